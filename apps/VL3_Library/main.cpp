@@ -1,0 +1,19 @@
+#include "core/Edition.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    vl::setEdition(vl::Edition::Library);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(vl::programName());
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("Frm_Main"));
+    window.setWindowTitle(QStringLiteral("Velmora - %1 - %2").arg(vl::programName(), vl::buildVersionText()));
+    window.resize(1280, 800);
+    window.show();
+    return QApplication::exec();
+}

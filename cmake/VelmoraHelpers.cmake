@@ -1,0 +1,45 @@
+function(vl_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(VL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+function(vl_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM vl_pch)
+endfunction()
+
+# vl_platform_module(<name> [DEPS <other platform modules>] [LIBS <libraries>])
+# Builds src/platform/<name>/*.cpp into vl_platform_<name>.
+function(vl_platform_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(vl_platform_${name} STATIC ${srcs})
+  target_include_directories(vl_platform_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  set(deps "")
+  foreach(d ${ARG_DEPS})
+    list(APPEND deps vl_platform_${d})
+  endforeach()
+  target_link_libraries(vl_platform_${name} PUBLIC ${deps} ${ARG_LIBS} Qt6::Widgets Qt6::Network Qt6::Xml)
+  vl_warnings(vl_platform_${name})
+  vl_use_pch(vl_platform_${name})
+  target_link_libraries(vl_platform INTERFACE vl_platform_${name})
+endfunction()
+
+# vl_test(<name> <dir> LIBS ...): one GoogleTest executable per test folder.
+function(vl_test name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE vl_test_support ${ARG_LIBS})
+  vl_warnings(${name})
+  vl_use_pch(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VL_SOURCE_DIR=${CMAKE_SOURCE_DIR};VL_BINARY_DIR=${CMAKE_BINARY_DIR}"
+               TIMEOUT 300 LABELS "${ARG_LABELS}")
+endfunction()

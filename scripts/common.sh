@@ -1,0 +1,35 @@
+# Shared by scripts/run, scripts/test and .ci/run: install what is missing, then build.
+VL_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+VL_BUILD_DIR="${VL_BUILD_DIR:-$VL_HERE/build}"
+
+VL_PACKAGES=(
+  g++ cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  libsqlite3-dev sqlite3
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth socat python3 libc-bin
+)
+
+vl_install_deps() {
+  local missing=()
+  for p in "${VL_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+vl_build() {
+  local jobs
+  jobs="$(nproc 2>/dev/null || echo 4)"
+  if [ ! -f "$VL_BUILD_DIR/build.ninja" ]; then
+    cmake -S "$VL_HERE" -B "$VL_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$VL_BUILD_DIR" --parallel "$jobs" "$@"
+}
