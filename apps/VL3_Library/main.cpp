@@ -1,4 +1,5 @@
 #include "core/Edition.h"
+#include "platform/interaction/French.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(vl::programName());
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    vl::interaction::installFrenchTranslations(app);
 
     QMainWindow window;
     window.setObjectName(QStringLiteral("Frm_Main"));

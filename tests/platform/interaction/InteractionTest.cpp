@@ -123,3 +123,19 @@ TEST(QtInteraction, RefusesSchemesOtherThanWebAndMissingDocuments)
     EXPECT_FALSE(real.openUrl(QStringLiteral("/no/such/document.txt")));
     EXPECT_FALSE(real.openInTextEditor(QStringLiteral("/no/such/file.log")));
 }
+
+#include "platform/interaction/French.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+TEST(French, StandardButtonsReadInFrench)
+{
+    ASSERT_TRUE(vl::interaction::installFrenchTranslations(*QApplication::instance()));
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Oui"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Non"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
+}
