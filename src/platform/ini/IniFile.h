@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,25 +61,32 @@ public:
 private:
     enum class Kind : uint8_t { Other, Blank, Section, Key };
     struct Line {
-        QByteArray raw;     // the line's bytes, without its end
-        QByteArray end;     // "\r\n", "\n", "\r" or nothing (last line)
+        QByteArray raw;         // the line's bytes, without its end
+        QByteArray end;         // "\r\n", "\n" or nothing (last line)
         Kind kind = Kind::Other;
-        QString name;       // section or key name, trimmed, folded to lower case
-        qsizetype valueAt = 0;  // Key: byte offset of the value text in raw
+        qsizetype valueAt = 0;  // Key: offset of the value text in raw
+    };
+    struct SectionIndex {
+        qsizetype header = -1;
+        QString name;                       // as written, trimmed
+        QHash<QString, qsizetype> keys;     // folded name -> line, first wins
+        QStringList keyOrder;               // as written, first of duplicates
     };
     static Line classify(QByteArray raw, QByteArray end);
+    static QString lineName(const Line& line);  // section or key name, trimmed
     void reindex();
-    qsizetype findSection(const QString& folded) const;  // header line, -1 when absent
-    qsizetype sectionEnd(qsizetype header) const;        // line after the section's last line
-    qsizetype findKey(qsizetype header, const QString& folded) const;
+    const SectionIndex* find(const QString& section) const;
+    qsizetype sectionEnd(qsizetype header) const;  // index after the section's last line
     void insertLine(qsizetype at, const QByteArray& raw);
 
     std::vector<Line> lines_;
-    QStringList sectionOrder_;  // display names, first of duplicates
+    QHash<QString, SectionIndex> sections_;  // folded name -> first section of that name
+    QStringList sectionOrder_;
 };
 
-// Reading. Files are addressed by their logical (Windows) path; a name without a folder
-// designates a file of the Windows folder "C:\Windows\", as the platform's rule has it.
+// Reading. A maxLength below 0 reads the whole value. Files are addressed by their
+// logical (Windows) path; a name without a folder designates a file of the Windows
+// folder "C:\Windows\", as the platform's rule has it.
 QString getString(const QString& file, const QString& section, const QString& key,
                   const QString& defaultValue, int maxLength = kMaxValueLength);
 // Nothing when the file, the section or the key is missing.

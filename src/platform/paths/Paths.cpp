@@ -1,0 +1,364 @@
+#include "platform/paths/Paths.h"
+
+#include "platform/error/VbError.h"
+#include "platform/ini/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <array>
+#include <mutex>
+#include <sys/stat.h>
+
+namespace vl::paths {
+
+namespace {
+
+struct Mappings {
+    QString root;
+    std::array<std::optional<QString>, 26> drives;  // host folder, no trailing slash
+    struct Target {
+        QString folder;    // host folder, "" for the host root
+        QString spelling;  // the name as drives.ini writes it
+    };
+    QHash<QString, Target> shares;   // "server\share" folded
+    QHash<QString, Target> servers;  // "server" folded
+    QString uncDefault;                             // root/UNC
+    bool loaded = false;
+};
+
+std::mutex& stateMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+Mappings& state()
+{
+    static Mappings m;
+    return m;
+}
+
+QString cleanHost(const QString& p)
+{
+    QString c = QDir::cleanPath(p);
+    while (c.size() > 1 && c.endsWith(u'/'))
+        c.chop(1);
+    return c;
+}
+
+// A folder named in drives.ini: absolute, or relative to the run root.
+QString mappedFolder(const QString& root, const QString& value)
+{
+    const QString v = value.trimmed();
+    if (v.startsWith(u'/'))
+        return cleanHost(v);
+    return cleanHost(root + u'/' + v);
+}
+
+void load(Mappings& m, const QString& root)
+{
+    m = Mappings{};
+    m.root = root;
+    m.uncDefault = root + QStringLiteral("/UNC");
+    for (int i = 0; i < 26; ++i)
+        m.drives[i] = root + u'/' + QChar(u'A' + i);
+    m.drives[25] = QString();  // Z: is the host's own root: "" + "/rest"
+
+    const QString file = root + QStringLiteral("/drives.ini");
+    if (QFile::exists(file)) {
+        for (const QString& key : ini::host::sectionKeys(file, QStringLiteral("Drives"))) {
+            const QString k = key.trimmed();
+            if (k.size() != 1 || !k[0].isLetter() || k[0].unicode() > 'z')
+                continue;
+            const int index = k[0].toUpper().unicode() - 'A';
+            const QString value = ini::host::getString(file, QStringLiteral("Drives"), key, {}, -1);
+            if (value.trimmed().isEmpty())
+                m.drives[index].reset();
+            else
+                m.drives[index] = mappedFolder(root, value);
+            if (m.drives[index] && *m.drives[index] == u'/')
+                m.drives[index] = QString();
+        }
+        for (const QString& key : ini::host::sectionKeys(file, QStringLiteral("UNC"))) {
+            QString k = key.trimmed();
+            k.replace(u'/', u'\\');
+            while (k.startsWith(u'\\'))
+                k.remove(0, 1);
+            while (k.endsWith(u'\\'))
+                k.chop(1);
+            const QString value = ini::host::getString(file, QStringLiteral("UNC"), key, {}, -1);
+            if (k.isEmpty() || value.trimmed().isEmpty())
+                continue;
+            QString folder = mappedFolder(root, value);
+            if (folder == u'/')
+                folder = QString();
+            const QStringList parts = k.split(u'\\', Qt::SkipEmptyParts);
+            const QString spelling = parts.join(u'\\');
+            if (parts.size() == 1)
+                m.servers.insert(spelling.toLower(), {folder, spelling});
+            else if (parts.size() == 2)
+                m.shares.insert(spelling.toLower(), {folder, spelling});
+        }
+    }
+    m.loaded = true;
+}
+
+// A copy of the current mappings, re-read when the run root changed.
+Mappings current()
+{
+    const QString root = runRoot();
+    std::lock_guard lock(stateMutex());
+    Mappings& m = state();
+    if (!m.loaded || m.root != root)
+        load(m, root);
+    return m;
+}
+
+[[noreturn]] void bad(const QString& logical)
+{
+    raiseVbError(vberr::BadFileNameOrNumber, vbErrorDescription(vberr::BadFileNameOrNumber) +
+                                                 QStringLiteral(": ") + logical);
+}
+
+bool hasWildcard(const QString& s) { return s.contains(u'*') || s.contains(u'?'); }
+
+// Splits, drops ".", lets ".." climb no higher than the first component, and removes the
+// trailing dots and blanks that Windows ignores in a name.
+QStringList components(const QString& logical, const QList<QStringView>& parts, qsizetype from)
+{
+    QStringList out;
+    for (qsizetype i = from; i < parts.size(); ++i) {
+        QString p = parts[i].toString();
+        if (p == u'.')
+            continue;
+        if (p == QStringLiteral("..")) {
+            if (!out.isEmpty())
+                out.removeLast();
+            continue;
+        }
+        while (!p.isEmpty() && (p.back() == u'.' || p.back() == u' '))
+            p.chop(1);
+        if (p.isEmpty())
+            continue;
+        if (p.contains(u':'))
+            bad(logical);
+        if (hasWildcard(p) && i != parts.size() - 1)
+            bad(logical);
+        out.append(p);
+    }
+    return out;
+}
+
+bool existsNoFollow(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// Directory listings used for case-insensitive lookups, refreshed when the folder changes.
+struct Listing {
+    int64_t mtimeNs = 0;
+    QHash<QString, QString> byFolded;  // folded name -> name on disk (first in sorted order)
+};
+
+std::optional<QString> caseInsensitiveMatch(const QString& dir, const QString& name)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(dir.isEmpty() ? QStringLiteral("/") : dir).constData(), &st) != 0 ||
+        !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    const int64_t mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+
+    static std::mutex mutex;
+    static QHash<QString, Listing> listings;
+    std::lock_guard lock(mutex);
+    auto it = listings.find(dir);
+    if (it == listings.end() || it->mtimeNs != mtime) {
+        if (listings.size() > 512)
+            listings.clear();
+        Listing l;
+        l.mtimeNs = mtime;
+        const QStringList names = QDir(dir.isEmpty() ? QStringLiteral("/") : dir)
+                                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                     QDir::NoDotAndDotDot,
+                                                 QDir::Name);
+        for (const QString& n : names) {
+            const QString f = n.toLower();
+            if (!l.byFolded.contains(f))
+                l.byFolded.insert(f, n);
+        }
+        it = listings.insert(dir, std::move(l));
+    }
+    const auto hit = it->byFolded.constFind(name.toLower());
+    if (hit == it->byFolded.constEnd())
+        return std::nullopt;
+    return hit.value();
+}
+
+// base (host folder, "" for the host root) + components, each found as Windows would.
+QString resolve(const QString& base, const QStringList& comps, bool trailing)
+{
+    QString exact = base;
+    for (const QString& c : comps)
+        exact += u'/' + c;
+    if (comps.isEmpty() || hasWildcard(comps.back()) ? false : existsNoFollow(exact)) {
+        // Fast path: the path exists as written.
+    } else {
+        QString path = base;
+        bool parentExists = true;
+        for (const QString& c : comps) {
+            const QString candidate = path + u'/' + c;
+            if (!parentExists || hasWildcard(c) || existsNoFollow(candidate)) {
+                path = candidate;
+                continue;
+            }
+            if (const auto m = caseInsensitiveMatch(path, c)) {
+                path += u'/' + *m;
+            } else {
+                path = candidate;
+                parentExists = false;  // nothing below a missing folder can exist
+            }
+        }
+        exact = path;
+    }
+    if (exact.isEmpty() || (trailing && !exact.endsWith(u'/')))
+        exact += u'/';
+    return exact;
+}
+
+}  // namespace
+
+QString runRoot()
+{
+    QString root = qEnvironmentVariable("VELMORA_ROOT");
+    if (root.isEmpty()) {
+        const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+        root = (xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : xdg) +
+               QStringLiteral("/velmora");
+    }
+    return cleanHost(QDir::isAbsolutePath(root) ? root : QDir::current().absoluteFilePath(root));
+}
+
+void reloadMappings()
+{
+    const QString root = runRoot();
+    std::lock_guard lock(stateMutex());
+    load(state(), root);
+}
+
+QString toHost(const QString& logicalIn)
+{
+    if (logicalIn.isEmpty())
+        bad(logicalIn);
+    for (const QChar c : logicalIn)
+        if (c.unicode() < 0x20 || c == u'<' || c == u'>' || c == u'"' || c == u'|')
+            bad(logicalIn);
+    QString logical = logicalIn;
+    logical.replace(u'/', u'\\');
+    const bool trailing = logical.endsWith(u'\\');
+    const Mappings m = current();
+
+    if (logical.startsWith(QStringLiteral("\\\\"))) {
+        const QStringView rest = QStringView(logical).mid(2);
+        const auto parts = rest.split(u'\\', Qt::SkipEmptyParts);
+        if (parts.size() < 2)
+            bad(logicalIn);
+        const QString server = parts[0].toString();
+        const QString share = parts[1].toString();
+        for (const QString& p : {server, share})
+            if (p == u'.' || p == QStringLiteral("..") || p.contains(u':') || hasWildcard(p) ||
+                p.trimmed().isEmpty())
+                bad(logicalIn);
+        const QStringList below = components(logicalIn, parts, 2);
+        const QString shareKey = (server + u'\\' + share).toLower();
+        if (const auto it = m.shares.constFind(shareKey); it != m.shares.constEnd())
+            return resolve(it->folder, below, trailing);
+        if (const auto it = m.servers.constFind(server.toLower()); it != m.servers.constEnd())
+            return resolve(it->folder, QStringList{share} + below, trailing);
+        return resolve(m.uncDefault, QStringList{server, share} + below, trailing);
+    }
+
+    if (logical.size() >= 2 && logical[1] == u':' && logical[0].unicode() < 0x80 && logical[0].isLetter()) {
+        if (logical.size() > 2 && logical[2] != u'\\')
+            bad(logicalIn);  // "C:name" is relative to a current folder we do not have
+        const int index = logical[0].toUpper().unicode() - 'A';
+        const QStringList comps =
+            components(logicalIn, QStringView(logical).mid(2).split(u'\\', Qt::SkipEmptyParts), 0);
+        if (!m.drives[index])
+            raiseVbError(vberr::PathNotFound,
+                         vbErrorDescription(vberr::PathNotFound) + QStringLiteral(": ") + logicalIn);
+        return resolve(*m.drives[index], comps, trailing);
+    }
+    bad(logicalIn);
+}
+
+std::optional<QString> tryToHost(const QString& logical)
+{
+    try {
+        return toHost(logical);
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
+QString toLogical(const QString& hostPathIn)
+{
+    if (hostPathIn.isEmpty())
+        return {};
+    const QString abs = QDir::isAbsolutePath(hostPathIn) ? hostPathIn
+                                                         : QDir::current().absoluteFilePath(hostPathIn);
+    const bool trailing = abs.endsWith(u'/') && abs.size() > 1;
+    const QString path = cleanHost(abs);
+    const Mappings m = current();
+
+    // Does base hold path? rest gets the part below it, without a leading slash.
+    auto under = [&](const QString& base, QString& rest) {
+        if (base.isEmpty()) {
+            rest = path.mid(1);
+            return true;
+        }
+        if (path == base) {
+            rest.clear();
+            return true;
+        }
+        if (path.startsWith(base) && path.size() > base.size() && path[base.size()] == u'/') {
+            rest = path.mid(base.size() + 1);
+            return true;
+        }
+        return false;
+    };
+
+    QString best;
+    qsizetype bestLength = -1;
+    auto offer = [&](qsizetype baseLength, const QString& logical) {
+        if (baseLength > bestLength) {
+            bestLength = baseLength;
+            best = logical;
+        }
+    };
+    auto withRest = [&](QString head, const QString& rest) {
+        if (!rest.isEmpty()) {
+            head += QString(rest).replace(u'/', u'\\');
+            if (trailing)
+                head += u'\\';
+        }
+        return head;
+    };
+
+    QString rest;
+    for (int i = 0; i < 26; ++i)
+        if (m.drives[i] && under(*m.drives[i], rest))
+            offer(m.drives[i]->size(), withRest(QString(QChar(u'A' + i)) + QStringLiteral(":\\"), rest));
+    for (const auto& t : m.shares)
+        if (under(t.folder, rest))
+            offer(t.folder.size(), withRest(QStringLiteral("\\\\") + t.spelling + u'\\', rest));
+    for (const auto& t : m.servers)
+        if (under(t.folder, rest) && !rest.isEmpty())
+            offer(t.folder.size(), withRest(QStringLiteral("\\\\") + t.spelling + u'\\', rest));
+    if (under(m.uncDefault, rest) && rest.count(u'/') >= 1)
+        offer(m.uncDefault.size(), withRest(QStringLiteral("\\\\"), rest));
+    return best;
+}
+
+}  // namespace vl::paths
