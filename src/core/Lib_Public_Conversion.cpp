@@ -106,6 +106,17 @@ double vbVal(const QString& text)
     return ok ? v : 0.0;
 }
 
+QString vbTrim(const QString& text)
+{
+    qsizetype debut = 0;
+    qsizetype fin = text.size();
+    while (debut < fin && text.at(debut) == u' ')
+        ++debut;
+    while (fin > debut && text.at(fin - 1) == u' ')
+        --fin;
+    return text.mid(debut, fin - debut);
+}
+
 int64_t vbRound(double value)
 {
     return static_cast<int64_t>(std::nearbyint(value));
@@ -187,7 +198,7 @@ QString N2S(double Valeur, int16_t Largeur, int16_t Decimales, const QString& Re
             } else if (!t.isEmpty()) {
                 const QChar first = t.at(0);
                 if (first.isDigit() && first != u'0')
-                    t = u'-' + t.trimmed();
+                    t = u'-' + vbTrim(t);
                 else
                     t[0] = u'-';
             }
@@ -328,7 +339,7 @@ QString Date2StringEx(const QDateTime& Date, const QString& Format)
     try {
         const QDate d = Date.date();
         const QTime t = Date.time();
-        if (Format.trimmed().isEmpty())
+        if (vbTrim(Format).isEmpty())
             return deux(t.hour()) + u':' + deux(t.minute()) + u':' + deux(t.second());
         const QLocale locale = QLocale::system();
         for (const Jeton& j : decoupeFormat(Format)) {

@@ -13,6 +13,9 @@ namespace vl::core {
 // decimal point; 0 when the text holds no leading number.
 double vbVal(const QString& text);
 
+// The text without its leading and trailing blanks (spaces only, as the run time's Trim).
+QString vbTrim(const QString& text);
+
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 int64_t vbRound(double value);
 
