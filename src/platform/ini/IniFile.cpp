@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <ctime>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -288,7 +289,19 @@ Identity identityOf(const struct stat& st)
 struct CacheEntry {
     Identity id;
     std::shared_ptr<const IniFile> file;
+    // Changed so recently that a second change could carry the same time stamp (file
+    // systems stamp with a coarse clock): such an entry is checked against the disk.
+    bool racy = false;
 };
+
+constexpr int64_t kRacyWindowNs = 100'000'000;
+
+int64_t nowNs()
+{
+    struct timespec ts {};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
 
 // Settings files of a site are a few dozen; the bound only guards against a caller that
 // walks many files.
@@ -312,7 +325,7 @@ void remember(const QString& hostFile, const Identity& id, std::shared_ptr<const
     auto& c = cache();
     if (c.size() >= kCacheLimit && !c.contains(hostFile))
         c.clear();
-    c.insert(hostFile, CacheEntry{id, std::move(file)});
+    c.insert(hostFile, CacheEntry{id, std::move(file), nowNs() - id.mtimeNs < kRacyWindowNs});
 }
 
 class Fd {
@@ -364,7 +377,7 @@ std::shared_ptr<const IniFile> load(const QString& hostFile, int* errnoOut = nul
     {
         std::lock_guard lock(cacheMutex());
         const auto it = cache().constFind(hostFile);
-        if (it != cache().constEnd() && it->id == id)
+        if (it != cache().constEnd() && it->id == id && !it->racy)
             return it->file;
     }
     QByteArray bytes;
