@@ -1,0 +1,93 @@
+#include "platform/process/Termination.h"
+
+#include <QCoreApplication>
+#include <exception>
+#include <vector>
+
+namespace vl::process {
+
+namespace {
+
+struct Hook {
+    int id;
+    QString name;
+    std::function<void()> run;
+};
+
+std::vector<Hook>& hooks()
+{
+    static std::vector<Hook> list;
+    return list;
+}
+
+int g_nextHookId = 1;
+Termination* g_current = nullptr;
+
+Termination& realService()
+{
+    static EventLoopTermination real;
+    return real;
+}
+
+}  // namespace
+
+void EventLoopTermination::requestTermination(int exitCode)
+{
+    if (requested_)
+        return;
+    requested_ = true;
+    exitCode_ = exitCode;
+    runShutdownHooks();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr)
+        return;
+    // Posted rather than called: a request made before the main loop starts (while the
+    // main window loads) would otherwise be lost, and the loop would then run for ever.
+    QMetaObject::invokeMethod(app, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
+Termination& currentTermination() { return g_current != nullptr ? *g_current : realService(); }
+
+Termination* installTermination(Termination* replacement)
+{
+    Termination* previous = g_current;
+    g_current = replacement;
+    return previous;
+}
+
+void requestTermination(int exitCode) { currentTermination().requestTermination(exitCode); }
+
+int addShutdownHook(const QString& name, std::function<void()> hook)
+{
+    const int id = g_nextHookId++;
+    hooks().push_back(Hook{id, name, std::move(hook)});
+    return id;
+}
+
+void removeShutdownHook(int id)
+{
+    auto& list = hooks();
+    std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+}
+
+QStringList runShutdownHooks()
+{
+    // Taken out first: a hook that registers or removes hooks, or asks again for the
+    // end, must not disturb this pass.
+    std::vector<Hook> pending;
+    pending.swap(hooks());
+    QStringList failed;
+    for (const Hook& h : pending) {
+        try {
+            if (h.run)
+                h.run();
+        } catch (const std::exception& e) {
+            failed.append(h.name + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            failed.append(h.name + QStringLiteral(": unknown error"));
+        }
+    }
+    return failed;
+}
+
+}  // namespace vl::process
