@@ -1,6 +1,13 @@
 #include "core/Lib_Public_Erreur.h"
 
+#include "core/Globals.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/OutilsSysteme.h"
+#include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
+#include "platform/interaction/Interaction.h"
+
+#include <functional>
 
 namespace vl::core {
 
@@ -38,22 +45,75 @@ void trapError(const std::exception& e, const QString& Identite)
 
 namespace vl::core {
 
-// First version: the reports are kept so that callers can be tested; the framed trace
-// entry and the incident list come with the trace log.
+// Every report of the run, as written in the trace (callers' tests read them).
 QStringList& reportedErrors()
 {
     static QStringList reports;
     return reports;
 }
 
+namespace {
+constexpr int64_t kBaseErreurUtilisateur = -2147221504;  // 0x80040000
+constexpr int32_t kRpcDeconnecte = -2147417848;          // 0x80010108
+}  // namespace
+
 void TraceErreur(const QString& Identite)
 {
-    if (PbLErrNumber == 0)
+    EtatTraceLog& etat = etatTraceLog();
+    if (PbBFermetureEnCours || etat.TraceErreurEnCours)
         return;
-    reportedErrors().push_back(QStringLiteral("Err: %1 (%2)  Source:%3:%4")
-                                   .arg(PbLErrNumber)
-                                   .arg(PbSErrDescription, Identite)
-                                   .arg(PbLErl));
+    etat.TraceErreurEnCours = true;
+    // Each step of the reporter is on its own: a failing one is skipped.
+    auto etape = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    int64_t n = PbLErrNumber;
+    QString d = PbSErrDescription;
+    bool utilisateur = false;
+    etape([&] {
+        const int64_t relatif = n - kBaseErreurUtilisateur;
+        if (relatif > 0 && relatif < 65535) {
+            n = relatif;
+            utilisateur = true;
+        }
+    });
+    if (n != 0) {
+        QString texte;
+        etape([&] {
+            if (d.size() > 100)
+                d.replace(QLatin1String(". "), QLatin1String("  "));
+            texte = QStringLiteral("Err: %1 (%2)").arg(n).arg(d);
+        });
+        etape([&] {
+            if (!Identite.trimmed().isEmpty())
+                texte += QStringLiteral("  Source:") + Identite + QLatin1Char(':') + QString::number(PbLErl);
+            if (utilisateur && !PbSErrSource.trimmed().isEmpty())
+                texte += QStringLiteral(" (Source: ") + PbSErrSource + QLatin1Char(')');
+        });
+        etape([&] {
+            reportedErrors().push_back(texte);
+            TraceLogEncadre(-1, -1, -1, texte, QStringLiteral("="), n != vl::vberr::ModalFormFirst);
+        });
+        if (n == kRpcDeconnecte) {
+            etape([&] {
+                TraceLog(-1, -1, -1,
+                         QStringLiteral("Automation Error |Sub: ") + Identite + QLatin1Char(':')
+                             + QString::number(PbLErl),
+                         true);
+            });
+            etape([&] {
+                vl::interaction::current().msgBox(
+                    QStringLiteral("Automation Error !!!\r\n\r\nSub: ") + Identite + QLatin1Char(':')
+                        + QString::number(PbLErl),
+                    vl::interaction::vbCritical | vl::interaction::vbOKOnly, outils::captionFrmMain());
+            });
+        }
+    }
+    etape([] { vl::clock::doEvents(); });
+    etat.TraceErreurEnCours = false;
 }
 
 }  // namespace vl::core

@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Program-wide values set once at start-up or switched by the windows that own them,
+// read by many modules. Each engineer adds the values of the windows they build here.
+namespace vl::core {
+
+// Program folder with exactly one trailing backslash (a logical Windows path).
+extern QString PbSDossierProgramme;
+// Instance number of the command line: 0 without "/Instance=", else 1 to 10.
+extern int16_t PbIInstance;
+// The day format the trace compares days with.
+extern QString PbSFormatDate;
+
+// Start-up and shutdown switches.
+extern bool PbBFermetureEnCours;
+extern bool PbBQuitterConfirme;
+extern bool PbBFrmMainCharge;
+extern bool PbBFrmSetupEnChargement;
+extern bool PbBFrmSetupCharge;
+extern bool PbBFrmMsgCharge;
+extern bool PbBUtilitaireEnCours;
+
+// Current base: always 0 once the site is read (the chosen base lives in slot 0).
+extern int16_t PbINoBase;
+
+// The workstation's settings folder of the program, empty until first named.
+extern QString PbSDossierSettings;
+
+// The operating system's version record, in the layout of the platform's version query.
+struct StructureVersionOS {
+    int32_t dwOSVersionInfoSize = 0;
+    int32_t dwMajorVersion = 0;
+    int32_t dwMinorVersion = 0;
+    int32_t dwBuildNumber = 0;
+    int32_t dwPlatformId = 0;
+    QString szCSDVersion;
+};
+extern StructureVersionOS PbVersionOS;
+// Windows generation (10 on this platform), 0 until asked.
+extern int32_t PbLVersionWindows;
+
+// Sound folder table: base 0..4, sound type 0..11, series 0..9; each cell a folder
+// ending with a backslash, or empty. Filled by the settings window at start-up.
+inline constexpr int kNbBasesMax = 5;
+inline constexpr int kNbTypesSon = 12;
+inline constexpr int kNbSeries = 10;
+extern std::array<std::array<std::array<QString, kNbSeries>, kNbTypesSon>, kNbBasesMax> PbSDossierSon;
+
+// Look globals (window look and skin).
+extern int32_t PbLLookStyle;
+extern int32_t PbLLookCadreLarge;
+extern float PbFEchelleEcran;
+
+}  // namespace vl::core
+

@@ -1,0 +1,138 @@
+#include "core/Lib_Public_Settings.h"
+
+#include "core/Globals.h"
+#include "core/Lib_Public_Chemin.h"
+#include "core/Lib_Public_Conversion.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Systeme_Settings.h"
+#include "core/OutilsSysteme.h"
+#include "platform/paths/Paths.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+
+#include <QFile>
+
+namespace vl::core {
+
+namespace {
+const QString kProgramme = QStringLiteral("VL3_Library");
+
+QString fichierPositions()
+{
+    return NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"), kProgramme);
+}
+
+QString nomInstance()
+{
+    return PbIInstance != 0 ? kProgramme + QStringLiteral("_%1.Ini").arg(PbIInstance) : kProgramme + QStringLiteral(".Ini");
+}
+}  // namespace
+
+void NomDossierSettings()
+{
+    const QString identite = QStringLiteral("Lib_Public:NomDossierSettings");
+    try {
+        if (PbVersionOS.dwPlatformId == 0) {
+            PbVersionOS.dwOSVersionInfoSize = 148;
+            PbVersionOS.dwMajorVersion = 10;
+            PbVersionOS.dwMinorVersion = 0;
+            PbVersionOS.dwBuildNumber = 19045;
+            PbVersionOS.dwPlatformId = 2;  // the NT family
+        }
+        PbSDossierSettings = PbSDossierProgramme + QStringLiteral("Settings\\VL3_Library\\");
+        VerificationEtCreationRepertoire(PbSDossierSettings, true);
+        VerificationEtCreationRepertoire(PbSDossierSettings + QStringLiteral("Histo\\"), true);
+
+        const QString nouveau = PbSDossierSettings + nomInstance();
+        if (outils::fileExists(PbSDossierSettings + kProgramme + QStringLiteral(".Ini")))
+            return;
+        // The instance's own file, once there, is never overwritten by the old one.
+        if (PbIInstance != 0 && outils::fileExists(nouveau))
+            return;
+        const QString ancien = CheckRep(outils::windowsFolder()) + nomInstance();
+        if (!outils::fileExists(ancien))
+            return;
+        const QString hAncien = vl::paths::toHost(ancien);
+        const QString hNouveau = vl::paths::toHost(nouveau);
+        QFile::remove(hNouveau);
+        bool copie = QFile::copy(hAncien, hNouveau);
+        if (copie) {
+            // Verified: the copy holds the same bytes as the old file.
+            QFile a(hAncien);
+            QFile n(hNouveau);
+            copie = a.open(QIODevice::ReadOnly) && n.open(QIODevice::ReadOnly) && a.readAll() == n.readAll();
+        }
+        if (!copie) {
+            QFile::remove(hNouveau);
+            TraceLog(PbINoBase, -1, -1,
+                     QStringLiteral("Err: File_Copy: ") + ancien + QStringLiteral(" -> ") + nouveau
+                         + QStringLiteral(" |Sub: ") + identite,
+                     true);
+            return;
+        }
+        if (outils::fileExists(PbSDossierSettings + kProgramme + QStringLiteral(".Ini")))
+            QFile::remove(hAncien);
+    } catch (const std::exception& e) {
+        trapError(e, identite);
+    }
+}
+
+QString NomFichierSettings(const QString& Suffixe, const QString& Extension, const QString& Programme)
+{
+    QString dossier;
+    try {
+        if (PbSDossierSettings.trimmed().isEmpty())
+            NomDossierSettings();
+        dossier = PbSDossierSettings;
+        if (Programme != kProgramme)
+            dossier.replace(kProgramme, Programme, Qt::CaseInsensitive);
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Public:NomFichierSettings"));
+    }
+    return dossier + Programme + Suffixe + Extension;
+}
+
+void PositionFeuille(vl::ui::Form& Feuille, QString& Suffixe)
+{
+    try {
+        if (!Suffixe.trimmed().isEmpty())
+            Suffixe = QStringLiteral("_") + Suffixe;
+        const QString f = fichierPositions();
+        const QString nom = Feuille.Name();
+        double gauche = vbVal(LectureIni(f, QStringLiteral("FrmPos"), nom + QStringLiteral("_Left") + Suffixe,
+                                         QStringLiteral("0")));
+        double haut = vbVal(LectureIni(f, QStringLiteral("FrmPos"), nom + QStringLiteral("_Top") + Suffixe,
+                                       QStringLiteral("0")));
+        const double hauteurEcran = vl::ui::Screen::Height();
+        if (haut > hauteurEcran)
+            haut = hauteurEcran / 2;
+        else if (haut + Feuille.Height() < 100)
+            haut = 0;
+        if (gauche < -20000)
+            gauche = 0;
+        Feuille.Move(gauche, haut);
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Public:PositionFeuille"));
+    }
+}
+
+void PositionFeuilleSauvegarde(vl::ui::Form& Feuille, QString& Suffixe)
+{
+    try {
+        if (Feuille.WindowState() != vl::ui::vbNormal)
+            return;
+        if (!Suffixe.trimmed().isEmpty())
+            Suffixe = QStringLiteral("_") + Suffixe;
+        const QString f = fichierPositions();
+        const QString nom = Feuille.Name();
+        EcritureIni(f, QStringLiteral("FrmPos"), nom + QStringLiteral("_Left") + Suffixe,
+                    QString::number(static_cast<int64_t>(vbRound(Feuille.Left()))));
+        EcritureIni(f, QStringLiteral("FrmPos"), nom + QStringLiteral("_Top") + Suffixe,
+                    QString::number(static_cast<int64_t>(vbRound(Feuille.Top()))));
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Public:PositionFeuilleSauvegarde"));
+    }
+}
+
+}  // namespace vl::core

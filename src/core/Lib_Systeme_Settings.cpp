@@ -1,0 +1,292 @@
+#include "core/Lib_Systeme_Settings.h"
+
+#include "core/Globals.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Public_Chemin.h"
+#include "core/Lib_Public_Conversion.h"
+#include "core/OutilsSysteme.h"
+#include "platform/error/VbError.h"
+#include "platform/ini/IniFile.h"
+#include "platform/paths/Paths.h"
+#include "platform/registry/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vl::core {
+
+namespace {
+
+// Windows answers of the registry calls, from the VB numbers of our store.
+int32_t codeRegistre(int32_t vb)
+{
+    switch (vb) {
+    case 0: return 0;
+    case vl::vberr::PermissionDenied: return 5;   // access denied
+    case vl::vberr::PathNotFound: return 3;       // path not found
+    case vl::vberr::InvalidProcedureCall: return ERROR_BADKEY;
+    default: return 1016;                         // registry I/O failed
+    }
+}
+
+std::optional<vl::registry::Root> racine(int32_t r)
+{
+    if (r == HKEY_CURRENT_USER)
+        return vl::registry::Root::CurrentUser;
+    if (r == HKEY_LOCAL_MACHINE)
+        return vl::registry::Root::LocalMachine;
+    return std::nullopt;
+}
+
+bool ecrire(const QString& fichier, const QString& section, const QString& cle, const QString& valeur)
+{
+    return vl::ini::setString(fichier, section, cle, valeur).ok();
+}
+
+}  // namespace
+
+QString LectureIni(const QString& Fichier, const QString& Section, const QString& Cle, const QString& Defaut)
+{
+    try {
+        if (!NomFichierCorrect(Fichier))
+            return Defaut;
+        return vl::ini::getString(Fichier, Section, Cle, Defaut, vl::ini::kMaxValueLength);
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Systeme:LectureIni"));
+    }
+    return {};
+}
+
+bool EcritureIni(const QString& Fichier, const QString& Section, const QString& Cle, const QString& Valeur)
+{
+    try {
+        if (Section.trimmed().isEmpty() || Cle.trimmed().isEmpty())
+            return false;
+        if (!NomFichierCorrect(Fichier))
+            return false;
+        if (ecrire(Fichier, Section, Cle, Valeur))
+            return true;
+        // A missing folder: make it and try again.
+        const qsizetype sep = Fichier.lastIndexOf(QLatin1Char('\\'));
+        if (sep >= 0) {
+            VerificationEtCreationRepertoire(Fichier.left(sep + 1), true);
+            if (ecrire(Fichier, Section, Cle, Valeur))
+                return true;
+        }
+        // A read-only file: clear the flag and try a last time.
+        if (const auto h = outils::host(Fichier)) {
+            QFile f(*h);
+            if (f.exists())
+                f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+        }
+        return ecrire(Fichier, Section, Cle, Valeur);
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Systeme:EcritureIni"));
+    }
+    return false;
+}
+
+int32_t Reg_GetValue(int32_t Racine, const QString& Chemin, const QString& NomValeur, QString& Texte)
+{
+    Texte.clear();
+    try {
+        if (Chemin.isEmpty())
+            return ERROR_BADKEY;
+        const auto root = racine(Racine);
+        if (!root)
+            return 6;  // invalid handle
+        const auto type = vl::registry::valueType(*root, Chemin, NomValeur);
+        if (!type)
+            return 0;
+        switch (*type) {
+        case vl::registry::ValueType::String:
+        case vl::registry::ValueType::ExpandString:
+            Texte = vl::registry::getString(*root, Chemin, NomValeur).value_or(QString());
+            return 0;
+        case vl::registry::ValueType::Dword: {
+            const auto v = vl::registry::getDword(*root, Chemin, NomValeur);
+            if (v)
+                Texte = QString::number(*v);
+            return 0;
+        }
+        default:
+            return ERROR_MORE_DATA;
+        }
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Systeme:Reg_GetValue"));
+    }
+    return 0;
+}
+
+int32_t Reg_SetValue(int32_t Racine, const QString& Chemin, const QString& NomValeur, const QString& Texte,
+                     int32_t Type)
+{
+    try {
+        if (Chemin.isEmpty() || NomValeur.isEmpty())
+            return ERROR_BADKEY;
+        const auto root = racine(Racine);
+        if (!root)
+            return 6;
+        bool ok = false;
+        if (Type == REG_DWORD) {
+            int32_t n = 0;
+            if (!Texte.isEmpty()) {
+                bool conv = false;
+                n = Texte.trimmed().toInt(&conv);
+                if (!conv)
+                    vl::raiseVbError(vl::vberr::TypeMismatch);
+            }
+            ok = vl::registry::setDword(*root, Chemin, NomValeur, n);
+        } else {
+            ok = vl::registry::setString(*root, Chemin, NomValeur, Texte);
+        }
+        return ok ? 0 : codeRegistre(vl::registry::lastError());
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Systeme:Reg_SetValue"));
+    }
+    return 0;
+}
+
+// ---- Folders ---------------------------------------------------------------------
+
+namespace {
+
+struct MemoireDossiers {
+    QString connus;      // every level known to exist, each followed by ","
+    QString manquants;   // every level that could not be made, each followed by ","
+    QString dernier;     // the last folder handled
+    QString trouves;     // FolderFound: found folders, each followed by ",,"
+    QString nonTrouves;  // FolderFound: folders not made, each followed by ",,"
+};
+
+MemoireDossiers& memoire()
+{
+    static MemoireDossiers m;
+    return m;
+}
+
+bool existeDossier(const QString& logique)
+{
+    return outils::folderExists(logique);
+}
+
+// Makes one folder level; true when it exists afterwards.
+bool creerNiveau(const QString& logique)
+{
+    const QString h = vl::paths::toHost(logique);   // 52 or 76 for what cannot be mapped
+    QDir().mkpath(h);
+    return QFileInfo(h).isDir();
+}
+
+}  // namespace
+
+void resetFolderMemory()
+{
+    memoire() = MemoireDossiers{};
+}
+
+void VerificationEtCreationRepertoire(const QString& Dossier, bool Tracer)
+{
+    MemoireDossiers& m = memoire();
+    QString chemin;
+    try {
+        chemin = NettoieNomDeDossier(Dossier);
+        if (chemin.trimmed().isEmpty())
+            return;
+        chemin = CheckRep(chemin);
+        if (m.connus.trimmed().isEmpty())
+            m.connus = QStringLiteral(",");
+        if (m.connus.contains(chemin, Qt::CaseInsensitive) || chemin == m.dernier)
+            return;
+
+        const bool unc = chemin.startsWith(QLatin1String("\\\\"));
+        int niveaux = 0;
+        for (qsizetype i = 0; i < chemin.size(); ++i) {
+            if (chemin[i] != QLatin1Char('\\') || i + 1 <= 3)
+                continue;
+            const QString niveau = chemin.left(i + 1);
+            ++niveaux;
+            // A network path's first level is the computer's name: never made.
+            if (unc && niveaux == 1)
+                continue;
+            if (existeDossier(niveau)) {
+                m.connus += niveau + QLatin1Char(',');
+                continue;
+            }
+            bool fait = false;
+            try {
+                fait = creerNiveau(niveau);
+            } catch (const vl::VbError& e) {
+                if (e.number() == vl::vberr::BadFileNameOrNumber || e.number() == vl::vberr::PathFileAccessError
+                    || e.number() == vl::vberr::PathNotFound) {
+                    TraceLog(PbINoBase, -1, -1,
+                             QStringLiteral("Err: Folder not found: ") + chemin
+                                 + QStringLiteral(" |Source: Lib_Systeme:VerificationEtCreationRepertoire:")
+                                 + QString::number(e.line()));
+                } else {
+                    throw;
+                }
+            }
+            if (fait) {
+                m.connus += niveau + QLatin1Char(',');
+                continue;
+            }
+            if (niveau.contains(QLatin1Char('$')))
+                continue;
+            if (m.manquants.contains(niveau + QLatin1Char(','), Qt::CaseInsensitive))
+                continue;
+            if (Tracer)
+                TraceLog(PbINoBase, -1, -1, QStringLiteral("Folder '") + niveau + QStringLiteral("' not found"));
+            m.manquants += niveau + QLatin1Char(',');
+            break;
+        }
+        m.dernier = chemin;
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Systeme:VerificationEtCreationRepertoire"));
+    }
+}
+
+bool FolderFound(const QString& Dossier, bool /*Flag*/)
+{
+    MemoireDossiers& m = memoire();
+    try {
+        if (Dossier.isEmpty())
+            return false;
+        if (m.trouves.contains(Dossier, Qt::CaseInsensitive))
+            return true;
+        if (m.nonTrouves.contains(Dossier, Qt::CaseInsensitive))
+            return false;
+        std::optional<QString> h;
+        try {
+            h = vl::paths::toHost(Dossier);
+        } catch (const vl::VbError& e) {
+            if (e.number() == vl::vberr::BadFileNameOrNumber || e.number() == vl::vberr::PathFileAccessError
+                || e.number() == vl::vberr::PathNotFound) {
+                TraceLog(PbINoBase, -1, -1,
+                         QStringLiteral("Err: Folder not found: ") + Dossier
+                             + QStringLiteral(" |Source: Lib_Systeme:FolderFound:") + QString::number(e.line()),
+                         true);
+                return false;
+            }
+            throw;
+        }
+        if (QFileInfo(*h).isDir()) {
+            m.trouves += Dossier + QStringLiteral(",,");
+            return true;
+        }
+        VerificationEtCreationRepertoire(Dossier, true);
+        if (QFileInfo(*h).isDir()) {
+            m.trouves += Dossier + QStringLiteral(",,");
+            return true;
+        }
+        m.nonTrouves += Dossier + QStringLiteral(",,");
+        return false;
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Systeme:FolderFound"));
+    }
+    return false;
+}
+
+}  // namespace vl::core
