@@ -1,0 +1,271 @@
+#include "platform/spread/SpreadTableModel.h"
+
+#include "platform/spread/Spread.h"
+
+#include <QFont>
+#include <QLocale>
+
+namespace vl::spread {
+
+namespace {
+
+bool isNumberType(CellType t)
+{
+    switch (t) {
+    case CellType::Number: case CellType::Float: case CellType::Integer:
+    case CellType::Currency: case CellType::Percent:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isEditableType(CellType t)
+{
+    switch (t) {
+    case CellType::StaticText: case CellType::CheckBox: case CellType::Button:
+    case CellType::Picture: case CellType::Pic: case CellType::Owner:
+        return false;
+    default:
+        return true;
+    }
+}
+
+int defaultDecimals(CellType t)
+{
+    return t == CellType::Integer ? 0 : 2;
+}
+
+}  // namespace
+
+QString columnLetters(int col)
+{
+    QString s;
+    for (int n = col; n > 0; n = (n - 1) / 26)
+        s.prepend(QChar(u'A' + (n - 1) % 26));
+    return s;
+}
+
+QString formatNumber(const QString& text, int decimals, bool thousands)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    bool ok = false;
+    QLocale sys = QLocale::system();
+    double v = sys.toDouble(t, &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        return text;  // not a number: shown as typed
+    sys.setNumberOptions(thousands ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
+    return sys.toString(v, 'f', std::max(0, decimals));
+}
+
+SpreadTableModel::SpreadTableModel(Spread* owner) : QAbstractTableModel(owner), owner_(owner) {}
+
+const SpreadSheet& SpreadTableModel::sheet() const
+{
+    return owner_->sheetData(owner_->ActiveSheet());
+}
+
+const SheetOptions& SpreadTableModel::options() const
+{
+    return owner_->sheetOptions(owner_->ActiveSheet());
+}
+
+void SpreadTableModel::resetTo(int rows, int cols)
+{
+    beginResetModel();
+    rows_ = rows;
+    cols_ = cols;
+    endResetModel();
+}
+
+void SpreadTableModel::growRows(int rows)
+{
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+}
+
+int SpreadTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+int SpreadTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : cols_;
+}
+
+QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
+{
+    const SpreadSheet& s = sheet();
+    const int c = index.column() + 1, r = index.row() + 1;
+    // While repainting is off the view may still know older counts.
+    if (!index.isValid() || c > s.maxCols() || r > s.maxRows())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: {
+        const CellType t = s.cellTypeAt(c, r);
+        if (t == CellType::CheckBox)
+            return {};
+        if (isNumberType(t))
+            return formatNumber(s.textAt(c, r),
+                                s.attrAt(&CellAttributes::numberDecPlaces, c, r, defaultDecimals(t)),
+                                s.attrAt(&CellAttributes::numberShowSep, c, r, false));
+        return s.textAt(c, r);
+    }
+    case Qt::EditRole:
+        return s.textAt(c, r);
+    case Qt::CheckStateRole: {
+        if (s.cellTypeAt(c, r) != CellType::CheckBox)
+            return {};
+        const QString& t = s.textAt(c, r);
+        if (t == u"1")
+            return Qt::Checked;
+        if (t == u"2" && s.attrAt(&CellAttributes::checkType, c, r, 0) == 1)
+            return Qt::PartiallyChecked;
+        return Qt::Unchecked;
+    }
+    case Qt::BackgroundRole:
+        if (auto col = s.backColorAt(c, r))
+            return Spread::toQColor(*col);
+        return {};
+    case Qt::ForegroundRole:
+        if (auto col = s.foreColorAt(c, r))
+            return Spread::toQColor(*col);
+        return {};
+    case Qt::TextAlignmentRole: {
+        const CellType t = s.cellTypeAt(c, r);
+        const HAlign fallback = t == CellType::CheckBox ? HAlign::Center
+                                : isNumberType(t)      ? HAlign::Right
+                                                       : HAlign::Left;
+        const HAlign h = s.attrAt(&CellAttributes::hAlign, c, r, fallback);
+        const VAlign v = s.attrAt(&CellAttributes::vAlign, c, r, VAlign::Center);
+        const int hq = h == HAlign::Right ? Qt::AlignRight : h == HAlign::Center ? Qt::AlignHCenter
+                                                                                 : Qt::AlignLeft;
+        const int vq = v == VAlign::Top ? Qt::AlignTop : v == VAlign::Bottom ? Qt::AlignBottom
+                                                                            : Qt::AlignVCenter;
+        return QVariant::fromValue(Qt::Alignment(hq | vq));
+    }
+    case Qt::FontRole: {
+        const CellAttributes& a = s.attrs();
+        if (a.fontName.empty() && a.fontSize.empty() && a.fontBold.empty() && a.fontItalic.empty())
+            return {};
+        QFont f = owner_->font();
+        const QString name = s.attrAt(&CellAttributes::fontName, c, r, QString());
+        if (!name.isEmpty())
+            f.setFamily(name);
+        const float size = s.attrAt(&CellAttributes::fontSize, c, r, 0.0f);
+        if (size > 0)
+            f.setPointSizeF(size);
+        f.setBold(s.attrAt(&CellAttributes::fontBold, c, r, false));
+        f.setItalic(s.attrAt(&CellAttributes::fontItalic, c, r, false));
+        return f;
+    }
+    case CellTypeRole:
+        return int(s.cellTypeAt(c, r));
+    case ComboListRole:
+        return s.attrAt(&CellAttributes::comboList, c, r, QString());
+    case ComboEditableRole:
+        return s.attrAt(&CellAttributes::comboEditable, c, r, false);
+    case CheckCenterRole:
+        return s.attrAt(&CellAttributes::checkCenter, c, r, false);
+    case CheckTextRole:
+        return s.attrAt(&CellAttributes::checkText, c, r, QString());
+    case DecPlacesRole: {
+        const CellType t = s.cellTypeAt(c, r);
+        return s.attrAt(&CellAttributes::numberDecPlaces, c, r, defaultDecimals(t));
+    }
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags SpreadTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const SpreadSheet& s = sheet();
+    const SheetOptions& o = options();
+    const int c = index.column() + 1, r = index.row() + 1;
+    if (c > s.maxCols() || r > s.maxRows() || o.operationMode != OperationMode::Normal)
+        return f;
+    if (o.protect && s.attrAt(&CellAttributes::lock, c, r, false))
+        return f;
+    const CellType t = s.cellTypeAt(c, r);
+    if (t == CellType::CheckBox)
+        f |= Qt::ItemIsUserCheckable;
+    else if (isEditableType(t))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool SpreadTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= rows_ || index.column() >= cols_)
+        return false;
+    const int c = index.column() + 1, r = index.row() + 1;
+    if (role == Qt::CheckStateRole) {
+        if (!(flags(index) & Qt::ItemIsUserCheckable))
+            return false;
+        owner_->userToggled(c, r, value.toInt() == Qt::Checked);
+        return true;
+    }
+    if (role == Qt::EditRole) {
+        if (!(flags(index) & Qt::ItemIsEditable))
+            return false;
+        owner_->userEdited(c, r, value.toString());
+        return true;
+    }
+    return false;
+}
+
+QString SpreadTableModel::headerText(Qt::Orientation o, int section, int band) const
+{
+    const SpreadSheet& s = sheet();
+    const SheetOptions& opt = options();
+    const int line = section + 1;
+    QString t;
+    if (o == Qt::Horizontal) {
+        if (line > s.maxCols() || band >= s.headerRowSlots())
+            return {};
+        t = s.textAt(line, SpreadHeader + band);
+        // The automatic caption sits on the header row nearest the cells.
+        if (t.isEmpty() && band == std::max(1, s.colHeaderRows()) - 1) {
+            if (opt.colHeadersAutoText == HeaderAutoText::Letters)
+                t = columnLetters(line);
+            else if (opt.colHeadersAutoText == HeaderAutoText::Numbers)
+                t = QString::number(line);
+        }
+    } else {
+        if (line > s.maxRows() || band >= s.headerColSlots())
+            return {};
+        t = s.textAt(SpreadHeader + band, line);
+        if (t.isEmpty() && band == std::max(1, s.rowHeaderCols()) - 1) {
+            if (opt.rowHeadersAutoText == HeaderAutoText::Numbers)
+                t = QString::number(line);
+            else if (opt.rowHeadersAutoText == HeaderAutoText::Letters)
+                t = columnLetters(line);
+        }
+    }
+    return t;
+}
+
+QVariant SpreadTableModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    return headerText(o, section, 0);
+}
+
+}  // namespace vl::spread
