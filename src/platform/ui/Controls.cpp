@@ -114,8 +114,18 @@ void TextBox::applyMaxLength(int textLength)
         return;
     // Qt cuts text set by code to the limit; the system's text boxes keep it whole,
     // so the limit never falls below the text being set.
-    const int limit = maxLength_ > 0 ? std::max(maxLength_, textLength) : 32767;
-    line_->setMaxLength(std::max(limit, 1));
+    const int limit = std::max(maxLength_ > 0 ? std::max(maxLength_, textLength) : 32767, 1);
+    if (limit == line_->maxLength())
+        return;
+    // Qt sets its text again when the limit changes, which drops the selection.
+    const int start = line_->selectionStart();
+    const auto length = line_->selectedText().size();
+    const int cursor = line_->cursorPosition();
+    line_->setMaxLength(limit);
+    if (start >= 0)
+        line_->setSelection(start, static_cast<int>(length));
+    else
+        line_->setCursorPosition(cursor);
 }
 
 void TextBox::setMaxLength(int length)
