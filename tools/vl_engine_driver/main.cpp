@@ -1,0 +1,151 @@
+// A small program that drives the record engine from its standard input, one command a
+// line, answering each on its standard output. The engine's tests start it to have a
+// second process on the same files, or one they can kill in the middle of its work.
+//
+//   vl_engine_driver <record length> [--unprivileged]
+//   open <path>            -> status
+//   inserts <first> <n>    -> one line "<number>" per record written, then "done <status>"
+//   incr <code> <n>        -> adds 1 n times to the counter at bytes 21..30 of the record
+//                             with key <code>, reading again after a conflict or busy answer:
+//                             "<status> <conflicts> <busy>"
+//   fill                   -> inserts until the engine refuses, the file size being limited:
+//                             "<status>"
+//   quit
+#include "platform/recordengine/RecordEngine.h"
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace vl::recordengine;
+
+namespace {
+
+int g_length = 0;
+std::array<uint8_t, kPositionBlockSize> g_block{};
+
+// The records that the crash test checks: an 8-digit code, then bytes that follow from it.
+std::vector<uint8_t> patternRecord(long number)
+{
+    std::vector<uint8_t> r(static_cast<std::size_t>(g_length));
+    char code[16];
+    std::snprintf(code, sizeof code, "%08ld", number % 100000000);
+    std::memcpy(r.data(), code, 8);
+    for (std::size_t i = 8; i < r.size(); ++i)
+        r[i] = static_cast<uint8_t>((static_cast<unsigned long>(number) * 31u + i * 7u) & 0xffu);
+    return r;
+}
+
+int16_t call(int16_t operation, std::vector<uint8_t>& data, std::array<uint8_t, 255>& key, int keyNumber)
+{
+    int32_t length = static_cast<int32_t>(data.size());
+    return BTRCALL(operation, g_block.data(), data.data(), &length, key.data(), 255,
+                   static_cast<int16_t>(keyNumber));
+}
+
+int16_t incrementOnce(const std::string& code, long& conflicts, long& busy)
+{
+    for (;;) {
+        std::vector<uint8_t> data(static_cast<std::size_t>(g_length));
+        std::array<uint8_t, 255> key{};
+        std::memcpy(key.data(), code.data(), std::min<std::size_t>(code.size(), 8));
+        int16_t st = call(op::GetEqual, data, key, 0);
+        if (st == status::Busy) {
+            ++busy;
+            continue;
+        }
+        if (st != status::Ok)
+            return st;
+        const long value = std::stol(std::string(reinterpret_cast<const char*>(data.data()) + 20, 10));
+        char text[24];
+        std::snprintf(text, sizeof text, "%010ld", value + 1);
+        std::memcpy(data.data() + 20, text, 10);
+        st = call(op::Update, data, key, 0);
+        if (st == status::Conflict)
+            ++conflicts;
+        else if (st == status::Busy)
+            ++busy;
+        else
+            return st;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return 2;
+    g_length = std::atoi(argv[1]);
+    if (g_length <= 0)
+        return 2;
+    if (argc > 2 && std::strcmp(argv[2], "--unprivileged") == 0 && ::geteuid() == 0) {
+        // nobody/nogroup: a user with no rights on the test's files.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return 3;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        if (command == "quit")
+            break;
+        if (command == "open") {
+            std::string path = line.substr(line.find(' ') + 1);
+            std::array<uint8_t, 255> key{};
+            std::memcpy(key.data(), path.c_str(), std::min<std::size_t>(path.size(), 254));
+            std::vector<uint8_t> data(static_cast<std::size_t>(g_length));
+            std::cout << call(op::Open, data, key, 0) << std::endl;
+        } else if (command == "inserts") {
+            long first = 0;
+            long count = 0;
+            in >> first >> count;
+            int16_t st = status::Ok;
+            for (long n = first; n < first + count && st == status::Ok; ++n) {
+                std::vector<uint8_t> data = patternRecord(n);
+                std::array<uint8_t, 255> key{};
+                st = call(op::Insert, data, key, 0);
+                if (st == status::Ok)
+                    std::cout << n << std::endl;
+            }
+            std::cout << "done " << st << std::endl;
+        } else if (command == "incr") {
+            std::string code;
+            long times = 0;
+            in >> code >> times;
+            long conflicts = 0;
+            long busy = 0;
+            int16_t st = status::Ok;
+            for (long i = 0; i < times && st == status::Ok; ++i)
+                st = incrementOnce(code, conflicts, busy);
+            std::cout << st << ' ' << conflicts << ' ' << busy << std::endl;
+        } else if (command == "fill") {
+            std::string path;
+            in >> path;
+            struct stat st {};
+            ::stat(path.c_str(), &st);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(st.st_size + 64 * 1024), RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            int16_t result = status::Ok;
+            for (long n = 0; n < 100000 && result == status::Ok; ++n) {
+                std::vector<uint8_t> data = patternRecord(n);
+                std::array<uint8_t, 255> key{};
+                result = call(op::Insert, data, key, 0);
+            }
+            std::cout << result << std::endl;
+        } else {
+            std::cout << "?" << std::endl;
+        }
+    }
+    return 0;
+}
