@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <atomic>
 #include <cerrno>
+#include <cctype>
 #include <climits>
 #include <ctime>
 #include <cstdlib>
@@ -43,7 +44,15 @@ QString trimBlanks(const QString& s)
     return s.mid(from, to - from);
 }
 
-QString fold(const QString& name) { return trimBlanks(name).toLower(); }
+// Names compare without case; one character for one, so positions never shift.
+QString foldName(QString s)
+{
+    for (QChar& c : s)
+        c = c.unicode() < 0x80 ? QChar(static_cast<char16_t>(std::tolower(c.unicode()))) : c.toLower();
+    return s;
+}
+
+QString fold(const QString& name) { return foldName(trimBlanks(name)); }
 
 bool hasLineBreakOrNul(const QString& s)
 {
@@ -60,35 +69,45 @@ const QByteArray kCrLf("\r\n");
 // ---------------------------------------------------------------------------------------
 // The parsed file
 
+// The name between from and to, trimmed, as written and folded.
+void IniFile::nameOf(Line& line, qsizetype from, qsizetype to)
+{
+    const char* p = line.raw.constData();
+    while (from < to && isBlank(p[from]))
+        ++from;
+    while (to > from && isBlank(p[to - 1]))
+        --to;
+    line.name = text::fromCp1252(p + from, to - from);
+    line.folded = foldName(line.name);
+}
+
 IniFile::Line IniFile::classify(QByteArray raw, QByteArray end)
 {
-    Line line{std::move(raw), std::move(end), Kind::Other, 0};
-    const QByteArray t = trimmedBytes(line.raw);
-    if (t.isEmpty()) {
+    Line line{std::move(raw), std::move(end), Kind::Other, 0, {}, {}};
+    const char* p = line.raw.constData();
+    const qsizetype n = line.raw.size();
+    qsizetype first = 0;
+    while (first < n && isBlank(p[first]))
+        ++first;
+    if (first == n) {
         line.kind = Kind::Blank;
-    } else if (t[0] == '[') {
-        if (t.indexOf(']') > 0)
+    } else if (p[first] == '[') {
+        const qsizetype close = line.raw.indexOf(']', first + 1);
+        if (close > first) {
             line.kind = Kind::Section;
-    } else if (t[0] != ';') {
-        const qsizetype eq = line.raw.indexOf('=');
-        if (eq > 0 && !trimmedBytes(line.raw.left(eq)).isEmpty()) {
+            nameOf(line, first + 1, close);
+        }
+    } else if (p[first] != ';') {
+        const qsizetype eq = line.raw.indexOf('=', first);
+        if (eq > first) {
             line.kind = Kind::Key;
             line.valueAt = eq + 1;
+            nameOf(line, first, eq);
+            if (line.name.isEmpty())
+                line = Line{std::move(line.raw), std::move(line.end), Kind::Other, 0, {}, {}};
         }
     }
     return line;
-}
-
-QString IniFile::lineName(const Line& line)
-{
-    if (line.kind == Kind::Section) {
-        const qsizetype open = line.raw.indexOf('[');
-        const qsizetype close = line.raw.indexOf(']', open);
-        return text::fromCp1252(trimmedBytes(line.raw.mid(open + 1, close - open - 1)));
-    }
-    if (line.kind == Kind::Key)
-        return text::fromCp1252(trimmedBytes(line.raw.left(line.valueAt - 1)));
-    return {};
 }
 
 IniFile IniFile::parse(const QByteArray& bytes)
@@ -134,31 +153,24 @@ void IniFile::reindex()
     for (qsizetype i = 0; i < static_cast<qsizetype>(lines_.size()); ++i) {
         const Line& l = lines_[i];
         if (l.kind == Kind::Section) {
-            const QString name = lineName(l);
-            const QString key = name.toLower();
-            if (sections_.contains(key)) {
-                current = nullptr;
+            const auto [it, added] = sections_.try_emplace(l.folded);
+            current = added ? &it->second : nullptr;  // a later duplicate is not read
+            if (!current)
                 continue;
-            }
-            current = &sections_[key];
             current->header = i;
-            current->name = name;
-            sectionOrder_.append(name);
+            current->name = l.name;
+            sectionOrder_.append(l.name);
         } else if (l.kind == Kind::Key && current) {
-            const QString name = lineName(l);
-            const QString key = name.toLower();
-            if (!current->keys.contains(key)) {
-                current->keys.insert(key, i);
-                current->keyOrder.append(name);
-            }
+            if (current->keys.try_emplace(l.folded, i).second)
+                current->keyOrder.append(l.name);
         }
     }
 }
 
 const IniFile::SectionIndex* IniFile::find(const QString& section) const
 {
-    const auto it = sections_.constFind(fold(section));
-    return it == sections_.constEnd() ? nullptr : &it.value();
+    const auto it = sections_.find(fold(section));
+    return it == sections_.end() ? nullptr : &it->second;
 }
 
 qsizetype IniFile::sectionEnd(qsizetype header) const
@@ -174,10 +186,10 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
     const SectionIndex* s = find(section);
     if (!s)
         return std::nullopt;
-    const auto it = s->keys.constFind(fold(key));
-    if (it == s->keys.constEnd())
+    const auto it = s->keys.find(fold(key));
+    if (it == s->keys.end())
         return std::nullopt;
-    const Line& l = lines_[it.value()];
+    const Line& l = lines_[it->second];
     QByteArray v = trimmedBytes(l.raw.mid(l.valueAt));
     if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0])
         v = v.mid(1, v.size() - 2);
@@ -214,27 +226,45 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     if (k.isEmpty() || key.contains(u'=') || k.startsWith(u'[') || k.startsWith(u';'))
         return false;
 
+    // The index is kept up to date here rather than rebuilt: a settings window saves its
+    // values one by one into files of a thousand lines.
     const QByteArray v = text::toCp1252(value);
-    if (const SectionIndex* s = find(section)) {
-        const auto it = s->keys.constFind(fold(key));
-        if (it != s->keys.constEnd()) {
-            Line& l = lines_[it.value()];
+    const auto found = sections_.find(fold(section));
+    if (found != sections_.end()) {
+        SectionIndex& s = found->second;
+        const auto it = s.keys.find(fold(key));
+        if (it != s.keys.end()) {
+            Line& l = lines_[it->second];
             // The key keeps its own spelling; the line gets our line end.
-            l = classify(trimmedBytes(l.raw.left(l.valueAt - 1)) + '=' + v, kCrLf);
-        } else {
-            qsizetype at = s->header + 1;
-            const qsizetype end = sectionEnd(s->header);
-            for (qsizetype i = s->header + 1; i < end; ++i)
-                if (lines_[i].kind == Kind::Key)
-                    at = i + 1;
-            insertLine(at, text::toCp1252(key) + '=' + v);
+            l = classify(text::toCp1252(l.name) + '=' + v, kCrLf);
+            return true;
         }
-    } else {
-        const qsizetype n = static_cast<qsizetype>(lines_.size());
-        insertLine(n, '[' + text::toCp1252(section) + ']');
-        insertLine(n + 1, text::toCp1252(key) + '=' + v);
+        qsizetype at = s.header + 1;
+        const qsizetype end = sectionEnd(s.header);
+        for (qsizetype i = s.header + 1; i < end; ++i)
+            if (lines_[i].kind == Kind::Key)
+                at = i + 1;
+        insertLine(at, text::toCp1252(key) + '=' + v);
+        for (auto& [name, other] : sections_) {
+            if (other.header >= at)
+                ++other.header;
+            for (auto& [k, line] : other.keys)
+                if (line >= at)
+                    ++line;
+        }
+        s.keys.try_emplace(lines_[at].folded, at);
+        s.keyOrder.append(lines_[at].name);
+        return true;
     }
-    reindex();
+    const qsizetype n = static_cast<qsizetype>(lines_.size());
+    insertLine(n, '[' + text::toCp1252(section) + ']');
+    insertLine(n + 1, text::toCp1252(key) + '=' + v);
+    SectionIndex& s = sections_[lines_[n].folded];
+    s.header = n;
+    s.name = lines_[n].name;
+    s.keys.try_emplace(lines_[n + 1].folded, n + 1);
+    s.keyOrder.append(lines_[n + 1].name);
+    sectionOrder_.append(s.name);
     return true;
 }
 
@@ -243,10 +273,10 @@ bool IniFile::removeKey(const QString& section, const QString& key)
     const SectionIndex* s = find(section);
     if (!s)
         return false;
-    const auto it = s->keys.constFind(fold(key));
-    if (it == s->keys.constEnd())
+    const auto it = s->keys.find(fold(key));
+    if (it == s->keys.end())
         return false;
-    const qsizetype at = it.value();
+    const qsizetype at = it->second;
     const bool wasLast = lines_[at].end.isEmpty();
     lines_.erase(lines_.begin() + at);
     if (wasLast && at > 0)
@@ -288,7 +318,8 @@ Identity identityOf(const struct stat& st)
 
 struct CacheEntry {
     Identity id;
-    std::shared_ptr<const IniFile> file;
+    QByteArray bytes;  // what was parsed
+    std::shared_ptr<IniFile> file;  // handed out as const; only a write takes it back
     // Changed so recently that a second change could carry the same time stamp (file
     // systems stamp with a coarse clock): such an entry is checked against the disk.
     bool racy = false;
@@ -319,13 +350,14 @@ QHash<QString, CacheEntry>& cache()
     return c;
 }
 
-void remember(const QString& hostFile, const Identity& id, std::shared_ptr<const IniFile> file)
+void remember(const QString& hostFile, const Identity& id, const QByteArray& bytes,
+              std::shared_ptr<IniFile> file)
 {
     std::lock_guard lock(cacheMutex());
     auto& c = cache();
     if (c.size() >= kCacheLimit && !c.contains(hostFile))
         c.clear();
-    c.insert(hostFile, CacheEntry{id, std::move(file), nowNs() - id.mtimeNs < kRacyWindowNs});
+    c.insert(hostFile, CacheEntry{id, bytes, std::move(file), nowNs() - id.mtimeNs < kRacyWindowNs});
 }
 
 class Fd {
@@ -363,9 +395,23 @@ bool readAll(int fd, QByteArray& out, off_t hint)
 }
 
 // The parsed file, or null when it does not exist or cannot be read; errnoOut tells why.
-std::shared_ptr<const IniFile> load(const QString& hostFile, int* errnoOut = nullptr)
+std::shared_ptr<IniFile> load(const QString& hostFile, int* errnoOut = nullptr)
 {
     const QByteArray native = QFile::encodeName(hostFile);
+    std::shared_ptr<IniFile> known;
+    QByteArray knownBytes;
+    {
+        // One stat answers the common case: the file is as we last parsed it.
+        struct stat st {};
+        std::lock_guard lock(cacheMutex());
+        const auto it = cache().constFind(hostFile);
+        if (it != cache().constEnd()) {
+            if (::stat(native.constData(), &st) == 0 && it->id == identityOf(st) && !it->racy)
+                return it->file;
+            known = it->file;
+            knownBytes = it->bytes;
+        }
+    }
     Fd fd(::open(native.constData(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -373,21 +419,15 @@ std::shared_ptr<const IniFile> load(const QString& hostFile, int* errnoOut = nul
             *errnoOut = fd.get() < 0 ? errno : EISDIR;
         return nullptr;
     }
-    const Identity id = identityOf(st);
-    {
-        std::lock_guard lock(cacheMutex());
-        const auto it = cache().constFind(hostFile);
-        if (it != cache().constEnd() && it->id == id && !it->racy)
-            return it->file;
-    }
     QByteArray bytes;
     if (!readAll(fd.get(), bytes, st.st_size)) {
         if (errnoOut)
             *errnoOut = errno;
         return nullptr;
     }
-    auto file = std::make_shared<const IniFile>(IniFile::parse(bytes));
-    remember(hostFile, id, file);
+    // A file that changed its stamp but not its bytes keeps its parse.
+    auto file = (known && bytes == knownBytes) ? known : std::make_shared<IniFile>(IniFile::parse(bytes));
+    remember(hostFile, identityOf(st), bytes, file);
     return file;
 }
 
@@ -468,8 +508,11 @@ Result replaceFile(const QString& hostFile, const QByteArray& bytes, const struc
     return {};
 }
 
-template <typename Edit>
-Result modify(const QString& hostFileIn, bool createWhenMissing, Edit edit)
+// Applies an edit and writes the file. unchanged tells, before anything is touched, that
+// the edit would leave the file as it is; edit answers whether it changed anything, or
+// nothing when it refuses.
+template <typename Unchanged, typename Edit>
+Result modify(const QString& hostFileIn, bool createWhenMissing, Unchanged unchanged, Edit edit)
 {
     const QString hostFile = writeTarget(hostFileIn);
     const QByteArray native = QFile::encodeName(hostFile);
@@ -495,10 +538,20 @@ Result modify(const QString& hostFileIn, bool createWhenMissing, Edit edit)
     IniFile file;
     if (exists) {
         int err = 0;
-        const auto loaded = load(hostFile, &err);
+        auto loaded = load(hostFile, &err);
         if (!loaded)
             return failureFromErrno(err, hostFile);
-        file = *loaded;
+        if (unchanged(*loaded))
+            return {};
+        {
+            std::lock_guard lock(cacheMutex());
+            cache().remove(hostFile);
+        }
+        // Nobody else holds it once out of the cache: edited where it lies, not copied.
+        if (loaded.use_count() == 1)
+            file = std::move(*loaded);
+        else
+            file = *loaded;
     }
     const std::optional<bool> changed = edit(file);
     if (!changed)
@@ -512,7 +565,7 @@ Result modify(const QString& hostFileIn, bool createWhenMissing, Edit edit)
         return r;
     struct stat after {};
     if (::stat(native.constData(), &after) == 0)
-        remember(hostFile, identityOf(after), std::make_shared<const IniFile>(std::move(file)));
+        remember(hostFile, identityOf(after), bytes, std::make_shared<IniFile>(std::move(file)));
     return r;
 }
 
@@ -591,9 +644,9 @@ Result setString(const QString& hostFile, const QString& section, const QString&
 {
     if (!value)
         return deleteKey(hostFile, section, key);
-    return modify(hostFile, true, [&](IniFile& f) -> std::optional<bool> {
-        if (f.value(section, key) == value)
-            return false;  // a reader already gets this value: the file is left alone
+    // A reader already getting this value leaves the file alone.
+    const auto same = [&](const IniFile& f) { return f.value(section, key) == value; };
+    return modify(hostFile, true, same, [&](IniFile& f) -> std::optional<bool> {
         if (!f.setValue(section, key, *value))
             return std::nullopt;
         return true;
@@ -602,14 +655,16 @@ Result setString(const QString& hostFile, const QString& section, const QString&
 
 Result deleteKey(const QString& hostFile, const QString& section, const QString& key)
 {
-    return modify(hostFile, false, [&](IniFile& f) -> std::optional<bool> {
+    const auto absent = [&](const IniFile& f) { return !f.value(section, key); };
+    return modify(hostFile, false, absent, [&](IniFile& f) -> std::optional<bool> {
         return f.removeKey(section, key);
     });
 }
 
 Result deleteSection(const QString& hostFile, const QString& section)
 {
-    return modify(hostFile, false, [&](IniFile& f) -> std::optional<bool> {
+    const auto absent = [&](const IniFile& f) { return !f.hasSection(section); };
+    return modify(hostFile, false, absent, [&](IniFile& f) -> std::optional<bool> {
         return f.removeSection(section);
     });
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // Settings files of the Windows private-profile kind, with the rules the programs of the
@@ -65,22 +65,27 @@ private:
         QByteArray end;         // "\r\n", "\n" or nothing (last line)
         Kind kind = Kind::Other;
         qsizetype valueAt = 0;  // Key: offset of the value text in raw
+        QString name;           // Section, Key: the name as written, trimmed
+        QString folded;         // the name folded for comparisons
+    };
+    struct NameHash {
+        size_t operator()(const QString& s) const noexcept { return qHash(s, 0); }
     };
     struct SectionIndex {
         qsizetype header = -1;
         QString name;                       // as written, trimmed
-        QHash<QString, qsizetype> keys;     // folded name -> line, first wins
+        std::unordered_map<QString, qsizetype, NameHash> keys;  // folded name -> line, first wins
         QStringList keyOrder;               // as written, first of duplicates
     };
     static Line classify(QByteArray raw, QByteArray end);
-    static QString lineName(const Line& line);  // section or key name, trimmed
+    static void nameOf(Line& line, qsizetype from, qsizetype to);
     void reindex();
     const SectionIndex* find(const QString& section) const;
     qsizetype sectionEnd(qsizetype header) const;  // index after the section's last line
     void insertLine(qsizetype at, const QByteArray& raw);
 
     std::vector<Line> lines_;
-    QHash<QString, SectionIndex> sections_;  // folded name -> first section of that name
+    std::unordered_map<QString, SectionIndex, NameHash> sections_;  // folded -> first of the name
     QStringList sectionOrder_;
 };
 

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QHash>
 #include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -24,7 +27,6 @@ struct Mappings {
     QHash<QString, Target> shares;   // "server\share" folded
     QHash<QString, Target> servers;  // "server" folded
     QString uncDefault;                             // root/UNC
-    bool loaded = false;
 };
 
 std::mutex& stateMutex()
@@ -33,9 +35,9 @@ std::mutex& stateMutex()
     return m;
 }
 
-Mappings& state()
+std::shared_ptr<const Mappings>& state()
 {
-    static Mappings m;
+    static std::shared_ptr<const Mappings> m;
     return m;
 }
 
@@ -56,9 +58,10 @@ QString mappedFolder(const QString& root, const QString& value)
     return cleanHost(root + u'/' + v);
 }
 
-void load(Mappings& m, const QString& root)
+std::shared_ptr<const Mappings> load(const QString& root)
 {
-    m = Mappings{};
+    auto made = std::make_shared<Mappings>();
+    Mappings& m = *made;
     m.root = root;
     m.uncDefault = root + QStringLiteral("/UNC");
     for (int i = 0; i < 26; ++i)
@@ -101,17 +104,17 @@ void load(Mappings& m, const QString& root)
                 m.shares.insert(spelling.toLower(), {folder, spelling});
         }
     }
-    m.loaded = true;
+    return made;
 }
 
-// A copy of the current mappings, re-read when the run root changed.
-Mappings current()
+// The current mappings, re-read when the run root changed.
+std::shared_ptr<const Mappings> current()
 {
     const QString root = runRoot();
     std::lock_guard lock(stateMutex());
-    Mappings& m = state();
-    if (!m.loaded || m.root != root)
-        load(m, root);
+    auto& m = state();
+    if (!m || m->root != root)
+        m = load(root);
     return m;
 }
 
@@ -231,20 +234,36 @@ QString resolve(const QString& base, const QStringList& comps, bool trailing)
 
 QString runRoot()
 {
+    // Asked on every path conversion: answered from the last computation while the
+    // environment it came from is unchanged.
+    static std::mutex mutex;
+    static std::string lastEnv;
+    static QString lastRoot;
+    std::string env;
+    for (const char* name : {"VELMORA_ROOT", "XDG_DATA_HOME", "HOME"}) {
+        const char* v = std::getenv(name);
+        env += v ? v : "";
+        env += '\0';
+    }
+    std::lock_guard lock(mutex);
+    if (!lastRoot.isEmpty() && env == lastEnv)
+        return lastRoot;
     QString root = qEnvironmentVariable("VELMORA_ROOT");
     if (root.isEmpty()) {
         const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
         root = (xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : xdg) +
                QStringLiteral("/velmora");
     }
-    return cleanHost(QDir::isAbsolutePath(root) ? root : QDir::current().absoluteFilePath(root));
+    lastEnv = env;
+    lastRoot = cleanHost(QDir::isAbsolutePath(root) ? root : QDir::current().absoluteFilePath(root));
+    return lastRoot;
 }
 
 void reloadMappings()
 {
     const QString root = runRoot();
     std::lock_guard lock(stateMutex());
-    load(state(), root);
+    state() = load(root);
 }
 
 QString toHost(const QString& logicalIn)
@@ -257,7 +276,8 @@ QString toHost(const QString& logicalIn)
     QString logical = logicalIn;
     logical.replace(u'/', u'\\');
     const bool trailing = logical.endsWith(u'\\');
-    const Mappings m = current();
+    const auto mappings = current();
+    const Mappings& m = *mappings;
 
     if (logical.startsWith(QStringLiteral("\\\\"))) {
         const QStringView rest = QStringView(logical).mid(2);
@@ -310,7 +330,8 @@ QString toLogical(const QString& hostPathIn)
                                                          : QDir::current().absoluteFilePath(hostPathIn);
     const bool trailing = abs.endsWith(u'/') && abs.size() > 1;
     const QString path = cleanHost(abs);
-    const Mappings m = current();
+    const auto mappings = current();
+    const Mappings& m = *mappings;
 
     // Does base hold path? rest gets the part below it, without a leading slash.
     auto under = [&](const QString& base, QString& rest) {

@@ -245,6 +245,13 @@ TEST_F(IniTest, WritesReplaceTheFileWhole)
               QStringList({"a.ini"}));                            // no temporary file left
     EXPECT_EQ(ini::sectionKeys("C:\\Cfg\\a.ini", "S").size(), 21);
 
+    // Writing what a reader already gets leaves the file alone.
+    ASSERT_EQ(::stat(QFile::encodeName(host).constData(), &before), 0);
+    EXPECT_TRUE(ini::setString("C:\\Cfg\\a.ini", "s", "k3", QString("3")).ok());
+    EXPECT_TRUE(ini::deleteKey("C:\\Cfg\\a.ini", "S", "not there").ok());
+    ASSERT_EQ(::stat(QFile::encodeName(host).constData(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+
     // A link keeps pointing at the file it names.
     ASSERT_TRUE(QFile::link(host, root.hostPath("C/Cfg/link.ini")));
     ASSERT_TRUE(ini::setString("C:\\Cfg\\link.ini", "S", "K", QString("via link")).ok());
