@@ -104,6 +104,7 @@ void Control::applyGeometry()
     const int w = Screen::toPixelsX(left_ + width_) - x;
     const int h = Screen::toPixelsY(top_ + height_) - y;
     widget_->setGeometry(x, y, std::max(w, 0), std::max(h, 0));
+    geometryChanged();
 }
 
 void Control::setLeft(double twips)

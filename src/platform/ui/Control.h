@@ -122,6 +122,9 @@ protected:
     // Puts visibility on screen: the own flag, and the tab when the control belongs to one.
     void applyVisibility();
     void applyGeometry();
+    // Told after every change of place or size, for controls that arrange their parts
+    // (a hidden widget gets its resize event only when shown).
+    virtual void geometryChanged() {}
     void applyColours();
     static void fire(const std::function<void()>& event)
     {

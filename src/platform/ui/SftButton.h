@@ -56,6 +56,9 @@ public:
     // Presses the arrow as the user would.
     void raiseDropDown();
 
+protected:
+    void geometryChanged() override { layoutParts(); }
+
 private:
     void build(Container& container);
     void layoutParts();

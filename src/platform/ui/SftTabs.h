@@ -51,6 +51,9 @@ public:
     QWidget* containerWidget() override { return widget(); }
     Form* parentForm() override { return Control::parentForm(); }
 
+protected:
+    void geometryChanged() override { layoutBar(); }
+
 private:
     friend class Control;
     struct Tab {

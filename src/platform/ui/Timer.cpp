@@ -71,15 +71,15 @@ void Timer::restart()
 
 void Timer::formLoaded()
 {
-    // A form that loads again starts its timers as they were designed.
-    interval_ = designInterval_;
-    enabled_ = designEnabled_;
     restart();
 }
 
 void Timer::formUnloaded()
 {
+    // A form that loads again starts its timers as they were designed.
     timer_->stop();
+    interval_ = designInterval_;
+    enabled_ = designEnabled_;
 }
 
 void Timer::formGone()
