@@ -8,6 +8,7 @@
 #include <QHash>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <mutex>
@@ -162,6 +163,9 @@ bool existsNoFollow(const QString& path)
 // Directory listings used for case-insensitive lookups, refreshed when the folder changes.
 struct Listing {
     int64_t mtimeNs = 0;
+    // Listed so soon after a change that a second change could carry the same stamp:
+    // listed again next time.
+    bool racy = false;
     QHash<QString, QString> byFolded;  // folded name -> name on disk (first in sorted order)
 };
 
@@ -177,11 +181,14 @@ std::optional<QString> caseInsensitiveMatch(const QString& dir, const QString& n
     static QHash<QString, Listing> listings;
     std::lock_guard lock(mutex);
     auto it = listings.find(dir);
-    if (it == listings.end() || it->mtimeNs != mtime) {
+    if (it == listings.end() || it->mtimeNs != mtime || it->racy) {
         if (listings.size() > 512)
             listings.clear();
         Listing l;
         l.mtimeNs = mtime;
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        l.racy = int64_t(now.tv_sec) * 1000000000 + now.tv_nsec - mtime < 100'000'000;
         const QStringList names = QDir(dir.isEmpty() ? QStringLiteral("/") : dir)
                                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                      QDir::NoDotAndDotDot,

@@ -81,6 +81,17 @@ TEST_F(PathsTest, MapsLogicalPathsUnderTheRoot)
     EXPECT_EQ(paths::toHost("Z:\\"), "/");
 }
 
+// Files come and go between two lookups, several in the same instant.
+TEST_F(PathsTest, CaseInsensitiveLookupsFollowTheDisk)
+{
+    EXPECT_EQ(paths::toHost("C:\\Sons\\new.TXT"), r("C/Sons/new.TXT"));
+    root.writeFile("C/Sons/NEW.txt", "x");
+    EXPECT_EQ(paths::toHost("C:\\Sons\\new.TXT"), r("C/Sons/NEW.txt"));
+    ASSERT_TRUE(QDir().rename(r("C/Sons"), r("C/SONS2")));
+    EXPECT_EQ(paths::toHost("C:\\sons2\\new.TXT"), r("C/SONS2/NEW.txt"));
+    EXPECT_EQ(paths::toHost("C:\\Sons\\new.TXT"), r("C/Sons/new.TXT"));
+}
+
 TEST_F(PathsTest, RefusesMalformedPathsAndUnknownDrives)
 {
     root.writeFile("drives.ini", "[Drives]\r\nD=\r\n");
