@@ -7,7 +7,6 @@
 
 namespace vl::core::rec {
 
-
 QString fromAnsi(const uint8_t* p, int n)
 {
     QString s(n, Qt::Uninitialized);
@@ -21,14 +20,16 @@ QString fromAnsi(const uint8_t* p, int n)
 QByteArray toAnsi(const QString& s)
 {
     QByteArray b(s.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < s.size(); ++i) b[i] = static_cast<char>(vl::text::cp1252Code(s[i]));
+    for (qsizetype i = 0; i < s.size(); ++i)
+        b[i] = static_cast<char>(vl::text::cp1252Code(s[i]));
     return b;
 }
 
 TextRef& TextRef::operator=(const QString& s)
 {
     const int n = std::min<int>(width_, static_cast<int>(s.size()));
-    for (int i = 0; i < n; ++i) p_[i] = vl::text::cp1252Code(s[i]);
+    for (int i = 0; i < n; ++i)
+        p_[i] = vl::text::cp1252Code(s[i]);
     std::memset(p_ + n, ' ', width_ - n);
     return *this;
 }
@@ -45,7 +46,8 @@ void RecordBuffer::clear()
     uint8_t* p = data();
     std::memset(p, 0, length());
     for (const Field& f : fields())
-        if (f.kind == Kind::Text || f.kind == Kind::Texts) std::memset(p + f.offset, ' ', f.width);
+        if (f.kind == Kind::Text || f.kind == Kind::Texts)
+            std::memset(p + f.offset, ' ', f.width);
 }
 
 void RecordBuffer::writeStored(uint8_t* out, std::size_t size) const
@@ -53,7 +55,8 @@ void RecordBuffer::writeStored(uint8_t* out, std::size_t size) const
     std::memset(out, 0, size);
     const uint8_t* p = data();
     for (const Field& f : fields()) {
-        if (f.kind == Kind::Gap || f.offset >= size) continue;
+        if (f.kind == Kind::Gap || f.offset >= size)
+            continue;
         std::memcpy(out + f.offset, p + f.offset, std::min<std::size_t>(f.width, size - f.offset));
     }
 }
@@ -62,7 +65,8 @@ void RecordBuffer::readStored(const uint8_t* in, std::size_t size)
 {
     uint8_t* p = data();
     for (const Field& f : fields()) {
-        if (f.kind == Kind::Gap || f.offset >= size) continue;
+        if (f.kind == Kind::Gap || f.offset >= size)
+            continue;
         std::memcpy(p + f.offset, in + f.offset, std::min<std::size_t>(f.width, size - f.offset));
     }
 }
@@ -77,8 +81,9 @@ QByteArray RecordBuffer::stored(std::size_t size) const
 const Field* RecordBuffer::field(const char* name) const
 {
     for (const Field& f : fields())
-        if (std::strcmp(f.name, name) == 0) return &f;
+        if (std::strcmp(f.name, name) == 0)
+            return &f;
     return nullptr;
 }
 
-}  // namespace vl::core::rec
+} // namespace vl::core::rec

@@ -2,9 +2,9 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <bit>
 #include <span>
 
 // Fixed-layout records: every record type is the byte image the engine stores, described
@@ -18,23 +18,25 @@ enum class Kind : uint8_t { Text, Texts, I16, I32, F32, Gap };
 struct Field {
     const char* name;
     uint16_t offset;
-    uint16_t width;  // whole width; a Texts field holds `count` texts of width / count
+    uint16_t width; // whole width; a Texts field holds `count` texts of width / count
     uint16_t count;
     Kind kind;
 };
 
 // The table covers the record without hole or overlap, each number at its natural
 // alignment, and ends exactly at the record length.
-template <std::size_t N>
-constexpr bool layoutIsValid(const std::array<Field, N>& fields, uint16_t length)
+template <std::size_t N> constexpr bool layoutIsValid(const std::array<Field, N>& fields, uint16_t length)
 {
     uint32_t pos = 0;
     for (const Field& f : fields) {
-        if (f.offset != pos || f.width == 0 || f.count == 0 || f.width % f.count != 0) return false;
-        if (f.kind == Kind::I16 && (f.width != 2 || f.offset % 2 != 0)) return false;
+        if (f.offset != pos || f.width == 0 || f.count == 0 || f.width % f.count != 0)
+            return false;
+        if (f.kind == Kind::I16 && (f.width != 2 || f.offset % 2 != 0))
+            return false;
         if ((f.kind == Kind::I32 || f.kind == Kind::F32) && (f.width != 4 || f.offset % 4 != 0))
             return false;
-        if (f.kind == Kind::Gap && f.count != 1) return false;
+        if (f.kind == Kind::Gap && f.count != 1)
+            return false;
         pos += f.width;
     }
     return pos == length;
@@ -80,8 +82,7 @@ private:
     int count_;
 };
 
-template <typename T>
-class NumberRef {
+template <typename T> class NumberRef {
 public:
     explicit NumberRef(uint8_t* p) : p_(p) {}
     T value() const
@@ -103,8 +104,7 @@ private:
 };
 static_assert(std::endian::native == std::endian::little, "records are stored little-endian");
 
-template <typename T>
-T readNumber(const uint8_t* p)
+template <typename T> T readNumber(const uint8_t* p)
 {
     T v;
     std::memcpy(&v, p, sizeof(T));
@@ -133,8 +133,7 @@ public:
     const Field* field(const char* name) const;
 };
 
-template <typename Self, uint16_t Len>
-class Record : public RecordBuffer {
+template <typename Self, uint16_t Len> class Record : public RecordBuffer {
 public:
     static constexpr uint16_t kLength = Len;
     Record() { initBlank(); }
@@ -153,37 +152,65 @@ protected:
     std::array<uint8_t, Len> bytes_{};
 };
 
-}  // namespace vl::core::rec
+} // namespace vl::core::rec
 
-#define VL_REC_FIELD_ENTRY(kind, name, off, width, count)                                                  \
+#define VL_REC_FIELD_ENTRY(kind, name, off, width, count)                                                    \
     ::vl::core::rec::Field{#name, off, width, count, ::vl::core::rec::Kind::kind},
 #define VL_REC_ACCESSOR(kind, name, off, width, count) VL_REC_ACC_##kind(name, off, width, count)
-#define VL_REC_ACC_Text(name, off, width, count)                                                           \
-    ::vl::core::rec::TextRef name() { return {bytes_.data() + (off), (width)}; }                           \
-    QString name() const { return ::vl::core::rec::fromAnsi(bytes_.data() + (off), (width)); }
-#define VL_REC_ACC_Texts(name, off, width, count)                                                          \
-    ::vl::core::rec::TextArrayRef name() { return {bytes_.data() + (off), (width) / (count), (count)}; }  \
-    QString name(int i) const                                                                              \
-    {                                                                                                      \
-        return ::vl::core::rec::fromAnsi(bytes_.data() + (off) + i * ((width) / (count)), (width) / (count)); \
+#define VL_REC_ACC_Text(name, off, width, count)                                                             \
+    ::vl::core::rec::TextRef name()                                                                          \
+    {                                                                                                        \
+        return {bytes_.data() + (off), (width)};                                                             \
+    }                                                                                                        \
+    QString name() const                                                                                     \
+    {                                                                                                        \
+        return ::vl::core::rec::fromAnsi(bytes_.data() + (off), (width));                                    \
     }
-#define VL_REC_ACC_I16(name, off, width, count)                                                            \
-    ::vl::core::rec::NumberRef<int16_t> name() { return ::vl::core::rec::NumberRef<int16_t>(bytes_.data() + (off)); } \
-    int16_t name() const { return ::vl::core::rec::readNumber<int16_t>(bytes_.data() + (off)); }
-#define VL_REC_ACC_I32(name, off, width, count)                                                            \
-    ::vl::core::rec::NumberRef<int32_t> name() { return ::vl::core::rec::NumberRef<int32_t>(bytes_.data() + (off)); } \
-    int32_t name() const { return ::vl::core::rec::readNumber<int32_t>(bytes_.data() + (off)); }
-#define VL_REC_ACC_F32(name, off, width, count)                                                            \
-    ::vl::core::rec::NumberRef<float> name() { return ::vl::core::rec::NumberRef<float>(bytes_.data() + (off)); } \
-    float name() const { return ::vl::core::rec::readNumber<float>(bytes_.data() + (off)); }
+#define VL_REC_ACC_Texts(name, off, width, count)                                                            \
+    ::vl::core::rec::TextArrayRef name()                                                                     \
+    {                                                                                                        \
+        return {bytes_.data() + (off), (width) / (count), (count)};                                          \
+    }                                                                                                        \
+    QString name(int i) const                                                                                \
+    {                                                                                                        \
+        return ::vl::core::rec::fromAnsi(bytes_.data() + (off) + i * ((width) / (count)),                    \
+                                         (width) / (count));                                                 \
+    }
+#define VL_REC_ACC_I16(name, off, width, count)                                                              \
+    ::vl::core::rec::NumberRef<int16_t> name()                                                               \
+    {                                                                                                        \
+        return ::vl::core::rec::NumberRef<int16_t>(bytes_.data() + (off));                                   \
+    }                                                                                                        \
+    int16_t name() const                                                                                     \
+    {                                                                                                        \
+        return ::vl::core::rec::readNumber<int16_t>(bytes_.data() + (off));                                  \
+    }
+#define VL_REC_ACC_I32(name, off, width, count)                                                              \
+    ::vl::core::rec::NumberRef<int32_t> name()                                                               \
+    {                                                                                                        \
+        return ::vl::core::rec::NumberRef<int32_t>(bytes_.data() + (off));                                   \
+    }                                                                                                        \
+    int32_t name() const                                                                                     \
+    {                                                                                                        \
+        return ::vl::core::rec::readNumber<int32_t>(bytes_.data() + (off));                                  \
+    }
+#define VL_REC_ACC_F32(name, off, width, count)                                                              \
+    ::vl::core::rec::NumberRef<float> name()                                                                 \
+    {                                                                                                        \
+        return ::vl::core::rec::NumberRef<float>(bytes_.data() + (off));                                     \
+    }                                                                                                        \
+    float name() const                                                                                       \
+    {                                                                                                        \
+        return ::vl::core::rec::readNumber<float>(bytes_.data() + (off));                                    \
+    }
 #define VL_REC_ACC_Gap(name, off, width, count)
 
 // One record type from its field table: the table, one accessor per member, and the
 // compile-time check of the layout against the record length.
-#define VL_RECORD(Type, Len, LAYOUT)                                                                       \
-    struct Type final : ::vl::core::rec::Record<Type, Len> {                                               \
-        static constexpr std::array kFields = {LAYOUT(VL_REC_FIELD_ENTRY)};                               \
-        std::span<const ::vl::core::rec::Field> fields() const override { return kFields; }               \
-        LAYOUT(VL_REC_ACCESSOR)                                                                            \
-    };                                                                                                     \
+#define VL_RECORD(Type, Len, LAYOUT)                                                                         \
+    struct Type final : ::vl::core::rec::Record<Type, Len> {                                                 \
+        static constexpr std::array kFields = {LAYOUT(VL_REC_FIELD_ENTRY)};                                  \
+        std::span<const ::vl::core::rec::Field> fields() const override { return kFields; }                  \
+        LAYOUT(VL_REC_ACCESSOR)                                                                              \
+    };                                                                                                       \
     static_assert(::vl::core::rec::layoutIsValid(Type::kFields, Len), #Type ": layout does not fit")

@@ -38,7 +38,7 @@ QByteArray creationCourante()
     return QByteArray(reinterpret_cast<const char*>(PbTStructureCreationBTR.data()), kTailleCreationBTR);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(CatalogueTest, FileNamesFollowTheStationLetterRule)
 {
@@ -76,9 +76,12 @@ TEST_F(CatalogueTest, CreateSpecificationsMatchGoldenBytes)
 TEST_F(CatalogueTest, CreateSpecificationOfLargeAndManyKeyFiles)
 {
     InitStructureFichierBTR(12, true);
-    const auto u16 = [](int off) { return PbTStructureCreationBTR[off] | (PbTStructureCreationBTR[off + 1] << 8); };
+    const auto u16 = [](int off) {
+        return PbTStructureCreationBTR[off] | (PbTStructureCreationBTR[off + 1] << 8);
+    };
     EXPECT_EQ(u16(4), 7);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(u16(16 + 16 * i + 4) & kCleSegmentee, 0) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(u16(16 + 16 * i + 4) & kCleSegmentee, 0) << i;
     InitStructureFichierBTR(47, true);
     EXPECT_EQ(u16(0), 4082);
     EXPECT_EQ(u16(2), 4096);
@@ -103,12 +106,15 @@ TEST_F(CatalogueTest, InvariantsHoldOverAllSlots)
         int cles = 0;
         for (int s = 0; s < kNbSegmentsBTR; ++s) {
             const SegmentCleBTR& g = e.Segments[s];
-            if (g.Longueur == 0) continue;
+            if (g.Longueur == 0)
+                continue;
             EXPECT_LE(g.Position + g.Longueur - 1, e.LongueurEnreg) << f << "/" << s;
             EXPECT_EQ(g.Suite, (g.Drapeaux & kCleSegmentee) != 0);
             EXPECT_TRUE(std::set<int>({2, 3, 1026, 1027, 19, 1043}).count(g.Drapeaux)) << f << "/" << s;
-            if (g.Suite) suites.insert({f, s});
-            else ++cles;
+            if (g.Suite)
+                suites.insert({f, s});
+            else
+                ++cles;
         }
         EXPECT_EQ(cles, e.NbCles) << f;
         EXPECT_LE(e.NbCles, 7);
@@ -129,7 +135,8 @@ TEST_F(CatalogueTest, RefillingChangesNothingAndTheSoundEditionFillsTheLinkFiles
     }
     EXPECT_TRUE(PbTStructureFichierBTR[51].NomFichier.isEmpty());
     EXPECT_EQ(PbTStructureFichierBTR[22].DescriptionFichier, QStringLiteral("Morceaux"));
-    EXPECT_EQ(PbTStructureFichierBTR[24].DescriptionFichier, QStringLiteral("Piles de morceaux par catégorie"));
+    EXPECT_EQ(PbTStructureFichierBTR[24].DescriptionFichier,
+              QStringLiteral("Piles de morceaux par catégorie"));
     EXPECT_FALSE(UseGSelector());
 
     vl::setEdition(vl::Edition::Sound);

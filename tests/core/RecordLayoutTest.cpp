@@ -20,7 +20,7 @@ bool allZero(const QByteArray& b)
     return b.count('\0') == b.size();
 }
 
-}  // namespace
+} // namespace
 
 // Golden images: a few members of each layout file set, the stored bytes read at their
 // offsets, gaps and fillers zero.
@@ -32,7 +32,7 @@ TEST(RecordLayoutTest, AdvertisingRecordsStoreMembersAtTheirOffsets)
     c.zone740() = 0x01020304;
     c.webSyncState() = "O";
     c.telephones2to5()[2] = "0102030405";
-    c.reserve() = QString(153, QLatin1Char('R'));  // only 150 of the 153 characters are stored
+    c.reserve() = QString(153, QLatin1Char('R')); // only 150 of the 153 characters are stored
     const QByteArray img = c.stored(900);
     EXPECT_EQ(at(img, 0, 8), "00000120");
     EXPECT_EQ(at(img, 8, 30), QByteArray("Boulangerie Durand").leftJustified(30, ' '));
@@ -75,7 +75,7 @@ TEST(RecordLayoutTest, MusicRecordsStoreMembersAtTheirOffsets)
     m.durationLow() = "0125";
     m.durationHigh() = "00";
     m.subjects()[14] = "THEMA";
-    m.maxSoundBroadcasts() = "12";  // one digit: the first one stays
+    m.maxSoundBroadcasts() = "12"; // one digit: the first one stays
     m.broadcastCount() = 300;
     const QByteArray img = m.stored(900);
     EXPECT_EQ(at(img, 0, 8), "JIN00042");
@@ -111,7 +111,7 @@ TEST(RecordLayoutTest, OtherRecordsStoreMembersAtTheirOffsets)
     EXPECT_EQ(at(hd, 14, 2), QByteArray("\xA0\x02", 2));
     EXPECT_TRUE(allZero(at(hd, 13, 1)));
     EXPECT_EQ(at(hd, 16, 4032), QByteArray(4032, 's'));
-    EXPECT_EQ(at(hd, 4048, 34), QByteArray(34, ' '));  // 34 of its 37 characters are stored
+    EXPECT_EQ(at(hd, 4048, 34), QByteArray(34, ' ')); // 34 of its 37 characters are stored
 
     RecordPodcastImage p;
     p.zone2892() = -1;
@@ -188,8 +188,8 @@ TEST(RecordLayoutTest, TextMembersAreWindows1252ForIconv)
     f.write(a.stored(300).mid(15, 30));
     f.close();
     QProcess iconv;
-    iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("CP1252"), QStringLiteral("-t"),
-                                          QStringLiteral("UTF-8"), f.fileName()});
+    iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("CP1252"),
+                                          QStringLiteral("-t"), QStringLiteral("UTF-8"), f.fileName()});
     ASSERT_TRUE(iconv.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(iconv.readAllStandardOutput()),
               QStringLiteral("Édith Piaf – « Hymne » œuvre").leftJustified(30, QLatin1Char(' ')));
