@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -272,6 +275,39 @@ TEST_F(IniTest, SeesChangesMadeByOtherPrograms)
     EXPECT_EQ(ini::getString("C:\\Cfg\\a.ini", "S", "K", {}), "two");
     QFile::remove(root.hostPath("C/Cfg/a.ini"));
     EXPECT_EQ(ini::getString("C:\\Cfg\\a.ini", "S", "K", "gone"), "gone");
+}
+
+// An independent reader of settings files (Python's configparser, told the code page)
+// finds in what we wrote the sections, keys and values we meant.
+TEST_F(IniTest, AnotherReaderSeesWhatWeWrote)
+{
+    root.copyFixture("ini/update_in_place.in.ini", "C/Cfg/peer.ini");
+    const QString f = "C:\\Cfg\\peer.ini";
+    // Lines the engine keeps but another reader may refuse are removed for this test.
+    QByteArray bytes = root.readFile("C/Cfg/peer.ini");
+    bytes.replace("garbage line without an equals sign\n[unterminated\n", "");
+    root.writeFile("C/Cfg/peer.ini", bytes);
+    const QString name = QString::fromUtf8("Radio \xc3\x89t\xc3\xa9 \xe2\x82\xac");
+    ASSERT_TRUE(ini::setString(f, "General", "Name", name).ok());
+    ASSERT_TRUE(ini::setString(f, "Colors", "Fore", QString("0")).ok());
+    ASSERT_TRUE(ini::setString(f, "New Section", "Path", QString("C:\\Velmora\\Sons\\")).ok());
+    ASSERT_TRUE(ini::setString(f, "New Section", "Empty", QString("")).ok());
+
+    const char* script = R"(import configparser, json, sys
+p = configparser.ConfigParser(interpolation=None, strict=True)
+p.read(sys.argv[1], encoding="cp1252")
+print(json.dumps({s: dict(p[s]) for s in p.sections()}))
+)";
+    QProcess py;
+    py.start("python3", {"-c", script, root.hostPath("C/Cfg/peer.ini")});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QJsonObject got = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
+    const QJsonObject expected = QJsonDocument::fromJson(R"({
+        "General": {"station": "1", "name": "Radio \u00c9t\u00e9 \u20ac"},
+        "Colors": {"back": "255", "fore": "0"},
+        "New Section": {"path": "C:\\Velmora\\Sons\\", "empty": ""}})").object();
+    EXPECT_EQ(got, expected) << QJsonDocument(got).toJson().toStdString();
 }
 
 TEST_F(IniTest, BareNamesLiveInTheWindowsFolder)
