@@ -43,7 +43,10 @@ public:
     }
     void setCol(int col, const T& v, uint32_t stamp) { cols_[col] = Entry{v, stamp}; }
     void setRow(int row, const T& v, uint32_t stamp) { rows_[row] = Entry{v, stamp}; }
-    void setCell(int col, int row, const T& v, uint32_t stamp) { cells_[cellKey(col, row)] = Entry{v, stamp}; }
+    void setCell(int col, int row, const T& v, uint32_t stamp)
+    {
+        cells_[cellKey(col, row)] = Entry{v, stamp};
+    }
 
     bool empty() const noexcept { return !sheet_ && cols_.empty() && rows_.empty() && cells_.empty(); }
 

@@ -134,7 +134,13 @@ Spread::Spread(QWidget* parent) : QWidget(parent)
     syncView();
 }
 
-Spread::~Spread() = default;
+Spread::~Spread()
+{
+    // The view asks the sheets for its header sizes while it goes away: it must
+    // go before them.
+    delete view_;
+    view_ = nullptr;
+}
 
 // ---------------------------------------------------------------- geometry
 
@@ -177,15 +183,28 @@ void Spread::Move(int left, int top, int width, int height)
     setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
+int Spread::Width() const noexcept
+{
+    // Sized by someone else than our twips setters (a layout, the user): the
+    // twips follow, so fits read the real width.
+    return toPixels(width_) == width() ? width_ : width() * TwipsPerPixel;
+}
+
+int Spread::Height() const noexcept
+{
+    return toPixels(height_) == height() ? height_ : height() * TwipsPerPixel;
+}
+
 void Spread::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    // Sized by someone else than our twips setters (a layout, the user): the
-    // twips follow, so fits read the real width.
-    if (toPixels(width_) != width())
-        width_ = width() * TwipsPerPixel;
-    if (toPixels(height_) != height())
-        height_ = height() * TwipsPerPixel;
+    // A bigger view may show the rows the sheet asked to have on top.
+    if (view_ && !(dirty_ & Structure)) {
+        const bool was = syncing_;
+        syncing_ = true;
+        applyScroll();
+        syncing_ = was;
+    }
 }
 
 bool Spread::eventFilter(QObject* watched, QEvent* e)
@@ -1066,12 +1085,14 @@ void Spread::applyOptions()
     view_->setEditTriggers(edits ? V::DoubleClicked | V::EditKeyPressed | V::AnyKeyPressed
                                  : V::NoEditTriggers);
     const Qt::ScrollBarPolicy on = o.scrollBarExtMode ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
-    const bool h = o.scrollBars == vl::spread::ScrollBars::Horizontal || o.scrollBars == vl::spread::ScrollBars::Both;
-    const bool v = o.scrollBars == vl::spread::ScrollBars::Vertical || o.scrollBars == vl::spread::ScrollBars::Both;
+    using SB = vl::spread::ScrollBars;
+    const bool h = o.scrollBars == SB::Horizontal || o.scrollBars == SB::Both;
+    const bool v = o.scrollBars == SB::Vertical || o.scrollBars == SB::Both;
     view_->setHorizontalScrollBarPolicy(h ? on : Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(v ? on : Qt::ScrollBarAlwaysOff);
-    const bool cols = o.userResize == vl::spread::UserResize::Cols || o.userResize == vl::spread::UserResize::Both;
-    const bool rows = o.userResize == vl::spread::UserResize::Rows || o.userResize == vl::spread::UserResize::Both;
+    using UR = vl::spread::UserResize;
+    const bool cols = o.userResize == UR::Cols || o.userResize == UR::Both;
+    const bool rows = o.userResize == UR::Rows || o.userResize == UR::Both;
     hHeader_->setSectionResizeMode(cols ? QHeaderView::Interactive : QHeaderView::Fixed);
     vHeader_->setSectionResizeMode(rows ? QHeaderView::Interactive : QHeaderView::Fixed);
     QPalette pal = view_->palette();
@@ -1122,12 +1143,12 @@ void Spread::changed(unsigned what)
         Refresh();
         return;
     }
-    if (dirty_ & Spans) {
+    if ((dirty_ & Spans) && !spansQueued_) {
         // Equal neighbours are looked for once per burst of changes, not per cell.
-        dirty_ &= ~unsigned(Spans);
+        spansQueued_ = true;
         QMetaObject::invokeMethod(this, [this] {
-            dirty_ |= Spans;
-            if (redraw_)
+            spansQueued_ = false;
+            if (redraw_ && (dirty_ & Spans))
                 Refresh();
         }, Qt::QueuedConnection);
     }
@@ -1178,12 +1199,26 @@ void Spread::syncView()
                                                  QItemSelectionModel::NoUpdate);
     updateTabs();
     dirty_ = 0;
+    applyScroll();
     syncing_ = false;
-    setTopRow(std::min(std::max(1, s.topRow), std::max(1, d.maxRows())));
-    setLeftCol(std::min(std::max(1, s.leftCol), std::max(1, d.maxCols())));
     lastTop_ = TopRow();
     lastLeft_ = LeftCol();
     view_->viewport()->update();
+}
+
+void Spread::applyScroll()
+{
+    SheetState& s = *sheets_[std::size_t(activeSheet_ - 1)];
+    const SpreadSheet& d = s.data;
+    s.topRow = std::clamp(s.topRow, 1, std::max(1, d.maxRows()));
+    s.leftCol = std::clamp(s.leftCol, 1, std::max(1, d.maxCols()));
+    // The ranges of the scroll bars must know the new counts first.
+    QMetaObject::invokeMethod(view_, "updateGeometries");
+    view_->verticalScrollBar()->setValue(s.topRow - 1 - d.hiddenRowsBefore(s.topRow));
+    int hiddenBefore = 0;
+    for (int c = 1; c < s.leftCol && c <= d.maxCols(); ++c)
+        hiddenBefore += d.colHidden(c);
+    view_->horizontalScrollBar()->setValue(s.leftCol - 1 - hiddenBefore);
 }
 
 void Spread::applyGeometry()
@@ -1376,7 +1411,7 @@ void Spread::setTopRow(int row)
         badIndex();
     s.topRow = row;
     if (addressedIsShown() && !(dirty_ & Structure))
-        view_->verticalScrollBar()->setValue(row - 1 - s.data.hiddenRowsBefore(row));
+        applyScroll();
 }
 
 int Spread::LeftCol() const
@@ -1395,12 +1430,8 @@ void Spread::setLeftCol(int col)
     if (s.data.normCol(col) < 1)
         badIndex();
     s.leftCol = col;
-    if (addressedIsShown() && !(dirty_ & Structure)) {
-        int hiddenBefore = 0;
-        for (int c = 1; c < col; ++c)
-            hiddenBefore += s.data.colHidden(c);
-        view_->horizontalScrollBar()->setValue(col - 1 - hiddenBefore);
-    }
+    if (addressedIsShown() && !(dirty_ & Structure))
+        applyScroll();
 }
 
 void Spread::ShowCell(int col, int row, ShowPosition position)

@@ -68,8 +68,8 @@ public:
     // --- the control on its form, in twips
     int Left() const noexcept { return left_; }
     int Top() const noexcept { return top_; }
-    int Width() const noexcept { return width_; }
-    int Height() const noexcept { return height_; }
+    int Width() const noexcept;
+    int Height() const noexcept;
     void setLeft(int twips);
     void setTop(int twips);
     void setWidth(int twips);
@@ -300,6 +300,7 @@ private:
     void applySpans();
     void applySelection();
     void applyOptions();
+    void applyScroll();
     void updateTabs();
     void emitTopLeftIfMoved();
     void onCurrentChanged(int newCol, int newRow);
@@ -314,6 +315,7 @@ private:
     bool redraw_ = true;
     unsigned dirty_ = 0;
     bool syncing_ = false;
+    bool spansQueued_ = false;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int lastTop_ = 1, lastLeft_ = 1;
     int tabStripPolicy_ = 0;
