@@ -332,8 +332,11 @@ std::optional<R> prepareTargetFolder(const QString& hostTarget, const QString& l
     return std::nullopt;
 }
 
-Result copyOne(const QString& src, const QString& dst, const QString& lsrc, const QString& ldst,
-               const CopyOptions& options)
+// `durable`: the data reaches the disk before the copy is put in place. A move that
+// removes its source afterwards needs it; a plain copy leaves the source as the safe
+// version and skips the cost (the rename alone already keeps readers from half a file).
+Result copyData(const QString& src, const QString& dst, const QString& lsrc, const QString& ldst,
+                const CopyOptions& options, bool durable)
 {
     const auto sst = statOf(src);
     if (!sst)
@@ -369,7 +372,7 @@ Result copyOne(const QString& src, const QString& dst, const QString& lsrc, cons
         return abandon(errno);
     const timespec times[2] = {sst->st_atim, sst->st_mtim};
     if (::fchmod(out.get(), sst->st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0 ||
-        ::fsync(out.get()) != 0)
+        (durable && ::fsync(out.get()) != 0))
         return abandon(errno);
     if (::close(out.release()) != 0)
         return abandon(errno);
@@ -380,6 +383,12 @@ Result copyOne(const QString& src, const QString& dst, const QString& lsrc, cons
     Result ok;
     ok.files = 1;
     return ok;
+}
+
+Result copyOne(const QString& src, const QString& dst, const QString& lsrc, const QString& ldst,
+               const CopyOptions& options)
+{
+    return copyData(src, dst, lsrc, ldst, options, false);
 }
 
 Result moveOne(const QString& src, const QString& dstIn, const QString& lsrc, const QString& ldst,
@@ -412,7 +421,7 @@ Result moveOne(const QString& src, const QString& dstIn, const QString& lsrc, co
         return *r;
     int err = renameInto(src, dst, options.overwrite || dst != dstIn);
     if (err == EXDEV) {
-        Result copied = copyOne(src, dst, lsrc, ldst, options);
+        Result copied = copyData(src, dst, lsrc, ldst, options, true);
         if (!copied.ok())
             return copied;
         if (::unlink(enc(src).constData()) != 0)

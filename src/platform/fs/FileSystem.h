@@ -27,13 +27,13 @@ struct CopyOptions {
 
 // Copies one file, or every file matching a wildcard into the target folder. The data
 // goes to a hidden temporary name beside the target that is renamed over it once
-// complete and flushed, so no reader ever sees half a file. The copy keeps the
+// complete, so no reader ever sees half a file. The copy keeps the
 // source's modification date and read-only attribute. A target that ends with a
 // backslash, or any target of a wildcard, is the folder that receives the files.
 Result copyFile(const QString& source, const QString& target, const CopyOptions& options = {});
 
 // Renames or moves one file (or every match of a wildcard into a folder); across
-// file systems it copies as above, then removes the source. A change of letter case
+// file systems it copies as above, flushed to the disk, then removes the source. A change of letter case
 // alone is a rename, as on Windows.
 Result moveFile(const QString& source, const QString& target, const CopyOptions& options = {});
 
