@@ -118,7 +118,7 @@ TreeView::TreeView(Container& container, const QString& name) : Control(containe
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(tree_, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
         // A mouse press is followed by its click, which tells; keys tell here.
-        if (updating_ || !current || QApplication::mouseButtons() != Qt::NoButton)
+        if (updating_ || selecting_ || !current || QApplication::mouseButtons() != Qt::NoButton)
             return;
         if (TreeNode* n = nodeOf(current); n && NodeClick)
             NodeClick(*n);
@@ -257,9 +257,10 @@ TreeNode* TreeView::SelectedItem() const
 
 void TreeView::setSelectedItem(TreeNode* node)
 {
-    updating_ = true;
+    // Code selects without a click; the branches that open to show the node do tell.
+    selecting_ = true;
     tree_->setCurrentItem(node ? node->item() : nullptr);
-    updating_ = false;
+    selecting_ = false;
 }
 
 void TreeView::setCheckboxes(bool on)

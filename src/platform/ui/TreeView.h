@@ -95,6 +95,7 @@ private:
     QHash<QString, QIcon> images_;
     bool checkboxes_ = false;
     bool updating_ = false;
+    bool selecting_ = false;
 };
 
 }  // namespace vl::ui
