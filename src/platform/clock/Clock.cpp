@@ -22,7 +22,7 @@ SystemClock& systemClock()
 // Longest single idle of a real wait: a stop condition that no event announces (a
 // process that is not our child ending) is still noticed this quickly.
 constexpr uint64_t kLongestIdleMs = 50;
-}  // namespace
+} // namespace
 
 void Clock::yieldOnce()
 {
@@ -40,7 +40,10 @@ uint64_t SystemClock::tickMs()
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
-QDateTime SystemClock::now() { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now()
+{
+    return QDateTime::currentDateTime();
+}
 
 void SystemClock::idle(uint64_t maxMs)
 {
@@ -75,7 +78,10 @@ void FakeClock::yieldOnce()
         onYield();
 }
 
-void FakeClock::idle(uint64_t maxMs) { advance(step_ == 0 ? maxMs : std::min(step_, maxMs)); }
+void FakeClock::idle(uint64_t maxMs)
+{
+    advance(step_ == 0 ? maxMs : std::min(step_, maxMs));
+}
 
 void FakeClock::setTick(uint64_t ms)
 {
@@ -91,7 +97,10 @@ void FakeClock::setNow(const QDateTime& moment)
     startTick_ = tick_;
 }
 
-Clock& current() { return g_current != nullptr ? *g_current : systemClock(); }
+Clock& current()
+{
+    return g_current != nullptr ? *g_current : systemClock();
+}
 
 Clock* install(Clock* replacement)
 {
@@ -100,13 +109,25 @@ Clock* install(Clock* replacement)
     return previous;
 }
 
-uint64_t GetTickCount64() { return current().tickMs(); }
+uint64_t GetTickCount64()
+{
+    return current().tickMs();
+}
 
-uint32_t GetTickCount() { return static_cast<uint32_t>(current().tickMs() & 0xFFFFFFFFu); }
+uint32_t GetTickCount()
+{
+    return static_cast<uint32_t>(current().tickMs() & 0xFFFFFFFFu);
+}
 
-QDateTime Now() { return current().now(); }
+QDateTime Now()
+{
+    return current().now();
+}
 
-void doEvents() { current().yieldOnce(); }
+void doEvents()
+{
+    current().yieldOnce();
+}
 
 bool waitYielding(uint64_t ms, const std::function<bool()>& stop)
 {
@@ -125,4 +146,4 @@ bool waitYielding(uint64_t ms, const std::function<bool()>& stop)
     }
 }
 
-}  // namespace vl::clock
+} // namespace vl::clock

@@ -101,4 +101,4 @@ void doEvents();
 // false when stopped. A wait of 0 returns as soon as the clock has moved.
 bool waitYielding(uint64_t ms, const std::function<bool()>& stop = {});
 
-}  // namespace vl::clock
+} // namespace vl::clock

@@ -21,8 +21,7 @@ namespace {
 
 // ---- results -----------------------------------------------------------------------
 
-template <typename R = Result>
-R fail(int32_t number, const QString& what, const QString& path)
+template <typename R = Result> R fail(int32_t number, const QString& what, const QString& path)
 {
     R r;
     r.error = number;
@@ -32,15 +31,27 @@ R fail(int32_t number, const QString& what, const QString& path)
     return r;
 }
 
-QString osText(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString osText(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 // ---- paths -------------------------------------------------------------------------
 
-QByteArray enc(const QString& host) { return QFile::encodeName(host); }
+QByteArray enc(const QString& host)
+{
+    return QFile::encodeName(host);
+}
 
-bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
 
-bool hasWildcard(const QString& s) { return s.contains(QLatin1Char('*')) || s.contains(QLatin1Char('?')); }
+bool hasWildcard(const QString& s)
+{
+    return s.contains(QLatin1Char('*')) || s.contains(QLatin1Char('?'));
+}
 
 // The folder part (with its separator) and the last component of a logical path.
 struct Split {
@@ -126,7 +137,10 @@ QDateTime fromTimespec(int64_t sec, int64_t nsec)
     return QDateTime::fromMSecsSinceEpoch(sec * 1000 + nsec / 1'000'000);
 }
 
-bool hiddenName(const QString& name) { return name.startsWith(QLatin1Char('.')); }
+bool hiddenName(const QString& name)
+{
+    return name.startsWith(QLatin1Char('.'));
+}
 
 // ---- pattern matching ----------------------------------------------------------------
 
@@ -152,7 +166,10 @@ QString dosForm(const QString& pattern)
     return p;
 }
 
-bool sameLetter(QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); }
+bool sameLetter(QChar a, QChar b)
+{
+    return a == b || a.toCaseFolded() == b.toCaseFolded();
+}
 
 bool matchFrom(const QString& p, qsizetype pi, const QString& n, qsizetype ni, qsizetype lastDot)
 {
@@ -174,7 +191,7 @@ bool matchFrom(const QString& p, qsizetype pi, const QString& n, qsizetype ni, q
         }
         if (c == kDosQm) {
             if (ni >= n.size() || n.at(ni) == QLatin1Char('.')) {
-                ++pi;  // matches nothing at a dot or at the end
+                ++pi; // matches nothing at a dot or at the end
                 continue;
             }
             ++pi;
@@ -230,7 +247,7 @@ std::vector<HostEntry> matching(const QString& hostFolder, const QString& patter
             continue;
         const auto st = statOf(hostJoin(hostFolder, name));
         if (!st)
-            continue;  // a dangling link, or gone meanwhile
+            continue; // a dangling link, or gone meanwhile
         out.push_back({name, kindOf(*st), *st});
     }
     std::sort(out.begin(), out.end(), [](const HostEntry& a, const HostEntry& b) {
@@ -347,7 +364,8 @@ Result copyData(const QString& src, const QString& dst, const QString& lsrc, con
         if (S_ISDIR(dst_st->st_mode))
             return fail(vberr::PathFileAccessError, QStringLiteral("a folder has this name"), ldst);
         if (dst_st->st_dev == sst->st_dev && dst_st->st_ino == sst->st_ino)
-            return fail(vberr::PathFileAccessError, QStringLiteral("source and target are the same file"), ldst);
+            return fail(vberr::PathFileAccessError, QStringLiteral("source and target are the same file"),
+                        ldst);
         if (!options.overwrite)
             return fail(vberr::FileAlreadyExists, {}, ldst);
     }
@@ -425,12 +443,13 @@ Result moveOne(const QString& src, const QString& dstIn, const QString& lsrc, co
         if (!copied.ok())
             return copied;
         if (::unlink(enc(src).constData()) != 0)
-            return fail(vbNumberFromErrno(errno), QStringLiteral("copied, but the source stays: ") + osText(errno),
-                        lsrc);
+            return fail(vbNumberFromErrno(errno),
+                        QStringLiteral("copied, but the source stays: ") + osText(errno), lsrc);
         return copied;
     }
     if (err != 0)
-        return fail(vbNumberFromErrno(err), err == EEXIST ? QString() : osText(err), err == EEXIST ? ldst : lsrc);
+        return fail(vbNumberFromErrno(err), err == EEXIST ? QString() : osText(err),
+                    err == EEXIST ? ldst : lsrc);
     Result ok;
     ok.files = 1;
     return ok;
@@ -533,7 +552,7 @@ bool existsOfKind(const QString& path, bool wantFile, bool wantFolder)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool matchesPattern(const QString& name, const QString& pattern)
 {
@@ -611,11 +630,20 @@ Result makeFolder(const QString& path)
     return {};
 }
 
-bool fileExists(const QString& path) { return existsOfKind(path, true, false); }
+bool fileExists(const QString& path)
+{
+    return existsOfKind(path, true, false);
+}
 
-bool folderExists(const QString& path) { return existsOfKind(path, false, true); }
+bool folderExists(const QString& path)
+{
+    return existsOfKind(path, false, true);
+}
 
-bool exists(const QString& path) { return existsOfKind(path, true, true); }
+bool exists(const QString& path)
+{
+    return existsOfKind(path, true, true);
+}
 
 Info info(const QString& path)
 {
@@ -651,7 +679,8 @@ SizeResult fileSize(const QString& path)
     Fd fd(::open(enc(m.host).constData(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         const int err = errno;
-        return fail<SizeResult>(err == ENOENT ? missingNumber(m.host) : vbNumberFromErrno(err), osText(err), path);
+        return fail<SizeResult>(err == ENOENT ? missingNumber(m.host) : vbNumberFromErrno(err), osText(err),
+                                path);
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
@@ -678,7 +707,7 @@ Result setReadOnly(const QString& path, bool readOnly)
     if (!st)
         return fail(missingNumber(m.host), {}, path);
     if (S_ISDIR(st->st_mode))
-        return {};  // folders carry no read-only attribute that means anything
+        return {}; // folders carry no read-only attribute that means anything
     const mode_t mode = readOnly ? (st->st_mode & ~mode_t(0222)) : (st->st_mode | S_IWUSR);
     if ((mode & 07777) != (st->st_mode & 07777) && ::chmod(enc(m.host).constData(), mode & 07777) != 0)
         return fail(vbNumberFromErrno(errno), osText(errno), path);
@@ -722,4 +751,4 @@ SpaceResult freeSpace(const QString& path)
     return r;
 }
 
-}  // namespace vl::fs
+} // namespace vl::fs

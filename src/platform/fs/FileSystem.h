@@ -14,15 +14,15 @@
 namespace vl::fs {
 
 struct Result {
-    int32_t error = 0;   // run-time error number, 0 on success
-    QString text;        // what failed and on which path; empty on success
-    int files = 0;       // files acted on (a wildcard may name several)
+    int32_t error = 0; // run-time error number, 0 on success
+    QString text;      // what failed and on which path; empty on success
+    int files = 0;     // files acted on (a wildcard may name several)
     bool ok() const { return error == 0; }
 };
 
 struct CopyOptions {
-    bool overwrite = false;          // replace an existing target file
-    bool makeTargetFolders = false;  // create the missing folders of the target
+    bool overwrite = false;         // replace an existing target file
+    bool makeTargetFolders = false; // create the missing folders of the target
 };
 
 // Copies one file, or every file matching a wildcard into the target folder. The data
@@ -50,7 +50,7 @@ Result makeFolder(const QString& path);
 // unmapped path does not exist.
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);
-bool exists(const QString& path);  // a file or a folder
+bool exists(const QString& path); // a file or a folder
 
 // The attribute bits of the Windows file system that the program reads and writes.
 namespace attr {
@@ -59,16 +59,16 @@ inline constexpr uint32_t Hidden = 2;
 inline constexpr uint32_t System = 4;
 inline constexpr uint32_t Directory = 16;
 inline constexpr uint32_t Archive = 32;
-}  // namespace attr
+} // namespace attr
 
 enum class Kind { None, File, Folder, Other };
 
 struct Info : Result {
     Kind kind = Kind::None;
-    int64_t size = 0;          // bytes, 64 bits: a 4 GiB file is not empty
-    QDateTime modified;        // local time
-    QDateTime created;         // local time; the earliest date the host keeps when it has no birth date
-    uint32_t attributes = 0;   // attr:: bits
+    int64_t size = 0;        // bytes, 64 bits: a 4 GiB file is not empty
+    QDateTime modified;      // local time
+    QDateTime created;       // local time; the earliest date the host keeps when it has no birth date
+    uint32_t attributes = 0; // attr:: bits
 };
 
 // What the file system says of one entry (no wildcard). A missing entry is 53 (76
@@ -98,11 +98,11 @@ struct Entry {
 struct ListOptions {
     bool files = true;
     bool folders = false;
-    bool hidden = false;  // entries the host hides (a leading dot)
+    bool hidden = false; // entries the host hides (a leading dot)
 };
 
 struct Listing : Result {
-    QList<Entry> entries;  // sorted by name without regard to case
+    QList<Entry> entries; // sorted by name without regard to case
 };
 
 // The entries of one folder matching a pattern ("*" or empty for all); no recursion.
@@ -122,4 +122,4 @@ SpaceResult freeSpace(const QString& path);
 // without an extension; letter case does not count.
 bool matchesPattern(const QString& name, const QString& pattern);
 
-}  // namespace vl::fs
+} // namespace vl::fs

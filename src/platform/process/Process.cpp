@@ -58,7 +58,8 @@ StartResult check(const QString& program, const QString& workingFolder, QString&
         if (!info.absoluteDir().exists())
             return failure(vberr::PathNotFound, shell::PathNotFound,
                            QStringLiteral("Path not found: ") + program);
-        return failure(vberr::FileNotFound, shell::FileNotFound, QStringLiteral("File not found: ") + program);
+        return failure(vberr::FileNotFound, shell::FileNotFound,
+                       QStringLiteral("File not found: ") + program);
     }
     if (info.isDir())
         return failure(vberr::PathFileAccessError, shell::AccessDenied,
@@ -107,7 +108,10 @@ bool foreignExists(int64_t pid)
 // Between two looks at a process waited for without a limit.
 constexpr uint64_t kPollMs = 50;
 
-bool childEnded(QProcess* p) { return p->state() == QProcess::NotRunning || p->waitForFinished(0); }
+bool childEnded(QProcess* p)
+{
+    return p->state() == QProcess::NotRunning || p->waitForFinished(0);
+}
 
 // The common loop: yields, looks, and stops at the limit or on the caller's word.
 template <typename Ended>
@@ -131,7 +135,7 @@ WaitOutcome waitLoop(Ended ended, uint64_t limitMs, const std::function<bool()>&
     }
 }
 
-}  // namespace
+} // namespace
 
 StartResult startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
@@ -226,4 +230,4 @@ bool isRunning(int64_t pid)
     return foreignExists(pid);
 }
 
-}  // namespace vl::process
+} // namespace vl::process

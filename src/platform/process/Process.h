@@ -19,28 +19,28 @@ inline constexpr int32_t PathNotFound = 3;
 inline constexpr int32_t AccessDenied = 5;
 inline constexpr int32_t BadFormat = 11;
 inline constexpr int32_t Started = 42;
-}  // namespace shell
+} // namespace shell
 
 struct StartResult {
-    int64_t pid = 0;          // the started process, 0 when nothing started
-    int32_t error = 0;        // run-time error number: 0, 53, 76, 70, 75
-    int32_t shellCode = 0;    // the shell's figure: shell::Started, or the failure's code
-    QString text;             // what failed, for the trace line
+    int64_t pid = 0;       // the started process, 0 when nothing started
+    int32_t error = 0;     // run-time error number: 0, 53, 76, 70, 75
+    int32_t shellCode = 0; // the shell's figure: shell::Started, or the failure's code
+    QString text;          // what failed, for the trace line
     bool ok() const { return error == 0; }
 };
 
 enum class WaitOutcome {
-    Exited,       // ended on its own; exitCode holds its code
-    Crashed,      // killed by a signal; exitCode is 128 + the signal
-    TimedOut,     // still running when the limit passed; it is left running
-    Stopped,      // still running when the caller's stop condition answered true
-    NotWaitable,  // no such process, or one whose end we cannot learn
+    Exited,      // ended on its own; exitCode holds its code
+    Crashed,     // killed by a signal; exitCode is 128 + the signal
+    TimedOut,    // still running when the limit passed; it is left running
+    Stopped,     // still running when the caller's stop condition answered true
+    NotWaitable, // no such process, or one whose end we cannot learn
 };
 
 struct WaitResult {
     WaitOutcome outcome = WaitOutcome::NotWaitable;
-    int exitCode = -1;        // -1 whenever no exit code could be read
-    QString reason;           // why there is no exit code, for the trace line
+    int exitCode = -1; // -1 whenever no exit code could be read
+    QString reason;    // why there is no exit code, for the trace line
     bool running() const { return outcome == WaitOutcome::TimedOut || outcome == WaitOutcome::Stopped; }
 };
 
@@ -67,4 +67,4 @@ WaitResult runAndWait(const QString& program, const QStringList& arguments, uint
 // True while the process exists and has not ended.
 bool isRunning(int64_t pid);
 
-}  // namespace vl::process
+} // namespace vl::process

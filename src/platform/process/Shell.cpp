@@ -31,7 +31,10 @@ bool runnable(const QFileInfo& info)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray head = f.read(4);
-    return head == QByteArray("\x7f" "ELF", 4) || head.startsWith("#!");
+    return head == QByteArray("\x7f"
+                              "ELF",
+                              4) ||
+           head.startsWith("#!");
 }
 
 StartResult handOver(const QString& what)
@@ -45,7 +48,7 @@ StartResult handOver(const QString& what)
                   QStringLiteral("No application opens ") + what);
 }
 
-}  // namespace
+} // namespace
 
 StartResult shellOpen(const QString& target, const QStringList& arguments, const QString& workingFolder)
 {
@@ -59,7 +62,8 @@ StartResult shellOpen(const QString& target, const QStringList& arguments, const
     const QFileInfo info(target);
     if (!info.exists()) {
         if (!info.absoluteDir().exists())
-            return failed(vberr::PathNotFound, shell::PathNotFound, QStringLiteral("Path not found: ") + target);
+            return failed(vberr::PathNotFound, shell::PathNotFound,
+                          QStringLiteral("Path not found: ") + target);
         return failed(vberr::FileNotFound, shell::FileNotFound, QStringLiteral("File not found: ") + target);
     }
     if (runnable(info))
@@ -120,7 +124,7 @@ QStringList splitCommandLine(const QString& commandLine)
             }
             if (s.at(i) == QLatin1Char('"')) {
                 if (quoted && i + 1 < n && s.at(i + 1) == QLatin1Char('"')) {
-                    arg += QLatin1Char('"');  // "" inside quotes is one quote
+                    arg += QLatin1Char('"'); // "" inside quotes is one quote
                     i += 2;
                     continue;
                 }
@@ -135,4 +139,4 @@ QStringList splitCommandLine(const QString& commandLine)
     return out;
 }
 
-}  // namespace vl::process
+} // namespace vl::process

@@ -12,7 +12,7 @@ namespace vl::process {
 
 namespace shell {
 inline constexpr int32_t NoAssociation = 31;
-}  // namespace shell
+} // namespace shell
 
 // Opens `target`: a host path, or an address with a scheme ("https://...",
 // "mailto:..."). Only a program gets `arguments` and `workingFolder`.
@@ -25,4 +25,4 @@ StartResult shellOpen(const QString& target, const QStringList& arguments = {},
 // first item) takes no escapes. Nothing is expanded: no variables, no wildcards.
 QStringList splitCommandLine(const QString& commandLine);
 
-}  // namespace vl::process
+} // namespace vl::process

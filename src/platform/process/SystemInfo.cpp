@@ -22,9 +22,12 @@ int32_t hostArchitecture()
     return arch::Unknown;
 }
 
-QString profileFolder() { return QStringLiteral("C:\\Users\\") + userName(); }
+QString profileFolder()
+{
+    return QStringLiteral("C:\\Users\\") + userName();
+}
 
-}  // namespace
+} // namespace
 
 OsVersion osVersion()
 {
@@ -60,36 +63,59 @@ QString userName()
     return QStringLiteral("User");
 }
 
-QString windowsFolder() { return QStringLiteral("C:\\Windows"); }
+QString windowsFolder()
+{
+    return QStringLiteral("C:\\Windows");
+}
 
-QString systemFolder() { return QStringLiteral("C:\\Windows\\System32"); }
+QString systemFolder()
+{
+    return QStringLiteral("C:\\Windows\\System32");
+}
 
 QString specialFolder(int32_t csidl)
 {
     const QString profile = profileFolder();
     const QString roaming = profile + QStringLiteral("\\AppData\\Roaming");
     switch (csidl & 0xFF) {
-    case 0:    // the desktop
-    case 16:   // the desktop's folder
+    case 0:  // the desktop
+    case 16: // the desktop's folder
         return profile + QStringLiteral("\\Desktop");
-    case 2: return roaming + QStringLiteral("\\Microsoft\\Windows\\Start Menu\\Programs");
-    case 5: return profile + QStringLiteral("\\Documents");
-    case 13: return profile + QStringLiteral("\\Music");
-    case 14: return profile + QStringLiteral("\\Videos");
-    case 20: return windowsFolder() + QStringLiteral("\\Fonts");
-    case 26: return roaming;
-    case 28: return profile + QStringLiteral("\\AppData\\Local");
-    case 35: return QStringLiteral("C:\\ProgramData");
-    case 36: return windowsFolder();
-    case 37: return systemFolder();
-    case 38: return QStringLiteral("C:\\Program Files");
-    case 39: return profile + QStringLiteral("\\Pictures");
-    case 40: return profile;
-    case 42: return QStringLiteral("C:\\Program Files (x86)");
-    case 43: return QStringLiteral("C:\\Program Files\\Common Files");
-    case 46: return QStringLiteral("C:\\Users\\Public\\Documents");
-    default: return {};
+    case 2:
+        return roaming + QStringLiteral("\\Microsoft\\Windows\\Start Menu\\Programs");
+    case 5:
+        return profile + QStringLiteral("\\Documents");
+    case 13:
+        return profile + QStringLiteral("\\Music");
+    case 14:
+        return profile + QStringLiteral("\\Videos");
+    case 20:
+        return windowsFolder() + QStringLiteral("\\Fonts");
+    case 26:
+        return roaming;
+    case 28:
+        return profile + QStringLiteral("\\AppData\\Local");
+    case 35:
+        return QStringLiteral("C:\\ProgramData");
+    case 36:
+        return windowsFolder();
+    case 37:
+        return systemFolder();
+    case 38:
+        return QStringLiteral("C:\\Program Files");
+    case 39:
+        return profile + QStringLiteral("\\Pictures");
+    case 40:
+        return profile;
+    case 42:
+        return QStringLiteral("C:\\Program Files (x86)");
+    case 43:
+        return QStringLiteral("C:\\Program Files\\Common Files");
+    case 46:
+        return QStringLiteral("C:\\Users\\Public\\Documents");
+    default:
+        return {};
     }
 }
 
-}  // namespace vl::process
+} // namespace vl::process

@@ -16,16 +16,16 @@ inline constexpr int32_t Itanium = 6;
 inline constexpr int32_t X64 = 9;
 inline constexpr int32_t Arm64 = 12;
 inline constexpr int32_t Unknown = 0xFFFF;
-}  // namespace arch
+} // namespace arch
 
 struct OsVersion {
     int32_t majorVersion = 6;
     int32_t minorVersion = 2;
     int32_t buildNumber = 9200;
-    int32_t platformId = 2;           // the NT family
-    QString servicePack;              // none
-    int32_t suiteMask = 0x100;        // a single-user workstation
-    int32_t productType = 1;          // a workstation, not a server
+    int32_t platformId = 2;    // the NT family
+    QString servicePack;       // none
+    int32_t suiteMask = 0x100; // a single-user workstation
+    int32_t productType = 1;   // a workstation, not a server
     int32_t architecture = arch::X64;
 };
 
@@ -51,4 +51,4 @@ QString systemFolder();
 // this platform has no folder for. The creation flag of the id (0x8000) is ignored.
 QString specialFolder(int32_t csidl);
 
-}  // namespace vl::process
+} // namespace vl::process

@@ -29,7 +29,7 @@ Termination& realService()
     return real;
 }
 
-}  // namespace
+} // namespace
 
 void EventLoopTermination::requestTermination(int exitCode)
 {
@@ -43,10 +43,14 @@ void EventLoopTermination::requestTermination(int exitCode)
         return;
     // Posted rather than called: a request made before the main loop starts (while the
     // main window loads) would otherwise be lost, and the loop would then run for ever.
-    QMetaObject::invokeMethod(app, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
-Termination& currentTermination() { return g_current != nullptr ? *g_current : realService(); }
+Termination& currentTermination()
+{
+    return g_current != nullptr ? *g_current : realService();
+}
 
 Termination* installTermination(Termination* replacement)
 {
@@ -55,7 +59,10 @@ Termination* installTermination(Termination* replacement)
     return previous;
 }
 
-void requestTermination(int exitCode) { currentTermination().requestTermination(exitCode); }
+void requestTermination(int exitCode)
+{
+    currentTermination().requestTermination(exitCode);
+}
 
 int addShutdownHook(const QString& name, std::function<void()> hook)
 {
@@ -90,4 +97,4 @@ QStringList runShutdownHooks()
     return failed;
 }
 
-}  // namespace vl::process
+} // namespace vl::process

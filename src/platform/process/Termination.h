@@ -67,4 +67,4 @@ void removeShutdownHook(int id);
 // not keep the others from running; the answer names each failed hook and its error.
 QStringList runShutdownHooks();
 
-}  // namespace vl::process
+} // namespace vl::process

@@ -58,7 +58,10 @@ TEST(FakeClock, InstallsForAScopeAndDrivesTickAndWallTogether)
 
 TEST(FakeClock, ThirtyTwoBitTickIsTheLowHalfAndWraps)
 {
-    struct Case { uint64_t tick; uint32_t low; };
+    struct Case {
+        uint64_t tick;
+        uint32_t low;
+    };
     const Case cases[] = {
         {0, 0},
         {4294967290ull, 4294967290u},
@@ -77,12 +80,16 @@ TEST(FakeClock, ThirtyTwoBitTickIsTheLowHalfAndWraps)
 
 TEST(FakeClock, WaitsAdvanceTimeInsteadOfSleeping)
 {
-    struct Case { uint64_t ms; uint64_t step; int yields; };
+    struct Case {
+        uint64_t ms;
+        uint64_t step;
+        int yields;
+    };
     const Case cases[] = {
-        {0, 0, 1},            // returns as soon as the clock has moved
-        {500, 0, 1},          // one pass, the time jumps past the end
-        {500, 100, 6},        // 0, 100, ..., 500 are not yet "more than 500"
-        {900000, 0, 1},       // a quarter of an hour costs nothing
+        {0, 0, 1},      // returns as soon as the clock has moved
+        {500, 0, 1},    // one pass, the time jumps past the end
+        {500, 100, 6},  // 0, 100, ..., 500 are not yet "more than 500"
+        {900000, 0, 1}, // a quarter of an hour costs nothing
         {3600000, 60000, 61},
     };
     for (const Case& c : cases) {
@@ -103,7 +110,7 @@ TEST(FakeClock, StopConditionEndsTheWaitEarly)
     bool closing = false;
     fake.onYield = [&] {
         if (fake.yields() == 3)
-            closing = true;  // a handler run inside the wait starts the shutdown
+            closing = true; // a handler run inside the wait starts the shutdown
     };
     EXPECT_FALSE(waitYielding(5000, [&] { return closing; }));
     EXPECT_EQ(fake.yields(), 3);
@@ -142,11 +149,12 @@ TEST(SystemClock, EventSetStopEndsALongWaitPromptly)
 TEST(SystemClock, DoEventsDeliversPostedWork)
 {
     bool ran = false;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { ran = true; }, Qt::QueuedConnection);
     EXPECT_FALSE(ran);
     doEvents();
     EXPECT_TRUE(ran);
 }
 
-}  // namespace
-}  // namespace vl::clock
+} // namespace
+} // namespace vl::clock

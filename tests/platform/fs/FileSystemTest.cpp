@@ -1,5 +1,5 @@
-#include "platform/error/VbError.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/error/VbError.h"
 #include "platform/paths/Paths.h"
 #include "support/TempRoot.h"
 
@@ -35,7 +35,10 @@ protected:
 
     // Host path of a file under drive C: of the run root.
     QString host(const QString& rel) const { return root.hostPath(QStringLiteral("C/") + rel); }
-    void write(const QString& rel, const QByteArray& bytes) const { root.writeFile(QStringLiteral("C/") + rel, bytes); }
+    void write(const QString& rel, const QByteArray& bytes) const
+    {
+        root.writeFile(QStringLiteral("C/") + rel, bytes);
+    }
     QByteArray read(const QString& rel) const { return root.readFile(QStringLiteral("C/") + rel); }
     bool hostExists(const QString& rel) const { return QFileInfo::exists(host(rel)); }
     QStringList hostNames(const QString& rel) const
@@ -51,16 +54,36 @@ protected:
 
 TEST(Pattern, WindowsWildcardRulesWithoutRegardToCase)
 {
-    struct Case { const char* name; const char* pattern; bool match; };
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
     const Case cases[] = {
-        {"song.wav", "*.wav", true},     {"SONG.WAV", "*.wav", true},    {"song.wav.bak", "*.wav", false},
-        {"a.b.wav", "*.wav", true},      {"noext", "*.*", true},         {"noext", "*", true},
-        {"noext", "*.", true},           {"a.txt", "*.", false},          {"ab.txt", "a?.txt", true},
-        {"a.txt", "a?.txt", true},       {"abc.txt", "a?.txt", false},    {"ab", "???", true},
-        {"abcd", "???", false},          {"Jingle 01.mp3", "jingle*", true}, {"jingle.mp3", "J*E.MP3", true},
-        {"x.jpg", "AB*X.jpg", false},    {"ABcdX.JPG", "ab*x.jpg", true}, {"été.wav", "ÉTÉ.WAV", true},
-        {"a.tmp", "*.tm?", true},        {"a.tm", "*.tm?", true},         {"a.tmpx", "*.tm?", false},
-        {"readme", "readme.*", true},    {"readme.md", "readme.*", true}, {"readmes", "readme.*", false},
+        {"song.wav", "*.wav", true},
+        {"SONG.WAV", "*.wav", true},
+        {"song.wav.bak", "*.wav", false},
+        {"a.b.wav", "*.wav", true},
+        {"noext", "*.*", true},
+        {"noext", "*", true},
+        {"noext", "*.", true},
+        {"a.txt", "*.", false},
+        {"ab.txt", "a?.txt", true},
+        {"a.txt", "a?.txt", true},
+        {"abc.txt", "a?.txt", false},
+        {"ab", "???", true},
+        {"abcd", "???", false},
+        {"Jingle 01.mp3", "jingle*", true},
+        {"jingle.mp3", "J*E.MP3", true},
+        {"x.jpg", "AB*X.jpg", false},
+        {"ABcdX.JPG", "ab*x.jpg", true},
+        {"été.wav", "ÉTÉ.WAV", true},
+        {"a.tmp", "*.tm?", true},
+        {"a.tm", "*.tm?", true},
+        {"a.tmpx", "*.tm?", false},
+        {"readme", "readme.*", true},
+        {"readme.md", "readme.*", true},
+        {"readmes", "readme.*", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(matchesPattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.match)
@@ -79,13 +102,16 @@ TEST_F(FileSystemTest, CopyReplacesOnlyWhenAskedAndKeepsDateAndReadOnly)
     EXPECT_TRUE(r.text.contains(QStringLiteral("C:\\Out\\Target.wav")));
     EXPECT_EQ(read(QStringLiteral("Out/Target.wav")), "old");
 
-    r = copyFile(QStringLiteral("c:\\SONS\\source.WAV"), QStringLiteral("C:\\Out\\Target.wav"), {.overwrite = true});
+    r = copyFile(QStringLiteral("c:\\SONS\\source.WAV"), QStringLiteral("C:\\Out\\Target.wav"),
+                 {.overwrite = true});
     ASSERT_TRUE(r.ok()) << r.text.toStdString();
     EXPECT_EQ(r.files, 1);
     EXPECT_EQ(read(QStringLiteral("Out/Target.wav")), "new sound");
-    EXPECT_EQ(tool(QStringLiteral("stat"), {QStringLiteral("-c"), QStringLiteral("%Y"), host(QStringLiteral("Out/Target.wav"))}),
+    EXPECT_EQ(tool(QStringLiteral("stat"),
+                   {QStringLiteral("-c"), QStringLiteral("%Y"), host(QStringLiteral("Out/Target.wav"))}),
               QStringLiteral("1600000000"));
-    EXPECT_EQ(hostNames(QStringLiteral("Out")), QStringList{QStringLiteral("Target.wav")});  // no temporary left
+    EXPECT_EQ(hostNames(QStringLiteral("Out")),
+              QStringList{QStringLiteral("Target.wav")}); // no temporary left
 
     ASSERT_TRUE(setReadOnly(QStringLiteral("C:\\Sons\\Source.wav"), true).ok());
     ASSERT_TRUE(copyFile(QStringLiteral("C:\\Sons\\Source.wav"), QStringLiteral("C:\\Out\\")).ok());
@@ -93,7 +119,8 @@ TEST_F(FileSystemTest, CopyReplacesOnlyWhenAskedAndKeepsDateAndReadOnly)
     // A read-only target is replaced like any other when replacing is asked for.
     write(QStringLiteral("Sons/Other.wav"), "other");
     ASSERT_TRUE(copyFile(QStringLiteral("C:\\Sons\\Other.wav"), QStringLiteral("C:\\Out\\Source.wav"),
-                         {.overwrite = true}).ok());
+                         {.overwrite = true})
+                    .ok());
     EXPECT_EQ(read(QStringLiteral("Out/Source.wav")), "other");
 }
 
@@ -101,12 +128,17 @@ TEST_F(FileSystemTest, CopyFailuresCarryTheNumberTheProgramReactsTo)
 {
     write(QStringLiteral("Sons/A.wav"), "a");
     QDir().mkpath(host(QStringLiteral("Out/Folder.wav")));
-    struct Case { QString source; QString target; int32_t error; };
+    struct Case {
+        QString source;
+        QString target;
+        int32_t error;
+    };
     const Case cases[] = {
         {QStringLiteral("C:\\Sons\\Missing.wav"), QStringLiteral("C:\\Out\\X.wav"), vberr::FileNotFound},
         {QStringLiteral("C:\\Nowhere\\A.wav"), QStringLiteral("C:\\Out\\X.wav"), vberr::PathNotFound},
         {QStringLiteral("C:\\Sons"), QStringLiteral("C:\\Out\\X.wav"), vberr::PathFileAccessError},
-        {QStringLiteral("C:\\Sons\\A.wav"), QStringLiteral("C:\\Out\\Folder.wav"), vberr::PathFileAccessError},
+        {QStringLiteral("C:\\Sons\\A.wav"), QStringLiteral("C:\\Out\\Folder.wav"),
+         vberr::PathFileAccessError},
         {QStringLiteral("C:\\Sons\\A.wav"), QStringLiteral("C:\\Sons\\a.WAV"), vberr::PathFileAccessError},
         {QStringLiteral("C:\\Sons\\A.wav"), QStringLiteral("C:\\New\\Deep\\A.wav"), vberr::PathNotFound},
         {QString(), QStringLiteral("C:\\Out\\X.wav"), vberr::BadFileNameOrNumber},
@@ -121,7 +153,7 @@ TEST_F(FileSystemTest, CopyFailuresCarryTheNumberTheProgramReactsTo)
         EXPECT_FALSE(r.text.isEmpty());
         EXPECT_EQ(r.files, 0);
     }
-    EXPECT_EQ(read(QStringLiteral("Sons/A.wav")), "a");  // copying onto itself destroyed nothing
+    EXPECT_EQ(read(QStringLiteral("Sons/A.wav")), "a"); // copying onto itself destroyed nothing
     EXPECT_FALSE(hostExists(QStringLiteral("New")));
     EXPECT_EQ(hostNames(QStringLiteral("Out")), QStringList{QStringLiteral("Folder.wav")});
 
@@ -151,11 +183,13 @@ TEST_F(FileSystemTest, AReaderNeverSeesAHalfCopiedFile)
         }
     });
     for (int i = 0; i < 3; ++i) {
-        const Result r = copyFile(QStringLiteral("C:\\Big.bin"), QStringLiteral("C:\\Live.bin"), {.overwrite = true});
+        const Result r =
+            copyFile(QStringLiteral("C:\\Big.bin"), QStringLiteral("C:\\Live.bin"), {.overwrite = true});
         EXPECT_TRUE(r.ok()) << r.text.toStdString();
         // Put the small file back in one step too, so that only the copy is watched.
         write(QStringLiteral("Small.bin"), "old");
-        ASSERT_EQ(::rename(QFile::encodeName(host(QStringLiteral("Small.bin"))).constData(), live.constData()), 0);
+        ASSERT_EQ(
+            ::rename(QFile::encodeName(host(QStringLiteral("Small.bin"))).constData(), live.constData()), 0);
     }
     done = true;
     reader.join();
@@ -172,16 +206,19 @@ TEST_F(FileSystemTest, WildcardCopyTakesMatchingVisibleFilesOnly)
     QDir().mkpath(host(QStringLiteral("Src/folder.wav")));
     write(QStringLiteral("Src/folder.wav/inner.wav"), "i");
 
-    const Result r = copyFile(QStringLiteral("C:\\Src\\*.wav"), QStringLiteral("C:\\Dst"), {.makeTargetFolders = true});
+    const Result r =
+        copyFile(QStringLiteral("C:\\Src\\*.wav"), QStringLiteral("C:\\Dst"), {.makeTargetFolders = true});
     ASSERT_TRUE(r.ok()) << r.text.toStdString();
     EXPECT_EQ(r.files, 2);
-    EXPECT_EQ(hostNames(QStringLiteral("Dst")), (QStringList{QStringLiteral("A.WAV"), QStringLiteral("b.wav")}));
+    EXPECT_EQ(hostNames(QStringLiteral("Dst")),
+              (QStringList{QStringLiteral("A.WAV"), QStringLiteral("b.wav")}));
 
     // A second run stops at the first file already there, as the shell does.
     const Result again = copyFile(QStringLiteral("C:\\Src\\*.wav"), QStringLiteral("C:\\Dst\\"));
     EXPECT_EQ(again.error, vberr::FileAlreadyExists);
     EXPECT_TRUE(again.text.contains(QStringLiteral("C:\\Dst\\A.WAV")));
-    EXPECT_EQ(copyFile(QStringLiteral("C:\\Src\\*.wav"), QStringLiteral("C:\\None")).error, vberr::PathNotFound);
+    EXPECT_EQ(copyFile(QStringLiteral("C:\\Src\\*.wav"), QStringLiteral("C:\\None")).error,
+              vberr::PathNotFound);
 }
 
 TEST_F(FileSystemTest, MoveRenamesMovesAndRefusesWhatItMustNot)
@@ -192,8 +229,9 @@ TEST_F(FileSystemTest, MoveRenamesMovesAndRefusesWhatItMustNot)
 
     // A change of letter case alone renames.
     ASSERT_TRUE(moveFile(QStringLiteral("C:\\D\\song.wav"), QStringLiteral("C:\\D\\SONG.wav")).ok());
-    EXPECT_EQ(hostNames(QStringLiteral("D")),
-              (QStringList{QStringLiteral("Folder"), QStringLiteral("SONG.wav"), QStringLiteral("other.wav")}));
+    EXPECT_EQ(
+        hostNames(QStringLiteral("D")),
+        (QStringList{QStringLiteral("Folder"), QStringLiteral("SONG.wav"), QStringLiteral("other.wav")}));
 
     Result r = moveFile(QStringLiteral("C:\\D\\SONG.wav"), QStringLiteral("C:\\D\\Other.wav"));
     EXPECT_EQ(r.error, vberr::FileAlreadyExists);
@@ -208,11 +246,14 @@ TEST_F(FileSystemTest, MoveRenamesMovesAndRefusesWhatItMustNot)
     EXPECT_EQ(moveFile(QStringLiteral("C:\\D\\Folder"), QStringLiteral("C:\\D\\Moved")).error,
               vberr::PathFileAccessError);
     EXPECT_TRUE(QFileInfo(host(QStringLiteral("D/Folder"))).isDir());
-    EXPECT_EQ(moveFile(QStringLiteral("C:\\D\\gone.wav"), QStringLiteral("C:\\D\\x.wav")).error, vberr::FileNotFound);
-    EXPECT_EQ(moveFile(QStringLiteral("C:\\D\\other.wav"), QStringLiteral("C:\\E\\x.wav")).error, vberr::PathNotFound);
+    EXPECT_EQ(moveFile(QStringLiteral("C:\\D\\gone.wav"), QStringLiteral("C:\\D\\x.wav")).error,
+              vberr::FileNotFound);
+    EXPECT_EQ(moveFile(QStringLiteral("C:\\D\\other.wav"), QStringLiteral("C:\\E\\x.wav")).error,
+              vberr::PathNotFound);
 
     ASSERT_TRUE(moveFile(QStringLiteral("C:\\D\\other.wav"), QStringLiteral("C:\\E\\F\\x.wav"),
-                         {.makeTargetFolders = true}).ok());
+                         {.makeTargetFolders = true})
+                    .ok());
     EXPECT_EQ(read(QStringLiteral("E/F/x.wav")), "song");
 }
 
@@ -249,7 +290,11 @@ TEST_F(FileSystemTest, DeleteTakesFilesNeverFolders)
     QDir().mkpath(host(QStringLiteral("T/dir.tmp")));
     ASSERT_TRUE(setReadOnly(QStringLiteral("C:\\T\\ro.txt"), true).ok());
 
-    struct Case { QString path; int32_t error; int files; };
+    struct Case {
+        QString path;
+        int32_t error;
+        int files;
+    };
     const Case cases[] = {
         {QString(), vberr::BadFileNameOrNumber, 0},
         {QStringLiteral("  "), vberr::BadFileNameOrNumber, 0},
@@ -257,16 +302,17 @@ TEST_F(FileSystemTest, DeleteTakesFilesNeverFolders)
         {QStringLiteral("C:\\T\\missing.txt"), vberr::FileNotFound, 0},
         {QStringLiteral("C:\\Nowhere\\a.txt"), vberr::PathNotFound, 0},
         {QStringLiteral("C:\\T\\dir.tmp"), vberr::PathFileAccessError, 0},
-        {QStringLiteral("C:\\T\\*.tmp"), 0, 2},          // the folder dir.tmp stays
+        {QStringLiteral("C:\\T\\*.tmp"), 0, 2}, // the folder dir.tmp stays
         {QStringLiteral("C:\\T\\*.tmp"), vberr::FileNotFound, 0},
-        {QStringLiteral("c:\\t\\RO.TXT"), 0, 1},         // read-only files go too
+        {QStringLiteral("c:\\t\\RO.TXT"), 0, 1}, // read-only files go too
     };
     for (const Case& c : cases) {
         const Result r = deleteFile(c.path);
         EXPECT_EQ(r.error, c.error) << c.path.toStdString();
         EXPECT_EQ(r.files, c.files) << c.path.toStdString();
     }
-    EXPECT_EQ(hostNames(QStringLiteral("T")), (QStringList{QStringLiteral("dir.tmp"), QStringLiteral("keep.txt")}));
+    EXPECT_EQ(hostNames(QStringLiteral("T")),
+              (QStringList{QStringLiteral("dir.tmp"), QStringLiteral("keep.txt")}));
 }
 
 TEST_F(FileSystemTest, DeleteOfAProtectedFileIsPermissionDenied)
@@ -278,15 +324,16 @@ TEST_F(FileSystemTest, DeleteOfAProtectedFileIsPermissionDenied)
         if (code != 0)
             GTEST_SKIP() << "cannot protect a file from root here";
     } else {
-        ASSERT_TRUE(QFile::setPermissions(host(QStringLiteral("P")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        ASSERT_TRUE(
+            QFile::setPermissions(host(QStringLiteral("P")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     const Result r = deleteFile(QStringLiteral("C:\\P\\locked.txt"));
     const Result mv = moveFile(QStringLiteral("C:\\P\\locked.txt"), QStringLiteral("C:\\P\\other.txt"));
     if (::geteuid() == 0)
         tool(QStringLiteral("chattr"), {QStringLiteral("-i"), host(QStringLiteral("P/locked.txt"))});
     else
-        QFile::setPermissions(host(QStringLiteral("P")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                             QFileDevice::ExeOwner);
+        QFile::setPermissions(host(QStringLiteral("P")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(r.error, vberr::PermissionDenied);
     EXPECT_TRUE(r.text.contains(QStringLiteral("C:\\P\\locked.txt")));
     EXPECT_EQ(mv.error, vberr::PermissionDenied);
@@ -297,7 +344,7 @@ TEST_F(FileSystemTest, MakeFolderCreatesEveryMissingLevel)
 {
     ASSERT_TRUE(makeFolder(QStringLiteral("C:\\A\\B\\C\\")).ok());
     EXPECT_TRUE(QFileInfo(host(QStringLiteral("A/B/C"))).isDir());
-    EXPECT_TRUE(makeFolder(QStringLiteral("c:\\a\\b")).ok());  // already there, whatever the case
+    EXPECT_TRUE(makeFolder(QStringLiteral("c:\\a\\b")).ok()); // already there, whatever the case
     EXPECT_EQ(hostNames(QString()), QStringList{QStringLiteral("A")});
     write(QStringLiteral("A/file"), "f");
     EXPECT_EQ(makeFolder(QStringLiteral("C:\\A\\file\\sub")).error, vberr::PathFileAccessError);
@@ -312,7 +359,12 @@ TEST_F(FileSystemTest, ExistenceOfFilesAndFoldersWithAndWithoutWildcards)
     write(QStringLiteral("Sons/Jingle 01.mp3"), "j");
     write(QStringLiteral("Sons/.secret.mp3"), "s");
     QDir().mkpath(host(QStringLiteral("Sons/Archive")));
-    struct Case { QString path; bool file; bool folder; bool any; };
+    struct Case {
+        QString path;
+        bool file;
+        bool folder;
+        bool any;
+    };
     const Case cases[] = {
         {QStringLiteral("C:\\Sons\\Jingle 01.mp3"), true, false, true},
         {QStringLiteral("c:\\sons\\JINGLE 01.MP3"), true, false, true},
@@ -348,23 +400,27 @@ TEST_F(FileSystemTest, InfoAndSizeAgreeWithStatAndHold64BitSizes)
     }
     setMtime(QStringLiteral("I/huge.wav"), 1'700'000'000);
 
-    struct Case { const char* rel; Kind kind; uint32_t attributes; };
+    struct Case {
+        const char* rel;
+        Kind kind;
+        uint32_t attributes;
+    };
     const Case cases[] = {
-        {"I/empty.wav", Kind::File, attr::Archive},
-        {"I/one.wav", Kind::File, attr::Archive},
-        {"I/huge.wav", Kind::File, attr::Archive},
-        {"I/.hidden", Kind::File, attr::Archive | attr::Hidden},
+        {"I/empty.wav", Kind::File, attr::Archive}, {"I/one.wav", Kind::File, attr::Archive},
+        {"I/huge.wav", Kind::File, attr::Archive},  {"I/.hidden", Kind::File, attr::Archive | attr::Hidden},
         {"I", Kind::Folder, attr::Directory},
     };
     for (const Case& c : cases) {
         const QString rel = QString::fromUtf8(c.rel);
-        const QString logical = QStringLiteral("C:\\") + QString(rel).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        const QString logical =
+            QStringLiteral("C:\\") + QString(rel).replace(QLatin1Char('/'), QLatin1Char('\\'));
         const Info i = info(logical);
         ASSERT_TRUE(i.ok()) << c.rel << i.text.toStdString();
         EXPECT_EQ(i.kind, c.kind) << c.rel;
         EXPECT_EQ(i.attributes, c.attributes) << c.rel;
-        const QStringList st = tool(QStringLiteral("stat"), {QStringLiteral("-c"), QStringLiteral("%s %Y"), host(rel)})
-                                   .split(QLatin1Char(' '));
+        const QStringList st =
+            tool(QStringLiteral("stat"), {QStringLiteral("-c"), QStringLiteral("%s %Y"), host(rel)})
+                .split(QLatin1Char(' '));
         ASSERT_EQ(st.size(), 2);
         if (c.kind == Kind::File) {
             EXPECT_EQ(i.size, st[0].toLongLong()) << c.rel;
@@ -378,7 +434,10 @@ TEST_F(FileSystemTest, InfoAndSizeAgreeWithStatAndHold64BitSizes)
     EXPECT_EQ(fileSize(QStringLiteral("C:\\I\\empty.wav")).size, 0);
     EXPECT_TRUE(fileSize(QStringLiteral("C:\\I\\empty.wav")).ok());
 
-    struct Missing { QString path; int32_t error; };
+    struct Missing {
+        QString path;
+        int32_t error;
+    };
     const Missing missing[] = {
         {QStringLiteral("C:\\I\\none.wav"), vberr::FileNotFound},
         {QStringLiteral("C:\\J\\none.wav"), vberr::PathNotFound},
@@ -403,12 +462,16 @@ TEST_F(FileSystemTest, ReadOnlyAttributeGoesBothWays)
     ASSERT_TRUE(setAttributes(logical, attr::ReadOnly | attr::Archive).ok());
     EXPECT_EQ(info(logical).attributes, attr::ReadOnly | attr::Archive);
     EXPECT_EQ(tool(QStringLiteral("stat"), {QStringLiteral("-c"), mode, host(QStringLiteral("R/file.ini"))})
-                      .toInt(nullptr, 8) & 0222, 0);
+                      .toInt(nullptr, 8) &
+                  0222,
+              0);
     // Clearing the bit, as the settings writer does before writing, gives the owner write access.
     ASSERT_TRUE(setAttributes(logical, attr::Archive).ok());
     EXPECT_EQ(info(logical).attributes, attr::Archive);
     EXPECT_NE(tool(QStringLiteral("stat"), {QStringLiteral("-c"), mode, host(QStringLiteral("R/file.ini"))})
-                      .toInt(nullptr, 8) & 0200, 0);
+                      .toInt(nullptr, 8) &
+                  0200,
+              0);
     EXPECT_EQ(setReadOnly(QStringLiteral("C:\\R\\none.ini"), false).error, vberr::FileNotFound);
 }
 
@@ -425,15 +488,21 @@ TEST_F(FileSystemTest, ListingIsSortedFilteredAndOneLevelDeep)
     QStringList names;
     for (const Entry& e : all.entries)
         names << e.name;
-    EXPECT_EQ(names, (QStringList{QStringLiteral("A.JPG"), QStringLiteral("b.jpg"), QStringLiteral("c.bmp")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("A.JPG"), QStringLiteral("b.jpg"), QStringLiteral("c.bmp")}));
     EXPECT_EQ(all.entries[1].size, 2);
 
-    struct Case { QString pattern; ListOptions options; QStringList names; };
+    struct Case {
+        QString pattern;
+        ListOptions options;
+        QStringList names;
+    };
     const Case cases[] = {
         {QStringLiteral("*.jpg"), {}, {QStringLiteral("A.JPG"), QStringLiteral("b.jpg")}},
         {QStringLiteral("*.*"), {.files = false, .folders = true}, {QStringLiteral("Sub")}},
-        {QStringLiteral("*.jpg"), {.hidden = true}, {QStringLiteral(".thumb.jpg"), QStringLiteral("A.JPG"),
-                                                     QStringLiteral("b.jpg")}},
+        {QStringLiteral("*.jpg"),
+         {.hidden = true},
+         {QStringLiteral(".thumb.jpg"), QStringLiteral("A.JPG"), QStringLiteral("b.jpg")}},
         {QStringLiteral("*.gif"), {}, {}},
     };
     for (const Case& c : cases) {
@@ -454,11 +523,12 @@ TEST_F(FileSystemTest, FreeSpaceMatchesDf)
     write(QStringLiteral("F/x"), "x");
     const SpaceResult s = freeSpace(QStringLiteral("C:\\F\\not\\yet\\made\\"));
     ASSERT_TRUE(s.ok()) << s.text.toStdString();
-    const QString df = tool(QStringLiteral("df"), {QStringLiteral("-B1"), QStringLiteral("--output=avail"), host(QStringLiteral("F"))});
+    const QString df = tool(QStringLiteral("df"), {QStringLiteral("-B1"), QStringLiteral("--output=avail"),
+                                                   host(QStringLiteral("F"))});
     const qint64 peer = df.split(QLatin1Char('\n')).last().trimmed().toLongLong();
     ASSERT_GT(peer, 0);
     EXPECT_NEAR(static_cast<double>(s.freeBytes), static_cast<double>(peer), 64.0 * 1024 * 1024);
 }
 
-}  // namespace
-}  // namespace vl::fs
+} // namespace
+} // namespace vl::fs

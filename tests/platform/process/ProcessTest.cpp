@@ -1,6 +1,6 @@
+#include "platform/process/Process.h"
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
-#include "platform/process/Process.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,14 +17,19 @@ const QString kSh = QStringLiteral("/bin/sh");
 
 TEST(Process, StartAndWaitAnswersTheExitCodeAndKeepsEveryArgumentWhole)
 {
-    struct Case { const char* script; QStringList extra; int code; };
+    struct Case {
+        const char* script;
+        QStringList extra;
+        int code;
+    };
     const Case cases[] = {
         {"exit 3", {}, 3},
         {"exit 0", {}, 0},
         {"exit 255", {}, 255},
         // Blanks, quotes, ";" and "$" reach the program as they are: no shell parses them.
         {R"(test "$#" = 2 && test "$1" = 'a b; rm -rf x' && test "$2" = "\"q\" \$HOME" && exit 7)",
-         {QStringLiteral("a b; rm -rf x"), QStringLiteral("\"q\" $HOME")}, 7},
+         {QStringLiteral("a b; rm -rf x"), QStringLiteral("\"q\" $HOME")},
+         7},
         // Output nobody reads must not block the child.
         {"yes | head -c 2000000; yes | head -c 2000000 >&2; exit 4", {}, 4},
     };
@@ -46,8 +51,8 @@ TEST(Process, RunsInTheWorkingFolderAndFindsProgramsOnThePath)
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
     // "sh" without a folder is found on the PATH, as the shell finds a program.
-    const WaitResult r = runAndWait(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("test -f marker")},
-                                    60'000, dir.path());
+    const WaitResult r = runAndWait(
+        QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("test -f marker")}, 60'000, dir.path());
     EXPECT_EQ(r.exitCode, 0) << r.reason.toStdString();
     // A program named relative to the working folder.
     QFile script(dir.filePath(QStringLiteral("tool.sh")));
@@ -71,7 +76,12 @@ TEST(Process, StartFailuresAreNamedAsTheShellNamesThem)
     }
     QFile(garbage).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    struct Case { QString program; QString folder; int32_t error; int32_t shellCode; };
+    struct Case {
+        QString program;
+        QString folder;
+        int32_t error;
+        int32_t shellCode;
+    };
     const Case cases[] = {
         {QString(), {}, vberr::FileNotFound, shell::FileNotFound},
         {QStringLiteral("   "), {}, vberr::FileNotFound, shell::FileNotFound},
@@ -85,7 +95,8 @@ TEST(Process, StartFailuresAreNamedAsTheShellNamesThem)
     };
     for (const Case& c : cases) {
         for (bool detached : {false, true}) {
-            const StartResult r = detached ? startDetached(c.program, {}, c.folder) : start(c.program, {}, c.folder);
+            const StartResult r =
+                detached ? startDetached(c.program, {}, c.folder) : start(c.program, {}, c.folder);
             EXPECT_FALSE(r.ok()) << c.program.toStdString();
             EXPECT_EQ(r.pid, 0);
             EXPECT_EQ(r.error, c.error) << c.program.toStdString() << " detached=" << detached;
@@ -179,5 +190,5 @@ TEST(Process, DetachedOrForeignProcessesAreWaitedForWithoutAnExitCode)
     }
 }
 
-}  // namespace
-}  // namespace vl::process
+} // namespace
+} // namespace vl::process

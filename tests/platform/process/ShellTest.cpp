@@ -1,6 +1,6 @@
+#include "platform/process/Shell.h"
 #include "platform/error/VbError.h"
 #include "platform/interaction/ScriptedInteraction.h"
-#include "platform/process/Shell.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,22 +13,28 @@ namespace {
 
 TEST(SplitCommandLine, ReadsAWindowsCommandLineAsItsProgramWould)
 {
-    struct Case { QString line; QStringList args; };
+    struct Case {
+        QString line;
+        QStringList args;
+    };
     const Case cases[] = {
-        {QStringLiteral(R"("C:\Program Files\dBpoweramp\CoreConverter.exe" -infile="C:\Sons\a b.wav" -outfile="C:\o.mp3")"),
-         {QStringLiteral(R"(C:\Program Files\dBpoweramp\CoreConverter.exe)"), QStringLiteral(R"(-infile=C:\Sons\a b.wav)"),
+        {QStringLiteral(R"("C:\Program Files\Conv\Core.exe" -infile="C:\Sons\a b.wav" -outfile="C:\o.mp3")"),
+         {QStringLiteral(R"(C:\Program Files\Conv\Core.exe)"), QStringLiteral(R"(-infile=C:\Sons\a b.wav)"),
           QStringLiteral(R"(-outfile=C:\o.mp3)")}},
-        {QStringLiteral(R"(p "abc" d e)"), {QStringLiteral("p"), QStringLiteral("abc"), QStringLiteral("d"), QStringLiteral("e")}},
+        {QStringLiteral(R"(p "abc" d e)"),
+         {QStringLiteral("p"), QStringLiteral("abc"), QStringLiteral("d"), QStringLiteral("e")}},
         {QStringLiteral(R"(p a\\\b d"e f"g h)"),
          {QStringLiteral("p"), QStringLiteral(R"(a\\\b)"), QStringLiteral("de fg"), QStringLiteral("h")}},
-        {QStringLiteral(R"(p a\\\"b c d)"), {QStringLiteral("p"), QStringLiteral(R"(a\"b)"), QStringLiteral("c"), QStringLiteral("d")}},
+        {QStringLiteral(R"(p a\\\"b c d)"),
+         {QStringLiteral("p"), QStringLiteral(R"(a\"b)"), QStringLiteral("c"), QStringLiteral("d")}},
         {QStringLiteral(R"(p a\\\\"b c" d e)"),
          {QStringLiteral("p"), QStringLiteral(R"(a\\b c)"), QStringLiteral("d"), QStringLiteral("e")}},
-        {QStringLiteral(R"(p "say ""hi""" x)"), {QStringLiteral("p"), QStringLiteral(R"(say "hi")"), QStringLiteral("x")}},
+        {QStringLiteral(R"(p "say ""hi""" x)"),
+         {QStringLiteral("p"), QStringLiteral(R"(say "hi")"), QStringLiteral("x")}},
         {QStringLiteral("p  \"\"\t x"), {QStringLiteral("p"), QString(), QStringLiteral("x")}},
         {QStringLiteral(R"(C:\Tools\run.exe\ %PATH% *.wav & del x)"),
-         {QStringLiteral(R"(C:\Tools\run.exe\)"), QStringLiteral("%PATH%"), QStringLiteral("*.wav"), QStringLiteral("&"),
-          QStringLiteral("del"), QStringLiteral("x")}},
+         {QStringLiteral(R"(C:\Tools\run.exe\)"), QStringLiteral("%PATH%"), QStringLiteral("*.wav"),
+          QStringLiteral("&"), QStringLiteral("del"), QStringLiteral("x")}},
         {QStringLiteral("   "), {}},
         {QString(), {}},
     };
@@ -64,7 +70,11 @@ protected:
 
 TEST_F(ShellOpenTest, MissingTargetsAreNamedWithTheShellsCodes)
 {
-    struct Case { QString target; int32_t shellCode; int32_t error; };
+    struct Case {
+        QString target;
+        int32_t shellCode;
+        int32_t error;
+    };
     const Case cases[] = {
         {QString(), shell::FileNotFound, vberr::FileNotFound},
         {dir.filePath(QStringLiteral("missing.pdf")), shell::FileNotFound, vberr::FileNotFound},
@@ -101,9 +111,11 @@ TEST_F(ShellOpenTest, DocumentsFoldersAndAddressesGoToTheDesktopsHandler)
 TEST_F(ShellOpenTest, AProgramStartsOnItsOwnWithItsArguments)
 {
     const QString marker = dir.filePath(QStringLiteral("marker"));
-    const QString script = make(QStringLiteral("tool"), "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$2\" > marker.tmp && mv marker.tmp marker\n",
-                                true);
-    const StartResult r = shellOpen(script, {QStringLiteral("a b"), QStringLiteral("$(rm -rf /)")}, dir.path());
+    const QString script =
+        make(QStringLiteral("tool"),
+             "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$2\" > marker.tmp && mv marker.tmp marker\n", true);
+    const StartResult r =
+        shellOpen(script, {QStringLiteral("a b"), QStringLiteral("$(rm -rf /)")}, dir.path());
     ASSERT_TRUE(r.ok()) << r.text.toStdString();
     EXPECT_GT(r.pid, 0);
     QElapsedTimer t;
@@ -116,5 +128,5 @@ TEST_F(ShellOpenTest, AProgramStartsOnItsOwnWithItsArguments)
     EXPECT_TRUE(user.transcript().isEmpty());
 }
 
-}  // namespace
-}  // namespace vl::process
+} // namespace
+} // namespace vl::process

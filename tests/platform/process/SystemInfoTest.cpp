@@ -50,7 +50,10 @@ TEST(SystemInfo, VersionRecordIsWindows10ForAnUnmanifestedProgramOnTheHostsArchi
 TEST(SystemInfo, SpecialFoldersAreLogicalPathsWithoutTrailingBackslash)
 {
     const QString profile = QStringLiteral("C:\\Users\\") + userName();
-    struct Case { int32_t id; QString folder; };
+    struct Case {
+        int32_t id;
+        QString folder;
+    };
     const Case cases[] = {
         {0, profile + QStringLiteral("\\Desktop")},
         {16, profile + QStringLiteral("\\Desktop")},
@@ -71,5 +74,5 @@ TEST(SystemInfo, SpecialFoldersAreLogicalPathsWithoutTrailingBackslash)
     EXPECT_EQ(systemFolder(), specialFolder(37));
 }
 
-}  // namespace
-}  // namespace vl::process
+} // namespace
+} // namespace vl::process

@@ -27,7 +27,8 @@ TEST(ShutdownHooks, RunOnceInOrderEvenWhenOneFails)
     removeShutdownHook(removed);
 
     const QStringList failed = runShutdownHooks();
-    EXPECT_EQ(ran, (QStringList{QStringLiteral("first"), QStringLiteral("database"), QStringLiteral("last")}));
+    EXPECT_EQ(ran,
+              (QStringList{QStringLiteral("first"), QStringLiteral("database"), QStringLiteral("last")}));
     EXPECT_EQ(failed, QStringList{QStringLiteral("database: disk gone")});
 
     ran.clear();
@@ -60,14 +61,15 @@ TEST(Termination, ARecordingReplacementIsAskedInsteadOfTheRealService)
 int runMainLoopThenLeave(bool beforeLoop)
 {
     addShutdownHook(QStringLiteral("close files"), [] { std::fprintf(stderr, "[hook close files]"); });
-    addShutdownHook(QStringLiteral("release devices"), [] { std::fprintf(stderr, "[hook release devices]"); });
+    addShutdownHook(QStringLiteral("release devices"),
+                    [] { std::fprintf(stderr, "[hook release devices]"); });
     if (beforeLoop) {
         // Asked while the main window loads, before the loop runs.
         requestTermination(7);
     } else {
         QTimer::singleShot(0, [] {
             requestTermination(7);
-            requestTermination(9);  // a second request changes nothing
+            requestTermination(9); // a second request changes nothing
             std::fprintf(stderr, "[handler returned]");
         });
     }
@@ -86,5 +88,5 @@ TEST(TerminationDeathTest, RealServiceRunsHooksThenLeavesThroughTheEventLoop)
                 R"(\[hook close files\]\[hook release devices\]\[loop left with 7\])");
 }
 
-}  // namespace
-}  // namespace vl::process
+} // namespace
+} // namespace vl::process
