@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -166,7 +167,11 @@ struct Listing {
     // Listed so soon after a change that a second change could carry the same stamp:
     // listed again next time.
     bool racy = false;
-    QHash<QString, QString> byFolded;  // folded name -> name on disk (first in sorted order)
+    struct Hash {
+        size_t operator()(const QString& s) const noexcept { return qHash(s, 0); }
+    };
+    // folded name -> name on disk (first in sorted order)
+    std::unordered_map<QString, QString, Hash> byFolded;
 };
 
 std::optional<QString> caseInsensitiveMatch(const QString& dir, const QString& name)
@@ -193,17 +198,15 @@ std::optional<QString> caseInsensitiveMatch(const QString& dir, const QString& n
                                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                      QDir::NoDotAndDotDot,
                                                  QDir::Name);
-        for (const QString& n : names) {
-            const QString f = n.toLower();
-            if (!l.byFolded.contains(f))
-                l.byFolded.insert(f, n);
-        }
+        l.byFolded.reserve(static_cast<size_t>(names.size()));
+        for (const QString& n : names)
+            l.byFolded.try_emplace(n.toLower(), n);
         it = listings.insert(dir, std::move(l));
     }
-    const auto hit = it->byFolded.constFind(name.toLower());
-    if (hit == it->byFolded.constEnd())
+    const auto hit = it->byFolded.find(name.toLower());
+    if (hit == it->byFolded.end())
         return std::nullopt;
-    return hit.value();
+    return hit->second;
 }
 
 // base (host folder, "" for the host root) + components, each found as Windows would.
@@ -212,9 +215,9 @@ QString resolve(const QString& base, const QStringList& comps, bool trailing)
     QString exact = base;
     for (const QString& c : comps)
         exact += u'/' + c;
-    if (comps.isEmpty() || hasWildcard(comps.back()) ? false : existsNoFollow(exact)) {
-        // Fast path: the path exists as written.
-    } else {
+    // The common case costs one look at the disk: the path exists as written.
+    const bool asWritten = !comps.isEmpty() && !hasWildcard(comps.back()) && existsNoFollow(exact);
+    if (!asWritten) {
         QString path = base;
         bool parentExists = true;
         for (const QString& c : comps) {
