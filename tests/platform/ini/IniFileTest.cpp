@@ -10,7 +10,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -260,6 +262,34 @@ TEST_F(IniTest, WritesReplaceTheFileWhole)
     ASSERT_TRUE(ini::setString("C:\\Cfg\\link.ini", "S", "K", QString("via link")).ok());
     EXPECT_TRUE(QFileInfo(root.hostPath("C/Cfg/link.ini")).isSymLink());
     EXPECT_EQ(ini::getString("C:\\Cfg\\a.ini", "S", "K", {}), "via link");
+}
+
+// Another program reading while we write finds the old file or the new one, never a part.
+TEST_F(IniTest, ReadersNeverSeeHalfAFile)
+{
+    root.writeFile("C/Cfg/busy.ini", "[S]\r\n");
+    const QString host = root.hostPath("C/Cfg/busy.ini");
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0}, torn{0};
+    std::thread reader([&] {
+        while (!done) {
+            QFile f(host);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray b = f.readAll();
+            if (!b.startsWith("[S]\r\n") || !b.endsWith("\r\n"))
+                ++torn;
+            ++reads;
+        }
+    });
+    const QString big = QString("v").repeated(4000);
+    for (int i = 0; i < 150; ++i)
+        ASSERT_TRUE(ini::host::setString(host, "S", QString("K%1").arg(i), big).ok());
+    done = true;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_EQ(ini::host::sectionKeys(host, "S").size(), 150);
 }
 
 TEST_F(IniTest, SeesChangesMadeByOtherPrograms)
