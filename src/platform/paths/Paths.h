@@ -34,9 +34,9 @@ namespace vl::paths {
 QString runRoot();
 
 // Host path of a logical path. Throws vl::VbError 52 (bad file name or number) for an
-// empty, relative or malformed path, and 76 (path not found) for a drive or share with
-// no mapping. The answer lies under the run root unless drives.ini or the Z: drive
-// maps the drive elsewhere.
+// empty, relative or malformed path, and 76 (path not found) for a drive that drives.ini
+// takes away. The answer lies under the run root unless drives.ini or the Z: drive maps
+// the drive elsewhere: ".." cannot climb out of a drive or a share.
 QString toHost(const QString& logical);
 
 // Same, nothing instead of an error.
