@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Data_BTRieve_2.h"
+#include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "mainwindow/Frm_MainBis.h"
+#include "platform/interaction/ScriptedInteraction.h"
+#include "platform/process/Termination.h"
+#include "support/TempRoot.h"
+
+using namespace vl::core;
+namespace ia = vl::interaction;
+
+namespace {
+
+constexpr int16_t kOuverts[] = {1,  2,  3,  4,  5,  6,  7,  8,  10, 12, 13, 14, 15, 17, 18, 20, 21, 22,
+                                23, 24, 25, 26, 27, 29, 30, 31, 32, 35, 36, 37, 43, 44, 45, 46, 47, 48};
+
+// A whole base on the real record engine, made by the project's empty-base tool.
+class DatabaseOpenCloseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetDataLayer();
+        resetSite();
+        resetTraceLog();
+        PbBFrmSetupEnChargement = true;
+        vl::mainwindow::Frm_MainBis::instance().ListeLogTemp.clear();
+        PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
+        PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Velmora\\Log\\");
+        PbTBase[0].NbStation = 3;
+        dossier_ = root_.hostPath(QStringLiteral("C/Velmora/Data"));
+        QDir().mkpath(dossier_);
+        QDir().mkpath(root_.hostPath(QStringLiteral("C/Velmora/Log")));
+        script_.onFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
+    }
+    void TearDown() override
+    {
+        for (int b = 0; b < kNbBasesMax; ++b)
+            if (PbBBaseOuverte[b])
+                PervasiveFermetureFichiers(static_cast<int16_t>(b), 1, kNbStationsBTR);
+        PbBFrmSetupEnChargement = false;
+        ResetDataLayer();
+    }
+    bool creeBase(const QStringList& options = {})
+    {
+        const QString outil = QStringLiteral(VL_BINARY_DIR "/tools/vl_create_base");
+        if (!QFileInfo::exists(outil))
+            return false;
+        QProcess p;
+        p.start(outil, QStringList{dossier_, QStringLiteral("3")} + options);
+        p.waitForFinished(60000);
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QString fichier(const QString& nom) const { return dossier_ + QLatin1Char('/') + nom; }
+    static QStringList& lignes() { return vl::mainwindow::Frm_MainBis::instance().ListeLogTemp; }
+
+    vl::test::TempRoot root_;
+    QString dossier_;
+    ia::ScriptedInteraction script_;
+    ia::ScopedInteraction scopedInteraction_{script_};
+    vl::process::RecordingTermination termination_;
+    vl::process::ScopedTermination scopedTermination_{termination_};
+};
+
+} // namespace
+
+TEST_F(DatabaseOpenCloseTest, AWholeBaseOpensWorksAndCloses)
+{
+    ASSERT_TRUE(creeBase()) << "the empty-base tool (target vl_create_base) must be built";
+    PervasiveOuvertureFichiers(0, 1, 3);
+    EXPECT_TRUE(PbBBaseOuverte[0]);
+    EXPECT_TRUE(PbBFichier37Present);
+    EXPECT_FALSE(PbBFichier53Present);
+    EXPECT_FALSE(PbBFichier60Present);
+    for (int16_t n : kOuverts)
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_TRUE(PbBFichierOuvert[0][s][n]) << n << "/" << s;
+    for (int16_t n : {0, 9, 11, 16, 19, 28, 33, 34, 40, 41, 42, 49, 51, 52, 53, 54, 60})
+        EXPECT_FALSE(PbBFichierOuvert[0][1][n]) << n;
+    EXPECT_FALSE(PbBFichierOuvert[0][4][22]);
+    EXPECT_EQ(PbSCheminFichier[0][22][2], QStringLiteral("C:\\Velmora\\Data\\ZEREB22.bt6"));
+    EXPECT_EQ(PbSCheminFichier[0][1][3], QStringLiteral("C:\\Velmora\\Data\\ZERE001.bt6"));
+    EXPECT_EQ(PbILongueurData[22], 900);
+    EXPECT_EQ(PbSFichiersConnus.count(QStringLiteral("C:\\Velmora\\Data\\ZERE001.bt6::")), 3);
+
+    // A song written on station 2 through the database call, read back, then deleted.
+    RecordMorceau& m = Current<22>();
+    m.clear();
+    m.code() = "JIN00042";
+    m.title() = "Jingle du matin";
+    m.stationsActive() = "OONNN";
+    QString cle = QStringLiteral("JIN00042");
+    BTRieve(0, 2, cle, 0, 22, 2, QStringLiteral("Test:Ecrit"));
+    ASSERT_EQ(PbIStatus, 0);
+    m.clear();
+    cle = QStringLiteral("JIN") + QString(5, QChar(0));
+    BTRieve(0, 9, cle, 0, 22, 2, QStringLiteral("Test:Lit"));
+    ASSERT_EQ(PbIStatus, 0);
+    EXPECT_EQ(cle, QStringLiteral("JIN00042"));
+    EXPECT_EQ(m.title().trimmed(), QStringLiteral("Jingle du matin"));
+    EXPECT_EQ(m.webSyncState(), QStringLiteral("N")); // repaired after the read
+    // Station 1's copy of the file does not hold it.
+    cle = QStringLiteral("JIN00042");
+    BTRieve(0, 5, cle, 0, 22, 1, QStringLiteral("Test:Lit"));
+    EXPECT_EQ(PbIStatus, 4);
+    // The journal entry of the insert is in file 8, written by the engine.
+    RecordJournalKWS& j = Current<8>();
+    cle = QStringLiteral("M2202JIN00042  ");
+    BTRieve(0, 5, cle, 0, 8, 2, QStringLiteral("Test:Journal"));
+    ASSERT_EQ(PbIStatus, 0);
+    EXPECT_EQ(j.action(), QStringLiteral("C"));
+
+    cle = QStringLiteral("JIN00042");
+    BTRieve(0, 5, cle, 0, 22, 2, QStringLiteral("Test:Lit"));
+    BTRieve(0, 4, cle, 0, 22, 2, QStringLiteral("Test:Supprime"));
+    EXPECT_EQ(PbIStatus, 0);
+    BTRieve(0, 5, cle, 0, 22, 2, QStringLiteral("Test:Lit"));
+    EXPECT_EQ(PbIStatus, 4);
+    const QStringList logs = QDir(dossier_).entryList({QStringLiteral("Delete_*.Log")});
+    ASSERT_EQ(logs.size(), 1);
+
+    PervasiveFermetureFichiers(0, 1, 3);
+    EXPECT_FALSE(PbBBaseOuverte[0]);
+    BlocPosition blanc;
+    blanc.fill(' ');
+    for (int16_t n : kOuverts)
+        for (int s = 1; s <= 3; ++s) {
+            EXPECT_FALSE(PbBFichierOuvert[0][s][n]) << n << "/" << s;
+            EXPECT_EQ(PbSBlocPosition[0][s][n], blanc) << n;
+        }
+    EXPECT_TRUE(script_.allAnswered());
+}
+
+TEST_F(DatabaseOpenCloseTest, MissingFilesAreCreatedOnlyFromTheCreationList)
+{
+    ASSERT_TRUE(creeBase());
+    QFile::remove(fichier(QStringLiteral("ZERE012.bt6")));
+    QFile vide(fichier(QStringLiteral("ZERE012.bt6")));
+    ASSERT_TRUE(vide.open(QIODevice::WriteOnly)); // 0 bytes counts as missing
+    vide.close();
+    QFile::remove(fichier(QStringLiteral("ZERE037.bt6")));
+    QFile::remove(fichier(QStringLiteral("ZEREA20.bt6")));
+    PervasiveOuvertureFichiers(0, 1, 3);
+    EXPECT_TRUE(PbBFichierOuvert[0][1][12]);
+    EXPECT_GT(QFileInfo(fichier(QStringLiteral("ZERE012.bt6"))).size(), 0);
+    EXPECT_TRUE(PbBFichier37Present); // created again, so no message
+    EXPECT_FALSE(PbBFichierOuvert[0][1][20]);
+    EXPECT_TRUE(PbBFichierOuvert[0][2][20]);
+    EXPECT_FALSE(QFileInfo::exists(fichier(QStringLiteral("ZEREA20.bt6"))));
+    const QString trace = lignes().join('\n');
+    EXPECT_TRUE(trace.contains(
+        QStringLiteral("File: C:\\Velmora\\Data\\ZERE012.bt6 not found |Create empty structure")));
+    EXPECT_FALSE(trace.contains(QStringLiteral("ZEREA20")));
+    // Opening it again closes first, then reopens without looking at the disk again.
+    QFile::remove(fichier(QStringLiteral("ZEREB22.bt6")));
+    script_.expectMsgBox(QStringLiteral("Err: 12: The MicroKernel cannot find the specified file"),
+                         ia::vbIgnore);
+    PervasiveOuvertureFichiers(0, 1, 3);
+    EXPECT_TRUE(PbBFichierOuvert[0][1][22]);
+    EXPECT_FALSE(PbBFichierOuvert[0][2][22]);
+    EXPECT_TRUE(PbSDernieresOperations[0][0].startsWith(
+        QStringLiteral("S:00012 File:22 (C:\\Velmora\\Data\\ZEREB22.bt6) Station:2 OP:00 K:00 [")));
+    EXPECT_TRUE(script_.allAnswered());
+}
+
+TEST_F(DatabaseOpenCloseTest, OptionalFilesOpenOnlyWhenPresentAndMissing37IsAnnounced)
+{
+    ASSERT_TRUE(creeBase({QStringLiteral("--optional")}));
+    QFile::remove(fichier(QStringLiteral("ZEREC54.bt6")));
+    PervasiveOuvertureFichiers(0, 1, 3);
+    EXPECT_TRUE(PbBFichier53Present);
+    EXPECT_TRUE(PbBFichier60Present);
+    EXPECT_TRUE(PbBFichierOuvert[0][3][53]);
+    EXPECT_TRUE(PbBFichierOuvert[0][2][54]);
+    EXPECT_FALSE(PbBFichierOuvert[0][3][54]);
+    EXPECT_TRUE(PbBFichierOuvert[0][1][60]);
+    EXPECT_FALSE(PbBFichierOuvert[0][1][51]);
+    PervasiveFermetureFichiers(0, 1, 3);
+    EXPECT_FALSE(PbBFichierOuvert[0][1][53]);
+
+    // A data folder the engine cannot create in: ZERE037 stays missing and is announced.
+    ResetDataLayer();
+    PbTBase[0].DossierData = QStringLiteral("C:\\Absent\\");
+    script_.expectMsgBox(QStringLiteral("Le fichier ZERE037.bt6 n'existe pas dans votre base\r\n\r\n"
+                                        "Veuillez quitter le programme"),
+                         ia::vbOK);
+    PervasiveOuvertureFichiers(0, 1, 1);
+    EXPECT_FALSE(PbBFichier37Present);
+    EXPECT_TRUE(PbBBaseOuverte[0]);
+    EXPECT_TRUE(script_.allAnswered());
+}
