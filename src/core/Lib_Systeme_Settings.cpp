@@ -211,6 +211,9 @@ void VerificationEtCreationRepertoire(const QString& Dossier, bool Tracer)
             // A network path's first level is the computer's name: never made.
             if (unc && niveaux == 1)
                 continue;
+            // Below a level known to be missing nothing can be made: not tried again.
+            if (m.manquants.contains(niveau + QLatin1Char(','), Qt::CaseInsensitive))
+                break;
             if (existeDossier(niveau)) {
                 m.connus += niveau + QLatin1Char(',');
                 continue;
