@@ -7,11 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <atomic>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <climits>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -22,7 +22,10 @@ namespace vl::ini {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 QByteArray trimmedBytes(const QByteArray& b)
 {
@@ -52,7 +55,10 @@ QString foldName(QString s)
     return s;
 }
 
-QString fold(const QString& name) { return foldName(trimBlanks(name)); }
+QString fold(const QString& name)
+{
+    return foldName(trimBlanks(name));
+}
 
 bool hasLineBreakOrNul(const QString& s)
 {
@@ -64,7 +70,7 @@ bool hasLineBreakOrNul(const QString& s)
 
 const QByteArray kCrLf("\r\n");
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 // The parsed file
@@ -149,12 +155,12 @@ void IniFile::reindex()
 {
     sections_.clear();
     sectionOrder_.clear();
-    SectionIndex* current = nullptr;  // null outside a section, or inside a later duplicate
+    SectionIndex* current = nullptr; // null outside a section, or inside a later duplicate
     for (qsizetype i = 0; i < static_cast<qsizetype>(lines_.size()); ++i) {
         const Line& l = lines_[i];
         if (l.kind == Kind::Section) {
             const auto [it, added] = sections_.try_emplace(l.folded);
-            current = added ? &it->second : nullptr;  // a later duplicate is not read
+            current = added ? &it->second : nullptr; // a later duplicate is not read
             if (!current)
                 continue;
             current->header = i;
@@ -196,7 +202,10 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
     return text::fromCp1252(v);
 }
 
-QStringList IniFile::sectionNames() const { return sectionOrder_; }
+QStringList IniFile::sectionNames() const
+{
+    return sectionOrder_;
+}
 
 QStringList IniFile::keys(const QString& section) const
 {
@@ -204,7 +213,10 @@ QStringList IniFile::keys(const QString& section) const
     return s ? s->keyOrder : QStringList();
 }
 
-bool IniFile::hasSection(const QString& section) const { return find(section) != nullptr; }
+bool IniFile::hasSection(const QString& section) const
+{
+    return find(section) != nullptr;
+}
 
 void IniFile::insertLine(qsizetype at, const QByteArray& raw)
 {
@@ -280,7 +292,7 @@ bool IniFile::removeKey(const QString& section, const QString& key)
     const bool wasLast = lines_[at].end.isEmpty();
     lines_.erase(lines_.begin() + at);
     if (wasLast && at > 0)
-        lines_[at - 1].end.clear();  // keep an unterminated file unterminated
+        lines_[at - 1].end.clear(); // keep an unterminated file unterminated
     reindex();
     return true;
 }
@@ -318,8 +330,8 @@ Identity identityOf(const struct stat& st)
 
 struct CacheEntry {
     Identity id;
-    QByteArray bytes;  // what was parsed
-    std::shared_ptr<IniFile> file;  // handed out as const; only a write takes it back
+    QByteArray bytes;              // what was parsed
+    std::shared_ptr<IniFile> file; // handed out as const; only a write takes it back
     // Changed so recently that a second change could carry the same time stamp (file
     // systems stamp with a coarse clock): such an entry is checked against the disk.
     bool racy = false;
@@ -445,8 +457,7 @@ Result failure(int32_t number, const QString& what)
 
 Result failureFromErrno(int err, const QString& what)
 {
-    const int32_t number = (err == ENOENT || err == ENOTDIR) ? vberr::PathNotFound
-                                                             : vbNumberFromErrno(err);
+    const int32_t number = (err == ENOENT || err == ENOTDIR) ? vberr::PathNotFound : vbNumberFromErrno(err);
     return failure(number, what);
 }
 
@@ -521,7 +532,7 @@ Result modify(const QString& hostFileIn, bool createWhenMissing, Unchanged uncha
     if (!exists && errno != ENOENT)
         return failureFromErrno(errno, hostFile);
     if (!exists && !createWhenMissing)
-        return {};  // nothing to delete
+        return {}; // nothing to delete
     if (exists) {
         if (!S_ISREG(st.st_mode))
             return failure(vberr::PathFileAccessError, hostFile);
@@ -597,7 +608,7 @@ std::optional<QString> hostOf(const QString& logical, Result* why = nullptr)
     }
 }
 
-}  // namespace
+} // namespace
 
 void clearCache()
 {
@@ -607,8 +618,8 @@ void clearCache()
 
 namespace host {
 
-std::optional<QString> tryGetString(const QString& hostFile, const QString& section,
-                                    const QString& key, int maxLength)
+std::optional<QString> tryGetString(const QString& hostFile, const QString& section, const QString& key,
+                                    int maxLength)
 {
     const auto file = load(hostFile);
     if (!file)
@@ -656,20 +667,18 @@ Result setString(const QString& hostFile, const QString& section, const QString&
 Result deleteKey(const QString& hostFile, const QString& section, const QString& key)
 {
     const auto absent = [&](const IniFile& f) { return !f.value(section, key); };
-    return modify(hostFile, false, absent, [&](IniFile& f) -> std::optional<bool> {
-        return f.removeKey(section, key);
-    });
+    return modify(hostFile, false, absent,
+                  [&](IniFile& f) -> std::optional<bool> { return f.removeKey(section, key); });
 }
 
 Result deleteSection(const QString& hostFile, const QString& section)
 {
     const auto absent = [&](const IniFile& f) { return !f.hasSection(section); };
-    return modify(hostFile, false, absent, [&](IniFile& f) -> std::optional<bool> {
-        return f.removeSection(section);
-    });
+    return modify(hostFile, false, absent,
+                  [&](IniFile& f) -> std::optional<bool> { return f.removeSection(section); });
 }
 
-}  // namespace host
+} // namespace host
 
 QString getString(const QString& file, const QString& section, const QString& key,
                   const QString& defaultValue, int maxLength)
@@ -679,8 +688,8 @@ QString getString(const QString& file, const QString& section, const QString& ke
     return cut(defaultValue, maxLength);
 }
 
-std::optional<QString> tryGetString(const QString& file, const QString& section,
-                                    const QString& key, int maxLength)
+std::optional<QString> tryGetString(const QString& file, const QString& section, const QString& key,
+                                    int maxLength)
 {
     if (const auto h = hostOf(file))
         return host::tryGetString(*h, section, key, maxLength);
@@ -726,4 +735,4 @@ Result deleteSection(const QString& file, const QString& section)
     return why;
 }
 
-}  // namespace vl::ini
+} // namespace vl::ini

@@ -48,44 +48,44 @@ public:
 
     // The value as stored, blanks and one pair of quotes removed, not cut to length.
     std::optional<QString> value(const QString& section, const QString& key) const;
-    QStringList sectionNames() const;                     // file order, first of duplicates
-    QStringList keys(const QString& section) const;       // file order, first of duplicates
+    QStringList sectionNames() const;               // file order, first of duplicates
+    QStringList keys(const QString& section) const; // file order, first of duplicates
     bool hasSection(const QString& section) const;
 
     // Edits: return false (and change nothing) when the name or value cannot be stored:
     // a line break or NUL anywhere, "]" in a section, "=" in a key, a blank name.
     bool setValue(const QString& section, const QString& key, const QString& value);
-    bool removeKey(const QString& section, const QString& key);   // true: was there
-    bool removeSection(const QString& section);                   // true: was there
+    bool removeKey(const QString& section, const QString& key); // true: was there
+    bool removeSection(const QString& section);                 // true: was there
 
 private:
     enum class Kind : uint8_t { Other, Blank, Section, Key };
     struct Line {
-        QByteArray raw;         // the line's bytes, without its end
-        QByteArray end;         // "\r\n", "\n" or nothing (last line)
+        QByteArray raw; // the line's bytes, without its end
+        QByteArray end; // "\r\n", "\n" or nothing (last line)
         Kind kind = Kind::Other;
-        qsizetype valueAt = 0;  // Key: offset of the value text in raw
-        QString name;           // Section, Key: the name as written, trimmed
-        QString folded;         // the name folded for comparisons
+        qsizetype valueAt = 0; // Key: offset of the value text in raw
+        QString name;          // Section, Key: the name as written, trimmed
+        QString folded;        // the name folded for comparisons
     };
     struct NameHash {
         size_t operator()(const QString& s) const noexcept { return qHash(s, 0); }
     };
     struct SectionIndex {
         qsizetype header = -1;
-        QString name;                       // as written, trimmed
-        std::unordered_map<QString, qsizetype, NameHash> keys;  // folded name -> line, first wins
-        QStringList keyOrder;               // as written, first of duplicates
+        QString name;                                          // as written, trimmed
+        std::unordered_map<QString, qsizetype, NameHash> keys; // folded name -> line, first wins
+        QStringList keyOrder;                                  // as written, first of duplicates
     };
     static Line classify(QByteArray raw, QByteArray end);
     static void nameOf(Line& line, qsizetype from, qsizetype to);
     void reindex();
     const SectionIndex* find(const QString& section) const;
-    qsizetype sectionEnd(qsizetype header) const;  // index after the section's last line
+    qsizetype sectionEnd(qsizetype header) const; // index after the section's last line
     void insertLine(qsizetype at, const QByteArray& raw);
 
     std::vector<Line> lines_;
-    std::unordered_map<QString, SectionIndex, NameHash> sections_;  // folded -> first of the name
+    std::unordered_map<QString, SectionIndex, NameHash> sections_; // folded -> first of the name
     QStringList sectionOrder_;
 };
 
@@ -95,8 +95,8 @@ private:
 QString getString(const QString& file, const QString& section, const QString& key,
                   const QString& defaultValue, int maxLength = kMaxValueLength);
 // Nothing when the file, the section or the key is missing.
-std::optional<QString> tryGetString(const QString& file, const QString& section,
-                                    const QString& key, int maxLength = kMaxValueLength);
+std::optional<QString> tryGetString(const QString& file, const QString& section, const QString& key,
+                                    int maxLength = kMaxValueLength);
 QStringList sectionNames(const QString& file);
 QStringList sectionKeys(const QString& file, const QString& section);
 
@@ -110,17 +110,17 @@ Result deleteSection(const QString& file, const QString& section);
 namespace host {
 QString getString(const QString& hostFile, const QString& section, const QString& key,
                   const QString& defaultValue, int maxLength = kMaxValueLength);
-std::optional<QString> tryGetString(const QString& hostFile, const QString& section,
-                                    const QString& key, int maxLength = kMaxValueLength);
+std::optional<QString> tryGetString(const QString& hostFile, const QString& section, const QString& key,
+                                    int maxLength = kMaxValueLength);
 QStringList sectionNames(const QString& hostFile);
 QStringList sectionKeys(const QString& hostFile, const QString& section);
 Result setString(const QString& hostFile, const QString& section, const QString& key,
                  const std::optional<QString>& value);
 Result deleteKey(const QString& hostFile, const QString& section, const QString& key);
 Result deleteSection(const QString& hostFile, const QString& section);
-}  // namespace host
+} // namespace host
 
 // Forgets every cached file (the next read parses from disk).
 void clearCache();
 
-}  // namespace vl::ini
+} // namespace vl::ini

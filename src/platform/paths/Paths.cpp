@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <string>
-#include <unordered_map>
 #include <mutex>
+#include <string>
 #include <sys/stat.h>
+#include <unordered_map>
 
 namespace vl::paths {
 
@@ -21,14 +21,14 @@ namespace {
 
 struct Mappings {
     QString root;
-    std::array<std::optional<QString>, 26> drives;  // host folder, no trailing slash
+    std::array<std::optional<QString>, 26> drives; // host folder, no trailing slash
     struct Target {
-        QString folder;    // host folder, "" for the host root
-        QString spelling;  // the name as drives.ini writes it
+        QString folder;   // host folder, "" for the host root
+        QString spelling; // the name as drives.ini writes it
     };
-    QHash<QString, Target> shares;   // "server\share" folded
-    QHash<QString, Target> servers;  // "server" folded
-    QString uncDefault;                             // root/UNC
+    QHash<QString, Target> shares;  // "server\share" folded
+    QHash<QString, Target> servers; // "server" folded
+    QString uncDefault;             // root/UNC
 };
 
 std::mutex& stateMutex()
@@ -68,7 +68,7 @@ std::shared_ptr<const Mappings> load(const QString& root)
     m.uncDefault = root + QStringLiteral("/UNC");
     for (int i = 0; i < 26; ++i)
         m.drives[i] = root + u'/' + QChar(u'A' + i);
-    m.drives[25] = QString();  // Z: is the host's own root: "" + "/rest"
+    m.drives[25] = QString(); // Z: is the host's own root: "" + "/rest"
 
     const QString file = root + QStringLiteral("/drives.ini");
     if (QFile::exists(file)) {
@@ -122,11 +122,14 @@ std::shared_ptr<const Mappings> current()
 
 [[noreturn]] void bad(const QString& logical)
 {
-    raiseVbError(vberr::BadFileNameOrNumber, vbErrorDescription(vberr::BadFileNameOrNumber) +
-                                                 QStringLiteral(": ") + logical);
+    raiseVbError(vberr::BadFileNameOrNumber,
+                 vbErrorDescription(vberr::BadFileNameOrNumber) + QStringLiteral(": ") + logical);
 }
 
-bool hasWildcard(const QString& s) { return s.contains(u'*') || s.contains(u'?'); }
+bool hasWildcard(const QString& s)
+{
+    return s.contains(u'*') || s.contains(u'?');
+}
 
 // Splits, drops ".", lets ".." climb no higher than the first component, and removes the
 // trailing dots and blanks that Windows ignores in a name.
@@ -194,10 +197,8 @@ std::optional<QString> caseInsensitiveMatch(const QString& dir, const QString& n
         struct timespec now {};
         ::clock_gettime(CLOCK_REALTIME, &now);
         l.racy = int64_t(now.tv_sec) * 1000000000 + now.tv_nsec - mtime < 100'000'000;
-        const QStringList names = QDir(dir.isEmpty() ? QStringLiteral("/") : dir)
-                                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                     QDir::NoDotAndDotDot,
-                                                 QDir::Name);
+        const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        const QStringList names = QDir(dir.isEmpty() ? QStringLiteral("/") : dir).entryList(filter, QDir::Name);
         l.byFolded.reserve(static_cast<size_t>(names.size()));
         for (const QString& n : names)
             l.byFolded.try_emplace(n.toLower(), n);
@@ -230,7 +231,7 @@ QString resolve(const QString& base, const QStringList& comps, bool trailing)
                 path += u'/' + *m;
             } else {
                 path = candidate;
-                parentExists = false;  // nothing below a missing folder can exist
+                parentExists = false; // nothing below a missing folder can exist
             }
         }
         exact = path;
@@ -240,7 +241,7 @@ QString resolve(const QString& base, const QStringList& comps, bool trailing)
     return exact;
 }
 
-}  // namespace
+} // namespace
 
 QString runRoot()
 {
@@ -311,7 +312,7 @@ QString toHost(const QString& logicalIn)
 
     if (logical.size() >= 2 && logical[1] == u':' && logical[0].unicode() < 0x80 && logical[0].isLetter()) {
         if (logical.size() > 2 && logical[2] != u'\\')
-            bad(logicalIn);  // "C:name" is relative to a current folder we do not have
+            bad(logicalIn); // "C:name" is relative to a current folder we do not have
         const int index = logical[0].toUpper().unicode() - 'A';
         const QStringList comps =
             components(logicalIn, QStringView(logical).mid(2).split(u'\\', Qt::SkipEmptyParts), 0);
@@ -336,8 +337,8 @@ QString toLogical(const QString& hostPathIn)
 {
     if (hostPathIn.isEmpty())
         return {};
-    const QString abs = QDir::isAbsolutePath(hostPathIn) ? hostPathIn
-                                                         : QDir::current().absoluteFilePath(hostPathIn);
+    const QString abs =
+        QDir::isAbsolutePath(hostPathIn) ? hostPathIn : QDir::current().absoluteFilePath(hostPathIn);
     const bool trailing = abs.endsWith(u'/') && abs.size() > 1;
     const QString path = cleanHost(abs);
     const auto mappings = current();
@@ -392,4 +393,4 @@ QString toLogical(const QString& hostPathIn)
     return best;
 }
 
-}  // namespace vl::paths
+} // namespace vl::paths

@@ -52,4 +52,4 @@ QString toLogical(const QString& hostPath);
 // changes; call it after editing the file while the program runs.
 void reloadMappings();
 
-}  // namespace vl::paths
+} // namespace vl::paths

@@ -24,7 +24,10 @@ QString percent(QChar c)
     return QStringLiteral("%%1").arg(text::cp1252Code(c), 2, 16, QLatin1Char('0')).toUpper();
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 // Escapes what a settings line cannot carry as it is: line breaks and other control
 // characters, "%" itself, the given specials, and blanks at the edges (which a read trims).
@@ -115,8 +118,7 @@ bool fail(int32_t number)
     return false;
 }
 
-bool writeRaw(Root root, const QString& keyPath, const QString& valueName,
-              const std::optional<QString>& raw)
+bool writeRaw(Root root, const QString& keyPath, const QString& valueName, const std::optional<QString>& raw)
 {
     const auto s = section(keyPath);
     if (!s)
@@ -141,13 +143,12 @@ QString encodeDword(int32_t value)
     return kDword + QStringLiteral("%1").arg(static_cast<uint32_t>(value), 8, 16, QLatin1Char('0'));
 }
 
-}  // namespace
+} // namespace
 
 QString storeFile(Root root)
 {
-    return paths::runRoot() +
-           (root == Root::LocalMachine ? QStringLiteral("/registry/machine.ini")
-                                       : QStringLiteral("/registry/user.ini"));
+    return paths::runRoot() + (root == Root::LocalMachine ? QStringLiteral("/registry/machine.ini")
+                                                          : QStringLiteral("/registry/user.ini"));
 }
 
 std::optional<ValueType> valueType(Root root, const QString& keyPath, const QString& valueName)
@@ -163,7 +164,7 @@ std::optional<ValueType> valueType(Root root, const QString& keyPath, const QStr
         return ValueType::Dword;
     if (raw->startsWith(kHex))
         return ValueType::Binary;
-    return std::nullopt;  // a line we did not write: as good as absent
+    return std::nullopt; // a line we did not write: as good as absent
 }
 
 std::optional<QString> getString(Root root, const QString& keyPath, const QString& valueName)
@@ -211,7 +212,10 @@ bool deleteValue(Root root, const QString& keyPath, const QString& valueName)
     return writeRaw(root, keyPath, valueName, std::nullopt);
 }
 
-int32_t lastError() { return tLastError; }
+int32_t lastError()
+{
+    return tLastError;
+}
 
 namespace seed {
 
@@ -236,6 +240,6 @@ bool setBinary(Root root, const QString& keyPath, const QString& valueName, cons
     return writeRaw(root, keyPath, valueName, kHex + hex.join(u','));
 }
 
-}  // namespace seed
+} // namespace seed
 
-}  // namespace vl::registry
+} // namespace vl::registry

@@ -46,9 +46,9 @@ bool setString(Root root, const QString& keyPath, const QString& valueName, cons
                ValueType type = ValueType::String);
 bool setDword(Root root, const QString& keyPath, const QString& valueName, int32_t value);
 bool setBinary(Root root, const QString& keyPath, const QString& valueName, const QByteArray& bytes);
-}  // namespace seed
+} // namespace seed
 
 // Host path of a root's file (which may not exist).
 QString storeFile(Root root);
 
-}  // namespace vl::registry
+} // namespace vl::registry

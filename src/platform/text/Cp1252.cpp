@@ -9,10 +9,10 @@ namespace {
 // Bytes 0x80 to 0x9F; every other byte stands for the character of the same number.
 // The five undefined bytes keep their own number (a C1 control character).
 constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
 // Reverse lookup of the characters of kHigh that lie above U+00FF, sorted by character.
@@ -40,7 +40,7 @@ constexpr bool isUndefined(uint8_t b)
     return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
-}  // namespace
+} // namespace
 
 char16_t cp1252ToUnicode(uint8_t byte) noexcept
 {
@@ -53,9 +53,9 @@ std::optional<uint8_t> unicodeToCp1252(char16_t ch) noexcept
 {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
         return static_cast<uint8_t>(ch);
-    if (ch < 0xA0)  // C1 controls: only the five that stand for undefined bytes
+    if (ch < 0xA0) // C1 controls: only the five that stand for undefined bytes
         return isUndefined(static_cast<uint8_t>(ch)) ? std::optional<uint8_t>(static_cast<uint8_t>(ch))
-                                                      : std::nullopt;
+                                                     : std::nullopt;
     size_t lo = 0, hi = kReverse.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
@@ -83,7 +83,10 @@ QString fromCp1252(const char* data, qsizetype size)
     return out;
 }
 
-QString fromCp1252(const QByteArray& bytes) { return fromCp1252(bytes.constData(), bytes.size()); }
+QString fromCp1252(const QByteArray& bytes)
+{
+    return fromCp1252(bytes.constData(), bytes.size());
+}
 
 QByteArray toCp1252(const QString& text)
 {
@@ -98,7 +101,7 @@ QByteArray toCp1252(const QString& text)
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode()))
-            ++i;  // one character, one '?'
+            ++i; // one character, one '?'
         out.append(static_cast<char>(unicodeToCp1252(c).value_or(static_cast<uint8_t>('?'))));
     }
     return out;
@@ -112,4 +115,4 @@ bool isCp1252(const QString& text) noexcept
     return true;
 }
 
-}  // namespace vl::text
+} // namespace vl::text

@@ -31,4 +31,4 @@ QByteArray toCp1252(const QString& text);
 // True when every character of the text has a byte of its own.
 bool isCp1252(const QString& text) noexcept;
 
-}  // namespace vl::text
+} // namespace vl::text

@@ -12,11 +12,14 @@
 #include <QProcess>
 #include <atomic>
 #include <functional>
-#include <thread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -52,24 +55,24 @@ TEST_F(IniTest, ReadsWithTheWindowsRules)
     const QString def = "<default>";
     const Case cases[] = {
         {"General", "Name", "Velmora"},
-        {"GENERAL", "name", "Velmora"},                  // names compare without case
-        {"General", "Quoted", "  spaced  "},             // one pair of quotes, inside kept
+        {"GENERAL", "name", "Velmora"},      // names compare without case
+        {"General", "Quoted", "  spaced  "}, // one pair of quotes, inside kept
         {"General", "Single", "x"},
-        {"General", "Mixed", "\"a'"},                    // quotes that do not pair stay
+        {"General", "Mixed", "\"a'"}, // quotes that do not pair stay
         {"General", "LoneQuote", "\""},
-        {"General", "Empty", ""},                        // present and empty: not the default
+        {"General", "Empty", ""}, // present and empty: not the default
         {"General", "Spaces", "padded value"},
         {"General", "Tabbed", "v"},
         {"General", "Long", QString("0123456789").repeated(30).left(254)},
-        {"General", "Dup", "first"},                     // first of two wins
-        {"General", "Other", def},                       // the second [general] is not read
+        {"General", "Dup", "first"}, // first of two wins
+        {"General", "Other", def},   // the second [general] is not read
         {"General", "NoEquals line", def},
         {"Trimmed", "Key", "1"},
         {"Accents", "CL\xc3\x89", QString::fromUtf8("\xc3\xa9t\xc3\xa9 \xe2\x82\xac")},
         {"accents", "\xc3\xa9t\xc3\xa9", "upper"},
         {"General", "Missing", def},
         {"Missing", "Name", def},
-        {"", "orphan", def},                             // lines before any section
+        {"", "orphan", def}, // lines before any section
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
@@ -103,7 +106,7 @@ TEST_F(IniTest, MissingFilesAndBadNamesGiveTheDefault)
 
 struct Golden {
     const char* name;
-    const char* input;     // fixture, or null for a new file
+    const char* input; // fixture, or null for a new file
     std::function<void(const QString& file)> edit;
     const char* expected;
 };
@@ -241,13 +244,13 @@ TEST_F(IniTest, WritesReplaceTheFileWhole)
     EXPECT_EQ(reader.readAll(), "[S]\r\nK=1\r\n");
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(host).constData(), &after), 0);
-    EXPECT_NE(before.st_ino, after.st_ino);                       // a new file took the name
-    EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777);       // with the old one's rights
+    EXPECT_NE(before.st_ino, after.st_ino);                 // a new file took the name
+    EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777); // with the old one's rights
 
     for (int i = 1; i < 20; ++i)
         ASSERT_TRUE(ini::setString("C:\\Cfg\\a.ini", "S", QString("K%1").arg(i), QString::number(i)).ok());
     EXPECT_EQ(QDir(root.hostPath("C/Cfg")).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"a.ini"}));                            // no temporary file left
+              QStringList({"a.ini"})); // no temporary file left
     EXPECT_EQ(ini::sectionKeys("C:\\Cfg\\a.ini", "S").size(), 21);
 
     // Writing what a reader already gets leaves the file alone.
@@ -336,7 +339,8 @@ print(json.dumps({s: dict(p[s]) for s in p.sections()}))
     const QJsonObject expected = QJsonDocument::fromJson(R"({
         "General": {"station": "1", "name": "Radio \u00c9t\u00e9 \u20ac"},
         "Colors": {"back": "255", "fore": "0"},
-        "New Section": {"path": "C:\\Velmora\\Sons\\", "empty": ""}})").object();
+        "New Section": {"path": "C:\\Velmora\\Sons\\", "empty": ""}})")
+                                     .object();
     EXPECT_EQ(got, expected) << QJsonDocument(got).toJson().toStdString();
 }
 
@@ -350,4 +354,4 @@ TEST_F(IniTest, BareNamesLiveInTheWindowsFolder)
     EXPECT_EQ(ini::host::getString(root.hostPath("C/Windows/Win.ini"), "Velmora", "Nb_Base", {}), "2");
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 // Readable failures for texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -20,7 +23,9 @@ namespace paths = vl::paths;
 class EnvGuard {
 public:
     explicit EnvGuard(const char* name)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {}
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+    }
     ~EnvGuard()
     {
         if (had_)
@@ -53,23 +58,23 @@ TEST_F(PathsTest, MapsLogicalPathsUnderTheRoot)
 {
     struct Case {
         const char* logical;
-        const char* host;  // relative to the root
+        const char* host; // relative to the root
     };
     const Case cases[] = {
         {"C:\\Sons\\ABC.s48", "C/Sons/ABC.s48"},
-        {"c:/sons/abc.S48", "C/Sons/ABC.s48"},                  // letters and case as Windows
-        {"C:\\SONS\\new.txt", "C/Sons/new.txt"},                // new file in an existing folder
+        {"c:/sons/abc.S48", "C/Sons/ABC.s48"},   // letters and case as Windows
+        {"C:\\SONS\\new.txt", "C/Sons/new.txt"}, // new file in an existing folder
         {"C:\\program files\\VELMORA\\", "C/Program Files/Velmora/"},
         {"C:\\Sons\\", "C/Sons/"},
         {"C:\\", "C/"},
         {"C:", "C"},
         {"e:\\Missing\\Deeper\\f.txt", "E/Missing/Deeper/f.txt"},
         {"C:\\Sons\\.\\..\\Sons\\\\ABC.s48", "C/Sons/ABC.s48"},
-        {"C:\\..\\..\\etc\\passwd", "C/etc/passwd"},            // ".." stops at the drive's root
-        {"C:\\Sons\\ABC.s48. ", "C/Sons/ABC.s48"},              // trailing dot and blank ignored
-        {"C:\\Sons\\*.s48", "C/Sons/*.s48"},                    // a search pattern
+        {"C:\\..\\..\\etc\\passwd", "C/etc/passwd"}, // ".." stops at the drive's root
+        {"C:\\Sons\\ABC.s48. ", "C/Sons/ABC.s48"},   // trailing dot and blank ignored
+        {"C:\\Sons\\*.s48", "C/Sons/*.s48"},         // a search pattern
         {"\\\\server1\\share\\X.TXT", "UNC/Server1/Share/x.txt"},
-        {"//Server1/Share/../../x.txt", "UNC/Server1/Share/x.txt"},  // ".." stops at the share
+        {"//Server1/Share/../../x.txt", "UNC/Server1/Share/x.txt"}, // ".." stops at the share
         {"\\\\new\\share\\a", "UNC/new/share/a"},
     };
     for (const Case& c : cases) {
@@ -102,18 +107,18 @@ TEST_F(PathsTest, RefusesMalformedPathsAndUnknownDrives)
     };
     const Case cases[] = {
         {"", vl::vberr::BadFileNameOrNumber},
-        {"Sons\\ABC.s48", vl::vberr::BadFileNameOrNumber},         // relative
-        {"\\Sons\\ABC.s48", vl::vberr::BadFileNameOrNumber},       // no drive
-        {"C:Sons", vl::vberr::BadFileNameOrNumber},                // relative to a drive
+        {"Sons\\ABC.s48", vl::vberr::BadFileNameOrNumber},   // relative
+        {"\\Sons\\ABC.s48", vl::vberr::BadFileNameOrNumber}, // no drive
+        {"C:Sons", vl::vberr::BadFileNameOrNumber},          // relative to a drive
         {"1:\\x", vl::vberr::BadFileNameOrNumber},
         {"C:\\a|b", vl::vberr::BadFileNameOrNumber},
         {"C:\\a\\b:stream", vl::vberr::BadFileNameOrNumber},
-        {"C:\\*\\x", vl::vberr::BadFileNameOrNumber},              // wildcard before the end
+        {"C:\\*\\x", vl::vberr::BadFileNameOrNumber}, // wildcard before the end
         {QString("C:\\a") + QChar(0) + "b", vl::vberr::BadFileNameOrNumber},
-        {"\\\\server", vl::vberr::BadFileNameOrNumber},            // a server without share
+        {"\\\\server", vl::vberr::BadFileNameOrNumber}, // a server without share
         {"\\\\..\\share\\x", vl::vberr::BadFileNameOrNumber},
         {"\\\\server\\..\\x", vl::vberr::BadFileNameOrNumber},
-        {"D:\\x", vl::vberr::PathNotFound},                        // drive taken away
+        {"D:\\x", vl::vberr::PathNotFound}, // drive taken away
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logical.toStdString());
@@ -142,8 +147,8 @@ TEST_F(PathsTest, NoPathOfARootDriveLeavesTheRoot)
                         continue;
                     ++checked;
                     const QString clean = QDir::cleanPath(*host);
-                    EXPECT_TRUE(clean.startsWith(root.path() + '/')) << logical.toStdString() << " -> "
-                                                                     << host->toStdString();
+                    EXPECT_TRUE(clean.startsWith(root.path() + '/'))
+                        << logical.toStdString() << " -> " << host->toStdString();
                 }
     EXPECT_GT(checked, 2000);
 }
@@ -177,7 +182,7 @@ TEST_F(PathsTest, HostPathsGetTheirLogicalPath)
         QString logical;
     };
     const QString rootAsZ = "Z:" + QString(root.path()).replace('/', '\\');
-    root.writeFile("c/lower", "x");  // a folder "c" of its own beside the drive folder "C"
+    root.writeFile("c/lower", "x"); // a folder "c" of its own beside the drive folder "C"
     const Case cases[] = {
         {r("C/Sons/ABC.s48"), "C:\\Sons\\ABC.s48"},
         {r("C/Sons/"), "C:\\Sons\\"},
@@ -185,8 +190,8 @@ TEST_F(PathsTest, HostPathsGetTheirLogicalPath)
         {r("C/Sons/../Sons/ABC.s48"), "C:\\Sons\\ABC.s48"},
         {r("UNC/Server1/Share/x.txt"), "\\\\Server1\\Share\\x.txt"},
         {r("UNC/Server1/Share"), "\\\\Server1\\Share"},
-        {r("UNC/Server1"), rootAsZ + "\\UNC\\Server1"},            // not a share yet
-        {r("c/lower"), rootAsZ + "\\c\\lower"},                    // drive folders are upper case
+        {r("UNC/Server1"), rootAsZ + "\\UNC\\Server1"}, // not a share yet
+        {r("c/lower"), rootAsZ + "\\c\\lower"},         // drive folders are upper case
         {"/srv/music/a.mp3", "Z:\\srv\\music\\a.mp3"},
         {"/", "Z:\\"},
     };
@@ -222,9 +227,9 @@ TEST(PathsRoot, FollowsTheEnvironmentAndReloadsWithIt)
         paths::reloadMappings();
         EXPECT_EQ(paths::toHost("C:\\x"), first.path() + "/moved/x");
     }
-    TempRoot second;  // a new root brings its own mappings without a reload
+    TempRoot second; // a new root brings its own mappings without a reload
     EXPECT_EQ(paths::toHost("C:\\x"), second.path() + "/C/x");
     EXPECT_EQ(paths::runRoot(), second.path());
 }
 
-}  // namespace
+} // namespace

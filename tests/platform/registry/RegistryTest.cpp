@@ -9,7 +9,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -28,8 +31,8 @@ protected:
 TEST_F(RegistryTest, ReadsEachTypeAsStored)
 {
     ASSERT_TRUE(seed::setString(Root::LocalMachine, kLook, "Style", "Office 2007"));
-    ASSERT_TRUE(seed::setString(Root::LocalMachine, kLook, "Path", "%ProgramFiles%\\Conv",
-                                ValueType::ExpandString));
+    ASSERT_TRUE(
+        seed::setString(Root::LocalMachine, kLook, "Path", "%ProgramFiles%\\Conv", ValueType::ExpandString));
     ASSERT_TRUE(seed::setDword(Root::LocalMachine, kLook, "Count", -2));
     ASSERT_TRUE(seed::setBinary(Root::LocalMachine, kLook, "Blob", QByteArray("\x01\xff", 2)));
     ASSERT_TRUE(seed::setString(Root::LocalMachine, kLook, "", "default value"));
@@ -42,8 +45,8 @@ TEST_F(RegistryTest, ReadsEachTypeAsStored)
     };
     const Case cases[] = {
         {"Style", ValueType::String, QString("Office 2007"), std::nullopt},
-        {"style", ValueType::String, QString("Office 2007"), std::nullopt},  // names without case
-        {"Path", ValueType::ExpandString, QString("%ProgramFiles%\\Conv"), std::nullopt},  // not expanded
+        {"style", ValueType::String, QString("Office 2007"), std::nullopt}, // names without case
+        {"Path", ValueType::ExpandString, QString("%ProgramFiles%\\Conv"), std::nullopt}, // not expanded
         {"Count", ValueType::Dword, std::nullopt, -2},
         {"Blob", ValueType::Binary, std::nullopt, std::nullopt},
         {"", ValueType::String, QString("default value"), std::nullopt},
@@ -93,12 +96,12 @@ TEST_F(RegistryTest, TheProgramWritesOnlyItsUsersValues)
 
     EXPECT_TRUE(setString(Root::CurrentUser, kTheme, "ThemeActive", "1"));
     EXPECT_EQ(lastError(), 0);
-    EXPECT_TRUE(setDword(Root::CurrentUser, kTheme, "ThemeActive", 7));  // the type changes with it
+    EXPECT_TRUE(setDword(Root::CurrentUser, kTheme, "ThemeActive", 7)); // the type changes with it
     EXPECT_EQ(getDword(Root::CurrentUser, kTheme, "themeactive"), 7);
     EXPECT_EQ(getString(Root::CurrentUser, kTheme, "ThemeActive"), std::nullopt);
     EXPECT_TRUE(deleteValue(Root::CurrentUser, kTheme, "ThemeActive"));
     EXPECT_EQ(valueType(Root::CurrentUser, kTheme, "ThemeActive"), std::nullopt);
-    EXPECT_TRUE(deleteValue(Root::CurrentUser, kTheme, "ThemeActive"));  // already gone
+    EXPECT_TRUE(deleteValue(Root::CurrentUser, kTheme, "ThemeActive")); // already gone
 
     // A store that cannot be written says so.
     QFile::setPermissions(root.hostPath("registry/user.ini"), QFile::ReadOwner);
@@ -152,8 +155,8 @@ TEST_F(RegistryTest, StoreFileFormat)
     ASSERT_TRUE(setString(Root::CurrentUser, "Software\\Brenmark\\Velmora", "Note", "a\r\nb "));
     ASSERT_TRUE(seed::setBinary(Root::CurrentUser, "Software\\Brenmark\\Velmora", "Bytes",
                                 QByteArray("\x00\x7f\x80", 3)));
-    ASSERT_TRUE(seed::setString(Root::CurrentUser, "Software\\Brenmark\\Velmora", "Path",
-                                "%TEMP%\\x", ValueType::ExpandString));
+    ASSERT_TRUE(seed::setString(Root::CurrentUser, "Software\\Brenmark\\Velmora", "Path", "%TEMP%\\x",
+                                ValueType::ExpandString));
     QFile expected(TempRoot::fixturePath("registry/user.expected.ini"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(root.readFile("registry/user.ini"), expected.readAll());
@@ -161,4 +164,4 @@ TEST_F(RegistryTest, StoreFileFormat)
     EXPECT_EQ(storeFile(Root::LocalMachine), root.path() + "/registry/machine.ini");
 }
 
-}  // namespace
+} // namespace

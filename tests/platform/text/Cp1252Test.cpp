@@ -7,7 +7,10 @@ namespace {
 
 using namespace vl::text;
 
-bool undefinedByte(int b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+bool undefinedByte(int b)
+{
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
 
 QByteArray runIconv(const QStringList& args, const QByteArray& input)
 {
@@ -88,10 +91,13 @@ TEST(Cp1252, CharactersWithoutAByteBecomeAQuestionMark)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"latin extended", QString::fromUtf8("\xC4\x81"), "?"},                         // a macron
-        {"C1 control that is a defined byte", QString(QChar(0x80)), "?"},               // not the euro
+        {"latin extended", QString::fromUtf8("\xC4\x81"), "?"},           // a macron
+        {"C1 control that is a defined byte", QString(QChar(0x80)), "?"}, // not the euro
         {"euro and oe ligature", QString::fromUtf8("\xE2\x82\xAC\xC5\x93"), "\x80\x9C"},
-        {"greek in a word", QString::fromUtf8("ab\xCE\xA9" "c"), "ab?c"},
+        {"greek in a word",
+         QString::fromUtf8("ab\xCE\xA9"
+                           "c"),
+         "ab?c"},
         {"emoji is one character", QString::fromUtf8("x\xF0\x9F\x8E\xB5y"), "x?y"},
         {"lone surrogate", QString(QChar(0xD800)) + QLatin1Char('z'), "?z"},
         {"empty", QString(), QByteArray()},
@@ -106,4 +112,4 @@ TEST(Cp1252, CharactersWithoutAByteBecomeAQuestionMark)
     EXPECT_FALSE(unicodeToCp1252(0x0085).has_value());
 }
 
-}  // namespace
+} // namespace
