@@ -1,4 +1,5 @@
 #pragma once
+#include <QCollatorSortKey>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -29,7 +30,7 @@ public:
     // Error 5 when index is not an item.
     void RemoveItem(int index);
     void Clear();
-    int ListCount() const { return static_cast<int>(items_.size()); }
+    int ListCount() const { return count_; }
     // Error 381 when index is not an item.
     const QString& List(int index) const;
     void setList(int index, const QString& text);
@@ -60,15 +61,32 @@ private:
     struct Item {
         QString text;
         int32_t data = 0;
+        std::optional<QCollatorSortKey> key;  // kept by sorted lists, for fast comparing
     };
+    // The items in runs of a few hundred, so that adding to a long sorted list (the
+    // system sorts whole libraries this way) moves a run, never the whole list.
+    using Chunk = std::vector<Item>;
+    static constexpr size_t chunkLimit = 512;
+
     void checkItem(int index, int32_t error) const;
+    static int compareItems(const QString& text, const QCollatorSortKey& key, const Item& item);
+    // The run and the place in it of item `index` (0 to ListCount, the end included).
+    std::pair<size_t, size_t> locate(int index) const;
+    int startOf(size_t chunk) const;
+    const Item& at(int index) const;
+    Item& at(int index);
+    void insertAt(size_t chunk, size_t offset, Item item);
 
     QString name_;
     QString tag_;
     bool sorted_ = false;
-    std::vector<Item> items_;
+    std::vector<Chunk> chunks_;
+    int count_ = 0;
     int newIndex_ = -1;
     int listIndex_ = -1;
+    // The last run found, so that reading a list in order does not walk it from the start.
+    mutable size_t cacheChunk_ = 0;
+    mutable int cacheStart_ = 0;
 };
 
 }  // namespace vl::ui

@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <numeric>
 
 namespace vl::ui {
 namespace {
@@ -44,6 +47,43 @@ TEST_F(ListTest, ASortedListOrdersCaseInsensitivelyInFrenchAndKeepsEqualKeysInAr
             l.AddItem(s);
         EXPECT_EQ(itemsOf(l), c.sorted) << c.added.join(',').toStdString();
     }
+}
+
+TEST_F(ListTest, ALongSortedListMatchesAStableSortAndKeepsItsIndexesAcrossRemovals)
+{
+    // Many thousands of composed keys, as when the system sorts a library through the
+    // hidden list: the result must be what a stable sort of the same keys gives.
+    DataList l(QStringLiteral("ListeTriee"), true);
+    QRandomGenerator random(7);
+    QStringList added;
+    for (int i = 0; i < 6000; ++i) {
+        const QString key = QStringLiteral("%1|%2").arg(random.bounded(500), 4, 10, QLatin1Char('0'))
+                                .arg(random.bounded(2) ? QStringLiteral("Été") : QStringLiteral("ete"));
+        added << key;
+        l.AddItem(key);
+        l.setItemData(l.NewIndex(), i);
+        ASSERT_EQ(l.List(l.NewIndex()), key);
+    }
+    QList<int> order(added.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return DataList::compare(added[a], added[b]) < 0; });
+    ASSERT_EQ(l.ListCount(), 6000);
+    for (int i = 0; i < l.ListCount(); ++i) {
+        ASSERT_EQ(l.ItemData(i), order[i]) << i;
+        ASSERT_EQ(l.List(i), added[order[i]]) << i;
+    }
+    // Remove every third item from the end (indexes 5999, 5996... 2), then check both ends.
+    for (int i = l.ListCount() - 1; i >= 0; i -= 3)
+        l.RemoveItem(i);
+    EXPECT_EQ(l.ListCount(), 4000);
+    EXPECT_EQ(l.ItemData(0), order[0]);
+    EXPECT_EQ(l.ItemData(1), order[1]);
+    EXPECT_EQ(l.ItemData(3999), order[5998]);  // indexes 2, 5, 8... went
+    l.AddItem(QStringLiteral("au milieu"), 2000);
+    EXPECT_EQ(l.List(2000), "au milieu");
+    EXPECT_EQ(l.ItemData(2001), order[3000]);
+    EXPECT_EQ(l.find(QStringLiteral("AU MILIEU")), 2000);
 }
 
 TEST_F(ListTest, NewIndexItemDataAndTheCurrentItemFollowAddsAndRemoves)
