@@ -198,7 +198,8 @@ std::optional<QString> caseInsensitiveMatch(const QString& dir, const QString& n
         ::clock_gettime(CLOCK_REALTIME, &now);
         l.racy = int64_t(now.tv_sec) * 1000000000 + now.tv_nsec - mtime < 100'000'000;
         const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-        const QStringList names = QDir(dir.isEmpty() ? QStringLiteral("/") : dir).entryList(filter, QDir::Name);
+        const QDir folder(dir.isEmpty() ? QStringLiteral("/") : dir);
+        const QStringList names = folder.entryList(filter, QDir::Name);
         l.byFolded.reserve(static_cast<size_t>(names.size()));
         for (const QString& n : names)
             l.byFolded.try_emplace(n.toLower(), n);
