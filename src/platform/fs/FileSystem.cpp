@@ -25,6 +25,7 @@ template <typename R = Result> R fail(int32_t number, const QString& what, const
 {
     R r;
     r.error = number;
+    r.path = path;
     r.text = vbErrorDescription(number) + QStringLiteral(": ") + path;
     if (!what.isEmpty())
         r.text += QStringLiteral(" (") + what + QLatin1Char(')');
@@ -34,6 +35,73 @@ template <typename R = Result> R fail(int32_t number, const QString& what, const
 QString osText(int err)
 {
     return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// The shell file operation's answers that the program's trace lines name.
+constexpr int32_t kShellFileNotFound = 2;
+constexpr int32_t kShellPathNotFound = 3;
+constexpr int32_t kShellAccessDenied = 5;
+constexpr int32_t kShellOutOfMemory = 14;
+constexpr int32_t kShellInUse = 32;
+constexpr int32_t kShellNetPathNotFound = 53;
+constexpr int32_t kShellDiskFull = 112;
+constexpr int32_t kShellSameFile = 113;
+constexpr int32_t kShellBadName = 123;
+constexpr int32_t kShellAlreadyExists = 183;
+constexpr int32_t kShellSourceMissing = 1026;
+
+enum class Op { Transfer, Delete };
+
+Result withShellCode(Result r, Op op)
+{
+    if (r.ok() || r.shellCode != 0)
+        return r;
+    const bool network = r.path.startsWith(QStringLiteral("\\\\")) || r.path.startsWith(QStringLiteral("//"));
+    const bool source = op == Op::Transfer && !r.onTarget;
+    switch (r.error) {
+    case vberr::FileNotFound:
+        r.shellCode = source ? kShellSourceMissing : kShellFileNotFound;
+        break;
+    case vberr::PathNotFound:
+        r.shellCode = source ? kShellSourceMissing : network ? kShellNetPathNotFound : kShellPathNotFound;
+        break;
+    case vberr::FileAlreadyOpen:
+        r.shellCode = kShellInUse;
+        break;
+    case vberr::FileAlreadyExists:
+        r.shellCode = kShellAlreadyExists;
+        break;
+    case vberr::DiskFull:
+        r.shellCode = kShellDiskFull;
+        break;
+    case vberr::OutOfMemory:
+        r.shellCode = kShellOutOfMemory;
+        break;
+    case vberr::BadFileNameOrNumber:
+    case vberr::BadFileName:
+        r.shellCode = kShellBadName;
+        break;
+    case vberr::PathFileAccessError:
+        r.shellCode = source ? kShellSourceMissing : kShellAccessDenied;
+        break;
+    default:
+        r.shellCode = kShellAccessDenied;
+        break;
+    }
+    return r;
+}
+
+Result atTarget(Result r)
+{
+    r.onTarget = !r.ok();
+    return r;
+}
+
+// Marks a failure of one file's transfer as the target's when it names the target.
+Result marked(Result r, const QString& ldst)
+{
+    r.onTarget = !r.ok() && r.path == ldst;
+    return r;
 }
 
 // ---- paths -------------------------------------------------------------------------
@@ -363,9 +431,12 @@ Result copyData(const QString& src, const QString& dst, const QString& lsrc, con
     if (const auto dst_st = statOf(dst)) {
         if (S_ISDIR(dst_st->st_mode))
             return fail(vberr::PathFileAccessError, QStringLiteral("a folder has this name"), ldst);
-        if (dst_st->st_dev == sst->st_dev && dst_st->st_ino == sst->st_ino)
-            return fail(vberr::PathFileAccessError, QStringLiteral("source and target are the same file"),
-                        ldst);
+        if (dst_st->st_dev == sst->st_dev && dst_st->st_ino == sst->st_ino) {
+            Result same =
+                fail(vberr::PathFileAccessError, QStringLiteral("source and target are the same file"), ldst);
+            same.shellCode = kShellSameFile;
+            return same;
+        }
         if (!options.overwrite)
             return fail(vberr::FileAlreadyExists, {}, ldst);
     }
@@ -478,7 +549,7 @@ Result transfer(const QString& source, const QString& target, const CopyOptions&
     const Split s = split(source);
     const Mapped tgt = map(target);
     if (tgt.error != 0)
-        return fail(tgt.error, {}, target);
+        return atTarget(fail(tgt.error, {}, target));
     const bool targetIsFolder = hasWildcard(s.name) || (!target.isEmpty() && isSeparator(target.back()));
     if (!hasWildcard(s.name)) {
         const Mapped src = map(source);
@@ -487,8 +558,9 @@ Result transfer(const QString& source, const QString& target, const CopyOptions&
         if (s.name.isEmpty())
             return fail(vberr::BadFileNameOrNumber, QStringLiteral("no file name"), source);
         if (!targetIsFolder)
-            return one(src.host, tgt.host, source, target, options);
-        return one(src.host, hostJoin(tgt.host, hostName(src.host)), source, target + s.name, options);
+            return marked(one(src.host, tgt.host, source, target, options), target);
+        return marked(one(src.host, hostJoin(tgt.host, hostName(src.host)), source, target + s.name, options),
+                      target + s.name);
     }
     const Mapped folder = map(s.folder.isEmpty() ? source : s.folder);
     if (folder.error != 0)
@@ -497,15 +569,16 @@ Result transfer(const QString& source, const QString& target, const CopyOptions&
         return fail(vberr::PathNotFound, {}, source);
     if (!isDir(tgt.host)) {
         if (!options.makeTargetFolders || !QDir().mkpath(tgt.host))
-            return fail(vberr::PathNotFound, {}, target);
+            return atTarget(fail(vberr::PathNotFound, {}, target));
     }
     Result total;
     const QString targetFolder = isSeparator(target.back()) ? target : target + QLatin1Char('\\');
     for (const HostEntry& e : matching(folder.host, s.name, false)) {
         if (e.kind != Kind::File)
             continue;
-        Result r = one(hostJoin(folder.host, e.name), hostJoin(tgt.host, e.name), s.folder + e.name,
-                       targetFolder + e.name, options);
+        Result r = marked(one(hostJoin(folder.host, e.name), hostJoin(tgt.host, e.name), s.folder + e.name,
+                              targetFolder + e.name, options),
+                          targetFolder + e.name);
         if (!r.ok()) {
             r.files = total.files;
             return r;
@@ -563,15 +636,28 @@ bool matchesPattern(const QString& name, const QString& pattern)
 
 Result copyFile(const QString& source, const QString& target, const CopyOptions& options)
 {
-    return transfer(source, target, options, copyOne);
+    return withShellCode(transfer(source, target, options, copyOne), Op::Transfer);
 }
 
 Result moveFile(const QString& source, const QString& target, const CopyOptions& options)
 {
-    return transfer(source, target, options, moveOne);
+    return withShellCode(transfer(source, target, options, moveOne), Op::Transfer);
 }
 
+namespace {
+
+Result deleteMatching(const QString& path);
+
+} // namespace
+
 Result deleteFile(const QString& path)
+{
+    return withShellCode(deleteMatching(path), Op::Delete);
+}
+
+namespace {
+
+Result deleteMatching(const QString& path)
 {
     if (path.trimmed().isEmpty())
         return fail(vberr::BadFileNameOrNumber, QStringLiteral("no file named"), path);
@@ -604,6 +690,8 @@ Result deleteFile(const QString& path)
         return fail(vberr::FileNotFound, QStringLiteral("no file matches"), path);
     return total;
 }
+
+} // namespace
 
 Result makeFolder(const QString& path)
 {

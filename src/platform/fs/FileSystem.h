@@ -14,9 +14,16 @@
 namespace vl::fs {
 
 struct Result {
-    int32_t error = 0; // run-time error number, 0 on success
-    QString text;      // what failed and on which path; empty on success
-    int files = 0;     // files acted on (a wildcard may name several)
+    int32_t error = 0;     // run-time error number, 0 on success
+    QString text;          // what failed and on which path; empty on success
+    QString path;          // the logical path the failure concerns
+    int files = 0;         // files acted on (a wildcard may name several)
+    bool onTarget = false; // a copy or move failed at its target, not at its source
+    // For a copy, move or deletion: what the Windows shell's file operation would have
+    // answered (0; 2 or 1026 not found, 3 path not found, 5 access denied, 32 in use,
+    // 53 network path not found, 112 disk full, 113 same file, 123 bad name, 183
+    // already exists), the figure the program's trace lines name.
+    int32_t shellCode = 0;
     bool ok() const { return error == 0; }
 };
 

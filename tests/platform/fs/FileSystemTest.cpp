@@ -128,28 +128,33 @@ TEST_F(FileSystemTest, CopyFailuresCarryTheNumberTheProgramReactsTo)
 {
     write(QStringLiteral("Sons/A.wav"), "a");
     QDir().mkpath(host(QStringLiteral("Out/Folder.wav")));
+    // The run-time number, the shell's figure the trace names, and which side failed.
     struct Case {
-        QString source;
-        QString target;
+        const char* source;
+        const char* target;
         int32_t error;
+        int32_t shellCode;
+        bool onTarget;
     };
     const Case cases[] = {
-        {QStringLiteral("C:\\Sons\\Missing.wav"), QStringLiteral("C:\\Out\\X.wav"), vberr::FileNotFound},
-        {QStringLiteral("C:\\Nowhere\\A.wav"), QStringLiteral("C:\\Out\\X.wav"), vberr::PathNotFound},
-        {QStringLiteral("C:\\Sons"), QStringLiteral("C:\\Out\\X.wav"), vberr::PathFileAccessError},
-        {QStringLiteral("C:\\Sons\\A.wav"), QStringLiteral("C:\\Out\\Folder.wav"),
-         vberr::PathFileAccessError},
-        {QStringLiteral("C:\\Sons\\A.wav"), QStringLiteral("C:\\Sons\\a.WAV"), vberr::PathFileAccessError},
-        {QStringLiteral("C:\\Sons\\A.wav"), QStringLiteral("C:\\New\\Deep\\A.wav"), vberr::PathNotFound},
-        {QString(), QStringLiteral("C:\\Out\\X.wav"), vberr::BadFileNameOrNumber},
-        {QStringLiteral("C:\\Sons\\A.wav"), QStringLiteral("   "), vberr::BadFileNameOrNumber},
-        {QStringLiteral("Sons\\A.wav"), QStringLiteral("C:\\Out\\X.wav"), vberr::BadFileNameOrNumber},
-        {QStringLiteral("C:\\S*\\A.wav"), QStringLiteral("C:\\Out\\"), vberr::BadFileNameOrNumber},
-        {QStringLiteral("C:\\Sons\\*.mp3"), QStringLiteral("C:\\Out\\"), vberr::FileNotFound},
+        {R"(C:\Sons\Missing.wav)", R"(C:\Out\X.wav)", vberr::FileNotFound, 1026, false},
+        {R"(C:\Nowhere\A.wav)", R"(C:\Out\X.wav)", vberr::PathNotFound, 1026, false},
+        {R"(C:\Sons)", R"(C:\Out\X.wav)", vberr::PathFileAccessError, 1026, false},
+        {R"(C:\Sons\A.wav)", R"(C:\Out\Folder.wav)", vberr::PathFileAccessError, 5, true},
+        {R"(C:\Sons\A.wav)", R"(C:\Sons\a.WAV)", vberr::PathFileAccessError, 113, true},
+        {R"(C:\Sons\A.wav)", R"(C:\New\Deep\A.wav)", vberr::PathNotFound, 3, true},
+        {R"(C:\Sons\A.wav)", R"(\\nas\pub\A.wav)", vberr::PathNotFound, 53, true},
+        {"", R"(C:\Out\X.wav)", vberr::BadFileNameOrNumber, 123, false},
+        {R"(C:\Sons\A.wav)", "   ", vberr::BadFileNameOrNumber, 123, true},
+        {R"(Sons\A.wav)", R"(C:\Out\X.wav)", vberr::BadFileNameOrNumber, 123, false},
+        {R"(C:\S*\A.wav)", R"(C:\Out\)", vberr::BadFileNameOrNumber, 123, false},
+        {R"(C:\Sons\*.mp3)", R"(C:\Out\)", vberr::FileNotFound, 1026, false},
     };
     for (const Case& c : cases) {
-        const Result r = copyFile(c.source, c.target);
-        EXPECT_EQ(r.error, c.error) << c.source.toStdString() << " -> " << c.target.toStdString();
+        const Result r = copyFile(QString::fromUtf8(c.source), QString::fromUtf8(c.target));
+        EXPECT_EQ(r.error, c.error) << c.source << " -> " << c.target;
+        EXPECT_EQ(r.shellCode, c.shellCode) << c.source << " -> " << c.target;
+        EXPECT_EQ(r.onTarget, c.onTarget) << c.source << " -> " << c.target;
         EXPECT_FALSE(r.text.isEmpty());
         EXPECT_EQ(r.files, 0);
     }
@@ -235,6 +240,8 @@ TEST_F(FileSystemTest, MoveRenamesMovesAndRefusesWhatItMustNot)
 
     Result r = moveFile(QStringLiteral("C:\\D\\SONG.wav"), QStringLiteral("C:\\D\\Other.wav"));
     EXPECT_EQ(r.error, vberr::FileAlreadyExists);
+    EXPECT_EQ(r.shellCode, 183);
+    EXPECT_TRUE(r.onTarget);
     EXPECT_EQ(read(QStringLiteral("D/other.wav")), "other");
     EXPECT_EQ(read(QStringLiteral("D/SONG.wav")), "song");
 
@@ -293,23 +300,26 @@ TEST_F(FileSystemTest, DeleteTakesFilesNeverFolders)
     struct Case {
         QString path;
         int32_t error;
+        int32_t shellCode;
         int files;
     };
     const Case cases[] = {
-        {QString(), vberr::BadFileNameOrNumber, 0},
-        {QStringLiteral("  "), vberr::BadFileNameOrNumber, 0},
-        {QStringLiteral("C:\\T\\"), vberr::BadFileNameOrNumber, 0},
-        {QStringLiteral("C:\\T\\missing.txt"), vberr::FileNotFound, 0},
-        {QStringLiteral("C:\\Nowhere\\a.txt"), vberr::PathNotFound, 0},
-        {QStringLiteral("C:\\T\\dir.tmp"), vberr::PathFileAccessError, 0},
-        {QStringLiteral("C:\\T\\*.tmp"), 0, 2}, // the folder dir.tmp stays
-        {QStringLiteral("C:\\T\\*.tmp"), vberr::FileNotFound, 0},
-        {QStringLiteral("c:\\t\\RO.TXT"), 0, 1}, // read-only files go too
+        {QString(), vberr::BadFileNameOrNumber, 123, 0},
+        {QStringLiteral("  "), vberr::BadFileNameOrNumber, 123, 0},
+        {QStringLiteral("C:\\T\\"), vberr::BadFileNameOrNumber, 123, 0},
+        {QStringLiteral("C:\\T\\missing.txt"), vberr::FileNotFound, 2, 0},
+        {QStringLiteral("C:\\Nowhere\\a.txt"), vberr::PathNotFound, 3, 0},
+        {QStringLiteral("C:\\T\\dir.tmp"), vberr::PathFileAccessError, 5, 0},
+        {QStringLiteral("C:\\T\\*.tmp"), 0, 0, 2}, // the folder dir.tmp stays
+        {QStringLiteral("C:\\T\\*.tmp"), vberr::FileNotFound, 2, 0},
+        {QStringLiteral("c:\\t\\RO.TXT"), 0, 0, 1}, // read-only files go too
     };
     for (const Case& c : cases) {
         const Result r = deleteFile(c.path);
         EXPECT_EQ(r.error, c.error) << c.path.toStdString();
+        EXPECT_EQ(r.shellCode, c.shellCode) << c.path.toStdString();
         EXPECT_EQ(r.files, c.files) << c.path.toStdString();
+        EXPECT_FALSE(r.onTarget);
     }
     EXPECT_EQ(hostNames(QStringLiteral("T")),
               (QStringList{QStringLiteral("dir.tmp"), QStringLiteral("keep.txt")}));
@@ -335,6 +345,7 @@ TEST_F(FileSystemTest, DeleteOfAProtectedFileIsPermissionDenied)
         QFile::setPermissions(host(QStringLiteral("P")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(r.error, vberr::PermissionDenied);
+    EXPECT_EQ(r.shellCode, 5);
     EXPECT_TRUE(r.text.contains(QStringLiteral("C:\\P\\locked.txt")));
     EXPECT_EQ(mv.error, vberr::PermissionDenied);
     EXPECT_TRUE(hostExists(QStringLiteral("P/locked.txt")));
