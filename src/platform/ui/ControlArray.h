@@ -3,6 +3,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 
+#include <QPointer>
 #include <QString>
 #include <concepts>
 #include <functional>
@@ -166,7 +167,7 @@ private:
     std::map<int, std::unique_ptr<T>> elements_;
     std::set<int> design_;
     std::vector<std::function<void(T&)>> binders_;
-    Form* form_ = nullptr;
+    QPointer<Form> form_;
 };
 
 }  // namespace vl::ui

@@ -97,6 +97,15 @@ void Form::Hide()
     hide();
 }
 
+void Form::setVisible(bool visible)
+{
+    if (visible && !loaded_ && !loading_)
+        Load();
+    QWidget::setVisible(visible);
+    if (visible && loaded_ && !isModal())
+        activated();
+}
+
 bool Form::Unload(int mode)
 {
     if (!loaded_)

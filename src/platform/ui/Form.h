@@ -46,6 +46,9 @@ public:
     // modally a form already shown modeless is error 400.
     int Show(int modal = vbModeless, Form* owner = nullptr);
     void Hide();
+    // Visible = true loads a form that is not loaded, as the system expects.
+    void setVisible(bool visible) override;
+    bool Visible() const { return isVisible(); }
     // QueryUnload then Unload; answers true when the form is unloaded, false when a
     // handler cancelled. An unloaded form is hidden, its timers stop, and the elements
     // its control arrays loaded at run time go away, as at the end of a run of the form.

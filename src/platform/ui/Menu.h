@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
 
 #include <QAction>
 #include <QMenu>
@@ -33,7 +34,7 @@ public:
     void setIndex(int index);
     const QString& Tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
-    Form* parentForm() const { return form_; }
+    Form* parentForm() const { return form_.data(); }
     Menu* parentMenu() const { return parent_; }
 
     const QString& Caption() const { return caption_; }
@@ -68,7 +69,7 @@ private:
     QString name_;
     int index_ = -1;
     QString tag_;
-    Form* form_ = nullptr;
+    QPointer<Form> form_;
     Menu* parent_ = nullptr;
     QPointer<QMenu> menu_;      // holds this menu's entries
     QPointer<QAction> action_;  // this menu's place in its parent

@@ -68,6 +68,20 @@ TEST_F(FormTest, LoadsOnceShowsHidesAndUnloadsInTheSystemsOrder)
     form.Unload();
 }
 
+TEST_F(FormTest, MakingAnUnloadedFormVisibleLoadsItFirst)
+{
+    RecordingForm form(QStringLiteral("FrmMusCategorie"), log);
+    form.setVisible(false);
+    EXPECT_FALSE(form.IsLoaded());
+    form.setVisible(true);
+    EXPECT_TRUE(form.IsLoaded());
+    EXPECT_TRUE(form.Visible());
+    form.setVisible(false);
+    EXPECT_TRUE(form.IsLoaded());
+    EXPECT_EQ(log, QStringList({"FrmMusCategorie:Initialize", "FrmMusCategorie:Load", "FrmMusCategorie:Activate"}));
+    form.Unload();
+}
+
 TEST_F(FormTest, EitherUnloadEventCanCancelAndTheFormStaysAsItWas)
 {
     struct Case {
