@@ -5,3 +5,4 @@
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Public_Settings.h"
+#include "core/Lib_Public_Instance.h"
