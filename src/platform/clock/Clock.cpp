@@ -141,8 +141,9 @@ bool waitYielding(uint64_t ms, const std::function<bool()>& stop)
         if (elapsed > ms)
             return true;
         clock.yieldOnce();
-        const uint64_t remaining = ms - elapsed + 1;
-        clock.idle(remaining);
+        // Just past the end, so that the next look finds more than `ms` gone.
+        const uint64_t remaining = ms - elapsed;
+        clock.idle(remaining < UINT64_MAX ? remaining + 1 : remaining);
     }
 }
 

@@ -131,7 +131,8 @@ WaitOutcome waitLoop(Ended ended, uint64_t limitMs, const std::function<bool()>&
         const uint64_t elapsed = now >= start ? now - start : 0;
         if (limitMs > 0 && elapsed > limitMs)
             return WaitOutcome::TimedOut;
-        clock.idle(limitMs > 0 ? limitMs - elapsed + 1 : kPollMs);
+        const uint64_t remaining = limitMs - elapsed;
+        clock.idle(limitMs == 0 ? kPollMs : remaining < UINT64_MAX ? remaining + 1 : remaining);
     }
 }
 

@@ -102,6 +102,15 @@ TEST(FakeClock, WaitsAdvanceTimeInsteadOfSleeping)
     }
 }
 
+TEST(FakeClock, TheLongestPossibleWaitStillMovesTime)
+{
+    FakeClock fake(0);
+    fake.setIdleStep(1000);
+    ScopedClock scope(fake);
+    EXPECT_FALSE(waitYielding(UINT64_MAX, [&] { return fake.yields() == 5; }));
+    EXPECT_EQ(GetTickCount64(), 5000u); // five passes of a second each, then the stop
+}
+
 TEST(FakeClock, StopConditionEndsTheWaitEarly)
 {
     FakeClock fake(0);
