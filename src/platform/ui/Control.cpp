@@ -347,4 +347,4 @@ bool Control::filter(QObject* watched, QEvent* event)
     }
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -21,7 +21,7 @@ inline constexpr int32_t TextPropertyReadOnly = 383;
 inline constexpr int32_t FormAlreadyDisplayed = 400;
 inline constexpr int32_t ElementNotFound = 35601;
 inline constexpr int32_t KeyNotUnique = 35602;
-}  // namespace err
+} // namespace err
 
 // What controls are placed in: a form, a frame, a picture box, a tab control.
 // Coordinates of a control are in twips from the top-left corner of its container.
@@ -161,4 +161,4 @@ private:
     int pendingTab_ = -1;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -23,14 +23,12 @@ namespace vl::ui {
 // state, but invisible) and unloaded again, or all at once when the form unloads.
 // Event handlers set on the array receive the element's index first. Asking for an
 // element that is not loaded is error 340, never a crash.
-template <class T>
-class ControlArray {
+template <class T> class ControlArray {
 public:
     using Factory = std::function<std::unique_ptr<T>(int index)>;
 
     // Design elements made by `factory` at the given indices.
-    ControlArray(const QString& name, Factory factory, std::initializer_list<int> designIndices)
-        : name_(name)
+    ControlArray(const QString& name, Factory factory, std::initializer_list<int> designIndices) : name_(name)
     {
         for (int i : designIndices) {
             auto element = factory(i);
@@ -42,8 +40,9 @@ public:
     }
 
     // Design elements of the usual kind, made in `container`.
-    ControlArray(Container& container, const QString& name, std::initializer_list<int> designIndices = {0})
-        requires std::constructible_from<T, Container&, const QString&>
+    ControlArray(Container& container, const QString& name,
+                 std::initializer_list<int> designIndices = {0}) requires
+        std::constructible_from<T, Container&, const QString&>
         : ControlArray(
               name, [&container, name](int) { return std::make_unique<T>(container, name); }, designIndices)
     {
@@ -77,8 +76,7 @@ public:
 
     // Loads element `index` at run time. Error 360 when it is loaded already, 340 for
     // an index outside 0 to 32767 or an array with nothing to copy.
-    void Load(int index)
-        requires std::constructible_from<T, LoadFrom, const T&>
+    void Load(int index) requires std::constructible_from<T, LoadFrom, const T&>
     {
         if (index < 0 || index > 32767 || elements_.empty())
             raiseVbError(vberr::ControlArrayElementMissing);
@@ -113,13 +111,14 @@ public:
     }
 
     // Sets an event of every element, now and to come, to `handler(index, args...)`.
-    template <class B, class... Args, class F>
-    void on(std::function<void(Args...)> B::*event, F handler)
+    template <class B, class... Args, class F> void on(std::function<void(Args...)> B::*event, F handler)
     {
         static_assert(std::is_base_of_v<B, T>, "the event belongs to another kind of control");
         auto bind = [event, handler](T& element) {
             const int index = element.Index();
-            (element.*event) = [handler, index](Args... args) { handler(index, std::forward<Args>(args)...); };
+            (element.*event) = [handler, index](Args... args) {
+                handler(index, std::forward<Args>(args)...);
+            };
         };
         for (auto& e : elements_)
             bind(*e.second);
@@ -170,4 +169,4 @@ private:
     QPointer<Form> form_;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

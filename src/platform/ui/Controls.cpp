@@ -20,9 +20,12 @@ namespace {
 Qt::Alignment qtAlignment(int alignment)
 {
     switch (alignment) {
-    case vbRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
-    case vbCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case vbRightJustify:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case vbCenter:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -32,7 +35,7 @@ void checkAlignment(int alignment)
         raiseVbError(vberr::InvalidPropertyValue);
 }
 
-}  // namespace
+} // namespace
 
 // ---- TextBox
 
@@ -254,8 +257,9 @@ void CheckBox::build(Container& container)
 void CheckBox::show(int value)
 {
     settingFromCode_ = true;
-    box_->setCheckState(value == vbChecked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked
-                                                                               : Qt::Unchecked);
+    box_->setCheckState(value == vbChecked  ? Qt::Checked
+                        : value == vbGrayed ? Qt::PartiallyChecked
+                                            : Qt::Unchecked);
     box_->setTristate(false);
     settingFromCode_ = false;
 }
@@ -484,4 +488,4 @@ void PictureBox::setPicture(const QPixmap& picture)
     area_->setPixmap(picture);
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

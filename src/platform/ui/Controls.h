@@ -190,4 +190,4 @@ private:
     QPixmap picture_;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

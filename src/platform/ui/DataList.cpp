@@ -23,7 +23,7 @@ const QCollator& collator()
     return c;
 }
 
-}  // namespace
+} // namespace
 
 DataList::DataList(const QString& name, bool sorted) : name_(name), sorted_(sorted) {}
 
@@ -72,7 +72,7 @@ std::pair<size_t, size_t> DataList::locate(int index) const
     }
     while (c < chunks_.size() && index - start >= static_cast<int>(chunks_[c].size())) {
         if (c + 1 == chunks_.size())
-            break;  // the end of the list is the end of the last run
+            break; // the end of the list is the end of the last run
         start += static_cast<int>(chunks_[c].size());
         ++c;
     }
@@ -100,7 +100,8 @@ void DataList::insertAt(size_t chunk, size_t offset, Item item)
     Chunk& run = chunks_[chunk];
     run.insert(run.begin() + static_cast<std::ptrdiff_t>(offset), std::move(item));
     if (run.size() > chunkLimit) {
-        Chunk upper(std::make_move_iterator(run.begin() + chunkLimit / 2), std::make_move_iterator(run.end()));
+        Chunk upper(std::make_move_iterator(run.begin() + chunkLimit / 2),
+                    std::make_move_iterator(run.end()));
         run.erase(run.begin() + chunkLimit / 2, run.end());
         chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, std::move(upper));
     }
@@ -135,9 +136,10 @@ void DataList::AddItem(const QString& item, std::optional<int> index)
         chunk = lo < chunks_.size() ? lo : (chunks_.empty() ? 0 : chunks_.size() - 1);
         if (!chunks_.empty()) {
             const Chunk& run = chunks_[chunk];
-            const auto it = std::upper_bound(run.begin(), run.end(), item, [&](const QString& v, const Item& e) {
-                return compareItems(v, key, e) < 0;
-            });
+            const auto it =
+                std::upper_bound(run.begin(), run.end(), item, [&](const QString& v, const Item& e) {
+                    return compareItems(v, key, e) < 0;
+                });
             offset = static_cast<size_t>(it - run.begin());
         }
         at = startOf(chunk) + static_cast<int>(offset);
@@ -241,4 +243,4 @@ int DataList::find(const QString& text, Qt::CaseSensitivity cs) const
     return -1;
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

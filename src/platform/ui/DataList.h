@@ -61,7 +61,7 @@ private:
     struct Item {
         QString text;
         int32_t data = 0;
-        std::optional<QCollatorSortKey> key;  // kept by sorted lists, for fast comparing
+        std::optional<QCollatorSortKey> key; // kept by sorted lists, for fast comparing
     };
     // The items in runs of a few hundred, so that adding to a long sorted list (the
     // system sorts whole libraries this way) moves a run, never the whole list.
@@ -89,4 +89,4 @@ private:
     mutable int cacheStart_ = 0;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

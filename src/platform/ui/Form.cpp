@@ -19,7 +19,7 @@ namespace {
 Form* lastActivated = nullptr;
 constexpr const char* modalResultProperty = "vlModalResult";
 
-}  // namespace
+} // namespace
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window), name_(name)
 {
@@ -67,7 +67,7 @@ int Form::Show(int modal, Form* owner)
         raiseVbError(err::FormAlreadyDisplayed, QStringLiteral("Form already displayed; can't show modally"));
     Load();
     if (!loaded_)
-        return 0;  // the form unloaded itself during its Load
+        return 0; // the form unloaded itself during its Load
     if (owner && owner != this) {
         owner_ = owner;
         // A window owned by another stays above it; the owner does not own its lifetime.
@@ -366,7 +366,7 @@ namespace {
 // KeyPreview form saw the others already).
 const QEvent* keyOfAControl = nullptr;
 
-}  // namespace
+} // namespace
 
 void Form::noteControlKey(const QEvent* event)
 {
@@ -447,4 +447,4 @@ bool Forms::unloadAllExcept(std::initializer_list<const Form*> keep, int mode)
     return all;
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

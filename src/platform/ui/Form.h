@@ -15,10 +15,10 @@ class Timer;
 
 // Why a form is being unloaded, as QueryUnload receives it.
 enum UnloadMode : int {
-    vbFormControlMenu = 0,  // the window's close box or its system menu
-    vbFormCode = 1,         // Unload from code
-    vbAppWindows = 2,       // the session is ending
-    vbAppTaskManager = 3,   // the task manager closes the program
+    vbFormControlMenu = 0, // the window's close box or its system menu
+    vbFormCode = 1,        // Unload from code
+    vbAppWindows = 2,      // the session is ending
+    vbAppTaskManager = 3,  // the task manager closes the program
     vbFormMDIForm = 4,
     vbFormOwner = 5,
 };
@@ -151,7 +151,7 @@ private:
     bool loading_ = false;
     bool keyPreview_ = false;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    QRect applied_;  // the frame geometry in pixels that our twips gave last
+    QRect applied_; // the frame geometry in pixels that our twips gave last
     QMargins appliedFrame_;
     std::vector<Timer*> timers_;
     std::vector<std::pair<const void*, std::function<void()>>> unloadSteps_;
@@ -175,4 +175,4 @@ private:
     static std::vector<Form*>& list();
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -10,19 +10,24 @@ namespace vl::ui {
 namespace {
 
 constexpr std::array<std::pair<int, int>, 30> fixedKeys{{
-    {Qt::Key_Backspace, vbKeyBack}, {Qt::Key_Tab, vbKeyTab}, {Qt::Key_Backtab, vbKeyTab},
-    {Qt::Key_Return, vbKeyReturn}, {Qt::Key_Enter, vbKeyReturn}, {Qt::Key_Shift, vbKeyShift},
-    {Qt::Key_Control, vbKeyControl}, {Qt::Key_Alt, vbKeyMenu}, {Qt::Key_Pause, vbKeyPause},
-    {Qt::Key_CapsLock, vbKeyCapital}, {Qt::Key_Escape, vbKeyEscape}, {Qt::Key_Space, vbKeySpace},
-    {Qt::Key_PageUp, vbKeyPageUp}, {Qt::Key_PageDown, vbKeyPageDown}, {Qt::Key_End, vbKeyEnd},
-    {Qt::Key_Home, vbKeyHome}, {Qt::Key_Left, vbKeyLeft}, {Qt::Key_Up, vbKeyUp},
-    {Qt::Key_Right, vbKeyRight}, {Qt::Key_Down, vbKeyDown}, {Qt::Key_Insert, vbKeyInsert},
-    {Qt::Key_Delete, vbKeyDelete}, {Qt::Key_Asterisk, vbKeyMultiply}, {Qt::Key_Plus, vbKeyAdd},
-    {Qt::Key_Minus, vbKeySubtract}, {Qt::Key_Slash, vbKeyDivide}, {Qt::Key_Period, vbKeyDecimal},
-    {Qt::Key_Comma, 188}, {Qt::Key_Semicolon, 186}, {Qt::Key_Equal, 187},
+    {Qt::Key_Backspace, vbKeyBack},    {Qt::Key_Tab, vbKeyTab},
+    {Qt::Key_Backtab, vbKeyTab},       {Qt::Key_Return, vbKeyReturn},
+    {Qt::Key_Enter, vbKeyReturn},      {Qt::Key_Shift, vbKeyShift},
+    {Qt::Key_Control, vbKeyControl},   {Qt::Key_Alt, vbKeyMenu},
+    {Qt::Key_Pause, vbKeyPause},       {Qt::Key_CapsLock, vbKeyCapital},
+    {Qt::Key_Escape, vbKeyEscape},     {Qt::Key_Space, vbKeySpace},
+    {Qt::Key_PageUp, vbKeyPageUp},     {Qt::Key_PageDown, vbKeyPageDown},
+    {Qt::Key_End, vbKeyEnd},           {Qt::Key_Home, vbKeyHome},
+    {Qt::Key_Left, vbKeyLeft},         {Qt::Key_Up, vbKeyUp},
+    {Qt::Key_Right, vbKeyRight},       {Qt::Key_Down, vbKeyDown},
+    {Qt::Key_Insert, vbKeyInsert},     {Qt::Key_Delete, vbKeyDelete},
+    {Qt::Key_Asterisk, vbKeyMultiply}, {Qt::Key_Plus, vbKeyAdd},
+    {Qt::Key_Minus, vbKeySubtract},    {Qt::Key_Slash, vbKeyDivide},
+    {Qt::Key_Period, vbKeyDecimal},    {Qt::Key_Comma, 188},
+    {Qt::Key_Semicolon, 186},          {Qt::Key_Equal, 187},
 }};
 
-}  // namespace
+} // namespace
 
 int vbKeyCode(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -93,4 +98,4 @@ int vbButton(Qt::MouseButtons buttons)
     return b;
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

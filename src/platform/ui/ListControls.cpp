@@ -27,7 +27,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 // ---- ListBox
 
@@ -299,4 +299,4 @@ void ComboBox::setLocked(bool locked)
         edit->setReadOnly(locked);
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

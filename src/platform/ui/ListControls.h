@@ -18,7 +18,8 @@ enum ComboStyle : int { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownL
 // of the current item or of the selection, by the user or by code.
 class ListBox : public Control {
 public:
-    ListBox(Container& container, const QString& name, bool sorted = false, int multiSelect = vbMultiSelectNone);
+    ListBox(Container& container, const QString& name, bool sorted = false,
+            int multiSelect = vbMultiSelectNone);
     ListBox(LoadFrom, const ListBox& design);
 
     void AddItem(const QString& item, std::optional<int> index = {}) { data_.AddItem(item, index); }
@@ -104,4 +105,4 @@ private:
     bool locked_ = false;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

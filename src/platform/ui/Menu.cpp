@@ -180,4 +180,4 @@ Menu* Menu::PopupMenu(std::optional<QPoint> globalPos)
     return nullptr;
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -71,8 +71,8 @@ private:
     QString tag_;
     QPointer<Form> form_;
     Menu* parent_ = nullptr;
-    QPointer<QMenu> menu_;      // holds this menu's entries
-    QPointer<QAction> action_;  // this menu's place in its parent
+    QPointer<QMenu> menu_;     // holds this menu's entries
+    QPointer<QAction> action_; // this menu's place in its parent
     QString caption_;
     bool checked_ = false;
     bool visible_ = true;
@@ -80,4 +80,4 @@ private:
     std::vector<Menu*> children_;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

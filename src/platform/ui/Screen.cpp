@@ -28,7 +28,7 @@ int twipsPerPixelFromDpi(double dpi)
     return t > 0 ? t : 1;
 }
 
-}  // namespace
+} // namespace
 
 int Screen::TwipsPerPixelX()
 {
@@ -92,4 +92,4 @@ double Screen::toTwipsY(int pixels)
     return double(pixels) * TwipsPerPixelY();
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -36,4 +36,4 @@ public:
     ScopedScreen& operator=(const ScopedScreen&) = delete;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

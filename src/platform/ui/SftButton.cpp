@@ -28,7 +28,7 @@ protected:
 // Width of the drop-down arrow: 240 twips, a small arrow as the system's buttons draw it.
 constexpr double arrowWidthTwips = 240;
 
-}  // namespace
+} // namespace
 
 // ---- SftButton
 
@@ -39,7 +39,8 @@ SftButton::SftButton(Container& container, const QString& name, const QString& c
     button_->setText(caption);
 }
 
-SftButton::SftButton(LoadFrom, const SftButton& design) : Control(LoadFrom{}, design), twoState_(design.twoState_)
+SftButton::SftButton(LoadFrom, const SftButton& design)
+    : Control(LoadFrom{}, design), twoState_(design.twoState_)
 {
     build(*design.container());
     button_->setText(design.Caption());
@@ -163,4 +164,4 @@ void PushButton::raiseDropDown()
         fire(DropDown);
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -39,8 +39,7 @@ private:
 // DropDown from the arrow (the handler shows its menu through Menu::PopupMenu).
 class PushButton : public Control {
 public:
-    PushButton(Container& container, const QString& name, const QString& caption = {},
-               bool dropDown = false);
+    PushButton(Container& container, const QString& name, const QString& caption = {}, bool dropDown = false);
     PushButton(LoadFrom, const PushButton& design);
 
     QString Caption() const;
@@ -70,4 +69,4 @@ private:
     QPixmap picture_;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 SftTabs::SftTabs(Container& container, const QString& name) : Control(container, name)
 {
@@ -193,4 +193,4 @@ void SftTabs::forget(Control* control)
         control->setTabMembership(nullptr, -1);
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -75,4 +75,4 @@ private:
     bool updatingBar_ = false;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -88,7 +88,7 @@ void Timer::formGone()
     form_ = nullptr;
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui
 
 namespace vl::ui {
 
@@ -97,4 +97,4 @@ Container* Timer::container() const
     return form_;
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

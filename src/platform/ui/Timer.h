@@ -59,4 +59,4 @@ private:
     bool designEnabled_ = true;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -14,7 +14,7 @@ namespace {
     raiseVbError(err::ElementNotFound, QStringLiteral("Element not found"));
 }
 
-}  // namespace
+} // namespace
 
 // ---- TreeNode
 
@@ -91,7 +91,7 @@ QTreeWidgetItem* sibling(QTreeWidgetItem* item, int offset)
     return parent ? parent->child(j) : w->topLevelItem(j);
 }
 
-}  // namespace
+} // namespace
 
 TreeNode* TreeNode::Next() const
 {
@@ -116,13 +116,14 @@ TreeView::TreeView(Container& container, const QString& name) : Control(containe
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(tree_, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
-        // A mouse press is followed by its click, which tells; keys tell here.
-        if (updating_ || selecting_ || !current || QApplication::mouseButtons() != Qt::NoButton)
-            return;
-        if (TreeNode* n = nodeOf(current); n && NodeClick)
-            NodeClick(*n);
-    });
+    QObject::connect(
+        tree_, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
+            // A mouse press is followed by its click, which tells; keys tell here.
+            if (updating_ || selecting_ || !current || QApplication::mouseButtons() != Qt::NoButton)
+                return;
+            if (TreeNode* n = nodeOf(current); n && NodeClick)
+                NodeClick(*n);
+        });
     QObject::connect(tree_, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int) {
         if (TreeNode* n = nodeOf(item); n && NodeClick)
             NodeClick(*n);
@@ -273,4 +274,4 @@ void TreeView::setCheckboxes(bool on)
     updating_ = false;
 }
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -44,7 +44,9 @@ public:
 
 private:
     friend class TreeView;
-    TreeNode(TreeView& tree, QTreeWidgetItem* item, const QString& key) : tree_(&tree), item_(item), key_(key) {}
+    TreeNode(TreeView& tree, QTreeWidgetItem* item, const QString& key) : tree_(&tree), item_(item), key_(key)
+    {
+    }
 
     TreeView* tree_;
     QTreeWidgetItem* item_;
@@ -98,4 +100,4 @@ private:
     bool selecting_ = false;
 };
 
-}  // namespace vl::ui
+} // namespace vl::ui

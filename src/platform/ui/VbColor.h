@@ -26,4 +26,4 @@ inline constexpr int32_t vbHighlight = static_cast<int32_t>(0x8000000D);
 inline constexpr int32_t vbHighlightText = static_cast<int32_t>(0x8000000E);
 inline constexpr int32_t vbGrayText = static_cast<int32_t>(0x80000011);
 
-}  // namespace vl::ui
+} // namespace vl::ui

@@ -163,5 +163,5 @@ TEST_F(ControlArrayTest, TimerArraysLoadFromTheirDesignTimer)
     EXPECT_FALSE(timers.exists(5));
 }
 
-}  // namespace
-}  // namespace vl::ui
+} // namespace
+} // namespace vl::ui

@@ -107,7 +107,7 @@ TEST_F(ControlsTest, CheckBoxClicksOnEveryChangeOfValueFromCodeOrUser)
         check.setValue(s.value);
     EXPECT_EQ(clicks, QList<int>({1, 2, 0}));
     EXPECT_EQ(static_cast<QCheckBox*>(check.widget())->checkState(), Qt::Unchecked);
-    static_cast<QCheckBox*>(check.widget())->click();  // the user
+    static_cast<QCheckBox*>(check.widget())->click(); // the user
     EXPECT_EQ(check.Value(), vbChecked);
     EXPECT_EQ(clicks.last(), 1);
     for (int bad : {-1, 3, 255})
@@ -221,13 +221,13 @@ TEST_F(ControlsTest, KeyCodesAreTheSystemsNumbers)
         int code;
     };
     const Case cases[] = {
-        {Qt::Key_A, Qt::NoModifier, 65},        {Qt::Key_Z, Qt::ShiftModifier, 90},
-        {Qt::Key_5, Qt::NoModifier, 53},        {Qt::Key_5, Qt::KeypadModifier, 101},
-        {Qt::Key_F1, Qt::NoModifier, 112},      {Qt::Key_F12, Qt::NoModifier, 123},
-        {Qt::Key_Return, Qt::NoModifier, 13},   {Qt::Key_Enter, Qt::KeypadModifier, 13},
-        {Qt::Key_Escape, Qt::NoModifier, 27},   {Qt::Key_Delete, Qt::NoModifier, 46},
-        {Qt::Key_Down, Qt::NoModifier, 40},     {Qt::Key_PageUp, Qt::NoModifier, 33},
-        {Qt::Key_Plus, Qt::KeypadModifier, 107}, {Qt::Key_Minus, Qt::NoModifier, 189},
+        {Qt::Key_A, Qt::NoModifier, 65},          {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_5, Qt::NoModifier, 53},          {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_F1, Qt::NoModifier, 112},        {Qt::Key_F12, Qt::NoModifier, 123},
+        {Qt::Key_Return, Qt::NoModifier, 13},     {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Escape, Qt::NoModifier, 27},     {Qt::Key_Delete, Qt::NoModifier, 46},
+        {Qt::Key_Down, Qt::NoModifier, 40},       {Qt::Key_PageUp, Qt::NoModifier, 33},
+        {Qt::Key_Plus, Qt::KeypadModifier, 107},  {Qt::Key_Minus, Qt::NoModifier, 189},
         {Qt::Key_Minus, Qt::KeypadModifier, 109}, {Qt::Key_Space, Qt::NoModifier, 32},
     };
     for (const Case& c : cases)
@@ -238,5 +238,5 @@ TEST_F(ControlsTest, KeyCodesAreTheSystemsNumbers)
         EXPECT_EQ(vbKeyCode(qtKeyFromVbKeyCode(code), Qt::NoModifier), code);
 }
 
-}  // namespace
-}  // namespace vl::ui
+} // namespace
+} // namespace vl::ui

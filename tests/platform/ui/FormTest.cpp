@@ -78,7 +78,8 @@ TEST_F(FormTest, MakingAnUnloadedFormVisibleLoadsItFirst)
     EXPECT_TRUE(form.Visible());
     form.setVisible(false);
     EXPECT_TRUE(form.IsLoaded());
-    EXPECT_EQ(log, QStringList({"FrmMusCategorie:Initialize", "FrmMusCategorie:Load", "FrmMusCategorie:Activate"}));
+    EXPECT_EQ(
+        log, QStringList({"FrmMusCategorie:Initialize", "FrmMusCategorie:Load", "FrmMusCategorie:Activate"}));
     form.Unload();
 }
 
@@ -283,7 +284,7 @@ TEST_F(FormTest, KeyPreviewGivesTheFormEveryKeyFirstAndCanSwallowIt)
         void Form_KeyDown(int& KeyCode, int Shift) override
         {
             seen << KeyCode << Shift;
-            if (KeyCode == 116)  // F5 is the form's own command
+            if (KeyCode == 116) // F5 is the form's own command
                 KeyCode = 0;
         }
     } form(QStringLiteral("Frm_Main"));
@@ -308,5 +309,5 @@ TEST_F(FormTest, KeyPreviewGivesTheFormEveryKeyFirstAndCanSwallowIt)
     form.Unload();
 }
 
-}  // namespace
-}  // namespace vl::ui
+} // namespace
+} // namespace vl::ui

@@ -26,7 +26,7 @@ TEST_F(GeometryTest, ScreenGivesItsSizeInTwipsAndConvertsHalvesToEven)
     for (const Case c : {Case{0, 0}, {15, 1}, {112.5, 8}, {337.5, 22}, {360, 24}, {7, 0}, {8, 1}, {-30, -2}})
         EXPECT_EQ(Screen::toPixelsX(c.twips), c.pixels) << c.twips;
     {
-        ScopedScreen large(QSize(2560, 1440), 12);  // 120 dpi
+        ScopedScreen large(QSize(2560, 1440), 12); // 120 dpi
         EXPECT_EQ(Screen::TwipsPerPixelX(), 12);
         EXPECT_DOUBLE_EQ(Screen::Width(), 30720);
         EXPECT_EQ(Screen::toPixelsY(360), 30);
@@ -44,7 +44,7 @@ TEST_F(GeometryTest, ControlsReadBackTheirTwipsAsWrittenWhilePixelsRound)
     };
     const Case cases[] = {
         {0, 0, 1500, 300, QRect(0, 0, 100, 20)},
-        {1007, 53, 2999, 7, QRect(67, 4, 200, 0)},  // 1007 -> 67.13; right edge 4006 -> 267.07
+        {1007, 53, 2999, 7, QRect(67, 4, 200, 0)}, // 1007 -> 67.13; right edge 4006 -> 267.07
         {60, 360, 20175, 10155, QRect(4, 24, 1345, 677)},
         // Edges at 1.5, 2.5, 0.5 and 1.5 pixels go to 2, 2, 0 and 2: halves to even.
         {22.5, 7.5, 15, 15, QRect(2, 0, 0, 2)},
@@ -119,5 +119,5 @@ TEST_F(GeometryTest, FormSizeIsInTwipsAndFollowsTheUsersSizing)
     EXPECT_DOUBLE_EQ(form.Height(), (500 + frameH) * 15);
 }
 
-}  // namespace
-}  // namespace vl::ui
+} // namespace
+} // namespace vl::ui

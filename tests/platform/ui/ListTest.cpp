@@ -57,7 +57,8 @@ TEST_F(ListTest, ALongSortedListMatchesAStableSortAndKeepsItsIndexesAcrossRemova
     QRandomGenerator random(7);
     QStringList added;
     for (int i = 0; i < 6000; ++i) {
-        const QString key = QStringLiteral("%1|%2").arg(random.bounded(500), 4, 10, QLatin1Char('0'))
+        const QString key = QStringLiteral("%1|%2")
+                                .arg(random.bounded(500), 4, 10, QLatin1Char('0'))
                                 .arg(random.bounded(2) ? QStringLiteral("Été") : QStringLiteral("ete"));
         added << key;
         l.AddItem(key);
@@ -79,7 +80,7 @@ TEST_F(ListTest, ALongSortedListMatchesAStableSortAndKeepsItsIndexesAcrossRemova
     EXPECT_EQ(l.ListCount(), 4000);
     EXPECT_EQ(l.ItemData(0), order[0]);
     EXPECT_EQ(l.ItemData(1), order[1]);
-    EXPECT_EQ(l.ItemData(3999), order[5998]);  // indexes 2, 5, 8... went
+    EXPECT_EQ(l.ItemData(3999), order[5998]); // indexes 2, 5, 8... went
     l.AddItem(QStringLiteral("au milieu"), 2000);
     EXPECT_EQ(l.List(2000), "au milieu");
     EXPECT_EQ(l.ItemData(2001), order[3000]);
@@ -102,7 +103,7 @@ TEST_F(ListTest, NewIndexItemDataAndTheCurrentItemFollowAddsAndRemoves)
     EXPECT_EQ(l.ItemData(2), 26);
 
     l.setListIndex(1);
-    l.AddItem(QStringLiteral("b"));  // goes before the current item
+    l.AddItem(QStringLiteral("b")); // goes before the current item
     EXPECT_EQ(l.ListIndex(), 2);
     EXPECT_EQ(l.Text(), "m");
     l.RemoveItem(0);
@@ -180,7 +181,7 @@ TEST_F(ListTest, AListBoxShowsItsListAndClicksOnEveryChangeOfItsCurrentItem)
     EXPECT_TRUE(list.Selected(2));
     list.setListIndex(2);
     EXPECT_EQ(clicks, 1) << "the same item again is no change";
-    w->setCurrentRow(0);  // the user picks another one
+    w->setCurrentRow(0); // the user picks another one
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(list.ListIndex(), 0);
     list.RemoveItem(0);
@@ -281,7 +282,7 @@ TEST_F(ListTest, AnEditableComboRaisesChangeForTypingAndForCodeAlike)
 
     combo.setText(QStringLiteral("Queen"));
     EXPECT_EQ(combo.ListIndex(), -1);
-    combo.setText(QStringLiteral("Queen"));  // no change, no event
+    combo.setText(QStringLiteral("Queen")); // no change, no event
     combo.setText(QStringLiteral("beatles"));
     EXPECT_EQ(combo.ListIndex(), 1) << "a text that matches an item makes it current";
     combo.setListIndex(0);
@@ -323,5 +324,5 @@ TEST_F(ListTest, ALockedComboKeepsItsChoiceAndDropDownIsTold)
     EXPECT_EQ(clicks, 1);
 }
 
-}  // namespace
-}  // namespace vl::ui
+} // namespace
+} // namespace vl::ui

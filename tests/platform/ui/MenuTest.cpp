@@ -112,10 +112,12 @@ TEST_F(MenuTest, TopLevelMenusMakeTheMenuBarAndTheClientAreaStartsUnderIt)
 
 TEST_F(MenuTest, MenuArraysLoadEntriesInIndexOrderAfterTheirDesignEntry)
 {
-    ControlArray<Menu> stations(
-        QStringLiteral("MnuStation"),
-        [this](int) { return std::make_unique<Menu>(popup, QStringLiteral("MnuStation"), QStringLiteral("A")); },
-        {0});
+    ControlArray<Menu> stations(QStringLiteral("MnuStation"),
+                                [this](int) {
+                                    return std::make_unique<Menu>(popup, QStringLiteral("MnuStation"),
+                                                                  QStringLiteral("A"));
+                                },
+                                {0});
     QList<int> chosen;
     stations.on(&Menu::Click, [&](int Index) { chosen << Index; });
     stations.Load(3);
@@ -128,7 +130,8 @@ TEST_F(MenuTest, MenuArraysLoadEntriesInIndexOrderAfterTheirDesignEntry)
     QStringList order;
     for (Menu* m : popup.entries())
         order << m->Caption();
-    EXPECT_EQ(order, QStringList({"&Ecouter", "-", "&Ouvrir...", "Afficher plus de colonnes", "A", "B", "C", "D", "Z"}));
+    EXPECT_EQ(order, QStringList({"&Ecouter", "-", "&Ouvrir...", "Afficher plus de colonnes", "A", "B", "C",
+                                  "D", "Z"}));
     script.expectPopup(QStringLiteral("Mnu01"), 6);
     EXPECT_EQ(popup.PopupMenu(), &stations(2));
     EXPECT_EQ(chosen, QList<int>({2}));
@@ -141,7 +144,9 @@ TEST_F(MenuTest, ADropDownButtonShowsItsMenuThroughTheInteraction)
     PushButton button(form, QStringLiteral("PushButtonMenu"), QStringLiteral("Filtrer"), true);
     int clicks = 0;
     button.Click = [&] { ++clicks; };
-    button.DropDown = [&] { popup.PopupMenu(button.widget()->mapToGlobal(QPoint(0, button.widget()->height()))); };
+    button.DropDown = [&] {
+        popup.PopupMenu(button.widget()->mapToGlobal(QPoint(0, button.widget()->height())));
+    };
     script.expectPopup(QStringLiteral("Mnu01"), 0);
     button.raiseDropDown();
     EXPECT_EQ(clicked, QStringList({"Ecouter"}));
@@ -149,8 +154,8 @@ TEST_F(MenuTest, ADropDownButtonShowsItsMenuThroughTheInteraction)
     button.raiseClick();
     EXPECT_EQ(clicks, 1);
     button.setEnabled(false);
-    button.raiseDropDown();  // a disabled button opens nothing: no prompt expected
+    button.raiseDropDown(); // a disabled button opens nothing: no prompt expected
 }
 
-}  // namespace
-}  // namespace vl::ui
+} // namespace
+} // namespace vl::ui

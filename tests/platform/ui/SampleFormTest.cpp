@@ -55,9 +55,13 @@ public:
         SftTabsMain.Switched = [this] { SftTabsMain_Switched(); };
         ComboStation.Click = [this] { LabelStation.setCaption(ComboStation.Text()); };
         LabelStation.Change = [this] { log << "LabelStation_Change:" + LabelStation.Caption(); };
-        CheckCartouchier.Click = [this] { log << QStringLiteral("Cartouchier:%1").arg(CheckCartouchier.Value()); };
+        CheckCartouchier.Click = [this] {
+            log << QStringLiteral("Cartouchier:%1").arg(CheckCartouchier.Value());
+        };
         TextRecherche.Change = [this] { log << "Recherche:" + TextRecherche.Text(); };
-        SftButtonMagneto.Click = [this] { log << QStringLiteral("Magneto:%1").arg(SftButtonMagneto.Value()); };
+        SftButtonMagneto.Click = [this] {
+            log << QStringLiteral("Magneto:%1").arg(SftButtonMagneto.Value());
+        };
         TimerFlash.Tick = [this] {
             setCaption(Caption().startsWith(QLatin1String("Err: ")) ? QStringLiteral("Velmora")
                                                                     : QStringLiteral("Err: Velmora"));
@@ -164,8 +168,8 @@ TEST_F(SampleFormTest, TheSampleWindowLoadsLaysOutSwitchesRaisesEventsAsksAndUnl
     frm.ComboStation.setListIndex(1);
     frm.CheckCartouchier.setValue(vbChecked);
     frm.TextRecherche.setText(QStringLiteral("Beatles"));
-    static_cast<QAbstractButton*>(frm.SftButtonMagneto.widget())->click();  // the user
-    frm.SftButtonMagneto.setValue(false);                                    // code: no click
+    static_cast<QAbstractButton*>(frm.SftButtonMagneto.widget())->click(); // the user
+    frm.SftButtonMagneto.setValue(false);                                  // code: no click
     EXPECT_EQ(frm.log, QStringList({"LabelStation_Change:Station B", "Cartouchier:1", "Recherche:Beatles",
                                     "Magneto:1"}));
     EXPECT_FALSE(frm.SftButtonMagneto.Value());
@@ -180,8 +184,9 @@ TEST_F(SampleFormTest, TheSampleWindowLoadsLaysOutSwitchesRaisesEventsAsksAndUnl
     EXPECT_FALSE(frm.TimerFlash.isRunning()) << "showing the incidents stops the flashing";
 
     // The close box asks first; No keeps the window, Yes unloads it.
-    script.expectMsgBox(QStringLiteral("Voulez-vous quitter"), vbNo, QStringLiteral("Err: Velmora"),
-                        vbYesNo + vbQuestion)
+    script
+        .expectMsgBox(QStringLiteral("Voulez-vous quitter"), vbNo, QStringLiteral("Err: Velmora"),
+                      vbYesNo + vbQuestion)
         .expectMsgBox(QStringLiteral("Voulez-vous quitter"), vbYes);
     EXPECT_FALSE(frm.close());
     EXPECT_TRUE(frm.IsLoaded());
@@ -225,5 +230,5 @@ TEST_F(SampleFormTest, AFlatButtonKeepsItsPushedStateAndShowsItsPicture)
     EXPECT_EQ(values.size(), 2);
 }
 
-}  // namespace
-}  // namespace vl::ui
+} // namespace
+} // namespace vl::ui

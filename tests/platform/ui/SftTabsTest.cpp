@@ -80,7 +80,7 @@ TEST_F(SftTabsTest, SwitchedComesFromTheUserAndFromCodeOnceForEachChange)
     form.Show();
     tabs.setCurrent(0);
     tabs.setCurrent(0);
-    bar()->setCurrentIndex(2);  // the user clicks "Incidents"
+    bar()->setCurrentIndex(2); // the user clicks "Incidents"
     EXPECT_EQ(tabs.Current(), 2);
     tabs.setCurrent(1);
     EXPECT_EQ(bar()->currentIndex(), 1);
@@ -180,5 +180,5 @@ TEST_F(SftTabsTest, AControlMovedOutOfTheTabControlLeavesItsTab)
     form.Unload();
 }
 
-}  // namespace
-}  // namespace vl::ui
+} // namespace
+} // namespace vl::ui

@@ -123,5 +123,5 @@ TEST_F(TreeViewTest, CheckboxesAndTheirEvent)
     EXPECT_EQ(checked, QStringList({"CAT_POP+", "CAT_POP-"}));
 }
 
-}  // namespace
-}  // namespace vl::ui
+} // namespace
+} // namespace vl::ui

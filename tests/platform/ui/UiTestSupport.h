@@ -40,4 +40,4 @@ inline int vbErrorOf(const std::function<void()>& f)
     return 0;
 }
 
-}  // namespace vl::ui::test
+} // namespace vl::ui::test
