@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -151,7 +152,8 @@ std::string readSql(std::size_t key, bool duplicates, ReadKind kind)
     case kReadKinds:
         break;
     }
-    return sql + " LIMIT 1";
+    // Next and previous read a few records ahead (see ReadAhead); a read by key wants one.
+    return sql + (kind == kNext || kind == kPrevious ? " LIMIT 64" : " LIMIT 1");
 }
 
 std::string schemaSql(const KeyLayout& layout)
@@ -206,16 +208,20 @@ struct Store {
     sqlite3_stmt* rollback = nullptr;
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* update = nullptr;
+    sqlite3_stmt* updateData = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* nextSeq = nullptr;
     std::vector<std::array<sqlite3_stmt*, kReadKinds>> reads;
     // Scratch: the stored keys of the record being written, and of the record it replaces.
     std::vector<std::vector<uint8_t>> newKeys;
     std::vector<uint8_t> oldKey;
+    // Counts the writes made through this connection, so that records read ahead before a
+    // write are not served after it.
+    uint64_t generation = 0;
 
     ~Store()
     {
-        for (sqlite3_stmt* s : {begin, commit, rollback, insert, update, remove, nextSeq})
+        for (sqlite3_stmt* s : {begin, commit, rollback, insert, update, updateData, remove, nextSeq})
             sqlite3_finalize(s);
         for (auto& row : reads)
             for (sqlite3_stmt* s : row)
@@ -306,6 +312,33 @@ struct Store {
     }
 };
 
+constexpr int kReadAheadRecords = 64; // as in the LIMIT of the next and previous reads
+// How long records read ahead stand for what another process may have written since.
+constexpr auto kReadAheadLife = std::chrono::milliseconds(20);
+
+// Records that a run of next (or previous) calls will ask for, read in one statement: a
+// scan then pays SQLite's read transaction once per batch instead of once per record.
+// A batch serves only while nothing was written through this process's connection to the
+// file and for a short while; any other call on the handle drops it.
+struct ReadAhead {
+    ReadKind kind = kReadKinds;
+    int keyNumber = -1;
+    uint64_t generation = 0;
+    std::chrono::steady_clock::time_point filled;
+    int count = 0;
+    int next = 0;
+    std::array<int64_t, kReadAheadRecords> ids{};
+    std::array<int64_t, kReadAheadRecords> versions{};
+    std::array<int64_t, kReadAheadRecords> seqs{};
+    std::vector<uint8_t> records;
+
+    void clear()
+    {
+        count = 0;
+        next = 0;
+    }
+};
+
 struct Handle {
     Store* store = nullptr;
     bool positioned = false; // next and previous have a place to continue from
@@ -316,6 +349,7 @@ struct Handle {
     int64_t rowId = 0;
     int64_t version = 0;
     std::vector<uint8_t> record; // the record as last read or written by this handle
+    ReadAhead readAhead;
 };
 
 } // namespace
@@ -453,6 +487,8 @@ struct RecordEngine::Impl {
             store->prepare("ROLLBACK", &store->rollback) != SQLITE_OK ||
             store->prepare(insertSql(layout), &store->insert) != SQLITE_OK ||
             store->prepare(updateSql(layout), &store->update) != SQLITE_OK ||
+            store->prepare("UPDATE rec SET ver = ver + 1, data = ?1 WHERE id = ?2 AND ver = ?3",
+                           &store->updateData) != SQLITE_OK ||
             store->prepare("DELETE FROM rec WHERE id = ?1 AND ver = ?2", &store->remove) != SQLITE_OK ||
             store->prepare("UPDATE meta SET v = v + 1 WHERE k = 'seq' RETURNING v", &store->nextSeq) !=
                 SQLITE_OK)
@@ -648,26 +684,19 @@ struct RecordEngine::Impl {
                 return status::InvalidPositioning;
             if (h.keyNumber != keyNumber)
                 return status::DifferentKeyNumber;
+            return readOn(h, kind, data, dataLength, key, keyNumber);
         }
         sqlite3_stmt* s = store.read(static_cast<std::size_t>(keyNumber), kind);
         if (s == nullptr)
             return status::NotOurFile;
         Resetter reset(s);
-        if (fromPosition) {
-            sqlite3_bind_blob(s, 1, h.keyValue.data(), static_cast<int>(h.keyValue.size()), SQLITE_STATIC);
-            if (keyDef.duplicates)
-                sqlite3_bind_int64(s, 2, h.seq);
-        } else {
-            store.oldKey.resize(static_cast<std::size_t>(keyDef.length));
-            layout.foldKeyValue(keyNumber, key, store.oldKey.data());
-            sqlite3_bind_blob(s, 1, store.oldKey.data(), keyDef.length, SQLITE_STATIC);
-        }
+        store.oldKey.resize(static_cast<std::size_t>(keyDef.length));
+        layout.foldKeyValue(keyNumber, key, store.oldKey.data());
+        sqlite3_bind_blob(s, 1, store.oldKey.data(), keyDef.length, SQLITE_STATIC);
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) {
-            if (!fromPosition) {
-                h.positioned = false;
-                h.current = false;
-            }
+            h.positioned = false;
+            h.current = false;
             return kind == kEqual ? status::KeyNotFound : status::EndOfFile;
         }
         if (rc != SQLITE_ROW)
@@ -680,6 +709,71 @@ struct RecordEngine::Impl {
         std::memcpy(data, record, static_cast<std::size_t>(layout.recordLength));
         *dataLength = layout.recordLength;
         layout.rawKey(keyNumber, record, key);
+        return status::Ok;
+    }
+
+    // Next or previous from the handle's position: from the records read ahead while they
+    // stand, else from a new batch.
+    int16_t readOn(Handle& h, ReadKind kind, uint8_t* data, int32_t* dataLength, uint8_t* key, int keyNumber)
+    {
+        Store& store = *h.store;
+        const KeyLayout& layout = store.layout;
+        ReadAhead& ahead = h.readAhead;
+        const auto now = std::chrono::steady_clock::now();
+        const bool stands = ahead.next < ahead.count && ahead.kind == kind && ahead.keyNumber == keyNumber &&
+                            ahead.generation == store.generation && now - ahead.filled < kReadAheadLife;
+        if (!stands) {
+            const int16_t st = readAhead(h, kind, keyNumber, now);
+            if (st != status::Ok)
+                return st;
+        }
+        const auto i = static_cast<std::size_t>(ahead.next++);
+        const uint8_t* record = ahead.records.data() + i * static_cast<std::size_t>(layout.recordLength);
+        positionOn(h, keyNumber, ahead.ids[i], ahead.versions[i], ahead.seqs[i], record);
+        std::memcpy(data, record, static_cast<std::size_t>(layout.recordLength));
+        *dataLength = layout.recordLength;
+        layout.rawKey(keyNumber, record, key);
+        return status::Ok;
+    }
+
+    int16_t readAhead(Handle& h, ReadKind kind, int keyNumber, std::chrono::steady_clock::time_point now)
+    {
+        Store& store = *h.store;
+        const KeyLayout& layout = store.layout;
+        ReadAhead& ahead = h.readAhead;
+        ahead.clear();
+        sqlite3_stmt* s = store.read(static_cast<std::size_t>(keyNumber), kind);
+        if (s == nullptr)
+            return status::NotOurFile;
+        Resetter reset(s);
+        sqlite3_bind_blob(s, 1, h.keyValue.data(), static_cast<int>(h.keyValue.size()), SQLITE_STATIC);
+        if (layout.keys[static_cast<std::size_t>(keyNumber)].duplicates)
+            sqlite3_bind_int64(s, 2, h.seq);
+        const auto length = static_cast<std::size_t>(layout.recordLength);
+        ahead.records.resize(length * kReadAheadRecords);
+        int rc = SQLITE_ROW;
+        while (ahead.count < kReadAheadRecords && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+            const auto* record = static_cast<const uint8_t*>(sqlite3_column_blob(s, 2));
+            if (record == nullptr || sqlite3_column_bytes(s, 2) != layout.recordLength) {
+                rc = SQLITE_CORRUPT;
+                break;
+            }
+            const auto i = static_cast<std::size_t>(ahead.count++);
+            ahead.ids[i] = sqlite3_column_int64(s, 0);
+            ahead.versions[i] = sqlite3_column_int64(s, 1);
+            ahead.seqs[i] = sqlite3_column_int64(s, 3);
+            std::memcpy(ahead.records.data() + i * length, record, length);
+        }
+        if (ahead.count == 0) {
+            // The position stays where it was: a later call may find what is added meanwhile.
+            if (rc == SQLITE_DONE)
+                return status::EndOfFile;
+            return rc == SQLITE_CORRUPT ? status::NotOurFile : store.statusOf(rc);
+        }
+        ahead.kind = kind;
+        ahead.keyNumber = keyNumber;
+        ahead.generation = store.generation;
+        ahead.filled = now;
         return status::Ok;
     }
 
@@ -724,6 +818,7 @@ struct RecordEngine::Impl {
         rc = store.exec(store.commit);
         if (rc != SQLITE_DONE)
             return abandon(store, rc);
+        ++store.generation;
         positionOn(h, keyNumber, rowId, 1,
                    layout.keys[static_cast<std::size_t>(keyNumber)].duplicates ? seq : 0, data);
         *dataLength = layout.recordLength;
@@ -731,31 +826,33 @@ struct RecordEngine::Impl {
         return status::Ok;
     }
 
-    int16_t update(Handle& h, const uint8_t* data, int32_t* dataLength, uint8_t* key, int keyNumber)
+    // Marks a write that found the record changed or gone since the handle read it.
+    static constexpr int kConflict = -1;
+
+    // The common update: the keys stay, so the record keeps its place in every key and a
+    // single statement is its own transaction.
+    static int updateDataOnly(Store& store, const Handle& h, const uint8_t* data)
     {
-        if (!h.current)
-            return status::InvalidPositioning;
-        if (h.keyNumber != keyNumber)
-            return status::DifferentKeyNumber;
-        Store& store = *h.store;
+        sqlite3_stmt* s = store.updateData;
+        Resetter reset(s);
+        sqlite3_bind_blob(s, 1, data, store.layout.recordLength, SQLITE_STATIC);
+        sqlite3_bind_int64(s, 2, h.rowId);
+        sqlite3_bind_int64(s, 3, h.version);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE)
+            return rc;
+        return sqlite3_changes(store.db) == 0 ? kConflict : SQLITE_OK;
+    }
+
+    static int updateWithKeys(Store& store, const Handle& h, const uint8_t* data,
+                              const std::vector<bool>& changed, bool moves, int64_t& seq)
+    {
         const KeyLayout& layout = store.layout;
-        store.computeKeys(data);
-        bool moves = false;
-        std::vector<bool> changed(layout.keys.size(), false);
-        for (std::size_t i = 0; i < layout.keys.size(); ++i) {
-            store.oldKey.resize(static_cast<std::size_t>(layout.keys[i].length));
-            layout.storedKey(static_cast<int>(i), h.record.data(), store.oldKey.data());
-            changed[i] = store.oldKey != store.newKeys[i];
-            if (changed[i] && !layout.keys[i].modifiable)
-                return status::KeyNotModifiable;
-            moves = moves || (changed[i] && layout.keys[i].duplicates);
-        }
         int rc = store.exec(store.begin);
         if (rc != SQLITE_DONE)
-            return abandon(store, rc);
-        int64_t seq = 0;
+            return rc;
         if (moves && (rc = store.drawSequence(seq)) != SQLITE_OK)
-            return abandon(store, rc);
+            return rc;
         sqlite3_stmt* s = store.update;
         {
             Resetter reset(s);
@@ -776,15 +873,44 @@ struct RecordEngine::Impl {
             rc = sqlite3_step(s);
         }
         if (rc != SQLITE_DONE)
-            return abandon(store, rc);
+            return rc;
         if (sqlite3_changes(store.db) == 0) {
-            // Changed or deleted by another handle or process since this one read it.
-            abandon(store, SQLITE_OK);
-            return status::Conflict;
+            store.exec(store.rollback);
+            return kConflict;
         }
         rc = store.exec(store.commit);
-        if (rc != SQLITE_DONE)
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    int16_t update(Handle& h, const uint8_t* data, int32_t* dataLength, uint8_t* key, int keyNumber)
+    {
+        if (!h.current)
+            return status::InvalidPositioning;
+        if (h.keyNumber != keyNumber)
+            return status::DifferentKeyNumber;
+        Store& store = *h.store;
+        const KeyLayout& layout = store.layout;
+        store.computeKeys(data);
+        bool moves = false;
+        bool anyChanged = false;
+        std::vector<bool> changed(layout.keys.size(), false);
+        for (std::size_t i = 0; i < layout.keys.size(); ++i) {
+            store.oldKey.resize(static_cast<std::size_t>(layout.keys[i].length));
+            layout.storedKey(static_cast<int>(i), h.record.data(), store.oldKey.data());
+            changed[i] = store.oldKey != store.newKeys[i];
+            if (changed[i] && !layout.keys[i].modifiable)
+                return status::KeyNotModifiable;
+            anyChanged = anyChanged || changed[i];
+            moves = moves || (changed[i] && layout.keys[i].duplicates);
+        }
+        int64_t seq = 0;
+        const int rc =
+            anyChanged ? updateWithKeys(store, h, data, changed, moves, seq) : updateDataOnly(store, h, data);
+        if (rc == kConflict)
+            return status::Conflict;
+        if (rc != SQLITE_OK)
             return abandon(store, rc);
+        ++store.generation;
         const auto kn = static_cast<std::size_t>(keyNumber);
         const int64_t newSeq = changed[kn] && layout.keys[kn].duplicates ? seq : h.seq;
         positionOn(h, keyNumber, h.rowId, h.version + 1, newSeq, data);
@@ -810,6 +936,7 @@ struct RecordEngine::Impl {
             return store.statusOf(rc);
         if (sqlite3_changes(store.db) == 0)
             return status::Conflict;
+        ++store.generation;
         // Next and previous go on from the deleted record's place.
         h.current = false;
         return status::Ok;
@@ -821,6 +948,8 @@ struct RecordEngine::Impl {
         Handle* h = find(block);
         if (h == nullptr)
             return status::FileNotOpen;
+        if (operation != op::GetNext && operation != op::GetPrevious)
+            h->readAhead.clear();
         if (operation == op::Delete)
             return remove(*h);
         const KeyLayout& layout = h->store->layout;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QThread>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -431,4 +432,34 @@ TEST(RecordEngineAccess, UnreadableFileAnswers46)
     driver.write(QStringLiteral("open %1\nquit\n").arg(p).toLocal8Bit());
     ASSERT_TRUE(driver.waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(driver.readAllStandardOutput()).trimmed(), QStringLiteral("46"));
+}
+
+// A run of next calls sees what is written meanwhile: at once when the write goes through
+// this process's engine, within a few milliseconds when another process writes.
+TEST_F(Status, NextSeesRecordsWrittenDuringAScan)
+{
+    QByteArray r;
+    ASSERT_EQ(a.read(op::GetGreaterOrEqual, "CODE0000", 0, r), status::Ok);
+    ASSERT_EQ(r.left(8), "CODE0001");
+    ASSERT_EQ(a.read(op::GetNext, QByteArray(), 0, r), status::Ok);
+    ASSERT_EQ(r.left(8), "CODE0002");
+    ASSERT_EQ(b.insert(rec("CODE0004")), status::Ok);
+    for (const char* expected : {"CODE0003", "CODE0004"}) {
+        ASSERT_EQ(a.read(op::GetNext, QByteArray(), 0, r), status::Ok);
+        EXPECT_EQ(r.left(8), expected);
+    }
+
+    RecordEngine otherProcess;
+    EngineFile c{otherProcess, kLength};
+    ASSERT_EQ(c.open(path), status::Ok);
+    ASSERT_EQ(c.insert(rec("CODE0005")), status::Ok);
+    ASSERT_EQ(c.insert(rec("CODE0006")), status::Ok);
+    QByteArray doomed;
+    ASSERT_EQ(c.read(op::GetEqual, "CODE0005", 0, doomed), status::Ok);
+    QByteArray cKey = c.lastKey;
+    ASSERT_EQ(c.call(op::Delete, doomed, cKey, 0), status::Ok);
+    QThread::msleep(50);
+    ASSERT_EQ(a.read(op::GetNext, QByteArray(), 0, r), status::Ok);
+    EXPECT_EQ(r.left(8), "CODE0006");
+    EXPECT_EQ(a.read(op::GetNext, QByteArray(), 0, r), status::EndOfFile);
 }
