@@ -6,3 +6,5 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Public_Instance.h"
+#include "core/Lib_Public_DossierSon.h"
+#include "core/Lib_Look.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_DossierSon.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
@@ -76,6 +77,10 @@ protected:
         resetTraceLog();
         resetSite();
         resetFolderMemory();
+        resetDossiersSon();
+        for (auto& b : PbSDossierSon)
+            for (auto& t : b)
+                t.fill(QString());
         PbBFermetureEnCours = false;
         PbBFrmSetupEnChargement = false;
         PbBFrmSetupCharge = false;

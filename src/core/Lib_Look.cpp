@@ -1,0 +1,227 @@
+#include "core/Lib_Look.h"
+
+#include "core/Globals.h"
+#include "core/Lib_Public_Conversion.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Settings.h"
+#include "core/Lib_Systeme_Settings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/SftButton.h"
+#include "platform/ui/SftTabs.h"
+#include "platform/ui/TreeView.h"
+#include "platform/ui/VbColor.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <functional>
+
+namespace vl::core {
+
+CouleursGenerales PbCouleursLookDialogue;
+
+namespace {
+
+constexpr int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr int32_t kFaceSysteme = static_cast<int32_t>(0x8000000F);
+constexpr int32_t kFondFenetreSysteme = static_cast<int32_t>(0x80000005);
+constexpr int32_t kOmbreBouton = static_cast<int32_t>(0x80000010);
+const QString kCleLook = QStringLiteral("Software\\Brenmark\\Velmora\\Look");
+
+const StyleLook kStyles[21] = {
+    {"\\Vista.cjstyles", "NormalBlack.ini", 0, kFaceSysteme, rgb(240, 240, 240)},
+    {"\\Vista.cjstyles", "NormalBlack2.ini", 0, kFaceSysteme, rgb(240, 240, 240)},
+    {"\\Vista.cjstyles", "NormalBlue.ini", 0, kFaceSysteme, rgb(240, 240, 240)},
+    {"\\Vista.cjstyles", "NormalSilver.ini", 0, kFaceSysteme, rgb(240, 240, 240)},
+    {"\\WinXP.Royale.cjstyles", "NormalRoyale.ini", 1, rgb(240, 240, 240), rgb(240, 240, 240)},
+    {"\\WinXP.Luna.cjstyles", "NormalBlue.ini", 1, rgb(236, 233, 216), rgb(236, 233, 216)},
+    {"\\WinXP.Luna.cjstyles", "NormalHomeStead.ini", 1, rgb(236, 233, 216), rgb(236, 233, 216)},
+    {"\\WinXP.Luna.cjstyles", "NormalMetallic.ini", 1, rgb(224, 223, 227), rgb(224, 223, 227)},
+    {"\\Codejock.cjstyles", "NormalBlue.ini", 1, rgb(235, 235, 228), rgb(235, 235, 228)},
+    {"\\Codejock.cjstyles", "NormalBlack.ini", 1, rgb(232, 232, 232), rgb(232, 232, 232)},
+    {"\\Office2007.cjstyles", "NormalVistaBlue.ini", 1, rgb(191, 219, 255), rgb(191, 219, 255)},
+    {"\\Office2007.cjstyles", "LightBlue.ini", 1, rgb(227, 239, 255), rgb(227, 239, 255)},
+    {"\\Office2007.cjstyles", "NormalAqua.ini", 1, rgb(237, 237, 237), rgb(237, 237, 237)},
+    {"\\Office2007.cjstyles", "NormalVistaSilver.ini", 1, rgb(238, 238, 244), rgb(238, 238, 244)},
+    {"\\Office2007.cjstyles", "NormalBlack.ini", 1, rgb(235, 235, 235), rgb(235, 235, 235)},
+    {"\\iTunes", "Normalitunes.ini", 0, rgb(182, 182, 182), rgb(182, 182, 182)},
+    {"\\Le5", "NormalBlue.ini", 1, rgb(236, 233, 216), rgb(236, 233, 216)},
+    {"\\Thallos.cjstyles", "NormalThallos.ini", 1, rgb(238, 242, 245), rgb(238, 242, 245)},
+    {"\\Tiger.cjstyles", "NormalAppleB.ini", 0, rgb(240, 240, 240), rgb(240, 240, 240)},
+    {"\\Tiger.cjstyles", "NormalAppleG.ini", 0, rgb(240, 240, 240), rgb(240, 240, 240)},
+    {"", "", 1, kFaceSysteme, kFaceSysteme},
+};
+
+void lookEtape(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Look:LookFenetre"));
+    }
+}
+
+// The skin is the application palette: the style's face colour on windows and buttons;
+// style 20 leaves the windows unskinned.
+void appliquerSkin(int32_t style)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    if (style == 20) {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        return;
+    }
+    const int32_t face = kStyles[style].couleurFace;
+    if (face == kFaceSysteme)
+        return;
+    QPalette p = QApplication::palette();
+    const QColor c = vl::ui::colorFromVb(face);
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    QApplication::setPalette(p);
+}
+
+}  // namespace
+
+const StyleLook& StyleDeLook(int32_t style)
+{
+    return kStyles[(style >= 0 && style <= 20) ? style : 0];
+}
+
+void InitGeneralLook(int32_t Style)
+{
+    const QString identite = QStringLiteral("Lib_Look:InitGeneralLook");
+    auto etape = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            trapError(e, identite);
+        }
+    };
+    int64_t style = Style;
+    if (Style == -1) {
+        QString texte;
+        etape([&] {
+            Reg_GetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), texte);
+            if (vbVal(texte) == 17) {
+                QString bis;
+                Reg_GetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("StyleBis"), bis);
+                if (bis.trimmed().isEmpty()) {
+                    Reg_SetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("StyleBis"), QStringLiteral("Ok"), REG_SZ);
+                    Reg_SetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), QStringLiteral("15"), REG_SZ);
+                    // Our registry keeps the machine's values read-only: the move is made
+                    // for this run even when it cannot be stored.
+                    Reg_GetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), texte);
+                    if (vbVal(texte) == 17)
+                        texte = QStringLiteral("15");
+                }
+            }
+        });
+        if (texte.trimmed().isEmpty()) {
+            style = 15;
+            etape([] { Reg_SetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), QStringLiteral("15"), REG_SZ); });
+        } else {
+            style = vbRound(vbVal(texte));
+        }
+    }
+    if (style >= 0 && style <= 20) {
+        const int32_t s = static_cast<int32_t>(style);
+        etape([&] { appliquerSkin(s); });
+        PbLLookStyle = s;
+        PbLLookCadreLarge = kStyles[s].cadreLarge;
+    }
+    etape([] { PbFEchelleEcran = 1440 / vl::ui::Screen::TwipsPerPixelX() == 120 ? 1.25f : 1.0f; });
+}
+
+void LookFenetre(vl::ui::Form& Feuille, const std::vector<vl::ui::Control*>& Controles)
+{
+    const StyleLook& st = StyleDeLook(PbLLookStyle);
+    const bool style15 = PbLLookStyle == 15;
+    const bool style15ou17 = PbLLookStyle == 15 || PbLLookStyle == 17;
+    int32_t texte = 0;
+    int32_t fond = 0;
+    lookEtape([&] {
+        if (PbBFrmSetupCharge) {
+            texte = PbCouleursLookDialogue.texte;
+            fond = PbCouleursLookDialogue.fond;
+        } else {
+            const QString f = NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+            texte = static_cast<int32_t>(vbVal(LectureIni(f, QStringLiteral("Couleur"), QStringLiteral("General_15_Texte"),
+                                                          QStringLiteral("0"))));
+            fond = static_cast<int32_t>(vbVal(LectureIni(f, QStringLiteral("Couleur"), QStringLiteral("General_15_Fond"),
+                                                         QString::number(rgb(255, 239, 178)))));
+        }
+    });
+
+    // First pass: the frames.
+    for (vl::ui::Control* c : Controles) {
+        auto* cadre = dynamic_cast<vl::ui::Frame*>(c);
+        if (!cadre || cadre->Name() == QLatin1String("MyFramePtxBtn"))
+            continue;
+        lookEtape([&] {
+            cadre->setForeColor(0);
+            QFont police = cadre->Name() == QLatin1String("MyFramePointeurs")
+                               ? QFont(QStringLiteral("Arial Rounded MT Bold"), 16)
+                               : QFont(QStringLiteral("Arial"), 8);
+            police.setBold(true);
+            cadre->setFont(police);
+            cadre->setBackColor(st.couleurCadre);
+        });
+    }
+
+    // Second pass, by kind of control.
+    for (vl::ui::Control* c : Controles) {
+        lookEtape([&] {
+            if (auto* arbre = dynamic_cast<vl::ui::TreeView*>(c)) {
+                arbre->setForeColor(texte);
+                arbre->setBackColor(fond);
+            } else if (auto* onglets = dynamic_cast<vl::ui::SftTabs*>(c)) {
+                const QString n = onglets->Name();
+                if (PbBFrmMainCharge) {
+                    if (n == QLatin1String("SftTabsMSDetail") || n == QLatin1String("SftTabsMSAlbums")
+                        || n == QLatin1String("SftTabsMSMain") || n == QLatin1String("SftTabsTV"))
+                        onglets->setCurrent(0);
+                } else if (n == QLatin1String("SftTabsMusNatureMorceau") || n == QLatin1String("SftTabsEcransLignes")) {
+                    onglets->setCurrent(1);
+                } else {
+                    onglets->setCurrent(0);
+                }
+                QFont police = onglets->Font();
+                police.setFamily(QStringLiteral("Arial"));
+                onglets->setFont(police);
+            } else if (auto* bouton = dynamic_cast<vl::ui::SftButton*>(c)) {
+                if (style15)
+                    bouton->setBackColor(vl::ui::vbFromColor(Feuille.palette().color(QPalette::Window)));
+            } else if (dynamic_cast<vl::ui::CheckBox*>(c) || dynamic_cast<vl::ui::OptionButton*>(c)) {
+                c->setBackColor(st.couleurFace);
+            } else if (dynamic_cast<vl::ui::PictureBox*>(c)) {
+                if (c->BackColor() == kFondFenetreSysteme)
+                    c->setBackColor(st.couleurFace);
+            } else if (dynamic_cast<vl::ui::TextBox*>(c)) {
+                if (style15ou17 && c->BackColor() != kOmbreBouton) {
+                    c->setForeColor(texte);
+                    c->setBackColor(fond);
+                }
+            } else if (dynamic_cast<vl::ui::ListBox*>(c) || dynamic_cast<vl::ui::ComboBox*>(c)) {
+                if (style15ou17) {
+                    c->setForeColor(texte);
+                    c->setBackColor(fond);
+                }
+            } else if (auto* etiquette = dynamic_cast<vl::ui::Label*>(c)) {
+                if (etiquette->Caption() == QLatin1String("..."))
+                    etiquette->setCaption(QString());
+            } else if (auto* cadre = dynamic_cast<vl::ui::Frame*>(c)) {
+                if (cadre->Name() == QLatin1String("MyFramePtxBtn"))
+                    cadre->setBackColor(rgb(64, 64, 64));
+                else if (style15ou17)
+                    cadre->setBackColor(st.couleurFace);
+            }
+        });
+    }
+}
+
+}  // namespace vl::core
