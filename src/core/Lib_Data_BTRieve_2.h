@@ -43,5 +43,12 @@ void ErreurBTrieve(int16_t NoBase, int16_t NoFichier, QString Cle, QString Appel
 // New record codes.
 QString DetermineNouveauCodePlusA(const QString& Code, const QString& Prefixe);
 QString DetermineNouveauCodePlusUn(const QString& Famille, const QString& CodeMin, int16_t NoFichier);
+// The code of a new record of the family: the successor of the highest code of its range,
+// checked free, else the lowest free code, else what the user types. Empty when none.
+QString DetermineNouveauCode(int16_t NoBase, int16_t NoStation, QString Famille, QString CodeMin,
+                             QString CodeMax, int16_t NoFichier);
+
+// A lookup that keeps failing is reported this many times before the scan gives up.
+inline constexpr int kRapportsMaxBalayage = 10;
 
 } // namespace vl::core
