@@ -53,7 +53,7 @@ std::vector<uint8_t> spec(int recordLength, int pageSize, const std::vector<std:
 }
 
 const std::set<int> kKnownStatuses = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 18, 21,
-                                      22, 24, 25, 26, 27, 28, 29, 30, 37, 39, 46, 59, 80, 85};
+                                      22, 24, 25, 26, 27, 28, 29, 30, 37, 39, 46, 59, 80, 85, 86};
 
 int16_t create(RecordEngine& engine, const std::string& path, std::vector<uint8_t> s)
 {

@@ -2,7 +2,7 @@
 // line, answering each on its standard output. The engine's tests start it to have a
 // second process on the same files, or one they can kill in the middle of its work.
 //
-//   vl_engine_driver <record length> [--unprivileged]
+//   vl_engine_driver <record length> [--unprivileged] [--files-limit=<n>]
 //   open <path>            -> status
 //   inserts <first> <n>    -> one line "<number>" per record written, then "done <status>"
 //   incr <code> <n>        -> adds 1 n times to the counter at bytes 21..30 of the record
@@ -10,6 +10,8 @@
 //                             "<status> <conflicts> <busy>"
 //   fill                   -> inserts until the engine refuses, the file size being limited:
 //                             "<status>"
+//   openall <folder> <n>   -> opens every file of the folder n times (a base's handles):
+//                             "<handles opened> <first refusal's status or 0>"
 //   quit
 #include "platform/recordengine/RecordEngine.h"
 
@@ -17,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -87,10 +90,18 @@ int main(int argc, char** argv)
     g_length = std::atoi(argv[1]);
     if (g_length <= 0)
         return 2;
-    if (argc > 2 && std::strcmp(argv[2], "--unprivileged") == 0 && ::geteuid() == 0) {
-        // nobody/nogroup: a user with no rights on the test's files.
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            return 3;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--unprivileged") == 0 && ::geteuid() == 0) {
+            // nobody/nogroup: a user with no rights on the test's files.
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                return 3;
+        } else if (std::strncmp(argv[i], "--files-limit=", 14) == 0) {
+            // The soft limit of a desktop session; the hard limit stays.
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(std::atol(argv[i] + 14));
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
     }
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -128,6 +139,29 @@ int main(int argc, char** argv)
             for (long i = 0; i < times && st == status::Ok; ++i)
                 st = incrementOnce(code, conflicts, busy);
             std::cout << st << ' ' << conflicts << ' ' << busy << std::endl;
+        } else if (command == "openall") {
+            std::string folder;
+            int times = 0;
+            in >> folder >> times;
+            long opened = 0;
+            int16_t refusal = status::Ok;
+            std::vector<std::array<uint8_t, kPositionBlockSize>> blocks;
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                std::string path = entry.path().string();
+                for (int t = 0; t < times; ++t) {
+                    std::array<uint8_t, kPositionBlockSize> block{};
+                    std::vector<char> key(path.begin(), path.end());
+                    key.push_back('\0');
+                    int32_t length = 0;
+                    const int16_t st = BTRCALL(op::Open, block.data(), nullptr, &length, key.data(),
+                                               static_cast<int16_t>(key.size()), 0);
+                    if (st == status::Ok)
+                        ++opened;
+                    else if (refusal == status::Ok)
+                        refusal = st;
+                }
+            }
+            std::cout << opened << ' ' << refusal << std::endl;
         } else if (command == "fill") {
             std::string path;
             in >> path;

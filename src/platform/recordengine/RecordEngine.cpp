@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -272,6 +273,11 @@ struct Store {
             return status::DiskFull;
         if (primary == SQLITE_IOERR && noRoomLeft())
             return status::DiskFull;
+        if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) {
+            const int e = sqlite3_system_errno(db);
+            if (e == EMFILE || e == ENFILE)
+                return status::FileTableFull;
+        }
         return fromSqlite(rc);
     }
 
@@ -460,13 +466,20 @@ struct RecordEngine::Impl {
         store->canonical = canonical;
         int rc =
             sqlite3_open_v2(path.c_str(), &store->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (rc != SQLITE_OK)
+        if (rc != SQLITE_OK) {
+            const int e = sqlite3_system_errno(store->db);
+            if (e == EMFILE || e == ENFILE)
+                return status::FileTableFull;
             return ::access(path.c_str(), R_OK | W_OK) != 0 ? status::AccessDenied : fromSqlite(rc);
+        }
         sqlite3_extended_result_codes(store->db, 1);
         sqlite3_busy_timeout(store->db, busyMs);
         sqlite3_stmt* meta = nullptr;
         rc = sqlite3_prepare_v2(store->db, "SELECT v FROM meta WHERE k = ?1", -1, &meta, nullptr);
         if (rc != SQLITE_OK) {
+            const int e = sqlite3_system_errno(store->db);
+            if (e == EMFILE || e == ENFILE)
+                return status::FileTableFull;
             const int16_t st = fromSqlite(rc);
             return st == status::Busy || st == status::AccessDenied ? st : status::NotOurFile;
         }
@@ -516,7 +529,9 @@ struct RecordEngine::Impl {
             return status::NotOurFile;
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
-            return errno == EACCES ? status::AccessDenied : status::FileNotFound;
+            return errno == EACCES                      ? status::AccessDenied
+                   : errno == EMFILE || errno == ENFILE ? status::FileTableFull
+                                                        : status::FileNotFound;
         char header[sizeof kSqliteHeader] = {};
         const ssize_t got = ::read(fd, header, sizeof header);
         ::close(fd);
@@ -972,7 +987,30 @@ struct RecordEngine::Impl {
     }
 };
 
-RecordEngine::RecordEngine() : d_(std::make_unique<Impl>()) {}
+namespace {
+
+// A base of ten stations is some 320 files, and SQLite keeps up to three descriptors on
+// each (the file, its log and the log's index): more than the usual soft limit of 1024.
+void raiseOpenFileLimit()
+{
+    rlimit limit{};
+    constexpr rlim_t kEnough = 65536;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kEnough)
+        return;
+    const rlim_t wanted = limit.rlim_max == RLIM_INFINITY ? kEnough : std::min(limit.rlim_max, kEnough);
+    if (wanted > limit.rlim_cur) {
+        limit.rlim_cur = wanted;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+} // namespace
+
+RecordEngine::RecordEngine() : d_(std::make_unique<Impl>())
+{
+    static std::once_flag raised;
+    std::call_once(raised, raiseOpenFileLimit);
+}
 
 RecordEngine::~RecordEngine() = default;
 

@@ -60,6 +60,7 @@ inline constexpr int16_t NoTransaction = 39;
 inline constexpr int16_t AccessDenied = 46;
 inline constexpr int16_t FileAlreadyExists = 59;
 inline constexpr int16_t Conflict = 80;
+inline constexpr int16_t FileTableFull = 86;
 inline constexpr int16_t Busy = 85;
 } // namespace status
 

@@ -122,3 +122,42 @@ TEST(CreateBase, OptionalFilesAndBadArguments)
           QStringList{dir.path(), QStringLiteral("x")}, QStringList{dir.path()}})
         EXPECT_EQ(runTool(args).exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
 }
+
+// The handles of a whole base of ten stations, each station opening every file, in a
+// process whose soft limit of open files (900) is below the descriptors a base needs.
+TEST(CreateBase, TenStationsOpenUnderALowFileLimit)
+{
+    ASSERT_TRUE(QFile::exists(toolPath()));
+    QTemporaryDir dir;
+    const ToolRun run = runTool({dir.path(), QStringLiteral("10")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const int files = QDir(dir.path()).entryList(QDir::Files).size();
+    ASSERT_GT(files, 300);
+    QProcess driver;
+    driver.start(driverPath(), {QStringLiteral("100"), QStringLiteral("--files-limit=900")});
+    ASSERT_TRUE(driver.waitForStarted());
+    driver.write(QStringLiteral("openall %1 10\nquit\n").arg(dir.path()).toLocal8Bit());
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    EXPECT_EQ(QString::fromUtf8(driver.readAllStandardOutput()).trimmed(),
+              QStringLiteral("%1 0").arg(files * 10));
+}
+
+// Where the system allows no more descriptors, the engine says its file table is full
+// (86) instead of claiming that the file is missing or not one of ours.
+TEST(CreateBase, NoDescriptorLeftAnswers86)
+{
+    QTemporaryDir dir;
+    const ToolRun run = runTool({dir.path(), QStringLiteral("10")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QProcess driver;
+    driver.start(QStringLiteral("prlimit"),
+                 {QStringLiteral("--nofile=200:200"), driverPath(), QStringLiteral("100")});
+    ASSERT_TRUE(driver.waitForStarted());
+    driver.write(QStringLiteral("openall %1 1\nquit\n").arg(dir.path()).toLocal8Bit());
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    const QStringList answer =
+        QString::fromUtf8(driver.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    ASSERT_EQ(answer.size(), 2);
+    EXPECT_GT(answer[0].toInt(), 30);
+    EXPECT_EQ(answer[1], QStringLiteral("86"));
+}
