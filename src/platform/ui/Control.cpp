@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -24,19 +25,38 @@ private:
     Control* control_;
 };
 
-Control::Control(Container& container, const QString& name) : name_(name), container_(&container) {}
+Control::Control(Container& container, const QString& name) : name_(name), container_(&container)
+{
+    joinForm();
+}
 
 Control::Control(LoadFrom, const Control& design)
     : name_(design.name_), container_(design.container_), left_(design.left_), top_(design.top_),
       width_(design.width_), height_(design.height_), geometrySet_(true), visible_(false),
       enabled_(design.enabled_), tag_(design.tag_), foreColor_(design.foreColor_),
-      backColor_(design.backColor_), pendingFont_(design.Font()), pendingToolTip_(design.ToolTipText()),
-      pendingTabOwner_(design.tabOwner_), pendingTab_(design.tab_)
+      backColor_(design.backColor_), appearance_(design.appearance_), borderStyle_(design.borderStyle_),
+      pendingFont_(design.Font()), pendingToolTip_(design.ToolTipText()), pendingTabOwner_(design.tabOwner_),
+      pendingTab_(design.tab_)
 {
+    joinForm();
+}
+
+void Control::joinForm()
+{
+    Form* form = container_ ? container_->parentForm() : nullptr;
+    if (form == form_.data())
+        return;
+    if (form_)
+        form_->forgetControl(this);
+    form_ = form;
+    if (form)
+        form->registerControl(this);
 }
 
 Control::~Control()
 {
+    if (form_)
+        form_->forgetControl(this);
     if (tabOwner_)
         tabOwner_->forget(this);
     delete bridge_;
@@ -69,6 +89,7 @@ void Control::setWidget(QWidget* widget)
     if (!pendingToolTip_.isEmpty())
         widget->setToolTip(pendingToolTip_);
     applyColours();
+    applyFrame();
     if (pendingTabOwner_)
         pendingTabOwner_->place(*this, pendingTab_);
     pendingFont_.reset();
@@ -86,6 +107,7 @@ void Control::setContainer(Container& container)
     if (tabOwner_ && static_cast<Container*>(tabOwner_) != &container)
         tabOwner_->forget(this);
     container_ = &container;
+    joinForm();
     if (widget_) {
         widget_->setParent(container.containerWidget());
         applyGeometry();
@@ -228,9 +250,39 @@ void Control::applyColours()
         p.setColor(QPalette::Window, c);
         p.setColor(QPalette::Base, c);
         p.setColor(QPalette::Button, c);
-        widget_->setAutoFillBackground(true);
+        widget_->setAutoFillBackground(opaque());
     }
     widget_->setPalette(p);
+}
+
+void Control::setAppearance(int appearance)
+{
+    if (appearance < 0 || appearance > 1)
+        raiseVbError(vberr::InvalidPropertyValue);
+    appearance_ = appearance;
+    applyFrame();
+}
+
+void Control::setBorderStyle(int style)
+{
+    if (style < 0 || style > 1)
+        raiseVbError(vberr::InvalidPropertyValue);
+    borderStyle_ = style;
+    applyFrame();
+    Refresh();
+}
+
+void Control::applyFrame()
+{
+    auto* frame = qobject_cast<QFrame*>(widget_.data());
+    if (!frame)
+        return;
+    if (borderStyle_ == 0) {
+        frame->setFrameStyle(QFrame::NoFrame);
+    } else if (borderStyle_ == 1 || appearance_ == 0) {
+        frame->setFrameStyle(appearance_ == 0 ? (QFrame::Box | QFrame::Plain)
+                                              : (QFrame::StyledPanel | QFrame::Sunken));
+    }
 }
 
 void Control::SetFocus()

@@ -44,6 +44,8 @@ public:
     Control& operator=(const Control&) = delete;
 
     const QString& Name() const { return name_; }
+    // The kind of control as the system's code tests it ("TextBox", "SftTabs", "fpSpread"...).
+    virtual QString TypeName() const = 0;
     // The element's index in its control array, -1 outside an array.
     int Index() const { return index_; }
     void setIndex(int index) { index_ = index; }
@@ -82,6 +84,13 @@ public:
     int32_t BackColor() const { return backColor_; }
     void setBackColor(int32_t vbColor);
 
+    // 0 flat, 1 three-dimensional; BorderStyle 0 none, 1 a single line. They draw the
+    // frame of the controls that have one (labels, lists, pictures).
+    int Appearance() const { return appearance_; }
+    void setAppearance(int appearance);
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+
     void SetFocus();
     void Refresh();
     // 0 brings the control to the front of its container, 1 sends it to the back.
@@ -119,6 +128,8 @@ protected:
     void setWidget(QWidget* widget);
     // Controls whose click comes from the mouse rather than from their widget.
     virtual bool clickFromMouse() const { return false; }
+    // Whether BackColor fills the control (a transparent label lets its container show).
+    virtual bool opaque() const { return true; }
     // Puts visibility on screen: the own flag, and the tab when the control belongs to one.
     void applyVisibility();
     void applyGeometry();
@@ -126,6 +137,7 @@ protected:
     // (a hidden widget gets its resize event only when shown).
     virtual void geometryChanged() {}
     void applyColours();
+    void applyFrame();
     static void fire(const std::function<void()>& event)
     {
         if (event)
@@ -136,11 +148,13 @@ private:
     friend class SftTabs;
     friend class EventBridge;
     bool filter(QObject* watched, QEvent* event);
+    void joinForm();
     void setTabMembership(SftTabs* owner, int tab);
 
     QString name_;
     int index_ = -1;
     Container* container_ = nullptr;
+    QPointer<Form> form_; // the form whose Controls list holds this control
     QPointer<QWidget> widget_;
     QObject* bridge_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -150,6 +164,8 @@ private:
     QString tag_;
     int32_t foreColor_ = -1;
     int32_t backColor_ = -1;
+    int appearance_ = 1;
+    int borderStyle_ = -1; // -1: the widget's own frame until the system sets one
     SftTabs* tabOwner_ = nullptr;
     int tab_ = -1;
     bool pressed_ = false;

@@ -397,6 +397,7 @@ Label::Label(LoadFrom, const Label& design) : Control(LoadFrom{}, design), capti
     label_->setText(caption_);
     setAlignment(design.alignment_);
     setWordWrap(design.WordWrap());
+    setBackStyle(design.backStyle_);
 }
 
 void Label::build(Container& container)
@@ -420,6 +421,14 @@ void Label::setAlignment(int alignment)
     checkAlignment(alignment);
     alignment_ = alignment;
     label_->setAlignment(qtAlignment(alignment));
+}
+
+void Label::setBackStyle(int style)
+{
+    if (style < 0 || style > 1)
+        raiseVbError(vberr::InvalidPropertyValue);
+    backStyle_ = style;
+    label_->setAutoFillBackground(style == 1 && BackColor() != -1);
 }
 
 bool Label::WordWrap() const

@@ -24,6 +24,7 @@ enum CheckValue : int { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
 // code that sets a different Text alike.
 class TextBox : public Control {
 public:
+    QString TypeName() const override { return QStringLiteral("TextBox"); }
     TextBox(Container& container, const QString& name, bool multiLine = false);
     TextBox(LoadFrom, const TextBox& design);
 
@@ -63,6 +64,7 @@ private:
 // change of Value, by the user or by code.
 class CheckBox : public Control {
 public:
+    QString TypeName() const override { return QStringLiteral("CheckBox"); }
     CheckBox(Container& container, const QString& name, const QString& caption = {});
     CheckBox(LoadFrom, const CheckBox& design);
 
@@ -85,6 +87,7 @@ private:
 // when an option becomes chosen, by the user or by code.
 class OptionButton : public Control {
 public:
+    QString TypeName() const override { return QStringLiteral("OptionButton"); }
     OptionButton(Container& container, const QString& name, const QString& caption = {});
     OptionButton(LoadFrom, const OptionButton& design);
 
@@ -102,6 +105,7 @@ private:
 // A push button. Setting Value to true in code clicks it.
 class CommandButton : public Control {
 public:
+    QString TypeName() const override { return QStringLiteral("CommandButton"); }
     CommandButton(Container& container, const QString& name, const QString& caption = {});
     CommandButton(LoadFrom, const CommandButton& design);
 
@@ -123,6 +127,7 @@ private:
 // (the system uses hidden labels as triggers).
 class Label : public Control {
 public:
+    QString TypeName() const override { return QStringLiteral("Label"); }
     Label(Container& container, const QString& name, const QString& caption = {});
     Label(LoadFrom, const Label& design);
 
@@ -132,11 +137,15 @@ public:
     void setAlignment(int alignment);
     bool WordWrap() const;
     void setWordWrap(bool on);
+    // 0 transparent: the container shows through; 1 opaque, in BackColor.
+    int BackStyle() const { return backStyle_; }
+    void setBackStyle(int style);
 
     std::function<void()> Change;
 
 protected:
     bool clickFromMouse() const override { return true; }
+    bool opaque() const override { return backStyle_ == 1; }
 
 private:
     void build(Container& container);
@@ -144,11 +153,13 @@ private:
     QLabel* label_ = nullptr;
     QString caption_;
     int alignment_ = vbLeftJustify;
+    int backStyle_ = 1;
 };
 
 // A frame with a caption that holds other controls.
 class Frame : public Control, public Container {
 public:
+    QString TypeName() const override { return QStringLiteral("Frame"); }
     Frame(Container& container, const QString& name, const QString& caption = {});
     Frame(LoadFrom, const Frame& design);
 
@@ -169,6 +180,7 @@ private:
 // A plain area that holds other controls and may show a picture.
 class PictureBox : public Control, public Container {
 public:
+    QString TypeName() const override { return QStringLiteral("PictureBox"); }
     PictureBox(Container& container, const QString& name);
     PictureBox(LoadFrom, const PictureBox& design);
 

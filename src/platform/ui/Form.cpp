@@ -268,6 +268,19 @@ void Form::disableTimers()
         t->setEnabled(false);
 }
 
+Control* Form::control(const QString& name, int index) const
+{
+    for (Control* c : controls_)
+        if (c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+void Form::forgetControl(Control* control)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+
 void Form::registerTimer(Timer* timer)
 {
     timers_.push_back(timer);

@@ -92,6 +92,12 @@ public:
     QWidget* containerWidget() override { return client_; }
     Form* parentForm() override { return this; }
 
+    // The form's controls in the order they were made (the window's control order);
+    // timers and menus are apart (timers(), the menus themselves).
+    const std::vector<Control*>& Controls() const { return controls_; }
+    // The control of that name (and index, for an element of a control array).
+    Control* control(const QString& name, int index = -1) const;
+
     // Timers of the form (they run only while it is loaded).
     const std::vector<Timer*>& timers() const { return timers_; }
     void disableTimers();
@@ -120,6 +126,8 @@ public:
     virtual void Form_KeyPress(int& KeyAscii) { (void)KeyAscii; }
 
     // For the layer: timers and control arrays register with their form.
+    void registerControl(Control* control) { controls_.push_back(control); }
+    void forgetControl(Control* control);
     void registerTimer(Timer* timer);
     void forgetTimer(Timer* timer);
     void addUnloadStep(const void* owner, std::function<void()> step);
@@ -153,6 +161,7 @@ private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QRect applied_; // the frame geometry in pixels that our twips gave last
     QMargins appliedFrame_;
+    std::vector<Control*> controls_;
     std::vector<Timer*> timers_;
     std::vector<std::pair<const void*, std::function<void()>>> unloadSteps_;
 };

@@ -18,6 +18,7 @@ enum ComboStyle : int { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownL
 // of the current item or of the selection, by the user or by code.
 class ListBox : public Control {
 public:
+    QString TypeName() const override { return QStringLiteral("ListBox"); }
     ListBox(Container& container, const QString& name, bool sorted = false,
             int multiSelect = vbMultiSelectNone);
     ListBox(LoadFrom, const ListBox& design);
@@ -63,6 +64,7 @@ private:
 // the edit text typed or set by code (Styles 0 and 1); DropDown as the list opens.
 class ComboBox : public Control {
 public:
+    QString TypeName() const override { return QStringLiteral("ComboBox"); }
     ComboBox(Container& container, const QString& name, int style = vbComboDropdown, bool sorted = false);
     ComboBox(LoadFrom, const ComboBox& design);
 

@@ -15,6 +15,7 @@ namespace vl::ui {
 // Value set by code only shows the state.
 class SftButton : public Control {
 public:
+    QString TypeName() const override { return QStringLiteral("SftButton"); }
     SftButton(Container& container, const QString& name, const QString& caption = {}, bool twoState = false);
     SftButton(LoadFrom, const SftButton& design);
 
@@ -39,6 +40,7 @@ private:
 // DropDown from the arrow (the handler shows its menu through Menu::PopupMenu).
 class PushButton : public Control {
 public:
+    QString TypeName() const override { return QStringLiteral("PushButton"); }
     PushButton(Container& container, const QString& name, const QString& caption = {}, bool dropDown = false);
     PushButton(LoadFrom, const PushButton& design);
 

@@ -16,6 +16,7 @@ namespace vl::ui {
 // Switched comes after every change of the current tab, by the user or by code.
 class SftTabs : public Control, public Container {
 public:
+    QString TypeName() const override { return QStringLiteral("SftTabs"); }
     static constexpr double TabRowHeight = 360;
 
     SftTabs(Container& container, const QString& name);

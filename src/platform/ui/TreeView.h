@@ -59,6 +59,7 @@ private:
 // key that is not there is error 35601. Images come from the tree's image list by key.
 class TreeView : public Control {
 public:
+    QString TypeName() const override { return QStringLiteral("TreeView"); }
     TreeView(Container& container, const QString& name);
     ~TreeView() override;
 
