@@ -11,11 +11,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <malloc.h>
 #include <map>
+#include <new>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -23,7 +27,62 @@
 
 using namespace vl::recordengine;
 
+// Heap in use by this program outside SQLite (SQLite keeps its own count), so that a phase
+// can report the most memory it needed above what was in use when it began.
 namespace {
+std::atomic<long long> g_heap{0};
+std::atomic<long long> g_heapPeak{0};
+
+void noteHeap(long long delta)
+{
+    const long long now = g_heap.fetch_add(delta) + delta;
+    long long peak = g_heapPeak.load();
+    while (now > peak && !g_heapPeak.compare_exchange_weak(peak, now)) {
+    }
+}
+} // namespace
+
+void* operator new(std::size_t n)
+{
+    void* p = std::malloc(n == 0 ? 1 : n);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    noteHeap(static_cast<long long>(malloc_usable_size(p)));
+    return p;
+}
+
+void operator delete(void* p) noexcept
+{
+    if (p != nullptr)
+        noteHeap(-static_cast<long long>(malloc_usable_size(p)));
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    operator delete(p);
+}
+
+namespace {
+
+// The most memory a phase needed above what was in use when it began.
+class PeakMemory {
+public:
+    PeakMemory() : heapBase_(g_heap.load()), sqliteBase_(sqlite3_memory_used())
+    {
+        g_heapPeak.store(heapBase_);
+        sqlite3_memory_highwater(1);
+    }
+    double bytes() const
+    {
+        return static_cast<double>(g_heapPeak.load() - heapBase_) +
+               static_cast<double>(sqlite3_memory_highwater(0) - sqliteBase_);
+    }
+
+private:
+    long long heapBase_;
+    long long sqliteBase_;
+};
 
 constexpr int kRecords = 100000;
 constexpr int kLookups = 50000;
@@ -39,8 +98,10 @@ struct Run {
     std::string folder;
     std::vector<std::vector<uint8_t>> records;
     std::vector<int> lookupOrder;
-    std::map<std::string, double> ours;  // seconds per phase
+    std::map<std::string, double> ours; // seconds per phase
     std::map<std::string, double> peer;
+    std::map<std::string, double> oursMemory; // bytes
+    std::map<std::string, double> peerMemory;
     std::map<std::string, long> counted;
     KeyLayout layout;
     RecordEngine engine;
@@ -130,6 +191,7 @@ void OursInsert(benchmark::State& state)
     prepareData();
     Run& r = run();
     for (auto _ : state) {
+        const PeakMemory memory;
         const std::string path = r.folder + "/ZEREA22.bt6";
         std::vector<uint8_t> spec = songSpec();
         std::array<uint8_t, kPositionBlockSize> createBlock{};
@@ -151,6 +213,7 @@ void OursInsert(benchmark::State& state)
                 return;
             }
         r.ours["insert"] = seconds(start);
+        r.oursMemory["insert"] = memory.bytes();
     }
     state.counters["records/s"] = benchmark::Counter(kRecords / r.ours["insert"]);
 }
@@ -161,6 +224,7 @@ void OursGetEqual(benchmark::State& state)
     std::vector<uint8_t> data(kLength);
     std::array<uint8_t, 255> key{};
     for (auto _ : state) {
+        const PeakMemory memory;
         const auto start = std::chrono::steady_clock::now();
         for (int i : r.lookupOrder) {
             std::memcpy(key.data(), r.records[static_cast<std::size_t>(i)].data(), 8);
@@ -170,6 +234,7 @@ void OursGetEqual(benchmark::State& state)
             }
         }
         r.ours["get_equal"] = seconds(start);
+        r.oursMemory["get_equal"] = memory.bytes();
     }
     state.counters["reads/s"] = benchmark::Counter(kLookups / r.ours["get_equal"]);
 }
@@ -182,6 +247,7 @@ void oursScan(benchmark::State& state, int keyNumber, const char* name)
     for (auto _ : state) {
         key.fill(0);
         long count = 0;
+        const PeakMemory memory;
         const auto start = std::chrono::steady_clock::now();
         int16_t st = ourCall(op::GetGreaterOrEqual, data.data(), key.data(), keyNumber);
         while (st == status::Ok) {
@@ -189,6 +255,7 @@ void oursScan(benchmark::State& state, int keyNumber, const char* name)
             st = ourCall(op::GetNext, data.data(), key.data(), keyNumber);
         }
         r.ours[name] = seconds(start);
+        r.oursMemory[name] = memory.bytes();
         r.counted[name] = count;
         if (count != kRecords)
             state.SkipWithError("scan saw another number of records");
@@ -212,6 +279,7 @@ void OursUpdate(benchmark::State& state)
     std::vector<uint8_t> data(kLength);
     std::array<uint8_t, 255> key{};
     for (auto _ : state) {
+        const PeakMemory memory;
         const auto start = std::chrono::steady_clock::now();
         for (int n = 0; n < kUpdates; ++n) {
             const int i = r.lookupOrder[static_cast<std::size_t>(n)];
@@ -227,6 +295,7 @@ void OursUpdate(benchmark::State& state)
             }
         }
         r.ours["update"] = seconds(start);
+        r.oursMemory["update"] = memory.bytes();
     }
     state.counters["updates/s"] = benchmark::Counter(kUpdates / r.ours["update"]);
     r.engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
@@ -252,19 +321,21 @@ void PeerInsert(benchmark::State& state)
     prepareData();
     Run& r = run();
     for (auto _ : state) {
+        const PeakMemory memory;
         const std::string path = r.folder + "/plain.db";
         check(sqlite3_open(path.c_str(), &r.db), state);
-        check(sqlite3_exec(r.db,
-                           "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                           "CREATE TABLE rec(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL, data BLOB NOT NULL,"
-                           " k0 BLOB NOT NULL, s0 INTEGER, k1 BLOB NOT NULL, s1 INTEGER, k2 BLOB NOT NULL,"
-                           " s2 INTEGER, k3 BLOB NOT NULL, s3 INTEGER, k4 BLOB NOT NULL, s4 INTEGER,"
-                           " k5 BLOB NOT NULL, s5 INTEGER);"
-                           "CREATE UNIQUE INDEX i0 ON rec(k0); CREATE INDEX i1 ON rec(k1, s1);"
-                           "CREATE INDEX i2 ON rec(k2, s2); CREATE INDEX i3 ON rec(k3, s3);"
-                           "CREATE INDEX i4 ON rec(k4, s4); CREATE INDEX i5 ON rec(k5, s5);",
-                           nullptr, nullptr, nullptr),
-              state);
+        check(
+            sqlite3_exec(r.db,
+                         "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                         "CREATE TABLE rec(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL, data BLOB NOT NULL,"
+                         " k0 BLOB NOT NULL, s0 INTEGER, k1 BLOB NOT NULL, s1 INTEGER, k2 BLOB NOT NULL,"
+                         " s2 INTEGER, k3 BLOB NOT NULL, s3 INTEGER, k4 BLOB NOT NULL, s4 INTEGER,"
+                         " k5 BLOB NOT NULL, s5 INTEGER);"
+                         "CREATE UNIQUE INDEX i0 ON rec(k0); CREATE INDEX i1 ON rec(k1, s1);"
+                         "CREATE INDEX i2 ON rec(k2, s2); CREATE INDEX i3 ON rec(k3, s3);"
+                         "CREATE INDEX i4 ON rec(k4, s4); CREATE INDEX i5 ON rec(k5, s5);",
+                         nullptr, nullptr, nullptr),
+            state);
         sqlite3_stmt* s = prepare("INSERT INTO rec(ver, data, k0, s0, k1, s1, k2, s2, k3, s3, k4, s4, k5, s5)"
                                   " VALUES(1, ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
         std::array<std::array<uint8_t, 20>, 6> keys{};
@@ -286,6 +357,7 @@ void PeerInsert(benchmark::State& state)
             sqlite3_reset(s);
         }
         r.peer["insert"] = seconds(start);
+        r.peerMemory["insert"] = memory.bytes();
         sqlite3_finalize(s);
     }
 }
@@ -296,6 +368,7 @@ void PeerGetEqual(benchmark::State& state)
     sqlite3_stmt* s = prepare("SELECT id, ver, data FROM rec WHERE k0 = ?1");
     std::vector<uint8_t> data(kLength);
     for (auto _ : state) {
+        const PeakMemory memory;
         const auto start = std::chrono::steady_clock::now();
         for (int i : r.lookupOrder) {
             sqlite3_bind_blob(s, 1, r.records[static_cast<std::size_t>(i)].data(), 8, SQLITE_STATIC);
@@ -305,6 +378,7 @@ void PeerGetEqual(benchmark::State& state)
             sqlite3_reset(s);
         }
         r.peer["get_equal"] = seconds(start);
+        r.peerMemory["get_equal"] = memory.bytes();
     }
     sqlite3_finalize(s);
 }
@@ -317,6 +391,7 @@ void peerScan(benchmark::State& state, const char* sql, const char* name)
     const std::array<uint8_t, 8> zeros{};
     for (auto _ : state) {
         long count = 0;
+        const PeakMemory memory;
         const auto start = std::chrono::steady_clock::now();
         sqlite3_bind_blob(s, 1, zeros.data(), 5, SQLITE_STATIC);
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -325,6 +400,7 @@ void peerScan(benchmark::State& state, const char* sql, const char* name)
         }
         sqlite3_reset(s);
         r.peer[name] = seconds(start);
+        r.peerMemory[name] = memory.bytes();
         if (count != kRecords)
             state.SkipWithError("peer scan saw another number of records");
     }
@@ -348,6 +424,7 @@ void PeerUpdate(benchmark::State& state)
     sqlite3_stmt* write = prepare("UPDATE rec SET ver = ver + 1, data = ?1 WHERE id = ?2 AND ver = ?3");
     std::vector<uint8_t> data(kLength);
     for (auto _ : state) {
+        const PeakMemory memory;
         const auto start = std::chrono::steady_clock::now();
         for (int n = 0; n < kUpdates; ++n) {
             const int i = r.lookupOrder[static_cast<std::size_t>(n)];
@@ -366,6 +443,7 @@ void PeerUpdate(benchmark::State& state)
             sqlite3_reset(write);
         }
         r.peer["update"] = seconds(start);
+        r.peerMemory["update"] = memory.bytes();
     }
     sqlite3_finalize(read);
     sqlite3_finalize(write);
@@ -373,7 +451,7 @@ void PeerUpdate(benchmark::State& state)
     r.db = nullptr;
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(OursInsert)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeerInsert)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -404,8 +482,13 @@ int main(int argc, char** argv)
     for (const auto& p : phases) {
         if (r.ours.count(p.name) == 0 || r.peer.count(p.name) == 0)
             continue;
-        std::printf("RATIO %s time=%.2f mem=- ours=%.0f %s\n", p.name, r.ours[p.name] / r.peer[p.name],
-                    static_cast<double>(p.operations) / r.ours[p.name], p.unit);
+        const double peerMemory = r.peerMemory[p.name];
+        char mem[32] = "-";
+        if (peerMemory > 0)
+            std::snprintf(mem, sizeof mem, "%.2f", r.oursMemory[p.name] / peerMemory);
+        std::printf("RATIO %s time=%.2f mem=%s ours=%.0f %s, %.0f KiB peak\n", p.name,
+                    r.ours[p.name] / r.peer[p.name], mem, static_cast<double>(p.operations) / r.ours[p.name],
+                    p.unit, r.oursMemory[p.name] / 1024.0);
     }
     std::error_code ignored;
     if (!r.folder.empty())
