@@ -443,32 +443,35 @@ void Label::setWordWrap(bool on)
 
 // ---- Frame
 
-Frame::Frame(Container& container, const QString& name, const QString& caption) : Control(container, name)
+Frame::Frame(Container& container, const QString& name, const QString& caption)
+    : Control(container, name), caption_(caption)
 {
     build(container);
-    box_->setTitle(caption);
 }
 
-Frame::Frame(LoadFrom, const Frame& design) : Control(LoadFrom{}, design)
+Frame::Frame(Container& container, const QString& name, const QString& caption, OwnDrawing)
+    : Control(container, name), caption_(caption)
+{
+}
+
+Frame::Frame(LoadFrom, const Frame& design) : Control(LoadFrom{}, design), caption_(design.caption_)
 {
     build(*design.container());
-    box_->setTitle(design.Caption());
 }
 
 void Frame::build(Container& container)
 {
     box_ = new QGroupBox(container.containerWidget());
+    box_->setTitle(caption_);
     setWidget(box_);
-}
-
-QString Frame::Caption() const
-{
-    return box_->title();
 }
 
 void Frame::setCaption(const QString& caption)
 {
-    box_->setTitle(caption);
+    caption_ = caption;
+    if (box_)
+        box_->setTitle(caption);
+    captionChanged();
 }
 
 // ---- PictureBox

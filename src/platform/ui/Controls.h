@@ -163,18 +163,23 @@ public:
     Frame(Container& container, const QString& name, const QString& caption = {});
     Frame(LoadFrom, const Frame& design);
 
-    QString Caption() const;
+    const QString& Caption() const { return caption_; }
     void setCaption(const QString& caption);
 
     QWidget* containerWidget() override { return widget(); }
     Form* parentForm() override { return Control::parentForm(); }
 
 protected:
+    // For frames that draw themselves: no widget is made; the frame sets its own.
+    struct OwnDrawing {};
+    Frame(Container& container, const QString& name, const QString& caption, OwnDrawing);
     bool clickFromMouse() const override { return true; }
+    virtual void captionChanged() {}
 
 private:
     void build(Container& container);
     QGroupBox* box_ = nullptr;
+    QString caption_;
 };
 
 // A plain area that holds other controls and may show a picture.

@@ -74,7 +74,7 @@ protected:
         p.setPen(frame_.ForeColor() == -1 ? palette().color(QPalette::WindowText)
                                           : colorFromVb(frame_.ForeColor()));
         p.setFont(font());
-        p.drawText(QRect(6, 0, width() - 12, band), Qt::AlignLeft | Qt::AlignVCenter, frame_.caption_);
+        p.drawText(QRect(6, 0, width() - 12, band), Qt::AlignLeft | Qt::AlignVCenter, frame_.Caption());
         if (frame_.BorderStyle() != 0 && frame_.borderWidth_ > 0) {
             p.setPen(QPen(colorFromVb(frame_.borderColor_), frame_.borderWidth_));
             p.setBrush(Qt::NoBrush);
@@ -87,15 +87,9 @@ private:
 };
 
 MyFrame::MyFrame(Container& container, const QString& name, const QString& caption)
-    : Control(container, name), caption_(caption)
+    : Frame(container, name, caption, OwnDrawing{})
 {
     setWidget(new MyFrameWidget(*this, container.containerWidget()));
-}
-
-void MyFrame::setCaption(const QString& caption)
-{
-    caption_ = caption;
-    Refresh();
 }
 
 void MyFrame::setHeader(int corner, int32_t vbColor)

@@ -1,18 +1,16 @@
 #pragma once
-#include "platform/ui/Control.h"
+#include "platform/ui/Controls.h"
 
 namespace vl::ui {
 
-// The system's frame panel: a container with a caption band along its top, drawn in
-// a gradient of four corner colours, and an optional border. Its controls are placed
-// from the panel's own top-left corner, band included.
-class MyFrame : public Control, public Container {
+// The system's frame panel (a Frame to the code that walks a window's frames): a container with a caption
+// band along its top, drawn in a gradient of four corner colours, and an optional border. Its controls are
+// placed from the panel's own top-left corner, band included.
+class MyFrame : public Frame {
 public:
     MyFrame(Container& container, const QString& name, const QString& caption = {});
     QString TypeName() const override { return QStringLiteral("MyFrame"); }
 
-    const QString& Caption() const { return caption_; }
-    void setCaption(const QString& caption);
     int32_t HeaderColorTopLeft() const { return header_[0]; }
     void setHeaderColorTopLeft(int32_t vbColor) { setHeader(0, vbColor); }
     int32_t HeaderColorTopRight() const { return header_[1]; }
@@ -42,18 +40,14 @@ public:
     // The height of the caption band in twips, from the font.
     double HeaderHeight() const;
 
-    QWidget* containerWidget() override { return widget(); }
-    Form* parentForm() override { return Control::parentForm(); }
-
 protected:
-    bool clickFromMouse() const override { return true; }
     bool opaque() const override { return false; }
+    void captionChanged() override { Refresh(); }
 
 private:
     friend class MyFrameWidget;
     void setHeader(int corner, int32_t vbColor);
 
-    QString caption_;
     int32_t header_[4] = {0xFFFFFF, 0xFFFFFF, 0xE0E0E0, 0xE0E0E0};
     int32_t borderColor_ = 0x808080;
     int borderWidth_ = 1;

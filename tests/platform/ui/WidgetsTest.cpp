@@ -197,6 +197,10 @@ TEST_F(WidgetsTest, AFramePanelDrawsItsBandBackgroundAndBorder)
     frame.setBorderStyle(0);
     EXPECT_TRUE(near(picture(frame).pixelColor(0, 80), Qt::yellow)) << "no border without a border style";
     EXPECT_EQ(frame.TypeName(), "MyFrame");
+    Control& asControl = frame;
+    ASSERT_NE(dynamic_cast<Frame*>(&asControl), nullptr) << "code that walks the frames finds it";
+    static_cast<Frame&>(frame).setCaption(QStringLiteral("Editeur simple"));
+    EXPECT_EQ(frame.Caption(), "Editeur simple");
 }
 
 TEST_F(WidgetsTest, LabelBackStyleAndBorderStyle)
