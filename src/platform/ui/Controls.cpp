@@ -61,7 +61,7 @@ void TextBox::build(Container& container)
         multi_ = new QPlainTextEdit(container.containerWidget());
         QObject::connect(multi_, &QPlainTextEdit::textChanged, [this] {
             const QString now = multi_->toPlainText();
-            if (now == lastText_)
+            if (settingFromCode_ || now == lastText_)
                 return;
             // What the user types is held to MaxLength.
             if (maxLength_ > 0 && now.size() > maxLength_ && now.size() > lastText_.size()) {
@@ -102,8 +102,10 @@ void TextBox::setText(const QString& text)
         applyMaxLength(static_cast<int>(text.size()));
         line_->setText(text);
     } else {
-        multi_->setPlainText(text);
         // Text from code is not held to MaxLength.
+        settingFromCode_ = true;
+        multi_->setPlainText(text);
+        settingFromCode_ = false;
         if (lastText_ != text) {
             lastText_ = text;
             fire(Change);
@@ -247,8 +249,9 @@ void CheckBox::build(Container& container)
     QObject::connect(box_, &QCheckBox::stateChanged, [this](int state) {
         if (settingFromCode_)
             return;
-        // A user's click toggles between unchecked and checked, greyed included.
+        // A user's click goes between unchecked and checked; from greyed it goes on.
         value_ = state == Qt::Checked ? vbChecked : state == Qt::PartiallyChecked ? vbGrayed : vbUnchecked;
+        box_->setTristate(value_ == vbGrayed);
         raiseClick();
     });
     setWidget(box_);

@@ -58,6 +58,7 @@ private:
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     QString lastText_;
+    bool settingFromCode_ = false;
 };
 
 // A check box with the three values 0, 1 and 2 (greyed). Click comes with every

@@ -218,6 +218,9 @@ void ComboBox::build(Container& container)
             showCurrent();
             return;
         }
+        // Choosing the item already chosen is no change.
+        if (index == data_.ListIndex() && (style_ == vbComboDropdownList || editText_ == data_.List(index)))
+            return;
         data_.setListIndex(index);
         if (style_ != vbComboDropdownList)
             editText_ = data_.Text();

@@ -52,6 +52,9 @@ TEST_F(ControlsTest, MaxLengthHoldsTheUserButNotTheCode)
         text.setMaxLength(8);
         text.setText(QStringLiteral("ABCDEFGHIJ"));
         EXPECT_EQ(text.Text(), "ABCDEFGHIJ") << "code may set a longer text, multiLine " << multiLine;
+        const QString shown = multiLine ? static_cast<QPlainTextEdit*>(text.widget())->toPlainText()
+                                        : static_cast<QLineEdit*>(text.widget())->text();
+        EXPECT_EQ(shown, "ABCDEFGHIJ") << "multiLine " << multiLine;
         text.setText(QStringLiteral("ABCDEFG"));
         text.setSelStart(7);
         type(text.widget(), Qt::Key_H, QStringLiteral("H"));

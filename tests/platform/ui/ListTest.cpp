@@ -258,8 +258,9 @@ TEST_F(ListTest, ADropDownListComboChoosesByIndexOrTextAndClicksOnEachChange)
     EXPECT_EQ(vbErrorOf([&] { combo.setListIndex(2); }), vberr::InvalidPropertyValue);
     EXPECT_EQ(combo.ListIndex(), 0);
 
-    // The user's choice in the list.
+    // The user's choice in the list; the same one again is no change.
     w->setCurrentIndex(1);
+    emit w->activated(1);
     emit w->activated(1);
     EXPECT_EQ(combo.ListIndex(), 1);
     EXPECT_EQ(clicks, 3);
