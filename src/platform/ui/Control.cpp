@@ -9,9 +9,12 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDropEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 
 namespace vl::ui {
 
@@ -285,6 +288,34 @@ void Control::applyFrame()
     }
 }
 
+void Control::setOLEDropMode(int mode)
+{
+    if (mode < 0 || mode > 1)
+        raiseVbError(vberr::InvalidPropertyValue);
+    oleDropMode_ = mode;
+    if (!widget_)
+        return;
+    widget_->setAcceptDrops(mode == 1);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_.data()))
+        area->viewport()->setAcceptDrops(mode == 1);
+}
+
+namespace {
+
+// The local files a drop carries; other data is not taken.
+QStringList droppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+
+} // namespace
+
 void Control::SetFocus()
 {
     if (widget_)
@@ -385,6 +416,33 @@ bool Control::filter(QObject* watched, QEvent* event)
             fire(DblClick);
         }
         return false;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        if (oleDropMode_ != 1)
+            return false;
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (droppedFiles(drag->mimeData()).isEmpty())
+            drag->ignore();
+        else
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        if (oleDropMode_ != 1)
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList files = droppedFiles(drop->mimeData());
+        if (files.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        QPoint pos = drop->position().toPoint();
+        if (widget_ && watched != widget_)
+            pos = static_cast<QWidget*>(watched)->mapTo(widget_, pos);
+        if (OLEDragDrop)
+            OLEDragDrop(files, vbButton(drop->buttons()), vbShift(drop->modifiers()),
+                        Screen::toTwipsX(pos.x()), Screen::toTwipsY(pos.y()));
+        return true;
     }
     case QEvent::FocusIn:
         if (watched == widget_)

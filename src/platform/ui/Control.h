@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -91,6 +92,10 @@ public:
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
 
+    // 1: files dropped on the control from the desktop raise OLEDragDrop; 0: none.
+    int OLEDropMode() const { return oleDropMode_; }
+    void setOLEDropMode(int mode);
+
     void SetFocus();
     void Refresh();
     // 0 brings the control to the front of its container, 1 sends it to the back.
@@ -114,6 +119,9 @@ public:
     std::function<void(int Button, int Shift, double X, double Y)> MouseDown;
     std::function<void(int Button, int Shift, double X, double Y)> MouseUp;
     std::function<void(int Button, int Shift, double X, double Y)> MouseMove;
+
+    // Files dropped on the control (host paths) and the drop point in twips.
+    std::function<void(const QStringList& Files, int Button, int Shift, double X, double Y)> OLEDragDrop;
 
     // Raises the click as a user's click would (tests and code that "presses" a control).
     virtual void raiseClick();
@@ -165,6 +173,7 @@ private:
     int32_t foreColor_ = -1;
     int32_t backColor_ = -1;
     int appearance_ = 1;
+    int oleDropMode_ = 0;
     int borderStyle_ = -1; // -1: the widget's own frame until the system sets one
     SftTabs* tabOwner_ = nullptr;
     int tab_ = -1;

@@ -9,9 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QUrl>
 
 namespace vl::ui {
 namespace {
@@ -214,6 +216,44 @@ TEST_F(ControlsTest, ContainersPlaceTheirControlsInTheirOwnCoordinatesAndHideThe
     inside.setContainer(form);
     EXPECT_EQ(inside.widget()->mapTo(&form, QPoint(0, 0)), QPoint(1, 1));
     form.Unload();
+}
+
+TEST_F(ControlsTest, FilesDroppedOnAControlArriveWithTheDropPointInTwips)
+{
+    PictureBox wave(form, QStringLiteral("PictureMP2"));
+    wave.Move(0, 0, 6000, 1500);
+    QStringList got;
+    QPointF at;
+    wave.OLEDragDrop = [&](const QStringList& Files, int, int Shift, double X, double Y) {
+        got = Files;
+        at = QPointF(X, Y);
+        EXPECT_EQ(Shift, 2);
+    };
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/sons/a.wav")),
+                   QUrl(QStringLiteral("https://example.org/b.mp3")),
+                   QUrl::fromLocalFile(QStringLiteral("/srv/sons/c d.mp3"))});
+    QMimeData text;
+    text.setText(QStringLiteral("not a file"));
+    auto drop = [&](const QMimeData& data) {
+        QDragEnterEvent enter(QPoint(20, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+        QApplication::sendEvent(wave.widget(), &enter);
+        QDropEvent dropped(QPointF(20, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+        QApplication::sendEvent(wave.widget(), &dropped);
+        return enter.isAccepted();
+    };
+    EXPECT_FALSE(wave.widget()->acceptDrops());
+    drop(files);
+    EXPECT_TRUE(got.isEmpty()) << "drops are off until OLEDropMode is 1";
+    wave.setOLEDropMode(1);
+    EXPECT_TRUE(wave.widget()->acceptDrops());
+    EXPECT_TRUE(drop(files));
+    EXPECT_EQ(got, QStringList({"/srv/sons/a.wav", "/srv/sons/c d.mp3"})) << "local files only";
+    EXPECT_EQ(at, QPointF(300, 150));
+    got.clear();
+    EXPECT_FALSE(drop(text));
+    EXPECT_TRUE(got.isEmpty());
+    EXPECT_EQ(vbErrorOf([&] { wave.setOLEDropMode(2); }), vberr::InvalidPropertyValue);
 }
 
 TEST_F(ControlsTest, KeyCodesAreTheSystemsNumbers)
