@@ -85,6 +85,13 @@ void appliquerSkin(int32_t style)
     QApplication::setPalette(p);
 }
 
+// The vendor's frame panels are our frames named "MyFrame...".
+bool estMyFrame(const vl::ui::Control& c)
+{
+    return c.TypeName() == QLatin1String("MyFrame")
+           || (c.TypeName() == QLatin1String("Frame") && c.Name().startsWith(QLatin1String("MyFrame")));
+}
+
 }  // namespace
 
 const StyleLook& StyleDeLook(int32_t style)
@@ -137,8 +144,9 @@ void InitGeneralLook(int32_t Style)
     etape([] { PbFEchelleEcran = 1440 / vl::ui::Screen::TwipsPerPixelX() == 120 ? 1.25f : 1.0f; });
 }
 
-void LookFenetre(vl::ui::Form& Feuille, const std::vector<vl::ui::Control*>& Controles)
+void LookFenetre(vl::ui::Form& Feuille)
 {
+    const std::vector<vl::ui::Control*> Controles = Feuille.Controls();
     const StyleLook& st = StyleDeLook(PbLLookStyle);
     const bool style15 = PbLLookStyle == 15;
     const bool style15ou17 = PbLLookStyle == 15 || PbLLookStyle == 17;
@@ -160,7 +168,7 @@ void LookFenetre(vl::ui::Form& Feuille, const std::vector<vl::ui::Control*>& Con
     // First pass: the frames.
     for (vl::ui::Control* c : Controles) {
         auto* cadre = dynamic_cast<vl::ui::Frame*>(c);
-        if (!cadre || cadre->Name() == QLatin1String("MyFramePtxBtn"))
+        if (!cadre || !estMyFrame(*c) || cadre->Name() == QLatin1String("MyFramePtxBtn"))
             continue;
         lookEtape([&] {
             cadre->setForeColor(0);
@@ -169,17 +177,21 @@ void LookFenetre(vl::ui::Form& Feuille, const std::vector<vl::ui::Control*>& Con
                                : QFont(QStringLiteral("Arial"), 8);
             police.setBold(true);
             cadre->setFont(police);
+            cadre->setBorderStyle(1);
+            cadre->setAppearance(0);
             cadre->setBackColor(st.couleurCadre);
         });
     }
 
-    // Second pass, by kind of control.
+    // Second pass, by kind of control (the first matching kind applies).
     for (vl::ui::Control* c : Controles) {
         lookEtape([&] {
-            if (auto* arbre = dynamic_cast<vl::ui::TreeView*>(c)) {
-                arbre->setForeColor(texte);
-                arbre->setBackColor(fond);
-            } else if (auto* onglets = dynamic_cast<vl::ui::SftTabs*>(c)) {
+            const QString type = c->TypeName();
+            if (type == QLatin1String("TreeView")) {
+                c->setForeColor(texte);
+                c->setBackColor(fond);
+            } else if (type == QLatin1String("SftTabs")) {
+                auto* onglets = static_cast<vl::ui::SftTabs*>(c);
                 const QString n = onglets->Name();
                 if (PbBFrmMainCharge) {
                     if (n == QLatin1String("SftTabsMSDetail") || n == QLatin1String("SftTabsMSAlbums")
@@ -193,32 +205,41 @@ void LookFenetre(vl::ui::Form& Feuille, const std::vector<vl::ui::Control*>& Con
                 QFont police = onglets->Font();
                 police.setFamily(QStringLiteral("Arial"));
                 onglets->setFont(police);
-            } else if (auto* bouton = dynamic_cast<vl::ui::SftButton*>(c)) {
+            } else if (type == QLatin1String("SftButton")) {
                 if (style15)
-                    bouton->setBackColor(vl::ui::vbFromColor(Feuille.palette().color(QPalette::Window)));
-            } else if (dynamic_cast<vl::ui::CheckBox*>(c) || dynamic_cast<vl::ui::OptionButton*>(c)) {
+                    c->setBackColor(vl::ui::vbFromColor(Feuille.palette().color(QPalette::Window)));
+            } else if (type == QLatin1String("CheckBox") || type == QLatin1String("OptionButton")) {
                 c->setBackColor(st.couleurFace);
-            } else if (dynamic_cast<vl::ui::PictureBox*>(c)) {
+            } else if (type == QLatin1String("PictureBox")) {
                 if (c->BackColor() == kFondFenetreSysteme)
                     c->setBackColor(st.couleurFace);
-            } else if (dynamic_cast<vl::ui::TextBox*>(c)) {
+            } else if (type == QLatin1String("TextBox")) {
+                c->setAppearance(0);
                 if (style15ou17 && c->BackColor() != kOmbreBouton) {
                     c->setForeColor(texte);
                     c->setBackColor(fond);
                 }
-            } else if (dynamic_cast<vl::ui::ListBox*>(c) || dynamic_cast<vl::ui::ComboBox*>(c)) {
+            } else if (type == QLatin1String("ListBox") || type == QLatin1String("ComboBox")) {
+                c->setAppearance(0);
                 if (style15ou17) {
                     c->setForeColor(texte);
                     c->setBackColor(fond);
                 }
-            } else if (auto* etiquette = dynamic_cast<vl::ui::Label*>(c)) {
+            } else if (type == QLatin1String("Label")) {
+                auto* etiquette = static_cast<vl::ui::Label*>(c);
                 if (etiquette->Caption() == QLatin1String("..."))
                     etiquette->setCaption(QString());
-            } else if (auto* cadre = dynamic_cast<vl::ui::Frame*>(c)) {
-                if (cadre->Name() == QLatin1String("MyFramePtxBtn"))
-                    cadre->setBackColor(rgb(64, 64, 64));
+            } else if (estMyFrame(*c)) {
+                if (c->Name() == QLatin1String("MyFramePtxBtn"))
+                    c->setBackColor(rgb(64, 64, 64));
                 else if (style15ou17)
-                    cadre->setBackColor(st.couleurFace);
+                    c->setBackColor(st.couleurFace);
+            } else if (type == QLatin1String("ProgressBar")) {
+                try {
+                    c->setBorderStyle(0);
+                } catch (...) {
+                    // The one setting whose failure is not reported.
+                }
             }
         });
     }

@@ -25,7 +25,7 @@ const StyleLook& StyleDeLook(int32_t style);
 void InitGeneralLook(int32_t Style);
 // Gives the controls of a window the colours, fonts and borders of the current style
 // and of the general look colours.
-void LookFenetre(vl::ui::Form& Feuille, const std::vector<vl::ui::Control*>& Controles);
+void LookFenetre(vl::ui::Form& Feuille);
 
 // The general look colours of item 15 of the look dialog while the settings window is
 // loaded (the look dialog sets them); read from the settings file otherwise.

@@ -7,6 +7,7 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/OutilsSysteme.h"
 #include "core/Lib_Public_Trace.h"
+#include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "platform/interaction/Interaction.h"
 
@@ -38,7 +39,7 @@ constexpr int kNaturesSon[] = {0, 1, 2, 3, 4, 9, 10, 11};
 
 void migrer(const QString& fichierSite)
 {
-    const QString winIni = CheckRep(outils::windowsFolder()) + QStringLiteral("Win.ini");
+    const QString winIni = CheckRep(GetWinDir()) + QStringLiteral("Win.ini");
     const QString defaut = PbSDossierProgramme + QStringLiteral("Config\\");
     QString dossierConfig;
     if (LectureIni(winIni, kWin, QStringLiteral("UNC_Actif"), QStringLiteral("0FF")) == QLatin1String("ON"))
@@ -170,7 +171,7 @@ QString DetermineDossierConfig()
     const QString fichierSite = PbSDossierProgramme + QStringLiteral("Settings\\VL3_Config.ini");
     try {
         if (PbLVersionWindows == 0)
-            PbLVersionWindows = outils::windowsGeneration();
+            GetOSDisplayString();
         if (!estGenerationRecente()) {
             VerificationEtCreationRepertoire(PbSDossierProgramme + QStringLiteral("Settings\\"), true);
             if (!outils::fileExists(fichierSite))

@@ -5,6 +5,7 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
+#include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/OutilsSysteme.h"
 #include "platform/paths/Paths.h"
@@ -50,7 +51,7 @@ void NomDossierSettings()
         // The instance's own file, once there, is never overwritten by the old one.
         if (PbIInstance != 0 && outils::fileExists(nouveau))
             return;
-        const QString ancien = CheckRep(outils::windowsFolder()) + nomInstance();
+        const QString ancien = CheckRep(GetWinDir()) + nomInstance();
         if (!outils::fileExists(ancien))
             return;
         const QString hAncien = vl::paths::toHost(ancien);

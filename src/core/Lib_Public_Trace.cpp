@@ -5,6 +5,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Conversion.h"
@@ -20,6 +21,7 @@
 #include "settings/FrmSetup.h"
 
 #include <QDir>
+#include <array>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -224,17 +226,17 @@ QStringList EnteteTraceLog()
     };
     l << ligne1;
     ajouter("System started since ", [] { return DureeDepuisDemarrage(vl::clock::GetTickCount64()); });
-    ajouter("App.Version: ", [] { return vl::buildVersionText(); });
+    ajouter("App.Version: ", [] { return VersionApplication(); });
     ajouter("App.ExeName: ", [] { return PbSDossierProgramme + vl::programName() + QStringLiteral(".exe"); });
     ajouter("App.ProductName: ", [] { return vl::programName(); });
-    ajouter("Computer.Name: ", [] { return vl::process::computerName(); });
+    ajouter("Computer.Name: ", [] { return ComputerName(); });
     ajouter("ActiveTheme: ", [] {
         QString t;
         Reg_GetValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"),
                      QStringLiteral("ThemeActive"), t);
         return outils::valInt(t) != 0 ? QStringLiteral("WinXP") : QStringLiteral("WinClassic");
     });
-    ajouter("Operating System: ", [] { return QSysInfo::prettyProductName(); });
+    ajouter("Operating System: ", [] { return GetOSDisplayString(); });
     l << ligne1;
     ajouter("PropertyGrid.Version: ", [] { return QString::fromLatin1(qVersion()); });
     ajouter("Calendar.Version: ", [] { return QString::fromLatin1(qVersion()); });
@@ -503,12 +505,43 @@ QString TimingMilliSec()
     return {};
 }
 
+namespace {
+std::array<bool, 512>& numerosPris()
+{
+    static std::array<bool, 512> pris{};
+    return pris;
+}
+}  // namespace
+
+int16_t FreeFile()
+{
+    auto& pris = numerosPris();
+    for (size_t n = 1; n < pris.size(); ++n)
+        if (!pris[n])
+            return static_cast<int16_t>(n);
+    vl::raiseVbError(vl::vberr::TooManyFiles);
+}
+
+bool ReserverNumeroFichier(int16_t Numero)
+{
+    auto& pris = numerosPris();
+    if (Numero < 1 || static_cast<size_t>(Numero) >= pris.size() || pris[static_cast<size_t>(Numero)])
+        return false;
+    pris[static_cast<size_t>(Numero)] = true;
+    return true;
+}
+
+void LibererNumeroFichier(int16_t Numero)
+{
+    auto& pris = numerosPris();
+    if (Numero >= 1 && static_cast<size_t>(Numero) < pris.size())
+        pris[static_cast<size_t>(Numero)] = false;
+}
+
 int16_t CheckFreeFile(const QString& Appelant, bool& Tracer)
 {
     try {
-        // Our files are opened one at a time and closed by their owner; the run time's
-        // table of numbered files is empty between two calls, so the next number is 1.
-        const int16_t n = 1;
+        const int16_t n = FreeFile();
         if (Tracer && n > 2)
             TraceLog(PbINoBase, -1, -1, QStringLiteral("FreeFile #%1 |Sub: ").arg(n) + Appelant);
         return n;

@@ -31,6 +31,10 @@ void LectureLog(const QString& Dossier, const QString& Prefixe);
 
 // The number the caller's next numbered file would use.
 int16_t CheckFreeFile(const QString& Appelant, bool& Tracer);
+// The table of numbered files (1 to 511): the lowest free number, taken until released.
+int16_t FreeFile();
+bool ReserverNumeroFichier(int16_t Numero);
+void LibererNumeroFichier(int16_t Numero);
 
 }  // namespace vl::core
 

@@ -4,6 +4,7 @@
 #include "core/FrmSelectBase.h"
 #include "core/Lib_Public_Config.h"
 #include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Interface.h"
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Settings.h"
@@ -293,16 +294,12 @@ void InitGeneralSite(int16_t /*Index*/)
                     quitter = true;
                     break;
                 }
-                QString depart = base.DossierData;
-                if (depart.size() > 1 && depart.endsWith(QLatin1Char('\\')))
-                    depart.chop(1);
-                const auto hoteDepart = vl::paths::tryToHost(depart);
-                const QString choisi = vl::interaction::current().folder(QString(), hoteDepart.value_or(QString()));
-                if (choisi.isEmpty()) {
+                const QString choisi = FolderSelect(nullptr, base.DossierData, QString());
+                if (choisi == QLatin1String("*")) {
                     vl::clock::doEvents();
                     continue;
                 }
-                const QString logique = CheckRep(vl::paths::toLogical(choisi));
+                const QString logique = CheckRep(choisi);
                 if (outils::fileExists(logique + kFichierMarqueur, true))
                     EcritureIni(s, section, QStringLiteral("Dossier_Data"), logique);
                 base.DossierData = logique;

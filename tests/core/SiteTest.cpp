@@ -173,7 +173,7 @@ TEST_F(SiteTest, MissingDatabaseIsSearchedOrCancelled)
     user_.expectFolder(QString(), host(QStringLiteral("C:\\Ailleurs")));
     demarrer();
     EXPECT_TRUE(user_.allAnswered());
-    EXPECT_EQ(user_.lastFolderStart, host(QStringLiteral("C:\\Vide")));
+    EXPECT_EQ(user_.lastFolderStart, QStringLiteral("C:\\Vide"));
     EXPECT_EQ(PbTBase[0].DossierData, QStringLiteral("C:\\Ailleurs\\"));
     EXPECT_EQ(LectureIni(QStringLiteral("C:\\Cfg\\VL3_Systeme.ini"), QStringLiteral("Base_01"),
                          QStringLiteral("Dossier_Data"), {}),

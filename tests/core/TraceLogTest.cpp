@@ -335,3 +335,39 @@ TEST_F(TraceLogTest, ReadingALogProposesTheDayFileAndOpensTheEditor)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TraceLogTest, BlankLogFolderKeepsLinesUntilAnIncident)
+{
+    traceActive(QString());
+    for (int i = 0; i < 250; ++i)
+        TraceLog(0, -1, -1, QStringLiteral("line %1").arg(i));
+    EXPECT_EQ(listeLog().size(), 250);
+    // An incident still writes, to a day file of the program's folder.
+    TraceLog(0, -1, -1, QStringLiteral("incident"), true);
+    EXPECT_TRUE(listeLog().isEmpty());
+    const QByteArray b = readLogical(QStringLiteral("C:\\Velmora\\20261216.Log"));
+    EXPECT_TRUE(b.contains(":line 249\r\n"));
+    EXPECT_TRUE(b.contains(":incident\r\n"));
+}
+
+TEST_F(TraceLogTest, FreeFileNumbers)
+{
+    traceActive(QString());
+    bool tracer = true;
+    EXPECT_EQ(CheckFreeFile(QStringLiteral("Lib_Test:A"), tracer), 1);
+    ASSERT_TRUE(ReserverNumeroFichier(1));
+    EXPECT_EQ(CheckFreeFile(QStringLiteral("Lib_Test:A"), tracer), 2);
+    ASSERT_TRUE(ReserverNumeroFichier(2));
+    EXPECT_TRUE(listeLog().isEmpty());  // 1 and 2 write no line
+    EXPECT_EQ(CheckFreeFile(QStringLiteral("Lib_Test:B"), tracer), 3);
+    ASSERT_EQ(listeLog().size(), 1);
+    EXPECT_TRUE(listeLog().at(0).endsWith(QLatin1String(":FreeFile #3 |Sub: Lib_Test:B")));
+    EXPECT_FALSE(ReserverNumeroFichier(2));
+    LibererNumeroFichier(1);
+    LibererNumeroFichier(2);
+    EXPECT_EQ(FreeFile(), 1);
+}
+
+}  // namespace

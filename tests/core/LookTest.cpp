@@ -1,0 +1,138 @@
+#include "ConfigTestSupport.h"
+
+#include "core/Lib_Look.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/Screen.h"
+
+using namespace vl::core;
+
+namespace {
+
+const QString kLook = QStringLiteral("Software\\Brenmark\\Velmora\\Look");
+constexpr int32_t kFondDefaut = 255 + 256 * 239 + 65536 * 178;  // 11726847
+constexpr int32_t kOmbreBouton = static_cast<int32_t>(0x80000010);
+
+class LookTest : public vl::test::RunTest {
+protected:
+    void style(const QString& s)
+    {
+        vl::registry::seed::setString(vl::registry::Root::LocalMachine, kLook, QStringLiteral("Style"), s);
+    }
+};
+
+TEST_F(LookTest, StyleFromTheRegistry)
+{
+    struct Cas {
+        const char* valeur;  // nullptr: no value
+        int32_t avant, style, cadreLarge;
+    };
+    const Cas cas[] = {
+        {nullptr, 0, 15, 0},
+        {"4", 0, 4, 1},
+        {"abc", 7, 0, 0},
+        {"18.5", 0, 18, 0},  // halves to even
+        {"25", 3, 3, 0},     // no such style: nothing changes
+    };
+    for (const Cas& c : cas) {
+        vl::registry::deleteValue(vl::registry::Root::LocalMachine, kLook, QStringLiteral("Style"));
+        if (c.valeur)
+            style(QString::fromLatin1(c.valeur));
+        PbLLookStyle = c.avant;
+        PbLLookCadreLarge = 0;
+        InitGeneralLook(-1);
+        EXPECT_EQ(PbLLookStyle, c.style) << (c.valeur ? c.valeur : "none");
+        EXPECT_EQ(PbLLookCadreLarge, c.cadreLarge) << (c.valeur ? c.valeur : "none");
+    }
+    // An argument other than -1 is the style.
+    InitGeneralLook(10);
+    EXPECT_EQ(PbLLookStyle, 10);
+    EXPECT_EQ(PbLLookCadreLarge, 1);
+}
+
+TEST_F(LookTest, Style17MovesTo15Once)
+{
+    style(QStringLiteral("17"));
+    InitGeneralLook(-1);
+    EXPECT_EQ(PbLLookStyle, 15);
+    // Once the move is marked done, a user who chose 17 again keeps it.
+    vl::registry::seed::setString(vl::registry::Root::LocalMachine, kLook, QStringLiteral("StyleBis"), QStringLiteral("Ok"));
+    InitGeneralLook(-1);
+    EXPECT_EQ(PbLLookStyle, 17);
+    EXPECT_EQ(PbLLookCadreLarge, 1);
+}
+
+TEST_F(LookTest, ScreenScaleFactor)
+{
+    for (const auto& [twips, facteur] : {std::pair{12, 1.25f}, std::pair{15, 1.0f}, std::pair{10, 1.0f}}) {
+        vl::ui::ScopedScreen ecran(QSize(1280, 1024), twips);
+        InitGeneralLook(3);
+        EXPECT_EQ(PbFEchelleEcran, facteur) << twips;
+    }
+}
+
+class FenetreLook : public vl::ui::Form {
+public:
+    FenetreLook()
+        : vl::ui::Form(QStringLiteral("FrmLook")), texte(*this, QStringLiteral("Text1")),
+          ombre(*this, QStringLiteral("TextOmbre")), liste(*this, QStringLiteral("List1")),
+          points3(*this, QStringLiteral("Label1"), QStringLiteral("...")),
+          points4(*this, QStringLiteral("Label2"), QStringLiteral("....")),
+          coche(*this, QStringLiteral("Check1")), cadre(*this, QStringLiteral("MyFrameInfos")),
+          cadreBoutons(*this, QStringLiteral("MyFramePtxBtn"))
+    {
+        ombre.setBackColor(kOmbreBouton);
+    }
+    vl::ui::TextBox texte;
+    vl::ui::TextBox ombre;
+    vl::ui::ListBox liste;
+    vl::ui::Label points3;
+    vl::ui::Label points4;
+    vl::ui::CheckBox coche;
+    vl::ui::Frame cadre;
+    vl::ui::Frame cadreBoutons;
+};
+
+TEST_F(LookTest, WindowColoursFollowTheStyleAndTheGeneralColours)
+{
+    FenetreLook f;
+    PbLLookStyle = 15;
+    LookFenetre(f);
+    // No settings yet: black text on the default background, under style 15.
+    EXPECT_EQ(f.texte.ForeColor(), 0);
+    EXPECT_EQ(f.texte.BackColor(), kFondDefaut);
+    EXPECT_EQ(f.liste.BackColor(), kFondDefaut);
+    EXPECT_EQ(f.ombre.BackColor(), kOmbreBouton);
+    EXPECT_EQ(f.points3.Caption(), QString());
+    EXPECT_EQ(f.points4.Caption(), QStringLiteral("...."));
+    EXPECT_EQ(f.coche.BackColor(), 182 + 256 * 182 + 65536 * 182);
+    EXPECT_EQ(f.cadre.BackColor(), 182 + 256 * 182 + 65536 * 182);
+    EXPECT_EQ(f.cadreBoutons.BackColor(), 64 + 256 * 64 + 65536 * 64);
+    EXPECT_EQ(f.cadre.Font().family(), QStringLiteral("Arial"));
+    EXPECT_TRUE(f.cadre.Font().bold());
+
+    // Other styles leave text and list boxes their own colours.
+    FenetreLook g;
+    PbLLookStyle = 3;
+    LookFenetre(g);
+    EXPECT_EQ(g.texte.BackColor(), -1);
+    EXPECT_EQ(g.liste.ForeColor(), -1);
+    EXPECT_EQ(g.cadre.BackColor(), 240 + 256 * 240 + 65536 * 240);
+
+    // The settings file's general colours, and the look dialog's while the settings window is loaded.
+    EcritureIni(QStringLiteral("C:\\Velmora\\Settings\\VL3_Library\\VL3_Library.Ini"), QStringLiteral("Couleur"),
+                QStringLiteral("General_15_Fond"), QStringLiteral("255"));
+    PbLLookStyle = 17;
+    LookFenetre(g);
+    EXPECT_EQ(g.texte.BackColor(), 255);
+    PbBFrmSetupCharge = true;
+    PbCouleursLookDialogue = {65280, 16711680};
+    LookFenetre(g);
+    EXPECT_EQ(g.texte.ForeColor(), 65280);
+    EXPECT_EQ(g.texte.BackColor(), 16711680);
+    PbCouleursLookDialogue = {};
+}
+
+}  // namespace
