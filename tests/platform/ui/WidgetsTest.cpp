@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/MyFrame.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/VbColor.h"
 
+#include <QDateEdit>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -201,6 +203,28 @@ TEST_F(WidgetsTest, AFramePanelDrawsItsBandBackgroundAndBorder)
     ASSERT_NE(dynamic_cast<Frame*>(&asControl), nullptr) << "code that walks the frames finds it";
     static_cast<Frame&>(frame).setCaption(QStringLiteral("Editeur simple"));
     EXPECT_EQ(frame.Caption(), "Editeur simple");
+}
+
+TEST_F(WidgetsTest, ADatePickerRaisesChangeForEveryNewDayAndKeepsToItsRange)
+{
+    ControlArray<DTPicker> range(form, QStringLiteral("DTPickerDateStats"), {0, 1});
+    QStringList changes;
+    range.on(&DTPicker::Change, [&](int Index) {
+        changes << QStringLiteral("%1:%2").arg(Index).arg(range(Index).Value().toString(Qt::ISODate));
+    });
+    range(0).setValue(QDate(2026, 1, 1));
+    range(0).setValue(QDate(2026, 1, 1));
+    auto* edit = static_cast<QDateEdit*>(range(1).widget());
+    edit->setDate(QDate(2026, 12, 31)); // the user
+    EXPECT_EQ(changes, QStringList({"0:2026-01-01", "1:2026-12-31"}));
+    EXPECT_EQ(edit->text(), "31/12/2026");
+    range(0).setMinDate(QDate(2025, 1, 1));
+    range(0).setMaxDate(QDate(2026, 6, 30));
+    EXPECT_EQ(vbErrorOf([&] { range(0).setValue(QDate(2026, 7, 1)); }), vberr::InvalidPropertyValue);
+    EXPECT_EQ(vbErrorOf([&] { range(0).setValue(QDate()); }), vberr::InvalidPropertyValue);
+    EXPECT_EQ(vbErrorOf([&] { range(0).setMaxDate(QDate(2024, 1, 1)); }), vberr::InvalidPropertyValue);
+    EXPECT_EQ(range(0).Value(), QDate(2026, 1, 1));
+    EXPECT_EQ(range(0).TypeName(), "DTPicker");
 }
 
 TEST_F(WidgetsTest, LabelBackStyleAndBorderStyle)
