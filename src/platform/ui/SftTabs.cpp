@@ -40,6 +40,11 @@ SftTabs::SftTabs(Container& container, const QString& name) : Control(container,
         if (!updatingBar_)
             switchTo(index);
     });
+    // With no tab current the bar still marks one; a click on it must make it current.
+    QObject::connect(bar_, &QTabBar::tabBarClicked, [this](int index) {
+        if (!updatingBar_ && index >= 0 && index != current_ && tabs_[size_t(index)].enabled)
+            switchTo(index);
+    });
     setWidget(area);
     layoutBar();
 }

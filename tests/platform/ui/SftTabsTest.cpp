@@ -90,6 +90,20 @@ TEST_F(SftTabsTest, SwitchedComesFromTheUserAndFromCodeOnceForEachChange)
     form.Unload();
 }
 
+TEST_F(SftTabsTest, AClickOnTheTabTheBarMarksMakesItCurrentWhenNoneIs)
+{
+    form.Show();
+    ASSERT_EQ(tabs.Current(), -1);
+    ASSERT_EQ(bar()->currentIndex(), 0) << "the bar always marks a tab";
+    emit bar()->tabBarClicked(0);
+    EXPECT_EQ(tabs.Current(), 0);
+    emit bar()->tabBarClicked(0);
+    tabs.setTabEnabled(2, false);
+    emit bar()->tabBarClicked(2);
+    EXPECT_EQ(switched, QList<int>({0})) << "the current tab again, or a disabled one, is no switch";
+    form.Unload();
+}
+
 TEST_F(SftTabsTest, HidingTheCurrentTabMovesToAVisibleOne)
 {
     form.Show();
