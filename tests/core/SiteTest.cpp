@@ -217,3 +217,32 @@ TEST_F(SiteTest, AdvertisingExchangeIsReadOncePerBase)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SiteTest, MissingSiteFileAndFoldersThatCannotBeMade)
+{
+    traceEnChargement();
+    // No site file at all, and a log folder on a drive that does not exist.
+    root_.writeFile(QStringLiteral("drives.ini"), "[Drives]\r\nQ=\r\n");
+    vl::paths::reloadMappings();
+    writeLogical(QStringLiteral("C:\\Brenmark\\Velmora\\Config\\VL3_Systeme.ini"),
+                 "[Base_01]\r\nDossier_Log=Q:\\Logs\\\r\n");
+    user_.expectMsgBox(QStringLiteral("Fichier 'C:\\VL_Data\\ZERE000.bt6' non trouvé"), vl::interaction::vbNo);
+    demarrer();
+    EXPECT_TRUE(user_.allAnswered());
+    EXPECT_FALSE(termination_.asked());
+    EXPECT_EQ(PbINbBaseSite, 1);
+    EXPECT_EQ(DetermineFichierSysteme(0), QStringLiteral("C:\\Brenmark\\Velmora\\Config\\VL3_Systeme.ini"));
+    EXPECT_EQ(PbTBase[0].DossierLogHisto, QStringLiteral("Q:\\Logs\\Histo_VL3_Library\\"));
+    EXPECT_EQ(PbTBase[0].DossierData, QStringLiteral("C:\\VL_Data\\"));
+    EXPECT_TRUE(dossier(QStringLiteral("C:\\VL_Data\\Podcast\\Description")));
+    // The folder that cannot be made is named once in the trace; start-up went on.
+    EXPECT_EQ(traces().filter(QStringLiteral("Folder 'Q:\\Logs\\' not found")).size(), 1);
+    EXPECT_EQ(PbTBase[0].Station[0].Lib, QStringLiteral("Station 1"));
+    // Nothing was made outside the run root.
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/C")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Q")));
+}
+
+}  // namespace
