@@ -100,6 +100,12 @@ void Control::setWidget(QWidget* widget)
     applyVisibility();
 }
 
+void Control::listenTo(QWidget* part)
+{
+    if (bridge_ && part)
+        part->installEventFilter(bridge_);
+}
+
 Form* Control::parentForm() const
 {
     return container_ ? container_->parentForm() : nullptr;

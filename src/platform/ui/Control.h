@@ -134,6 +134,8 @@ protected:
 
     // Gives the control its widget (created as a child of container()->containerWidget()).
     void setWidget(QWidget* widget);
+    // A part of the control's widget whose mouse and keys are the control's too.
+    void listenTo(QWidget* part);
     // Controls whose click comes from the mouse rather than from their widget.
     virtual bool clickFromMouse() const { return false; }
     // Whether BackColor fills the control (a transparent label lets its container show).

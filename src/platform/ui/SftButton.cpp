@@ -114,6 +114,7 @@ void PushButton::build(Container& container)
     QObject::connect(main_, &QPushButton::clicked, [this] { raiseClick(); });
     QObject::connect(arrow_, &QToolButton::clicked, [this] { raiseDropDown(); });
     setWidget(area);
+    listenTo(main_);
     layoutParts();
 }
 

@@ -6,6 +6,8 @@
 #include "platform/ui/SftButton.h"
 
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
 
 namespace vl::ui {
 namespace {
