@@ -43,8 +43,10 @@ SpreadSheet::SpreadSheet()
 void SpreadSheet::reset()
 {
     pool_.clear();
-    cols_.assign(DefaultCount + 1, Column{});
-    headerCols_.assign(1, Column{});
+    cols_.clear();
+    cols_.resize(DefaultCount + 1);
+    headerCols_.clear();
+    headerCols_.resize(1);
     headerRows_.assign(1, HeaderRow{});
     maxRows_ = DefaultCount;
     colHeaderRows_ = 1;
@@ -99,6 +101,29 @@ void SpreadSheet::setMaxRows(int n)
 {
     if (n < 0 || n > MaxCount)
         badValue();
+    if (n == 0) {
+        // Emptied before a refill, the usual case: only the header texts outlive
+        // it, so they move to a new pool and the old one goes as a whole instead
+        // of one reference at a time.
+        StringPool fresh;
+        StringPool::Recent recent;
+        for (HeaderRow& h : headerRows_) {
+            for (uint32_t& id : h.ids)
+                id = id ? fresh.acquire(pool_.text(id), recent, 0) : 0;
+            for (uint32_t& id : h.corner)
+                id = id ? fresh.acquire(pool_.text(id), recent, 0) : 0;
+        }
+        pool_ = std::move(fresh);
+        headerRecent_ = std::move(recent);
+        for (Column& c : cols_) {
+            std::vector<uint32_t>().swap(c.ids);
+            c.recent = StringPool::Recent();
+        }
+        for (Column& c : headerCols_) {
+            std::vector<uint32_t>().swap(c.ids);
+            c.recent = StringPool::Recent();
+        }
+    }
     if (n < maxRows_) {
         for (Column& c : cols_)
             releaseColumn(c, std::size_t(n));
@@ -225,7 +250,14 @@ void SpreadSheet::setText(int col, int row, const QString& text)
     uint32_t* s = slot(c, r, !text.isEmpty());
     if (!s)
         return;
-    const uint32_t id = pool_.acquire(text);
+    StringPool::Recent* recent = &headerRecent_;
+    std::size_t cells = 0;
+    if (r >= 1) {
+        Column& k = c >= 1 ? cols_[c] : headerCols_[c - SpreadHeader];
+        recent = &k.recent;
+        cells = k.ids.size();
+    }
+    const uint32_t id = pool_.acquire(text, *recent, cells);
     pool_.release(*s);
     *s = id;
 }
@@ -545,7 +577,9 @@ void SpreadSheet::insertCols(int col, int count)
     if (count == 0)
         return;
     const int last = maxCols();
-    cols_.insert(cols_.begin() + c, std::size_t(count), Column{});
+    // New empty columns at the end, turned round to their place.
+    cols_.resize(cols_.size() + std::size_t(count));
+    std::rotate(cols_.begin() + c, cols_.begin() + last + 1, cols_.end());
     for (std::size_t i = std::size_t(last) + 1; i < cols_.size(); ++i) {
         releaseColumn(cols_[i], 0);
         countMerge(cols_[i].merge, MergeMode::None);

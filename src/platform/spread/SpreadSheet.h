@@ -175,8 +175,8 @@ public:
         return e ? e->value : fallback;
     }
 
-    // Texts held (distinct); for tests and measures.
-    std::size_t distinctTexts() const noexcept { return pool_.size(); }
+    // Texts held in the pool; for tests and measures.
+    std::size_t heldTexts() const noexcept { return pool_.size(); }
 
 private:
     struct Column {
@@ -184,6 +184,7 @@ private:
         double width = -1;          // twips, -1 the default
         bool hidden = false;
         MergeMode merge = MergeMode::None;
+        StringPool::Recent recent;
     };
     struct HeaderRow {
         std::vector<uint32_t> ids;     // by data column (index 0 unused)
@@ -201,6 +202,7 @@ private:
     void shiftRowMaps(const std::function<int(int)>& newRow);
 
     StringPool pool_;
+    StringPool::Recent headerRecent_;
     std::vector<Column> cols_;        // index = data column, 0 unused
     std::vector<Column> headerCols_;  // the row-header columns
     std::vector<HeaderRow> headerRows_;

@@ -1,29 +1,53 @@
 #pragma once
-#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vl::spread {
 
-// Cell texts of a sheet are kept once each: a list of 100 000 songs repeats the
-// same categories, dates and check values thousands of times, so a cell holds a
-// 4-byte id into this pool rather than a string of its own. Id 0 is the empty
-// text and costs nothing. Entries are counted and reused once no cell holds them.
+// Cell texts of a sheet: a cell holds a 4-byte id into this pool rather than a
+// string of its own. A list of 100 000 songs repeats the same categories, check
+// values and dates thousands of times; each column remembers the texts it met
+// last (a small table indexed by the text's hash), so a repeated text costs one
+// more reference instead of one more string, without a pool-wide index to probe
+// for every cell. Texts that come back rarely may be held twice; that costs a
+// little memory, never a wrong answer. Id 0 is the empty text and costs nothing.
 class StringPool {
 public:
+    // The texts a column met last, with their hashes so that a miss costs no look
+    // at the pool. The table grows with the column: a long list has more values
+    // worth remembering (a few thousand artists or dates) than a short one.
+    class Recent {
+    public:
+        struct Slot {
+            uint32_t id = 0;
+            uint32_t hash = 0;
+        };
+        // The slot of a hash, the table sized for a column of `cells` cells.
+        Slot& slot(uint32_t hash, std::size_t cells);
+        // A column of codes or titles never repeats itself: after a stretch of
+        // misses it stops looking for a while and stores its texts straight away.
+        bool skipping() noexcept;
+        void counted(bool hit) noexcept;
+    private:
+        std::unique_ptr<Slot[]> table_;
+        uint32_t size_ = 0;
+        uint32_t probes_ = 0;
+        uint32_t hits_ = 0;
+        uint32_t skip_ = 0;
+    };
+
     StringPool();
 
     // Takes one reference on the text and answers its id.
-    uint32_t acquire(const QString& text);
+    uint32_t acquire(const QString& text, Recent& recent, std::size_t columnCells);
     // Drops one reference taken by acquire (id 0 is ignored).
     void release(uint32_t id) noexcept;
-    // Adds one more reference to an id already held.
-    void retain(uint32_t id) noexcept;
 
     const QString& text(uint32_t id) const noexcept { return entries_[id].text; }
-    // Distinct non-empty texts currently held.
-    std::size_t size() const noexcept { return index_.size(); }
+    // Texts currently held.
+    std::size_t size() const noexcept { return entries_.size() - 1 - free_.size(); }
     void clear();
 
 private:
@@ -33,7 +57,6 @@ private:
     };
     std::vector<Entry> entries_;
     std::vector<uint32_t> free_;
-    QHash<QString, uint32_t> index_;
 };
 
 }  // namespace vl::spread

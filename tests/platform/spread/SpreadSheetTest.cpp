@@ -94,14 +94,47 @@ TEST(SpreadSheet, RepeatedTextsAreHeldOnceAndFreedWithTheirLastCell)
         s.setText(1, r, QString::number(r));
         s.setText(2, r, r % 2 ? QStringLiteral("Rock") : QStringLiteral("Pop"));
     }
-    EXPECT_EQ(s.distinctTexts(), 1002u);
+    EXPECT_EQ(s.heldTexts(), 1002u);
     for (int r = 1; r <= 1000; r += 2)
         s.setText(2, r, QStringLiteral("Pop"));
-    EXPECT_EQ(s.distinctTexts(), 1001u);  // "Rock" went with its last cell
+    EXPECT_EQ(s.heldTexts(), 1001u);  // "Rock" went with its last cell
     s.clearRange(1, -1, 1, -1, true);
-    EXPECT_EQ(s.distinctTexts(), 1u);
+    EXPECT_EQ(s.heldTexts(), 1u);
     s.setMaxRows(0);
-    EXPECT_EQ(s.distinctTexts(), 0u);
+    EXPECT_EQ(s.heldTexts(), 0u);
+}
+
+TEST(SpreadSheet, TextsComeBackRightWhateverThePoolRemembers)
+{
+    SpreadSheet s;
+    s.setMaxCols(2);
+    s.setMaxRows(5000);
+    s.setText(1, 0, QStringLiteral("Id"));
+    // A freed text whose slot goes to another text, then the first text again.
+    s.setText(1, 1, QStringLiteral("Rock"));
+    s.setText(1, 1, QString());
+    s.setText(2, 1, QStringLiteral("Jazz"));
+    s.setText(1, 2, QStringLiteral("Rock"));
+    EXPECT_EQ(s.text(1, 2), QStringLiteral("Rock"));
+    EXPECT_EQ(s.text(2, 1), QStringLiteral("Jazz"));
+    // A column of unique codes long enough to stop looking for repeats, with
+    // repeats coming back afterwards.
+    for (int r = 1; r <= 5000; ++r)
+        s.setText(1, r, r > 4000 ? QStringLiteral("same") : QStringLiteral("M%1").arg(r));
+    for (int r : {1, 2, 1024, 3999, 4000})
+        EXPECT_EQ(s.text(1, r), QStringLiteral("M%1").arg(r));
+    for (int r : {4001, 4500, 5000})
+        EXPECT_EQ(s.text(1, r), QStringLiteral("same"));
+    // Emptied for a refill: the captions stay, the rows start afresh.
+    s.setMaxRows(0);
+    EXPECT_EQ(s.heldTexts(), 1u);
+    s.setMaxRows(3);
+    s.setText(1, 3, QStringLiteral("Jazz"));
+    s.setText(2, 3, QStringLiteral("Id"));
+    EXPECT_EQ(s.text(1, 0), QStringLiteral("Id"));
+    EXPECT_EQ(s.text(1, 3), QStringLiteral("Jazz"));
+    EXPECT_EQ(s.text(2, 3), QStringLiteral("Id"));
+    EXPECT_EQ(s.text(1, 1), QString());
 }
 
 // The newest setting covering a cell wins, whatever its range.
@@ -224,7 +257,7 @@ TEST(SpreadSheet, InsertAndDeleteRowsMoveTextsAndSettingsButKeepTheCount)
     EXPECT_EQ(s.text(1, 3), QString());
     EXPECT_EQ(s.backColorAt(2, 2), Color(0xFF));
     EXPECT_DOUBLE_EQ(s.rowHeightTwips(2), 600);
-    EXPECT_EQ(s.distinctTexts(), 2u);
+    EXPECT_EQ(s.heldTexts(), 2u);
 }
 
 TEST(SpreadSheet, SortRowsOnKeyColumns)
