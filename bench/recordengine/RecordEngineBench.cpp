@@ -486,9 +486,8 @@ int main(int argc, char** argv)
         char mem[32] = "-";
         if (peerMemory > 0)
             std::snprintf(mem, sizeof mem, "%.2f", r.oursMemory[p.name] / peerMemory);
-        std::printf("RATIO %s time=%.2f mem=%s ours=%.0f %s, %.0f KiB peak\n", p.name,
-                    r.ours[p.name] / r.peer[p.name], mem, static_cast<double>(p.operations) / r.ours[p.name],
-                    p.unit, r.oursMemory[p.name] / 1024.0);
+        std::printf("RATIO %s time=%.2f mem=%s ours=%.0f %s\n", p.name, r.ours[p.name] / r.peer[p.name], mem,
+                    static_cast<double>(p.operations) / r.ours[p.name], p.unit);
     }
     std::error_code ignored;
     if (!r.folder.empty())
