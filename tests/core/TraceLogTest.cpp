@@ -166,6 +166,7 @@ TEST_F(TraceLogTest, IncidentLinesGoToTheBaseListAndRaiseTheAlarm)
 TEST_F(TraceLogTest, FramedEntry)
 {
     traceEnChargement();
+    vl::mainwindow::Frm_Main::instance().chargerListeIncidents(2);
     TraceLogEncadre(2, -1, -1, QStringLiteral("Report"), QStringLiteral("=#"), true);
     TraceLogEncadre(2, -1, -1, QStringLiteral("No frame"), QStringLiteral(" "), false);
     ASSERT_EQ(listeTemp().size(), 4);
@@ -175,7 +176,6 @@ TEST_F(TraceLogTest, FramedEntry)
     EXPECT_TRUE(listeTemp().at(3).endsWith(QLatin1String(":No frame")));
     // Only the text itself is an incident.
     EXPECT_EQ(incidents(0).size(), 0);
-    vl::mainwindow::Frm_Main::instance().chargerListeIncidents(2);
     EXPECT_EQ(incidents(2).size(), 1);
 }
 
