@@ -153,6 +153,18 @@ TEST_F(SiteTest, RefusedBaseChoiceEndsTheProgram)
     EXPECT_TRUE(termination_.asked());
     EXPECT_EQ(readLogical(QStringLiteral("C:\\Velmora\\Settings\\VL3_Config.ini")), avant);
     EXPECT_TRUE(PbTBase[0].DossierData.isEmpty());
+
+    // Closing the picker with its control box refuses the choice too.
+    resetSite();
+    vl::process::RecordingTermination fin;
+    vl::process::ScopedTermination finEnPlace(fin);
+    user_.expectModal(QStringLiteral("FrmSelectBase"), [&](QWidget*) {
+        FrmSelectBase::instance().Unload(vl::ui::vbFormControlMenu);
+        return 0;
+    });
+    demarrer();
+    EXPECT_TRUE(fin.asked());
+    EXPECT_EQ(readLogical(QStringLiteral("C:\\Velmora\\Settings\\VL3_Config.ini")), avant);
 }
 
 TEST_F(SiteTest, MissingDatabaseIsSearchedOrCancelled)

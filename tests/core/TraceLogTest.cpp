@@ -210,6 +210,16 @@ TEST_F(TraceLogTest, DayFileHeaderBlockAndBatches)
     // Windows-1252 on disk.
     EXPECT_TRUE(l[15].endsWith("ligne 0 \xE9"));
     EXPECT_EQ(vl::text::fromCp1252(l[214]).right(11), QStringLiteral("ligne 199 é"));
+    // A real reader of the code page reads the file whole.
+    const QString iconv = QStandardPaths::findExecutable(QStringLiteral("iconv"));
+    if (!iconv.isEmpty()) {
+        QProcess p;
+        p.start(iconv, {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
+                        QStringLiteral("UTF-8"), host(fichier)});
+        ASSERT_TRUE(p.waitForFinished());
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral(":ligne 199 é\r\n")));
+    }
 
     // The same day: no second header; the next batch begins with its mark.
     clock_.advance(50);
