@@ -354,10 +354,17 @@ bool Control::filter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
+        // The widget takes the key here and it goes no further: a key that a control
+        // leaves does not travel on to its container or its form, as in the system's
+        // windows (a form sees its controls' keys only through KeyPreview).
+        auto deliver = [watched](QEvent* e) {
+            watched->event(e);
+            e->accept(); // Qt passes an ignored key on to the parent widgets otherwise
+            return true;
+        };
         if (replayingKey_)
-            return false;
+            return deliver(event);
         auto* key = static_cast<QKeyEvent*>(event);
-        Form::noteControlKey(event);
         const bool press = event->type() == QEvent::KeyPress;
         int code = vbKeyCode(*key);
         const int shift = vbShift(key->modifiers());
@@ -370,28 +377,33 @@ bool Control::filter(QObject* watched, QEvent* event)
                 if (handler)
                     handler(code, shift);
             }
-            if (code == 0)
+            if (code == 0) {
+                event->accept();
                 return true;
+            }
         }
         if (!press || key->text().size() != 1)
-            return false;
+            return deliver(event);
         const int original = key->text().at(0).unicode();
         int ascii = original;
         if (form && form->KeyPreview())
             form->Form_KeyPress(ascii);
         if (ascii != 0 && KeyPress)
             KeyPress(ascii);
-        if (ascii == 0)
+        if (ascii == 0) {
+            event->accept();
             return true;
+        }
         if (ascii != original) {
             // Type the character the handler asked for in place of the one pressed.
             QKeyEvent replaced(QEvent::KeyPress, 0, key->modifiers(), QString(QChar(ascii)));
             replayingKey_ = true;
             QApplication::sendEvent(watched, &replaced);
             replayingKey_ = false;
+            event->accept();
             return true;
         }
-        return false;
+        return deliver(event);
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

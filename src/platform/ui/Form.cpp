@@ -372,26 +372,8 @@ bool Form::event(QEvent* event)
     return QWidget::event(event);
 }
 
-namespace {
-
-// The key event a control last received. A key that a control did not take travels
-// up to its form; the form's key events are for keys that reach the form itself (a
-// KeyPreview form saw the others already).
-const QEvent* keyOfAControl = nullptr;
-
-} // namespace
-
-void Form::noteControlKey(const QEvent* event)
-{
-    keyOfAControl = event;
-}
-
 void Form::keyPressEvent(QKeyEvent* event)
 {
-    if (event == keyOfAControl) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
     int code = vbKeyCode(*event);
     if (code != 0)
         Form_KeyDown(code, vbShift(event->modifiers()));
@@ -404,10 +386,6 @@ void Form::keyPressEvent(QKeyEvent* event)
 
 void Form::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event == keyOfAControl) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
     int code = vbKeyCode(*event);
     if (code != 0)
         Form_KeyUp(code, vbShift(event->modifiers()));

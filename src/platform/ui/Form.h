@@ -131,7 +131,6 @@ public:
     void registerTimer(Timer* timer);
     void forgetTimer(Timer* timer);
     void addUnloadStep(const void* owner, std::function<void()> step);
-    static void noteControlKey(const QEvent* event);
     void removeUnloadSteps(const void* owner);
 
 protected:

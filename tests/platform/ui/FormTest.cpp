@@ -299,6 +299,11 @@ TEST_F(FormTest, KeyPreviewGivesTheFormEveryKeyFirstAndCanSwallowIt)
     press(Qt::Key_F5, Qt::NoModifier, {});
     press(Qt::Key_A, Qt::ControlModifier, {});
     EXPECT_TRUE(form.seen.isEmpty()) << "without KeyPreview the form hears nothing of its controls' keys";
+    // A key that reaches the form itself is the form's, whatever came before.
+    QKeyEvent own(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(&form, &own);
+    EXPECT_EQ(form.seen, QList<int>({117, 0}));
+    form.seen.clear();
     EXPECT_EQ(textSaw, QList<int>({116, 65}));
     form.setKeyPreview(true);
     textSaw.clear();
