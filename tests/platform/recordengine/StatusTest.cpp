@@ -463,3 +463,36 @@ TEST_F(Status, NextSeesRecordsWrittenDuringAScan)
     EXPECT_EQ(r.left(8), "CODE0006");
     EXPECT_EQ(a.read(op::GetNext, QByteArray(), 0, r), status::EndOfFile);
 }
+
+// A file kept in rollback-journal mode (as on a network share) by another program: the
+// engine works on it as it is, with the same answers.
+TEST_F(Status, RollbackJournalModeWorksAlike)
+{
+    engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    engine.setBusyTimeoutMs(50);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toLocal8Bit().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA journal_mode=DELETE; BEGIN; SELECT count(*) FROM rec;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(a.open(path), status::Ok); // the holder's read keeps the engine from changing the mode
+    ASSERT_EQ(b.open(path), status::Ok);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(sqliteAnswer(path, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+    EXPECT_EQ(a.insert(rec("CODE0008")), status::Ok);
+    EXPECT_EQ(a.insert(rec("CODE0008")), status::DuplicateKey);
+    QByteArray ra = fetch(a, "CODE0008");
+    QByteArray rb = fetch(b, "CODE0008");
+    QByteArray ka = a.lastKey;
+    QByteArray kb = b.lastKey;
+    ra = rec("CODE0008", "GRPAA");
+    rb = rec("CODE0008", "GRPBB");
+    EXPECT_EQ(a.call(op::Update, ra, ka, 0), status::Ok);
+    EXPECT_EQ(b.call(op::Update, rb, kb, 0), status::Conflict);
+    QByteArray r;
+    EXPECT_EQ(b.read(op::GetEqual, "GRPAA", 1, r), status::Ok);
+    EXPECT_EQ(r.left(8), "CODE0008");
+    engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(sqliteAnswer(path, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
