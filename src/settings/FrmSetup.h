@@ -1,16 +1,266 @@
 #pragma once
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/SftTabs.h"
+
+#include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/Globals.h"
 
 namespace vl::settings {
 
-// The settings window, loaded once at start-up and kept hidden: the program's store of
-// settings. Only what the trace needs of it so far.
-class FrmSetup {
+// ---- Flags of the settings window ---------------------------------------------------------------
+// The window's values are being loaded: change handlers mark no group as changed. The trace
+// also waits for this flag before it keeps any line, so both read the one variable.
+inline bool& PbBInModeChargement = vl::core::PbBFrmSetupEnChargement;
+// The load sequence has run to its end; cleared by the window's unload.
+inline bool& PbBFrmSetupLoaded = vl::core::PbBFrmSetupCharge;
+
+// The change flag of each settings group, in the order a save runs their procedures.
+extern bool PbBChangeSettings;
+extern bool PbBChangePriorites;
+extern bool PbBChangeEcrans;
+extern bool PbBChangeConvert;
+extern bool PbBChangeSignatures;
+extern bool PbBChangeCodes;
+extern bool PbBChangePodcast;
+extern bool PbBChangeVersionSon;
+extern bool PbBChangeDonneesAssociees;
+extern bool PbBChangeCouleurCampagne;
+extern bool PbBChangeRemplissage;
+
+inline constexpr int kNbGroupes = 11;
+// The eleven flags in save order.
+std::array<bool*, kNbGroupes> DrapeauxGroupes();
+
+// The program runs in its development mode (its own folder could not be read): the history
+// floor of the campaigns is 90 days instead of 180.
+extern bool PbBModeDeveloppement;
+
+// The default priority of each of the 75 scheduling rules (index 1 to 75; 0 unused).
+inline constexpr int kNbRegles = 75;
+extern std::array<int16_t, kNbRegles + 1> PbIPrioriteParDefaut;
+
+// The labels of the ten optimisation methods.
+inline constexpr int kNbMethodes = 10;
+extern std::array<QString, kNbMethodes> PbSLibMethode;
+
+// ---- Devices of the workstation held by the window ----------------------------------------------
+// The DirectX recorder settings of a sound input (only input 0 is used).
+struct StructureDirectXRecorder {
+    int16_t Device = 0;
+    int16_t Channel = 0;
+    int16_t Format = 1;
+    int16_t Quality = 0;
+    QString LibQuality;
+    int16_t Characteristic = 0;
+};
+extern StructureDirectXRecorder PbTDirectXRecorder;
+
+// The players and recorders chosen for output 0 and input 0, and their levels in dB.
+struct StructurePeripheriqueSon {
+    int16_t DeviceDirectX = 0;
+    int16_t DevicePCX = 0;
+    float NiveauNumerique = 0.0f;
+    float NiveauAnalogique = -24.0f;
+};
+extern StructurePeripheriqueSon PbTSortie0;
+extern StructurePeripheriqueSon PbTEntree0;
+// The PCX tools library is loaded (never on this platform: no board driver exists here).
+extern bool PbBPCXToolsCharge;
+
+// One automation peripheral of a base (24 inputs and 24 outputs per base).
+struct StructurePeripheriqueVL3 {
+    QString Libelle;
+    int16_t Nature = 0;     // 1 "Clavier" ... 6 "GPIO Wheatstone"
+    int16_t Connecteur = 0; // from 0
+    QString UDPAdresse;
+    QString UDPPort;
+    QString UDPCommande;
+};
+inline constexpr int kNbPeripheriquesVL3 = 24;
+struct StructurePeripheriquesBase {
+    std::array<StructurePeripheriqueVL3, kNbPeripheriquesVL3> In;
+    std::array<StructurePeripheriqueVL3, kNbPeripheriquesVL3> Out;
+};
+extern std::array<StructurePeripheriquesBase, vl::core::kNbBasesMax> PbTPeripheriquesVL3;
+
+// ---- The window -----------------------------------------------------------------------------------
+// The settings window: loaded once at start-up, kept hidden, and the program's store of
+// settings. Its controls are the settings that the rest of the program reads.
+class FrmSetup : public vl::ui::Form {
 public:
     static FrmSetup& instance();
+    // Drops the window and every value it holds, as at the start of a run (tests).
+    static void resetInstance();
 
     // The trace lines of the run, in order, until the trace writes them to the day's file.
     QStringList ListeLog;
+
+    // ---- Steps of the load sequence and group saves provided by the settings pages ----
+    // Steps 1 to 21 of the load sequence; a step without a loader only announces itself.
+    static constexpr int kNbEtapes = 21;
+    static QString LegendeEtape(int Etape);
+    void setChargeur(int Etape, std::function<void()> Chargeur);
+    // The peripheral loader of step 5, run once per base.
+    std::function<void(int16_t NoBase)> InitSettingsVL3;
+    // Save procedure of each group (order 1 to 11); each clears its own flag.
+    void setSauvegarde(int Ordre, std::function<void()> Procedure);
+    // The recorder sections, written by the general group's save.
+    std::function<void()> SaveSettingsRecorder;
+
+    // ---- Events and operations ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+    void Form_Unload(bool& Cancel) override;
+    void CommandFermer_Click();
+    void CommandSave_Click();
+
+    void InitGeneral();
+    void InitSettings();
+    void SaveSettings();
+    void CheckComportement_Click(int Index);
+    void TextePtx_Change(int Index);
+    void CheckSaisieOrdresDePassage_Click(int Index);
+    void CommandPtx_Click();
+    void MnuDivers_Click(int Index);
+    void MnuLookListe_Click(int Index);
+    void MnuFileImportExport_Click(int Index);
+    // The sub-windows the settings pages provide (folders, network, FTP, look).
+    std::function<void(int Index)> AfficherSousFenetre;
+    std::function<void(int Page)> AfficherLook;
+
+    // Whether the import replaced the workstation's settings file during this run: the
+    // running program then leaves that file as the import brought it.
+    bool ImportEffectue() const { return importEffectue_; }
+
+    // ---- Controls ----
+    std::unique_ptr<vl::ui::SftTabs> SftTabsOptions;
+    std::unique_ptr<vl::ui::CommandButton> CommandFermer;
+    std::unique_ptr<vl::ui::CommandButton> CommandSave;
+    std::unique_ptr<vl::ui::CommandButton> CommandPtx;
+
+    // General page.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteLibelleStation;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckZoneActive;
+    std::unique_ptr<vl::ui::ListBox> ListeGIEActif;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TextePubCampagnes;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckPubCampagnes;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckSaisieOrdresDePassage;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TextePtx;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckComportement;
+
+    // Sound pages: the kinds and devices of input 0 and output 0.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboNatureTrancheIn;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboPeripheriqueIn;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboNatureTrancheOut;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboForcerCarteIn;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboForcerCarteOut;
+    std::unique_ptr<vl::ui::TextBox> TexteTailleBuffer;
+    std::unique_ptr<vl::ui::CheckBox> CheckNumeriqueIn;
+    std::unique_ptr<vl::ui::ComboBox> ComboDigitalInputSource;
+    std::unique_ptr<vl::ui::ComboBox> ComboEntreeeNumeriqueClock;
+    std::unique_ptr<vl::ui::ComboBox> ComboClockNoBoardIn;
+    std::unique_ptr<vl::ui::ComboBox> ComboClockUERIn;
+    std::unique_ptr<vl::ui::ComboBox> ComboInputFormats;
+
+    // Music page: label lists, options, commands and web streams, optimisation.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusStrategie;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusTypeJournee;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboTypeJour;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusGroupeHorloge;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusTranche;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusSSCat;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusFCN;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusCouleur;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusPuissance;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusStyle;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusType;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusTempo;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckMusDivers;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteLib;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteChaine;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteFluxWebLib;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteFluxWebURL;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusOptimisationCategorieLibelle;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusOptimisationCategorieEcart;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusOptimisationCategorieEcartAvant;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusOptimisationCategorieEcartApres;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboMusOptCatAInsId;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboMusOptCatAInsLib;
+    // Per optimisation method and row: the upper bound of the gap range in seconds, the
+    // category code inserted and the insertion order.
+    std::array<std::array<int16_t, 5>, kNbMethodes> PvIMethodePlageFin{};
+    std::array<std::array<QString, 5>, kNbMethodes> PvSMethodeCode{};
+    std::array<std::array<int16_t, 5>, kNbMethodes> PvIMethodeOrdre{};
+
+    // Advertising page: voices, day parts, certificate printing, day lists.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteVoix;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboTrancheDeb;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboTrancheFin;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TextePubImpressionAdresse;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckPubImpression;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboEcransJours;
+    std::unique_ptr<vl::ui::ListBox> ListePubDuplicationJour;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboPrePostPubNbEcran;
+    std::unique_ptr<vl::ui::ComboBox> ComboTypeJourneeStation;
+
+    // Menus.
+    std::unique_ptr<vl::ui::Menu> MnuMain;
+    std::unique_ptr<vl::ui::Menu> MnuMainSave;
+    std::unique_ptr<vl::ui::Menu> MnuMainSep10;
+    std::unique_ptr<vl::ui::Menu> MnuFileExport;
+    std::unique_ptr<vl::ui::Menu> MnuFileImport;
+    std::unique_ptr<vl::ui::Menu> MnuMainSep90;
+    std::unique_ptr<vl::ui::Menu> MnuMainFermer;
+    std::unique_ptr<vl::ui::Menu> MnuDiversMain;
+    std::array<std::unique_ptr<vl::ui::Menu>, 3> MnuDivers;
+    std::unique_ptr<vl::ui::Menu> MnuLook;
+    std::array<std::unique_ptr<vl::ui::Menu>, 2> MnuLookListe;
+
+private:
+    FrmSetup();
+    void construireControles();
+    void construireMenus();
+    void annoncerEtape(const QString& Legende);
+    void sauverGroupes(const QString& Identite);
+
+    bool PvBDejaCharge = false;
+    bool chargementRefuse_ = false;
+    bool importEffectue_ = false;
+    std::array<std::function<void()>, kNbEtapes + 1> chargeurs_;
+    std::array<std::function<void()>, kNbGroupes + 1> sauvegardes_;
 };
 
-}  // namespace vl::settings
+// The workstation's settings file "VL3_Library.Ini".
+QString FichierSettingsPoste();
+// The file of a base's configuration folder, and of its local settings folder.
+QString FichierConfigBase(int16_t NoBase, const QString& Nom);
+QString FichierLocalBase(int16_t NoBase, const QString& Nom);
+// Brings the configuration folder's copy of a shared file over the local copy, when it exists.
+void RapatrierCopieLocale(int16_t NoBase, const QString& Nom, const QString& Appelant);
+// Sends the local copy back to the configuration folder, when it exists.
+void RenvoyerCopieLocale(int16_t NoBase, const QString& Nom);
+
+// The day part (0 to 17) of the settings window that holds an hour; 0 for an hour in none.
+int16_t DetermineNoTranche(int16_t Heure);
+
+// While the program starts: shows a step's caption on the wait window, lets it repaint
+// and writes "----- " + caption + " -----" to the trace.
+void AnnonceEtape(const QString& Legende);
+
+// "Station " and the station number on two digits.
+QString LibelleStationParDefaut(int Index);
+// The three-letter upper-case day abbreviation of weekday 1 (Monday) to 7.
+QString AbreviationJour(int Jour);
+
+} // namespace vl::settings

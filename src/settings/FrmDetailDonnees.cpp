@@ -1,0 +1,333 @@
+#include "settings/FrmDetailDonnees.h"
+
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Public_Conversion.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Interface.h"
+#include "core/Lib_Public_Settings.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Settings.h"
+#include "mainwindow/Lib_Main.h"
+#include "settings/FrmSetup.h"
+#include "settings/FrmSetup_Outils.h"
+
+namespace vl::settings {
+
+using namespace vl::core;
+using outils::nn;
+using outils::pas;
+
+std::array<QString, kNbVoix + 1> PbSLibVoix;
+PlanEcrans PbTPlanEcrans;
+std::array<std::array<int16_t, 8>, kNbBasesPlan> PbINbEcransJour{};
+std::array<std::array<std::array<int16_t, 18>, 8>, kNbBasesPlan> PbINbEcransTranche{};
+std::array<std::array<std::array<int16_t, 24>, 8>, kNbBasesPlan> PbINbEcransHeure{};
+std::array<std::array<std::array<std::array<int16_t, 2>, 24>, 8>, kNbBasesPlan> PbINbEcransDemiHeure{};
+std::array<std::array<int16_t, 24>, kNbBasesPlan> PbINbEcransMaxHeure{};
+
+namespace {
+
+FrmDetailDonnees*& instancePtr()
+{
+    static FrmDetailDonnees* f = nullptr;
+    return f;
+}
+
+
+
+const QString kMus = QStringLiteral("FrmDetailDonnees:InitGeneralMus");
+const QString kPub = QStringLiteral("FrmDetailDonnees:InitGeneralPub");
+
+int64_t nombre(const QString& t)
+{
+    return vbRound(vbVal(t));
+}
+
+} // namespace
+
+FrmDetailDonnees& FrmDetailDonnees::instance()
+{
+    FrmDetailDonnees*& f = instancePtr();
+    if (!f)
+        f = new FrmDetailDonnees();
+    return *f;
+}
+
+void FrmDetailDonnees::resetInstance()
+{
+    FrmDetailDonnees*& f = instancePtr();
+    delete f;
+    f = nullptr;
+    PbSLibVoix.fill(QString());
+    PbTPlanEcrans = {};
+    PbINbEcransJour = {};
+    PbINbEcransTranche = {};
+    PbINbEcransHeure = {};
+    PbINbEcransDemiHeure = {};
+    PbINbEcransMaxHeure = {};
+}
+
+FrmDetailDonnees::FrmDetailDonnees() : vl::ui::Form(QStringLiteral("FrmDetailDonnees"))
+{
+    setCaption(QString::fromUtf8("Détail des données"));
+}
+
+void FrmDetailDonnees::Form_Load()
+{
+    const QString id = QStringLiteral("FrmDetailDonnees:Form_Load");
+    pas(id, [&] {
+        QString suffixe;
+        PositionFeuille(*this, suffixe);
+    });
+    pas(id, [&] { InitGeneralMus(); });
+    pas(id, [&] { InitGeneralPub(); });
+}
+
+void FrmDetailDonnees::Form_QueryUnload(bool& Cancel, int UnloadMode)
+{
+    pas(QStringLiteral("FrmDetailDonnees:Form_QueryUnload"), [&] {
+        if (UnloadMode == vl::ui::vbFormControlMenu) {
+            Hide();
+            Cancel = true;
+        }
+    });
+}
+
+void FrmDetailDonnees::Form_Unload(bool& Cancel)
+{
+    if (Cancel)
+        return;
+    pas(QStringLiteral("FrmDetailDonnees:Form_Unload"), [&] {
+        QString suffixe;
+        PositionFeuilleSauvegarde(*this, suffixe);
+    });
+}
+
+void FrmDetailDonnees::Form_KeyDown(int& /*KeyCode*/, int Shift)
+{
+    TouchesEnfoncees(static_cast<int16_t>(Shift));
+}
+
+QString FrmDetailDonnees::PrioritesLiaisonMinMax(const QString& Texte)
+{
+    const double v = vbVal(Texte);
+    if (v < 3)
+        return QStringLiteral("03");
+    if (v > 15)
+        return QStringLiteral("15");
+    return N2S(v, 2, 0, QStringLiteral("0"));
+}
+
+// ---- Music reference lists ---------------------------------------------------------------------
+
+void FrmDetailDonnees::InitGeneralMus()
+{
+    if (vl::mainwindow::PbBQuitter)
+        return;
+    FrmSetup& s = FrmSetup::instance();
+    // The music scheduling settings are always those of the site's first base.
+    const int16_t base = 0;
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Copy")); });
+    pas(kMus, [&] { RapatrierCopieLocale(base, QStringLiteral("QZ_MUS.ini"), kMus); });
+    const bool modifSettings = PbBChangeSettings;
+    const bool modifPriorites = PbBChangePriorites;
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Strategy")); });
+    const bool chargement = PbBInModeChargement;
+    PbBInModeChargement = true;
+
+    QString f;
+    pas(kMus, [&] { f = FichierLocalBase(base, QStringLiteral("QZ_MUS.ini")); });
+    auto lire = [&](const QString& section, const QString& cle, const QString& defaut) {
+        return LectureIni(f, section, cle, defaut);
+    };
+    for (int i = 1; i <= kNbRegles; ++i)
+        pas(kMus, [&] {
+            const int64_t v = nombre(lire(QStringLiteral("Mus_Priorites"), QStringLiteral("PRIOR_") + nn(i),
+                                          QStringLiteral("00")));
+            PbIPrioriteParDefaut[static_cast<size_t>(i)] = static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
+        });
+    auto liste = [&](vl::ui::ControlArray<vl::ui::TextBox>& a, const QString& section, const QString& prefixe,
+                     int premier, const std::function<QString(int)>& defaut) {
+        for (auto& t : a)
+            pas(kMus, [&] {
+                const int i = t.Index() + premier;
+                t.setText(lire(section, prefixe + nn(i), defaut(i)));
+            });
+    };
+    liste(*s.TexteMusStrategie, QStringLiteral("Mus_Strategie"), QStringLiteral("Strat_"), 1,
+          [](int i) { return QString::fromUtf8("Stratégie ") + QString::number(i); });
+
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Type of Day")); });
+    pas(kMus, [&] {
+        (*s.ComboTypeJour)(0).Clear();
+        (*s.ComboTypeJour)(1).Clear();
+        for (int i = 1; i <= 16; ++i) {
+            const QString v = lire(QStringLiteral("Mus_TypeJour"), QStringLiteral("Type_") + nn(i),
+                                   QString::fromUtf8("Type de journée ") + QString::number(i));
+            (*s.ComboTypeJour)(0).AddItem(v);
+            (*s.ComboTypeJour)(1).AddItem(v);
+            (*s.TexteMusTypeJournee)(i - 1).setText(v);
+        }
+        (*s.ComboTypeJour)(0).setListIndex(0);
+        (*s.ComboTypeJour)(1).setListIndex(0);
+        const int64_t defaut = nombre(lire(QStringLiteral("Mus_Programmation"), QStringLiteral("TYPE_JOURNEE_PAR_DEFAUT"),
+                                           QStringLiteral("1"))) - 1;
+        (*s.ComboTypeJour)(0).setListIndex(static_cast<int>(std::clamp<int64_t>(defaut, 0, 15)));
+    });
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Clock Group")); });
+    liste(*s.TexteMusGroupeHorloge, QStringLiteral("Mus_GroupeHorloge"), QStringLiteral("Type_"), 1,
+          [](int i) { return QStringLiteral("Groupe d'horloge ") + nn(i); });
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Bracket")); });
+    liste(*s.TexteMusTranche, QStringLiteral("Mus_Tranche"), QStringLiteral("Tranche_"), 1,
+          [](int i) { return QStringLiteral("Tranche ") + QString::number(i); });
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Diverse")); });
+    liste(*s.TexteMusSSCat, QStringLiteral("Mus_SSCategorie"), QStringLiteral("SSCategorie_"), 0,
+          [](int i) { return QString::fromUtf8("Sous Catégorie ") + QString::number(i + 1); });
+    liste(*s.TexteMusFCN, QStringLiteral("Mus_Lib_Divers"), QStringLiteral("Lib_"), 1, [](int i) {
+        const char* d[] = {"", "Fréquence", "Climat", "Nature"};
+        return QString::fromUtf8(d[i]);
+    });
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: CPSTT")); });
+    auto vide = [](int) { return QString(); };
+    liste(*s.TexteMusCouleur, QStringLiteral("Mus_Couleur"), QStringLiteral("Couleur_"), 1, vide);
+    liste(*s.TexteMusPuissance, QStringLiteral("Mus_Puissance"), QStringLiteral("Puissance_"), 1, vide);
+    liste(*s.TexteMusStyle, QStringLiteral("Mus_Style"), QStringLiteral("Style_"), 1, vide);
+    liste(*s.TexteMusType, QStringLiteral("Mus_Type"), QStringLiteral("Type_"), 1, vide);
+    liste(*s.TexteMusTempo, QStringLiteral("Mus_Tempo"), QStringLiteral("Tempo_"), 1, vide);
+    for (auto& box : *s.CheckMusDivers)
+        pas(kMus, [&] {
+            const QString defaut = box.Index() == 0 ? QStringLiteral("1") : QStringLiteral("0");
+            const int64_t v = nombre(lire(QStringLiteral("Mus_Divers"), QStringLiteral("Valeur_") + nn(box.Index()), defaut));
+            box.setValue(v == 1 ? vl::ui::vbChecked : (v == 2 ? vl::ui::vbGrayed : vl::ui::vbUnchecked));
+        });
+
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Web")); });
+    pas(kMus, [&] {
+        const QString tressil = NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
+        const QString tressilFlux =
+            NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
+        const QString commandes = FichierConfigBase(base, QStringLiteral("VL3_Commandes.ini"));
+        const QString flux = FichierConfigBase(base, QStringLiteral("VL3_FluxWeb.ini"));
+        for (int i = 0; i <= s.TexteLib->UBound(); ++i)
+            pas(kMus, [&] {
+                const QString fichier = i < 10 ? tressil : commandes;
+                (*s.TexteLib)(i).setText(LectureIni(fichier, QStringLiteral("ChaineCommande"), QStringLiteral("Lib_") + nn(i),
+                                                    QStringLiteral("Commande ") + nn(i + 1)));
+                (*s.TexteChaine)(i).setText(
+                    LectureIni(fichier, QStringLiteral("ChaineCommande"), QStringLiteral("TXT_") + nn(i), QString()));
+            });
+        for (int i = 0; i <= s.TexteFluxWebLib->UBound(); ++i)
+            pas(kMus, [&] {
+                const QString fichier = i < 10 ? tressilFlux : flux;
+                (*s.TexteFluxWebLib)(i).setText(LectureIni(fichier, QStringLiteral("Flux"),
+                                                           QStringLiteral("Libelle_") + QString::number(i),
+                                                           QStringLiteral("Flux web ") + nn(i + 1)));
+                (*s.TexteFluxWebURL)(i).setText(LectureIni(fichier, QStringLiteral("Flux"),
+                                                           QStringLiteral("Adessse_") + QString::number(i), QString()));
+            });
+    });
+
+    PbBChangeSettings = modifSettings;
+    PbBChangePriorites = modifPriorites;
+    PbBInModeChargement = chargement;
+}
+
+// ---- Advertising reference lists ---------------------------------------------------------------
+
+void FrmDetailDonnees::InitGeneralPub()
+{
+    if (vl::mainwindow::PbBQuitter)
+        return;
+    FrmSetup& s = FrmSetup::instance();
+    // Only the bases that exist have folders; a base without any is passed over with one
+    // line in the trace and keeps an empty plan.
+    const int nbBases = std::min<int>(vl::mainwindow::PbINbBase, kNbBasesMax);
+    for (int16_t b = 0; b < nbBases; ++b) {
+        if (PbTBase[static_cast<size_t>(b)].DossierConfig.trimmed().isEmpty() &&
+            PbTBase[static_cast<size_t>(b)].DossierLocalIni.trimmed().isEmpty()) {
+            pas(kPub, [&] { TraceLog(b, -1, -1, QStringLiteral("FrmDetailDonnees: Base without folders: skipped"), true); });
+            continue;
+        }
+        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Copy")); });
+        for (const char* nom : {"QZ_SON.ini", "QZ_PUB.ini", "QZ_PUB_2.ini", "QZ_PUB_3.ini"})
+            pas(kPub, [&] { RapatrierCopieLocale(b, QLatin1String(nom), kPub); });
+
+        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: A")); });
+        const size_t ib = static_cast<size_t>(b);
+        PbINbEcransMaxHeure[ib].fill(0);
+        PbINbEcransJour[ib].fill(0);
+        for (int d = 0; d < 8; ++d) {
+            PbINbEcransTranche[ib][static_cast<size_t>(d)].fill(0);
+            PbINbEcransHeure[ib][static_cast<size_t>(d)].fill(0);
+            for (auto& h : PbINbEcransDemiHeure[ib][static_cast<size_t>(d)])
+                h.fill(0);
+            for (auto& h : PbTPlanEcrans[ib][static_cast<size_t>(d)])
+                h.fill(StructureEcran{});
+        }
+
+        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: B")); });
+        const QString pub = FichierLocalBase(b, QStringLiteral("QZ_PUB.ini"));
+        const QString pub2 = FichierLocalBase(b, QStringLiteral("QZ_PUB_2.ini"));
+        const bool modifSettings = PbBChangeSettings;
+        PbSLibVoix[0] = QStringLiteral("Aucune");
+        for (int i = 1; i <= kNbVoix; ++i)
+            pas(kPub, [&] {
+                QString v = LectureIni(pub, QStringLiteral("Pub_Voix"), QStringLiteral("Voix_") + nn(i), QString());
+                if (vbTrim(v).isEmpty())
+                    v = QStringLiteral("Voix ") + nn(i);
+                PbSLibVoix[static_cast<size_t>(i)] = vbTrim(v);
+                (*s.TexteVoix)(i - 1).setText(PbSLibVoix[static_cast<size_t>(i)]);
+            });
+        PbBChangeSettings = modifSettings;
+
+        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: C")); });
+        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: D")); });
+        const char* tags[6] = {"POS", "DUR", "REM", "NAT", "COM", "MOD"};
+        for (int t = 0; t < 6; ++t) {
+            const QString& fichier = t < 2 ? pub : pub2;
+            const QString section =
+                t < 2 ? QStringLiteral("Pub_Position_Duree_Ecrans") : QStringLiteral("Pub_Remplissage_Ecrans");
+            for (int d = 1; d <= 7; ++d)
+                for (int h = 0; h < 24; ++h)
+                    pas(kPub, [&] {
+                        const QString cle = AbreviationJour(d) + QLatin1Char('_') + nn(h) + QLatin1Char('_') +
+                                            QLatin1String(tags[t]);
+                        const QString v = LectureIni(fichier, section, cle, QString()).leftJustified(32, u' ', true);
+                        auto& heure = PbTPlanEcrans[ib][static_cast<size_t>(d)][static_cast<size_t>(h)];
+                        for (int k = 1; k <= 8; ++k) {
+                            const QString champ = v.mid(4 * k - 4, 3);
+                            StructureEcran& e = heure[static_cast<size_t>(k)];
+                            const int64_t n = nombre(champ);
+                            switch (t) {
+                            case 0: e.Position = static_cast<int16_t>(std::clamp<int64_t>(n, INT16_MIN, INT16_MAX)); break;
+                            case 1:
+                                e.Duree = static_cast<float>(vbVal(champ));
+                                if (e.Duree > 0) {
+                                    ++PbINbEcransJour[ib][static_cast<size_t>(d)];
+                                    ++PbINbEcransTranche[ib][static_cast<size_t>(d)]
+                                                        [static_cast<size_t>(DetermineNoTranche(static_cast<int16_t>(h)))];
+                                    ++PbINbEcransHeure[ib][static_cast<size_t>(d)][static_cast<size_t>(h)];
+                                    const size_t moitie = e.Position >= 0 && e.Position <= 29 ? 0 : 1;
+                                    ++PbINbEcransDemiHeure[ib][static_cast<size_t>(d)][static_cast<size_t>(h)][moitie];
+                                }
+                                break;
+                            case 2: e.Ordre = static_cast<int16_t>(std::clamp<int64_t>(n, INT16_MIN, INT16_MAX)); break;
+                            case 3: e.Nature = static_cast<int32_t>(n); break;
+                            case 4: e.Comblage = static_cast<int32_t>(n); break;
+                            default: e.Saisie = static_cast<int32_t>(n); break;
+                            }
+                        }
+                    });
+        }
+        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: E")); });
+        for (int h = 0; h < 24; ++h)
+            for (int d = 1; d <= 7; ++d)
+                PbINbEcransMaxHeure[ib][static_cast<size_t>(h)] =
+                    std::max(PbINbEcransMaxHeure[ib][static_cast<size_t>(h)],
+                             PbINbEcransHeure[ib][static_cast<size_t>(d)][static_cast<size_t>(h)]);
+        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: F")); });
+    }
+}
+
+} // namespace vl::settings

@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace vl::settings {
+
+// ---- Advertising reference data, for every base ------------------------------------------------
+inline constexpr int kNbBasesPlan = 10;
+inline constexpr int kNbVoix = 30;
+
+// Entry 0 "Aucune", entries 1 to 30 the advertising voice labels.
+extern std::array<QString, kNbVoix + 1> PbSLibVoix;
+
+// One break slot of the break plan: the choice numbers of the six break grids.
+struct StructureEcran {
+    int16_t Position = 0;
+    float Duree = 0.0f; // above 0: the break exists
+    int16_t Ordre = 0;
+    int32_t Nature = 0;
+    int32_t Comblage = 0;
+    int32_t Saisie = 0;
+};
+// [base 0..9][weekday 1..7][hour 0..23][slot 1..8]; index 0 of weekday and slot unused.
+using PlanEcrans = std::array<std::array<std::array<std::array<StructureEcran, 9>, 24>, 8>, kNbBasesPlan>;
+extern PlanEcrans PbTPlanEcrans;
+extern std::array<std::array<int16_t, 8>, kNbBasesPlan> PbINbEcransJour;
+extern std::array<std::array<std::array<int16_t, 18>, 8>, kNbBasesPlan> PbINbEcransTranche;
+extern std::array<std::array<std::array<int16_t, 24>, 8>, kNbBasesPlan> PbINbEcransHeure;
+extern std::array<std::array<std::array<std::array<int16_t, 2>, 24>, 8>, kNbBasesPlan> PbINbEcransDemiHeure;
+extern std::array<std::array<int16_t, 24>, kNbBasesPlan> PbINbEcransMaxHeure;
+
+// The hidden reference-list window: its load reads the music and advertising reference
+// lists of the base's shared settings files into the settings window and shared tables.
+class FrmDetailDonnees : public vl::ui::Form {
+public:
+    static FrmDetailDonnees& instance();
+    static void resetInstance();
+
+    void Form_Load() override;
+    void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+    void Form_Unload(bool& Cancel) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+
+    void InitGeneralMus();
+    void InitGeneralPub();
+    // The link-rule clamp: "03" to "15", two digits.
+    static QString PrioritesLiaisonMinMax(const QString& Texte);
+
+private:
+    FrmDetailDonnees();
+};
+
+} // namespace vl::settings

@@ -1,0 +1,273 @@
+// First step of the settings window's load: number of bases, sound folders of every base,
+// fixed lists of the advertising and sound pages, day parts and certificate printing.
+#include "settings/FrmSetup.h"
+#include "settings/FrmSetup_Outils.h"
+
+#include "core/FrmMsg.h"
+#include "core/Lib_Public_Chemin.h"
+#include "core/Lib_Public_Config.h"
+#include "core/Lib_Public_Conversion.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Settings.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Info.h"
+#include "core/Lib_Systeme_Reseau.h"
+#include "core/Lib_Systeme_Settings.h"
+#include "mainwindow/Lib_Main.h"
+#include "platform/clock/Clock.h"
+
+namespace vl::settings {
+
+using namespace vl::core;
+
+namespace {
+
+const QString kId = QStringLiteral("FrmSetup:InitGeneral");
+
+template <class F> void pas(F&& f)
+{
+    outils::pas(kId, std::forward<F>(f));
+}
+
+using outils::nn;
+
+void etape(const QString& lettre)
+{
+    AnnonceEtape(QStringLiteral("Library: Setup: Init: General: ") + lettre);
+}
+
+constexpr const char* kPrefixes[kNbTypesSon] = {"000", "JIN", "LIN", "RUB", "INF", "EMI",
+                                                "ANN", "CHR", "SPE", "PRE", "PUB", "000"};
+
+} // namespace
+
+void FrmSetup::InitGeneral()
+{
+    pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Start")); });
+
+    // A: settings folder, day lists, site.
+    pas([] { etape(QStringLiteral("A")); });
+    pas([] {
+        if (vbTrim(PbSDossierSettings).isEmpty())
+            NomDossierSettings();
+    });
+    pas([&] {
+        (*ComboEcransJours)(0).Clear();
+        ListePubDuplicationJour->Clear();
+        for (int j = 1; j <= 7; ++j) {
+            const QString jour = Libelle(QStringLiteral("Jour"), j, 0);
+            (*ComboEcransJours)(0).AddItem(jour);
+            ListePubDuplicationJour->AddItem(jour);
+        }
+        (*ComboEcransJours)(0).setListIndex(0);
+    });
+    pas([] {
+        const QString site = DetermineDossierConfig();
+        const int16_t n = DetermineDossierConfig_Bases_Nombre(site);
+        TraceLog(-1, -1, -1, QStringLiteral("VL3_Config.ini: ") + site + QStringLiteral(" |Nb Base: ") +
+                                 QString::number(n));
+        PbTBase[0].DossierConfig = DetermineDossierConfig_Fichier(site, 1);
+    });
+
+    // B: number of bases, from a key this program reads and never writes.
+    const int16_t base = PbINoBase >= 0 && PbINoBase < kNbBasesMax ? PbINoBase : 0;
+    pas([] {
+        int16_t& nb = vl::mainwindow::PbINbBase;
+        nb = 10;
+        const double v = vbVal(LectureIni(FichierSettingsPoste(), QStringLiteral("General_Out"),
+                                          QStringLiteral("NbZones"), QStringLiteral("1")));
+        if (v > INT16_MAX || v < INT16_MIN)
+            return; // too large for the table: the ten set before the read stay
+        const int64_t n = vbRound(v);
+        nb = static_cast<int16_t>(n < 1 ? 1 : (n > 10 ? 10 : n));
+    });
+    pas([] { TraceLog(-1, -1, -1, QStringLiteral("PbINbBase: ") + QString::number(vl::mainwindow::PbINbBase) +
+                                      QStringLiteral("/A")); });
+    pas([] { etape(QStringLiteral("B")); });
+    pas([] { etape(QStringLiteral("C")); });
+
+    // D: the sound folders of every base, from the working base's legacy settings file.
+    pas([] { etape(QStringLiteral("D")); });
+    pas([&] {
+        const QString legacy = FichierConfigBase(base, QStringLiteral("QZ_SYS.ini"));
+        TraceLog(base, -1, -1, QStringLiteral("Sound Folder: Settings File: ") + legacy);
+        TraceLog(base, -1, -1, QString(28, QLatin1Char('=')));
+        const QString ordinateur = ComputerName();
+        // Only the bases that exist have folders; a base without any is passed over with
+        // one line in the trace.
+        const int nbBases = std::min<int>(vl::mainwindow::PbINbBase, kNbBasesMax);
+        for (int16_t b = 0; b < nbBases; ++b) {
+            const StructureBase& sb = PbTBase[static_cast<size_t>(b)];
+            if (vbTrim(sb.DossierLocal).isEmpty() && vbTrim(sb.DossierConfig).isEmpty()) {
+                pas([&] { TraceLog(b, -1, -1, QStringLiteral("Sound Folder: Base without folders: skipped"), true); });
+                continue;
+            }
+            for (int t = 0; t < kNbTypesSon; ++t) {
+                auto& series = PbSDossierSon[static_cast<size_t>(b)][static_cast<size_t>(t)];
+                series.fill(QString());
+                int libre = 0;
+                const QString p = QLatin1String(kPrefixes[t]);
+                for (int s = 0; s < kNbSeries; ++s) {
+                    pas([&] {
+                        const QString k = p + QLatin1Char('_') + nn(s);
+                        const bool unc = LectureIni(legacy, QStringLiteral("UNC_Actif001"), k, QStringLiteral("0FF")) ==
+                                         QLatin1String("ON");
+                        const QString section =
+                            unc ? QStringLiteral("Repertoire_Station_UNC_001") : QStringLiteral("Repertoire_Station_001");
+                        QString v = LectureIni(legacy, section, k, QString());
+                        if (s == 0 && vbTrim(v).isEmpty()) {
+                            const QString infos = PbSDossierSon[static_cast<size_t>(b)][4][0];
+                            if (t == 11) {
+                                v = QStringLiteral("O,") + CheckRep(sb.DossierLocal) + QStringLiteral("Sons_Recorder\\");
+                            } else if (t >= 5 && t <= 8 && !vbTrim(infos).isEmpty()) {
+                                v = QStringLiteral("O,") + infos;
+                                EcritureIni(legacy, section, k, v);
+                            } else {
+                                v = QStringLiteral("O,") + sb.DossierLocal;
+                            }
+                        }
+                        if (vbTrim(v).isEmpty() || v.indexOf(QLatin1Char(',')) != 1 || !v.startsWith(QLatin1Char('O')))
+                            return;
+                        QString dossier = CheckRep(v.mid(2));
+                        if (dossier.startsWith(QStringLiteral("\\\\") + ordinateur, Qt::CaseInsensitive))
+                            dossier = CheckRep(ChangeUNCFolder2LocalFolder(b, dossier, ordinateur));
+                        series[static_cast<size_t>(libre++)] = dossier;
+                        TraceLog(b, -1, -1, QStringLiteral("Sound Folder: ") + p + QStringLiteral(": ") + dossier);
+                    });
+                }
+            }
+        }
+    });
+
+    // E: recording formats. The break grids are laid out by the advertising page.
+    pas([] { etape(QStringLiteral("E")); });
+    pas([&] {
+        ComboInputFormats->Clear();
+        for (const char* f : {"Mémoire", "wave", "mp3", "wma", "ogg vorbis", "aac"})
+            ComboInputFormats->AddItem(QString::fromUtf8(f));
+    });
+
+    // F and G: signature application choices.
+    pas([] { etape(QStringLiteral("F")); });
+    pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Pre/Post Signatures")); });
+    pas([] { etape(QStringLiteral("G")); });
+    for (int i = 0; i < 8; ++i) {
+        pas([&] {
+            vl::ui::ComboBox& c = (*ComboPrePostPubNbEcran)(i);
+            c.Clear();
+            if (i == 0 || i == 1 || i == 5 || i == 7) {
+                for (int n = 1; n <= 8; ++n)
+                    c.AddItem(nn(n));
+                c.setListIndex(3);
+            } else {
+                for (int j = 1; j <= 7; ++j)
+                    c.AddItem(Libelle(QStringLiteral("Jour"), j, 0));
+                c.setListIndex(0);
+            }
+        });
+    }
+    pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Pub: Tranches")); });
+
+    // H: the 18 day parts of the current base.
+    pas([] { etape(QStringLiteral("H")); });
+    const int nbTranches = ComboTrancheDeb->UBound() + 1;
+    for (int i = 0; i < nbTranches; ++i) {
+        pas([&] {
+            vl::ui::ComboBox& deb = (*ComboTrancheDeb)(i);
+            vl::ui::ComboBox& fin = (*ComboTrancheFin)(i);
+            deb.Clear();
+            fin.Clear();
+            for (int h = 0; h < 24; ++h) {
+                deb.AddItem(nn(h) + QStringLiteral("H00"));
+                fin.AddItem(nn(h) + QStringLiteral("H59"));
+            }
+            deb.AddItem(QStringLiteral("End"));
+            fin.AddItem(QStringLiteral("End"));
+            deb.setListIndex(0);
+            fin.setListIndex(0);
+        });
+    }
+    pas([&] {
+        const QString pub = FichierLocalBase(base, QStringLiteral("QZ_PUB.ini"));
+        for (int i = 0; i < nbTranches; ++i) {
+            pas([&] {
+                const int64_t stocke = vbRound(vbVal(LectureIni(pub, QStringLiteral("Pub_Heures_Des_Tranches"),
+                                                                QStringLiteral("Debut_Tranche_") + nn(i), nn(i))));
+                if (i == 0) {
+                    (*ComboTrancheDeb)(0).setListIndex(0);
+                    (*ComboTrancheDeb)(0).setEnabled(false);
+                } else {
+                    const int debut = static_cast<int>(std::clamp<int64_t>(stocke, 0, 24));
+                    (*ComboTrancheDeb)(i).setListIndex(debut);
+                    (*ComboTrancheFin)(i - 1).setListIndex(debut - 1);
+                    if (i > 1 && (*ComboTrancheFin)(i - 1).ListIndex() < (*ComboTrancheFin)(i - 2).ListIndex())
+                        (*ComboTrancheFin)(i - 1).setListIndex((*ComboTrancheFin)(i - 2).ListIndex());
+                }
+                if (i == nbTranches - 1) {
+                    (*ComboTrancheFin)(i).setListIndex(24);
+                    (*ComboTrancheFin)(i).setEnabled(false);
+                }
+            });
+        }
+    });
+    pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Pub: Tranches 2")); });
+
+    // I: certificate printing, then day parts made consistent.
+    pas([] { etape(QStringLiteral("I")); });
+    pas([&] {
+        const QString pub = FichierLocalBase(base, QStringLiteral("QZ_PUB.ini"));
+        for (auto& t : *TextePubImpressionAdresse)
+            pas([&] {
+                t.setText(LectureIni(pub, QStringLiteral("Pub_Impression"), QStringLiteral("Impression_") + nn(t.Index()),
+                                     QString()));
+            });
+        const QString cles[2] = {QStringLiteral("Logo_Certificat_Inclure"), QStringLiteral("Logo_Certificat_Stretcher")};
+        for (int i = 0; i < 2; ++i)
+            pas([&] {
+                const int64_t v = vbRound(vbVal(LectureIni(pub, QStringLiteral("Pub_Impression"), cles[i],
+                                                           QStringLiteral("0"))));
+                (*CheckPubImpression)(i).setValue(v == 1 ? vl::ui::vbChecked : vl::ui::vbUnchecked);
+            });
+    });
+    for (int i = 0; i < nbTranches; ++i) {
+        pas([&] {
+            vl::ui::ComboBox& deb = (*ComboTrancheDeb)(i);
+            vl::ui::ComboBox& fin = (*ComboTrancheFin)(i);
+            if (i > 0 && deb.ListIndex() < (*ComboTrancheDeb)(i - 1).ListIndex())
+                deb.setListIndex((*ComboTrancheDeb)(i - 1).ListIndex());
+            if (fin.ListIndex() < deb.ListIndex())
+                fin.setListIndex(deb.ListIndex());
+        });
+    }
+    pas([&] {
+        ComboTypeJourneeStation->Clear();
+        ComboTypeJourneeStation->AddItem(QStringLiteral("Sur toutes les stations"));
+        ComboTypeJourneeStation->AddItem(QStringLiteral("Sur la station en cours"));
+        ComboTypeJourneeStation->setListIndex(0);
+    });
+
+    pas([] { etape(QStringLiteral("J")); });
+    pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: End")); });
+}
+
+// The day part of an hour: the first part whose hours hold it; 0 also takes the hours
+// that fall in no part.
+int16_t DetermineNoTranche(int16_t Heure)
+{
+    int16_t tranche = 0;
+    try {
+        FrmSetup& f = FrmSetup::instance();
+        for (int i = 0; i <= f.ComboTrancheDeb->UBound(); ++i) {
+            const int deb = (*f.ComboTrancheDeb)(i).ListIndex();
+            const int fin = (*f.ComboTrancheFin)(i).ListIndex();
+            if (deb >= 0 && deb < 24 && deb <= Heure && Heure <= fin)
+                return static_cast<int16_t>(i);
+        }
+    } catch (const std::exception& e) {
+        trapError(e, QStringLiteral("Lib_Pub:DetermineNoTranche"));
+    }
+    return tranche;
+}
+
+} // namespace vl::settings
