@@ -66,12 +66,12 @@ SpreadTableModel::SpreadTableModel(Spread* owner) : QAbstractTableModel(owner), 
 
 const SpreadSheet& SpreadTableModel::sheet() const
 {
-    return owner_->sheetData(owner_->ActiveSheet());
+    return owner_->sheets_[std::size_t(owner_->activeSheet_ - 1)]->data;
 }
 
 const SheetOptions& SpreadTableModel::options() const
 {
-    return owner_->sheetOptions(owner_->ActiveSheet());
+    return owner_->sheets_[std::size_t(owner_->activeSheet_ - 1)]->options;
 }
 
 void SpreadTableModel::resetTo(int rows, int cols)
@@ -107,6 +107,15 @@ int SpreadTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
 {
+    // Roles the grid never answers cost nothing: the view asks for them per cell.
+    switch (role) {
+    case Qt::DisplayRole: case Qt::EditRole: case Qt::CheckStateRole: case Qt::BackgroundRole:
+    case Qt::ForegroundRole: case Qt::TextAlignmentRole: case Qt::FontRole:
+        break;
+    default:
+        if (role < CellTypeRole || role > DecPlacesRole)
+            return {};
+    }
     const SpreadSheet& s = sheet();
     const int c = index.column() + 1, r = index.row() + 1;
     // While repainting is off the view may still know older counts.
@@ -154,7 +163,7 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
                                                                                  : Qt::AlignLeft;
         const int vq = v == VAlign::Top ? Qt::AlignTop : v == VAlign::Bottom ? Qt::AlignBottom
                                                                             : Qt::AlignVCenter;
-        return QVariant::fromValue(Qt::Alignment(hq | vq));
+        return hq | vq;
     }
     case Qt::FontRole: {
         const CellAttributes& a = s.attrs();
