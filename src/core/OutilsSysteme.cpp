@@ -43,11 +43,6 @@ bool folderExists(const QString& logical)
     return h && QFileInfo(*h).isDir();
 }
 
-QString windowsFolder()
-{
-    return vl::core::CheckRep(vl::process::windowsFolder());
-}
-
 int32_t windowsGeneration()
 {
     return vl::process::kWindowsGeneration;

@@ -4,9 +4,9 @@
 
 #include "core/Lib_Public_Chemin.h"
 
-// Small helpers of the configuration and trace modules: path rules, the leading-number
-// conversion and the checks on logical files they need before the shared utilities
-// module offers its own.
+// Small helpers of the configuration and trace modules: quiet checks on logical files
+// (no trace line, unlike File_Exist), the leading whole number and the main window's
+// caption that boxes are titled with.
 namespace vl::core::outils {
 
 // Kept for callers written before the path routines landed: CheckRep.
@@ -21,8 +21,6 @@ std::optional<QString> host(const QString& logical);
 bool fileExists(const QString& logical, bool nonEmpty = false);
 bool folderExists(const QString& logical);
 
-// The Windows folder, with its trailing backslash.
-QString windowsFolder();
 // The Windows generation the platform reports.
 int32_t windowsGeneration();
 // The main window's caption: the title of the program's boxes.
