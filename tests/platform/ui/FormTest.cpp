@@ -214,6 +214,31 @@ TEST_F(FormTest, ResizeComesWithSizeChangesOfALoadedForm)
     form.Unload();
 }
 
+TEST_F(FormTest, WindowStateIsTheSystemsNumberAndItsChangesComeAsResize)
+{
+    struct Sized : Form {
+        using Form::Form;
+        QList<int> states;
+        void Form_Resize() override { states << WindowState(); }
+    } form(QStringLiteral("Frm_Main"));
+    form.setWindowState(vbMaximized);
+    EXPECT_EQ(form.WindowState(), vbMaximized);
+    form.Show();
+    QApplication::processEvents();
+    form.states.clear();
+    form.setWindowState(vbMinimized);
+    QApplication::processEvents();
+    EXPECT_EQ(form.WindowState(), vbMinimized);
+    form.setWindowState(vbNormal);
+    QApplication::processEvents();
+    EXPECT_EQ(form.WindowState(), vbNormal);
+    ASSERT_FALSE(form.states.isEmpty());
+    EXPECT_TRUE(form.states.contains(vbMinimized));
+    EXPECT_EQ(form.states.last(), vbNormal);
+    EXPECT_EQ(vbErrorOf([&] { form.setWindowState(3); }), vberr::InvalidPropertyValue);
+    form.Unload();
+}
+
 TEST_F(FormTest, TimersRunOnlyWhileTheirFormIsLoadedAndStopAllAtOnce)
 {
     RecordingForm a(QStringLiteral("FrmA"), log), b(QStringLiteral("FrmB"), log);
