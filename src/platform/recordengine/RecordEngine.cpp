@@ -415,10 +415,8 @@ struct RecordEngine::Impl {
         transaction = false;
     }
 
-    static void applyJournalMode(sqlite3* db, const std::string& folder)
+    static std::string journalMode(sqlite3* db)
     {
-        const bool network = isOnNetworkFileSystem(folder);
-        const char* wanted = network ? "delete" : "wal";
         sqlite3_stmt* s = nullptr;
         std::string mode;
         if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK &&
@@ -427,12 +425,25 @@ struct RecordEngine::Impl {
             mode = t != nullptr ? reinterpret_cast<const char*>(t) : "";
         }
         sqlite3_finalize(s);
-        // Another process holding the file may keep the current mode; both modes are safe.
-        if (mode != wanted)
+        return mode;
+    }
+
+    // Write-ahead log on a local folder; rollback journal on a network share, where the
+    // log's shared-memory index cannot be shared between machines. Answers false when the
+    // file is on a share and held in write-ahead mode by a program on the machine that
+    // serves it: working on it from here could damage it.
+    static bool applyJournalMode(sqlite3* db, const std::string& folder)
+    {
+        const bool network = isOnNetworkFileSystem(folder);
+        const char* wanted = network ? "delete" : "wal";
+        // Another process holding the file may keep the current mode; on a local folder
+        // both modes are safe.
+        if (journalMode(db) != wanted)
             sqlite3_exec(db, network ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL", nullptr,
                          nullptr, nullptr);
         sqlite3_exec(db, network ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr,
                      nullptr);
+        return !network || journalMode(db) != "wal";
     }
 
     static bool metaValue(sqlite3_stmt* s, const char* key, std::string& out)
@@ -493,7 +504,8 @@ struct RecordEngine::Impl {
         if (!ok || format != kFormatVersion ||
             !KeyLayout::fromText(keys, recordLength, pageSize, store->layout))
             return status::NotOurFile;
-        applyJournalMode(store->db, folderOf(path));
+        if (!applyJournalMode(store->db, folderOf(path)))
+            return status::Busy;
         const KeyLayout& layout = store->layout;
         if (store->prepare("BEGIN IMMEDIATE", &store->begin) != SQLITE_OK ||
             store->prepare("COMMIT", &store->commit) != SQLITE_OK ||
