@@ -1,5 +1,6 @@
 #include "ConfigTestSupport.h"
 
+#include "core/Edition.h"
 #include "core/Lib_Public_Config.h"
 #include "platform/registry/Registry.h"
 
@@ -99,6 +100,26 @@ TEST_F(ConfigDiscoveryTest, BaseFoldersFromTheSiteFile)
     EXPECT_EQ(DetermineDossierConfig_Fichier(kSiteFile, 1), QStringLiteral("E:\\Global\\"));
     EXPECT_EQ(DetermineDossierConfig_Bases_Dossier(kSiteFile, 3, true), QStringLiteral("E:\\Global\\"));
     EXPECT_EQ(DetermineDossierConfig_Bases_Dossier(kSiteFile, 2, false), QStringLiteral("E:\\Global\\"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfigDiscoveryTest, SoundEditionMigratesEightNatures)
+{
+    root_.copyFixture(QStringLiteral("sites/legacy"), QString());
+    ancienSysteme();
+    themeXP(true);
+    vl::setEdition(vl::Edition::Sound);
+    DetermineDossierConfig();
+    vl::setEdition(vl::Edition::Library);
+    const QString sys = QStringLiteral("C:\\Cfg\\B1\\VL3_Systeme.ini");
+    EXPECT_EQ(LectureIni(sys, QStringLiteral("Dossiers_Sons_Jin"), QStringLiteral("00"), {}), QStringLiteral("C:\\Sons\\Jin\\"));
+    // EMI_ is not one of the sound edition's natures; TMP_ is.
+    EXPECT_EQ(LectureIni(sys, QStringLiteral("Dossiers_Sons_Tmp"), QStringLiteral("01"), {}), QStringLiteral("C:\\Sons\\Tmp\\"));
+    EXPECT_EQ(vl::ini::sectionKeys(sys, QStringLiteral("Dossiers_Sons_Tmp")), QStringList{QStringLiteral("01")});
+    EXPECT_EQ(vl::ini::sectionNames(sys).size(), 6);
 }
 
 }  // namespace

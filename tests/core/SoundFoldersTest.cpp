@@ -1,5 +1,6 @@
 #include "ConfigTestSupport.h"
 
+#include "core/Edition.h"
 #include "core/Lib_Public_DossierSon.h"
 #include "core/Lib_Systeme_Reseau.h"
 #include "platform/process/SystemInfo.h"
@@ -141,6 +142,23 @@ TEST_F(UncTest, NoSharesNoChangeAndNoTrace)
     std::vector<StructurePartageReseau> liste;
     EXPECT_EQ(ListePartagesReseauNT(liste, QString()), 0);
     EXPECT_TRUE(liste.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundNature, SoundEditionKnowsItsOwnNatures)
+{
+    vl::setEdition(vl::Edition::Sound);
+    struct Cas {
+        const char* prefixe;
+        int16_t type;
+    };
+    for (const Cas c : {Cas{"JIN", 1}, Cas{"LIN", 2}, Cas{"RUB", 3}, Cas{"INF", 4}, Cas{"PRE", 5}, Cas{"EXT", 0},
+                        Cas{"PUB", 6}, Cas{"TMP", 7}, Cas{"NUM", 8}, Cas{"EMI", 0}, Cas{"123", 0}})
+        EXPECT_EQ(SerieDeRepertoire(QString::fromLatin1(c.prefixe)), c.type) << c.prefixe;
+    vl::setEdition(vl::Edition::Library);
 }
 
 }  // namespace
