@@ -31,16 +31,18 @@ public:
 
 // ---- ListBox
 
-ListBox::ListBox(Container& container, const QString& name, bool sorted, int multiSelect)
-    : Control(container, name), data_(name, sorted), multiSelect_(multiSelect)
+ListBox::ListBox(Container& container, const QString& name, bool sorted, int multiSelect, int style)
+    : Control(container, name), data_(name, sorted), multiSelect_(multiSelect), style_(style)
 {
-    if (multiSelect < vbMultiSelectNone || multiSelect > vbMultiSelectExtended)
+    if (multiSelect < vbMultiSelectNone || multiSelect > vbMultiSelectExtended || style < vbListBoxStandard ||
+        style > vbListBoxCheckbox)
         raiseVbError(vberr::InvalidPropertyValue);
     build(container);
 }
 
 ListBox::ListBox(LoadFrom, const ListBox& design)
-    : Control(LoadFrom{}, design), data_(design.Name(), design.Sorted()), multiSelect_(design.multiSelect_)
+    : Control(LoadFrom{}, design), data_(design.Name(), design.Sorted()), multiSelect_(design.multiSelect_),
+      style_(design.style_)
 {
     build(*design.container());
 }
@@ -55,7 +57,12 @@ void ListBox::build(Container& container)
     list_->setUniformItemSizes(true);
     data_.inserted = [this](int i) {
         updating_ = true;
-        list_->insertItem(i, data_.List(i));
+        auto* item = new QListWidgetItem(data_.List(i));
+        if (style_ == vbListBoxCheckbox) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+        list_->insertItem(i, item);
         updating_ = false;
         showCurrent();
     };
@@ -72,6 +79,11 @@ void ListBox::build(Container& container)
         updating_ = false;
     };
     QObject::connect(list_, &QListWidget::currentRowChanged, [this](int row) { userChangedCurrent(row); });
+    QObject::connect(list_, &QListWidget::itemChanged, [this](QListWidgetItem* item) {
+        // The user ticked or unticked a box.
+        if (!updating_ && style_ == vbListBoxCheckbox && ItemCheck)
+            ItemCheck(list_->row(item));
+    });
     QObject::connect(list_, &QListWidget::itemSelectionChanged, [this] {
         if (!updating_ && multiSelect_ != vbMultiSelectNone)
             raiseClick();
@@ -121,6 +133,8 @@ bool ListBox::Selected(int index) const
 {
     if (index < 0 || index >= ListCount())
         raiseVbError(vberr::InvalidPropertyArrayIndex);
+    if (style_ == vbListBoxCheckbox)
+        return list_->item(index)->checkState() == Qt::Checked;
     return list_->item(index)->isSelected();
 }
 
@@ -128,6 +142,17 @@ void ListBox::setSelected(int index, bool selected)
 {
     if (index < 0 || index >= ListCount())
         raiseVbError(vberr::InvalidPropertyArrayIndex);
+    if (style_ == vbListBoxCheckbox) {
+        QListWidgetItem* item = list_->item(index);
+        if ((item->checkState() == Qt::Checked) == selected)
+            return;
+        updating_ = true;
+        item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+        updating_ = false;
+        if (ItemCheck)
+            ItemCheck(index);
+        return;
+    }
     if (multiSelect_ == vbMultiSelectNone) {
         // One selection at most: selecting an item makes it the current one.
         if (selected)
@@ -146,6 +171,12 @@ void ListBox::setSelected(int index, bool selected)
 
 int ListBox::SelCount() const
 {
+    if (style_ == vbListBoxCheckbox) {
+        int ticked = 0;
+        for (int i = 0; i < list_->count(); ++i)
+            ticked += list_->item(i)->checkState() == Qt::Checked ? 1 : 0;
+        return ticked;
+    }
     return static_cast<int>(list_->selectedItems().size());
 }
 

@@ -12,15 +12,18 @@ class QComboBox;
 namespace vl::ui {
 
 enum MultiSelect : int { vbMultiSelectNone = 0, vbMultiSelectSimple = 1, vbMultiSelectExtended = 2 };
+enum ListBoxStyle : int { vbListBoxStandard = 0, vbListBoxCheckbox = 1 };
 enum ComboStyle : int { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownList = 2 };
 
 // A list on screen with the list behaviour of DataList. Click comes with every change
-// of the current item or of the selection, by the user or by code.
+// of the current item or of the selection, by the user or by code. A list of Style 1
+// shows a box before each item: Selected(i) is then its tick, and ItemCheck(Item)
+// comes with every change of a tick, by the user or by code.
 class ListBox : public Control {
 public:
     QString TypeName() const override { return QStringLiteral("ListBox"); }
     ListBox(Container& container, const QString& name, bool sorted = false,
-            int multiSelect = vbMultiSelectNone);
+            int multiSelect = vbMultiSelectNone, int style = vbListBoxStandard);
     ListBox(LoadFrom, const ListBox& design);
 
     void AddItem(const QString& item, std::optional<int> index = {}) { data_.AddItem(item, index); }
@@ -34,6 +37,7 @@ public:
     int NewIndex() const { return data_.NewIndex(); }
     bool Sorted() const { return data_.Sorted(); }
     int MultiSelect() const { return multiSelect_; }
+    int Style() const { return style_; }
 
     int ListIndex() const { return data_.ListIndex(); }
     void setListIndex(int index);
@@ -48,6 +52,8 @@ public:
 
     const DataList& data() const { return data_; }
 
+    std::function<void(int Item)> ItemCheck;
+
 private:
     void build(Container& container);
     void showCurrent();
@@ -55,6 +61,7 @@ private:
 
     DataList data_;
     int multiSelect_ = vbMultiSelectNone;
+    int style_ = vbListBoxStandard;
     QListWidget* list_ = nullptr;
     bool updating_ = false;
 };

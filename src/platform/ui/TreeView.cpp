@@ -1,6 +1,7 @@
 #include "platform/ui/TreeView.h"
 
 #include "platform/error/VbError.h"
+#include "platform/ui/Screen.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -210,6 +211,12 @@ TreeNode& TreeView::Add(const QString& relative, int relationship, const QString
     if (!image.isEmpty())
         n.setImage(image);
     return n;
+}
+
+TreeNode* TreeView::HitTest(double X, double Y) const
+{
+    const QPoint inTree(Screen::toPixelsX(X), Screen::toPixelsY(Y));
+    return nodeOf(tree_->itemAt(tree_->viewport()->mapFrom(tree_, inTree)));
 }
 
 TreeNode& TreeView::Nodes(const QString& key) const

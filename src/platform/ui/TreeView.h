@@ -82,6 +82,9 @@ public:
     QIcon image(const QString& key) const { return images_.value(key); }
 
     TreeNode* nodeOf(const QTreeWidgetItem* item) const;
+    // The node at a point given in twips inside the tree (as the mouse events give
+    // it), nullptr when there is none.
+    TreeNode* HitTest(double X, double Y) const;
 
     // NodeClick comes when the user makes a node current, or clicks the current one.
     std::function<void(TreeNode& Node)> NodeClick;

@@ -213,6 +213,33 @@ TEST_F(ListTest, AMultiSelectListBoxSelectsItemsApart)
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(ListTest, ACheckboxListTellsEveryTickAndItsHandlerMayTakeItBack)
+{
+    Form form(QStringLiteral("FrmSetupLook"));
+    ListBox columns(form, QStringLiteral("ListeMorceauxColVisibles"), false, vbMultiSelectNone,
+                    vbListBoxCheckbox);
+    for (const char* c : {"Titre", "N/A", "Artiste"})
+        columns.AddItem(QString::fromUtf8(c));
+    QStringList events;
+    // As the look window does: a tick on "N/A" does not stay.
+    columns.ItemCheck = [&](int Item) {
+        events << QStringLiteral("%1%2").arg(Item).arg(columns.Selected(Item) ? "+" : "-");
+        if (columns.Selected(Item) && columns.List(Item) == QLatin1String("N/A"))
+            columns.setSelected(Item, false);
+    };
+    columns.setSelected(0, true);
+    columns.setSelected(0, true);
+    columns.setSelected(1, true);
+    auto* w = static_cast<QListWidget*>(columns.widget());
+    w->item(2)->setCheckState(Qt::Checked); // the user ticks "Artiste"
+    EXPECT_EQ(events, QStringList({"0+", "1+", "1-", "2+"}));
+    EXPECT_TRUE(columns.Selected(0));
+    EXPECT_FALSE(columns.Selected(1));
+    EXPECT_EQ(w->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(columns.SelCount(), 2);
+    EXPECT_EQ(columns.ListIndex(), -1) << "ticks are not the current item";
+}
+
 TEST_F(ListTest, TopIndexScrollsTheListAndIsReadBack)
 {
     Form form(QStringLiteral("FrmList"));

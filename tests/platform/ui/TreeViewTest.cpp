@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
 
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTreeWidget>
 
@@ -107,6 +108,28 @@ TEST_F(TreeViewTest, SelectionExpansionAndTheirEvents)
     rock.setExpanded(false);
     EXPECT_EQ(events, QStringList({"Expand:CAT_ROCK", "Collapse:CAT_ROCK", "NodeClick:CAT_POP",
                                    "Expand:CAT_ROCK", "Collapse:CAT_ROCK"}));
+    form.Unload();
+}
+
+TEST_F(TreeViewTest, HitTestFindsTheNodeUnderTheMouse)
+{
+    form.Move(0, 0, 6000, 6000);
+    tree.Move(0, 0, 4500, 4500);
+    form.Show();
+    QApplication::processEvents();
+    auto* w = static_cast<QTreeWidget*>(tree.widget());
+    const QRect pop = w->visualItemRect(tree.Nodes(QStringLiteral("CAT_POP")).item());
+    ASSERT_TRUE(pop.isValid());
+    const QPoint inTree = w->viewport()->mapTo(w, pop.center());
+    QPointF down;
+    tree.MouseDown = [&](int, int, double X, double Y) { down = QPointF(X, Y); };
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pop.center()),
+                      w->viewport()->mapToGlobal(pop.center()), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w->viewport(), &press);
+    EXPECT_EQ(down, QPointF(inTree.x() * 15, inTree.y() * 15)) << "mouse events are in the tree's own twips";
+    EXPECT_EQ(tree.HitTest(down.x(), down.y()), &tree.Nodes(QStringLiteral("CAT_POP")));
+    EXPECT_EQ(tree.HitTest(down.x(), 4400), nullptr);
     form.Unload();
 }
 
