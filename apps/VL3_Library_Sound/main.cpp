@@ -1,8 +1,8 @@
 #include "core/Edition.h"
+#include "mainwindow/Frm_Main.h"
 #include "platform/interaction/French.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
@@ -12,10 +12,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     vl::interaction::installFrenchTranslations(app);
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Frm_Main"));
-    window.setWindowTitle(QStringLiteral("Velmora - %1 - %2").arg(vl::programName(), vl::buildVersionText()));
-    window.resize(1280, 800);
-    window.show();
+    // The main window is the start-up object: its creation and its load run the whole
+    // start-up, and its unload ends the program through the event loop.
+    vl::mainwindow::Frm_Main::instance().Load();
     return QApplication::exec();
 }

@@ -7,8 +7,15 @@ namespace vl::mainwindow {
 
 Frm_MainBis& Frm_MainBis::instance()
 {
-    static Frm_MainBis form;
-    return form;
+    // Lives until the process ends, like the program's other windows.
+    static Frm_MainBis* form = new Frm_MainBis();
+    return *form;
+}
+
+Frm_MainBis::Frm_MainBis()
+    : vl::ui::Form(QStringLiteral("Frm_MainBis")), TimerUDP(*this, QStringLiteral("TimerUDP"), 5000, true),
+      TimerFlash(*this, QStringLiteral("TimerFlash"), 100, false)
+{
 }
 
 int16_t Frm_MainBis::CheckIncidents(int index) const

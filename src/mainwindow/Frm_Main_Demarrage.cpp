@@ -1,0 +1,450 @@
+// Start-up of the program: the main window's creation and load, the general
+// initialisation, and the run-time elements of its control arrays.
+#include "mainwindow/Frm_Main.h"
+
+#include "core/Edition.h"
+#include "core/FrmMsg.h"
+#include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Public_Chemin.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Instance.h"
+#include "core/Lib_Public_Messages.h"
+#include "core/Lib_Public_Settings.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Info.h"
+#include "core/Lib_Systeme_Settings.h"
+#include "core/OutilsSysteme.h"
+#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Lib_Main.h"
+#include "platform/clock/Clock.h"
+#include "platform/interaction/Interaction.h"
+#include "platform/ui/Screen.h"
+#include "settings/FrmSetup.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <QTime>
+#include <cstdlib>
+
+namespace vl::mainwindow {
+
+namespace {
+
+using vl::core::LectureIni;
+using vl::core::TraceLog;
+
+const QString kUn = QStringLiteral("1");
+
+QString fichierSettings()
+{
+    return vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), vl::programName());
+}
+
+QString fichierPositions()
+{
+    return vl::core::NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"), vl::programName());
+}
+
+bool drapeau(const QString& section, const QString& cle, const QString& defaut)
+{
+    return LectureIni(fichierSettings(), section, cle, defaut) == kUn;
+}
+
+int32_t nombre(const QString& texte) { return vl::core::outils::valInt(texte); }
+
+}  // namespace
+
+void Frm_Main::Annonce(const QString& caption, bool yield)
+{
+    if (!PbBInitEnCours)
+        return;
+    annoncees_ << caption;
+    if (vl::core::PbBFrmMsgCharge)
+        vl::core::FrmMsg::instance().LabelMsgInit().setCaption(caption);
+    if (yield)
+        vl::clock::doEvents();
+    TraceLog(-1, -1, -1, QStringLiteral("----- ") + caption + QStringLiteral(" -----"));
+}
+
+void Frm_Main::executer(const std::vector<Etape>& etapes, const QString& identite)
+{
+    for (const Etape& e : etapes) {
+        if (interrompu_)
+            return;
+        if (arret_ && !e.toujours)
+            continue;
+        // A failed step is reported and the next one runs: start-up never stops on an error.
+        try {
+            if (!e.caption.isEmpty())
+                Annonce(e.caption, e.cede);
+            e.action(*this);
+        } catch (const std::exception& ex) {
+            vl::core::trapError(ex, identite);
+        }
+    }
+}
+
+void Frm_Main::Form_Initialize()
+{
+    const QString identite = QStringLiteral("Frm_Main:Form_Initialize");
+    try {
+        QString m;
+        for (const Prerequis& p : prerequis()) {
+            if (!p.present()) {
+                m = p.message + QStringLiteral("\r\n\r\n");
+                break;
+            }
+        }
+        if (!m.isEmpty()) {
+            PbBComposantsManquants = true;
+            const QString crlf = QStringLiteral("\r\n");
+            m += QStringLiteral("Veuillez faire d'abord cette installation et relancer ensuite le programme") + crlf
+                 + crlf + QStringLiteral("Fichier pour faire cette installation:") + crlf + crlf
+                 + QStringLiteral("      ") + AdresseInstallateurComposants() + crlf + crlf;
+            const QString titre = QStringLiteral("Installation des composants Velmora");
+            auto& ui = vl::interaction::current();
+            ui.msgBox(m, vl::interaction::vbCritical | vl::interaction::vbOKOnly, titre);
+            if (ui.msgBox(QStringLiteral("Voulez-vous télécharger le fichier et faire l'installation ?"),
+                          vl::interaction::vbQuestion | vl::interaction::vbYesNo, titre)
+                == vl::interaction::vbYes)
+                ui.openUrl(AdresseInstallateurComposants());
+            return;
+        }
+        vl::core::PbSDossierProgramme = kDossierProgramme;
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, identite);
+    }
+}
+
+const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
+{
+    static const std::vector<Etape> etapes = {
+        // The named mutex marks the program as running; a later copy asks this one to quit
+        // through it.
+        {{}, [](Frm_Main& f) {
+             vl::core::CreerMutexProgramme();
+             vl::core::DefinirDemandeDeFermeture([&f] { f.Quitter(); });
+         }},
+        {{}, [](Frm_Main& f) { f.baseDepart_ = vl::core::PbINoBase; }},
+        {{}, [](Frm_Main&) {
+             int32_t attente = 5000;
+             vl::core::TesterPrevInstance(attente);
+         }},
+        {{}, [](Frm_Main& f) { f.debutChargement_ = vl::clock::GetTickCount64(); }},
+        {{}, [](Frm_Main&) {
+             const QStringList args = QCoreApplication::arguments().mid(1);
+             PbSLigneCommande = args.join(QLatin1Char(' '));
+             if (PbSLigneCommande.trimmed().isEmpty())
+                 PbINoInstance = 0;
+             else
+                 AnalyseChaineCommand(PbSLigneCommande);
+         }},
+        {{}, [](Frm_Main& f) { f.InitGeneral(f.arret_); }},
+        {{},
+         [](Frm_Main& f) {
+             if (f.arret_) {
+                 f.interrompu_ = true;
+                 f.FermetureApplication();
+             }
+         },
+         true, true},
+        {QStringLiteral("Library: Init: Create Object"), [](Frm_Main& f) { f.CreationDesObjets(); }},
+        {QStringLiteral("Library: Init: Display"),
+         [](Frm_Main& f) {
+             QString sansSuffixe;
+             vl::core::PositionFeuille(f, sansSuffixe);
+             const QString pos = fichierPositions();
+             const double largeur = nombre(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_Width"),
+                                                      QString::number(vl::ui::Screen::Width(), 'f', 0)));
+             double hauteur = nombre(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_Height"),
+                                                QString::number(vl::ui::Screen::Height(), 'f', 0)));
+             hauteur = std::min(hauteur, vl::ui::Screen::Height());
+             f.setWidth(largeur);
+             f.setHeight(hauteur);
+             f.etatInitial_ = static_cast<int16_t>(
+                 nombre(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_WindowState"), QStringLiteral("2"))));
+             if (f.etatInitial_ < vl::ui::vbNormal || f.etatInitial_ > vl::ui::vbMaximized)
+                 f.etatInitial_ = vl::ui::vbMaximized;
+             f.setWindowState(f.etatInitial_);
+         }},
+        {{}, [](Frm_Main&) {
+             const QString m = QStringLiteral("DuplicationMorceau");
+             PbTDuplicationMorceau.Image = drapeau(m, QStringLiteral("Image"), kUn);
+             PbTDuplicationMorceau.BN = drapeau(m, QStringLiteral("BN"), kUn);
+             PbTDuplicationMorceau.Son = drapeau(m, QStringLiteral("Son"), kUn);
+             switch (vl::core::TypeDePodcast()) {
+             case 1: PbTDuplicationMorceau.Podcast = true; break;
+             case 3: break;
+             default: PbTDuplicationMorceau.Podcast = drapeau(m, QStringLiteral("Podcast"), kUn); break;
+             }
+             const QString a = QStringLiteral("DuplicationArtiste");
+             PbTDuplicationArtiste.Image = drapeau(a, QStringLiteral("Image"), kUn);
+             PbTDuplicationArtiste.BN = drapeau(a, QStringLiteral("BN"), kUn);
+         }},
+        {QStringLiteral("Library: Init: Fin"), [](Frm_Main&) {}},
+        {{}, [](Frm_Main&) {
+             if (PbBInitEnCours) {
+                 vl::core::AfficherFrmMsg(0, QStringLiteral("Frm_Main:Form_Load"));
+                 PbBInitEnCours = false;
+             }
+         }},
+        // Every visible music sub-tab and every advertising sub-tab is made current once,
+        // so that each one's switch has run before the user sees it.
+        {{}, [](Frm_Main& f) {
+             f.SftTabsMain.setCurrent(0);
+             for (int k = 0; k < f.SftTabsMusique.TabCount(); ++k)
+                 if (f.SftTabsMusique.TabVisible(k))
+                     f.SftTabsMusique.setCurrent(k);
+             f.SftTabsMusique.setCurrent(0);
+             f.SftTabsMain.setCurrent(1);
+             for (int k = 0; k < f.SftTabsPublicite.TabCount(); ++k)
+                 f.SftTabsPublicite.setCurrent(k);
+             f.SftTabsPublicite.setCurrent(0);
+             f.SftTabsMain.setCurrent(0);
+         }},
+        {{}, [](Frm_Main& f) { f.Mnu(QStringLiteral("Mnu02Consolider"))->setEnabled(vl::core::PbBFichier60Present); }},
+        {{}, [](Frm_Main& f) {
+             f.Show(vl::ui::vbModeless);
+             // The first showing places the window by its twips; the state read from
+             // the positions file is what it opens in.
+             if (f.WindowState() != f.etatInitial_)
+                 f.setWindowState(f.etatInitial_);
+             vl::clock::doEvents();
+         }},
+        {{}, [](Frm_Main&) { vl::core::PbBFrmMainCharge = true; }},
+        {{}, [](Frm_Main& f) {
+             const uint64_t duree = vl::clock::GetTickCount64() - f.debutChargement_;
+             vl::core::TraceLogEncadre(-1, -1, -1,
+                                       QStringLiteral("----- Init: Duration: ") + QString::number(duree)
+                                           + QStringLiteral(" ms"),
+                                       QStringLiteral("="), false);
+         }},
+        {{}, [](Frm_Main&) {
+             Frm_MainBis& bis = Frm_MainBis::instance();
+             if (bis.CheckIncidentsFeuilleNonChargee == 1) {
+                 bis.CheckIncidentsFeuilleNonChargee = 0;
+                 bis.CocherCheckIncidents(0);
+             }
+         }},
+        {{}, [](Frm_Main& f) { f.SftTabsMain_Switched(); }},
+    };
+    return etapes;
+}
+
+void Frm_Main::Form_Load()
+{
+    arret_ = PbBQuitter || PbBComposantsManquants;
+    interrompu_ = false;
+    executer(etapesChargement(), QStringLiteral("Frm_Main:Form_Load"));
+}
+
+const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
+{
+    using vl::core::PbTBase;
+    static const std::vector<Etape> etapes = {
+        {{}, [](Frm_Main&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: Start")); }},
+        {{}, [](Frm_Main& f) { f.setCaption(CaptionSansErreur()); }},
+        {{}, [](Frm_Main&) {
+             vl::core::AfficherFrmMsg(-1, QStringLiteral("Frm_Main:InitGeneral"));
+             PbBInitEnCours = true;
+         }},
+        {QStringLiteral("Library: Init: General"), [](Frm_Main&) {
+             vl::core::PbSFormatDate = QStringLiteral("dd/MM/yyyy");
+             PbSFormatHeure = QStringLiteral("HH:MM:SS");
+             vl::core::PbINoBase = 0;
+         }},
+        {{}, [](Frm_Main&) {
+             Frm_MainBis& bis = Frm_MainBis::instance();
+             bis.Load();
+             bis.ListeStations.Clear();
+             for (int i = 0; i < 10; ++i)
+                 bis.ListeStations.AddItem(QString());
+         }},
+        {QStringLiteral("Library: Init: InitGeneralSysteme"), [](Frm_Main& f) { f.InitGeneralSysteme(); }},
+        {QStringLiteral("Init: InitGeneralPath"), [](Frm_Main&) { vl::core::InitGeneralPath(-1); }, false},
+        {QStringLiteral("Init: InitGeneralSite"), [](Frm_Main&) { vl::core::InitGeneralSite(-1); }, false},
+        {QStringLiteral("Library: Init: Setup"), [](Frm_Main& f) { f.chargerFrmSetup(); }},
+        {QStringLiteral("Library: Frm_Main: Loading"), [](Frm_Main&) {}},
+        {{}, [](Frm_Main& f) {
+             vl::ui::ComboBox& champ = f.ComboRecherche(0);
+             champ.Clear();
+             champ.AddItem(QStringLiteral("Libellé"));
+             champ.AddItem(QStringLiteral("Code"));
+             champ.setListIndex(0);
+             vl::ui::ComboBox& mode = f.ComboRecherche(1);
+             mode.Clear();
+             mode.AddItem(QStringLiteral("Commence"));
+             mode.AddItem(QStringLiteral("Contient"));
+             mode.setListIndex(0);
+             vl::ui::ComboBox& stations = f.ComboRecherche(2);
+             stations.Clear();
+             const int nb = PbTBase[static_cast<size_t>(vl::core::PbINoBase)].NbStation;
+             for (int i = 0; i < nb; ++i)
+                 stations.AddItem(LibStation(static_cast<int16_t>(i)));
+             if (stations.ListCount() > 0)
+                 stations.setListIndex(0);
+         }},
+        {{}, [](Frm_Main& f) {
+             // A station beyond the list leaves the first one selected, silently.
+             try {
+                 if (drapeau(QStringLiteral("Comportement"), QStringLiteral("LastStation"), QStringLiteral("0"))) {
+                     const int n = nombre(LectureIni(fichierSettings(), QStringLiteral("Stations"),
+                                                     QStringLiteral("Last"), QStringLiteral("0")));
+                     if (n >= 0)
+                         f.ComboRecherche(2).setListIndex(n);
+                 }
+             } catch (const std::exception&) {
+             }
+         }},
+        {QStringLiteral("Library: Pervasive: Open"), [](Frm_Main&) {
+             const int16_t derniere = PbTBase[static_cast<size_t>(vl::core::PbINoBase)].NbStation;
+             vl::core::PervasiveOuvertureFichiers(vl::core::PbINoBase, 1, derniere);
+         }},
+        {QStringLiteral("Library: Init: Bases"), [](Frm_Main& f) {
+             for (int t = 0; t < f.SftTabsMain.TabCount(); ++t) {
+                 if (f.SftTabsMain.TabTag(t) == QLatin1String("Incidents")) {
+                     f.SftTabsMain.setTabVisible(t, false);
+                     break;
+                 }
+             }
+         }},
+        {{}, [](Frm_Main&) { std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000)); }},
+        {{}, [](Frm_Main&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: End")); }},
+        {{}, [](Frm_Main& f) {
+             const char* const toutes[][2] = {
+                 {"Morceau", "MnuMorSaveAllStations"},     {"Artiste", "MnuArtSaveAllStations"},
+                 {"Categorie", "MnuCatSaveAllStations"},   {"Horloge", "MnuHorSaveAllStations"},
+                 {"Semaine", "MnuSemSaveAllStations"},     {"Podcast", "MnuPodSaveAllStations"},
+                 {"Sponsor", "MnuSponsorSaveAllStations"},
+             };
+             for (const auto& t : toutes)
+                 f.Mnu(QString::fromLatin1(t[1]))
+                     ->setChecked(drapeau(QStringLiteral("StationsAll"), QString::fromLatin1(t[0]), QStringLiteral("0")));
+             f.Mnu(QStringLiteral("MnuPodLoadPicture"))
+                 ->setChecked(drapeau(QStringLiteral("Checked"), QStringLiteral("MnuPodLoadPicture"), kUn));
+             f.Mnu(QStringLiteral("MnuMorMasquerSonMorceau"))
+                 ->setChecked(drapeau(QStringLiteral("Morceau"), QStringLiteral("MasquerPointeurs"), QStringLiteral("0")));
+             f.Mnu(QStringLiteral("MnuMorSavePtx"))
+                 ->setChecked(LectureIni(vl::core::DetermineFichierSysteme(0), QStringLiteral("Ptx"),
+                                         QStringLiteral("Save"), QStringLiteral("0"))
+                              == kUn);
+         }},
+        {{}, [](Frm_Main& f) {
+             if (f.Mnu(QStringLiteral("MnuMorMasquerSonMorceau"))->Checked()) {
+                 f.Mnu(QStringLiteral("MnuPointeurs"))->setVisible(false);
+                 f.Mnu(QStringLiteral("MnuEcouteMain"))->setVisible(false);
+             }
+         }},
+        {{}, [](Frm_Main& f) {
+             f.Mnu(QStringLiteral("MnuClients"), 0).setChecked(drapeau(QStringLiteral("PubClients"), QStringLiteral("Visu"), kUn));
+             f.Mnu(QStringLiteral("MnuCampagnes"), 0)
+                 .setChecked(drapeau(QStringLiteral("PubCampagnes"), QStringLiteral("Visu"), kUn));
+             f.Mnu(QStringLiteral("MnuPromotions"), 0)
+                 .setChecked(drapeau(QStringLiteral("PubPromotions"), QStringLiteral("Visu"), kUn));
+             f.Mnu(QStringLiteral("MnuCampagnes"), 1)
+                 .setChecked(drapeau(QStringLiteral("PubCampagnes"), QStringLiteral("VisuNbre"), QStringLiteral("0")));
+         }},
+        {{}, [](Frm_Main&) {
+             PbICoeffLargeur = static_cast<int16_t>(
+                 nombre(LectureIni(fichierSettings(), QStringLiteral("PG"), QStringLiteral("CoeffLargeur"), QStringLiteral("0"))));
+         }},
+        {{}, [](Frm_Main&) {
+             std::vector<QString> morceaux;
+             int total = 0;
+             for (int k = 1; k <= 5 && total <= kNbExpandedMorceau; ++k) {
+                 const QString cle = k == 1 ? QStringLiteral("Expanded_Morceau")
+                                            : QStringLiteral("Expanded_Morceau_") + QString::number(k);
+                 morceaux.push_back(LectureIni(fichierSettings(), QStringLiteral("PG"), cle, QString(254, QLatin1Char('0'))));
+                 total += 254;
+             }
+             LireExpandedMorceau(morceaux);
+         }},
+        {{}, [](Frm_Main& f) { f.setCaption(CaptionSansErreur()); }},
+    };
+    return etapes;
+}
+
+void Frm_Main::InitGeneral(bool& Arret)
+{
+    (void)Arret;  // only the site's set-up ends the program at this stage
+    executer(etapesInitGeneral(), QStringLiteral("Frm_Main:InitGeneral"));
+}
+
+void Frm_Main::chargerFrmSetup()
+{
+    // Loaded hidden: its load reads every setting and, at its end, opens the day's trace.
+    vl::settings::FrmSetup::instance().Load();
+}
+
+void Frm_Main::InitGeneralSysteme()
+{
+    const QString identite = QStringLiteral("Frm_Main:InitGeneralSysteme");
+    auto etape = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            vl::core::trapError(e, identite);
+        }
+    };
+    etape([] {
+        QString theme;
+        vl::core::Reg_GetValue(vl::core::HKEY_CURRENT_USER,
+                               QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"),
+                               QStringLiteral("ThemeActive"), theme);
+        const int32_t n = nombre(theme);
+        if (n == 0)
+            PbLHauteurTitre = 450;
+        else if (n == 1)
+            PbLHauteurTitre = 550;
+    });
+    etape([] {
+        vl::core::PbVersionOS.dwOSVersionInfoSize = 148;
+        vl::core::PbVersionOS.dwMajorVersion = vl::core::outils::windowsGeneration();
+        vl::core::PbVersionOS.dwMinorVersion = 0;
+        vl::core::PbVersionOS.dwPlatformId = 2;
+        vl::core::PbVersionOS.szCSDVersion = QSysInfo::kernelVersion();
+    });
+    etape([] {
+        vl::core::PbSFormatDate = QStringLiteral("dd/MM/yyyy");
+        PbSFormatHeure = QStringLiteral("HH:MM:SS");
+    });
+    etape([] {
+        if (vl::core::PbSDossierSettings.trimmed().isEmpty())
+            vl::core::NomDossierSettings();
+    });
+}
+
+void Frm_Main::CreationDesObjets()
+{
+    if (PbBQuitter)
+        return;
+    const QString identite = QStringLiteral("Frm_Main:CreationDesObjets");
+    // An element that cannot be made is reported and the next one is tried.
+    auto etape = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            vl::core::trapError(e, identite);
+        }
+    };
+    for (int b = 1; b <= PbINbBase - 1; ++b) {
+        etape([&] {
+            chargerListeIncidents(b);
+            ListeIncidentsListe.Load(b);
+            ListeIncidentsListe(b).setVisible(false);
+        });
+    }
+    etape([&] { LabelStep(0).setForeColor(0); });
+    for (int n = 1; n <= 49; ++n) {
+        etape([&] {
+            LabelStep.Load(n);
+            LabelStep(n).setVisible(false);
+            const QChar c = n <= 25 ? QChar('A' + n) : QChar('a' + (n - 26));
+            LabelStep(n).setCaption(QString(c));
+        });
+    }
+}
+
+}  // namespace vl::mainwindow

@@ -1,0 +1,328 @@
+// Leaving the program: the quit checks, the closing procedure and the ordered unload.
+#include "mainwindow/Frm_Main.h"
+
+#include "core/Edition.h"
+#include "core/FrmMsg.h"
+#include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Public_Conversion.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Instance.h"
+#include "core/Lib_Public_Messages.h"
+#include "core/Lib_Public_Settings.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Info.h"
+#include "core/Lib_Systeme_Settings.h"
+#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Lib_Main.h"
+#include "platform/clock/Clock.h"
+#include "platform/interaction/Interaction.h"
+#include "platform/process/Termination.h"
+#include "settings/FrmSetup.h"
+
+namespace vl::mainwindow {
+
+namespace {
+
+using namespace vl::interaction;
+
+// The platform's flag that brings a box to the foreground.
+constexpr int kAuPremierPlan = 65536;
+const QString kPrefixeFermeture = QStringLiteral("Library: Fermeture en cours: ");
+
+QString fichierSettings()
+{
+    return vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), vl::programName());
+}
+
+QString fichierPositions()
+{
+    return vl::core::NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"), vl::programName());
+}
+
+QString bit(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// Waits more than `ms` by the tick count, events flowing meanwhile.
+void attendre(uint64_t ms)
+{
+    const uint64_t debut = vl::clock::GetTickCount64();
+    while (true) {
+        const uint64_t maintenant = vl::clock::GetTickCount64();
+        const uint64_t ecart = maintenant > debut ? maintenant - debut : debut - maintenant;
+        if (ecart > ms)
+            break;
+        vl::clock::current().idle(ms - ecart + 1);
+    }
+}
+
+// The labels of the music tabs in the list of records changed and not saved.
+QString libOnglet(int n)
+{
+    static const char* const kTitres[30] = {
+        "Morceau",   "Artiste",    "Catégorie",   "Horloge",          "Semaine",      "Exclusion",
+        "Groupe",    "Sonorité",   "Voix",        "Libre 1",          "Libre 2",      "Libre 3",
+        "Album",     "Lot",        "Début",       "Fin",              "Auteur",       "Compositeur",
+        "Interprète", "Label",     "Distributeur", "Podcast: Emission", "Banque",      "Sponsoring",
+        "G-Selector", "Auto-Promo", "Stratégie",  "Tranche",          "Optimisation", "Sujet",
+    };
+    return (n >= 0 && n < 30) ? QString::fromUtf8(kTitres[n]) : QString();
+}
+
+}  // namespace
+
+void Frm_Main::Quitter()
+{
+    const QString identite = QStringLiteral("Frm_Main:Quitter");
+    // Each check reports its own failure and the next check still runs.
+    auto etape = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            vl::core::trapError(e, identite);
+        }
+    };
+    Frm_MainBis& bis = Frm_MainBis::instance();
+    const QString titre = Caption();
+
+    // Forced send: the first queued notice becomes due at once and the UDP timer ticks
+    // fast, so that it may leave before the check below.
+    etape([&] {
+        if (bis.ListeUDP.ListCount() > 0 && !PbBPosteVPN) {
+            const QString code = bis.ListeUDP.List(0).mid(14, 8);
+            bis.ListeUDP.RemoveItem(0);
+            const QDateTime due = vl::clock::current().now().addSecs(-1);
+            bis.ListeUDP.AddItem(vl::core::Date2StringEx(due, QStringLiteral("YYYYMMDDhhmmss")) + code);
+            bis.TimerUDP.setInterval(100);
+            attendre(150);
+        }
+    });
+    etape([&] { vl::core::TraceLogForce(identite); });
+
+    bool refus = false;
+    etape([&] {
+        const int n = bis.ListeUDP.ListCount();
+        if (n > 0) {
+            current().msgBox(QStringLiteral("Vous ne pouvez pas quitter l'application car il reste ") + QString::number(n)
+                                 + QStringLiteral(" traitement(s) pour le(s)quel(s) il faut envoyer l'information au "
+                                                  "Player ou au Diffuseur")
+                                 + QStringLiteral("\r\n\r\n") + QStringLiteral("Patientez quelques secondes encore."),
+                             vbExclamation | vbOKOnly | kAuPremierPlan, titre);
+            PbBEnvoiUDPImmediat = true;
+            PbBFermetureLancee = false;
+            refus = true;
+        }
+    });
+    if (refus)
+        return;
+    etape([&] {
+        if (SftButtonMagneto(10).Value()) {
+            current().msgBox(
+                QStringLiteral("Vous ne pouvez-pas quitter l'application tant que vous êtes en enregistrement."),
+                vbExclamation | vbOKOnly | kAuPremierPlan, titre);
+            PbBFermetureLancee = false;
+            refus = true;
+        }
+    });
+    if (refus)
+        return;
+
+    bool quitter = true;
+    bool demander = true;
+    bool conversion = false;
+    etape([&] {
+        if (PbBConversionEnCours) {
+            current().msgBox(QStringLiteral("Impossible de quitter maintenant, conversion en cours."),
+                             vbInformation | vbOKOnly | kAuPremierPlan, titre);
+            quitter = false;
+            conversion = true;
+        }
+    });
+    if (!conversion) {
+        etape([&] {
+            QString liste;
+            const QString crlf = QStringLiteral("\r\n");
+            for (int t = 0; t < 30; ++t) {
+                if (bModifMusique[static_cast<size_t>(t)])
+                    liste += libOnglet(t) + crlf;
+                if (t == 21 && bModifArticlePodcast)
+                    liste += QStringLiteral("Podcast: Article") + crlf;
+            }
+            static const char* const kPub[7] = {"Campagne",  "Client",    "Produit", "Secteur",
+                                                "Commercial", "Promotion", "Canevas"};
+            for (int k = 0; k < 7; ++k)
+                if (bModifPublicite[static_cast<size_t>(k)])
+                    liste += QString::fromUtf8(kPub[k]) + crlf;
+            if (liste.trimmed().isEmpty())
+                return;
+            const int r = current().msgBox(QStringLiteral("Données modifiées et non enregistrées:") + crlf + crlf + liste
+                                               + crlf + QStringLiteral("Voulez-vous quitter le programme quand même ?"),
+                                           vbQuestion | vbYesNoCancel | kAuPremierPlan, titre);
+            if (r == vbYes) {
+                vl::core::TraceLogEncadre(-1, -1, -1, QStringLiteral("Application closed by human action (Menu action)"),
+                                          QStringLiteral("*"), false);
+                demander = false;
+            } else {
+                quitter = false;
+            }
+        });
+    }
+
+    PbBFermetureLancee = false;
+    if (!quitter)
+        return;
+    if (demander) {
+        int r = vbNo;
+        etape([&] { r = vl::core::Question(QStringLiteral("Voulez-vous quitter le programme ?"), vbYesNo | vbQuestion, titre); });
+        if (r != vbYes)
+            return;
+        vl::core::TraceLogEncadre(-1, -1, -1, QStringLiteral("Application closed by human action (Menu action)"),
+                                  QStringLiteral("*"), false);
+    }
+    FermetureApplication();
+}
+
+void Frm_Main::Form_QueryUnload(bool& Cancel, int UnloadMode)
+{
+    try {
+        if (UnloadMode == vl::ui::vbFormControlMenu) {
+            Quitter();
+            if (!PbBFermetureLancee)
+                Cancel = true;
+        }
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, QStringLiteral("Frm_Main:Form_QueryUnload"));
+    }
+}
+
+void Frm_Main::FermetureApplication()
+{
+    // Nothing may stop the closing: each step goes on after a failure.
+    auto etape = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    etape([] { vl::ui::Forms::disableAllTimers(); });
+    etape([] { attendre(500); });
+    etape([] { PbBFermetureLancee = true; });
+    etape([this] { Unload(vl::ui::vbFormCode); });
+}
+
+const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
+{
+    using vl::core::EcritureIni;
+    static const std::vector<Etape> etapes = {
+        {{}, [](Frm_Main&) {
+             vl::core::FrmMsg& msg = vl::core::FrmMsg::instance();
+             msg.Load();
+             msg.setStyleSheet(QStringLiteral("background-color: black; color: white;"));
+             msg.Show(vl::ui::vbModeless);
+         }},
+        {QStringLiteral("Start"), [](Frm_Main&) {}},
+        {{}, [](Frm_Main& f) { f.Hide(); }},
+        // The lines logged since the quit checks (the closing entry among them) are
+        // written now: once quitting, the trace stands still.
+        {{}, [](Frm_Main&) {
+             if (vl::core::PbBFrmSetupCharge)
+                 vl::core::TraceLogForce(QStringLiteral("Frm_Main:Form_Unload"));
+         }},
+        {{}, [](Frm_Main&) { PbBQuitter = true; }},
+        {{}, [](Frm_Main&) { attendre(500); }},
+        {QStringLiteral("Settings"), [](Frm_Main& f) {
+             const QString s = fichierSettings();
+             EcritureIni(s, QStringLiteral("Stations"), QStringLiteral("Last"),
+                         QString::number(f.ComboRecherche(2).ListIndex()));
+             EcritureIni(s, QStringLiteral("PG"), QStringLiteral("CoeffLargeur"), QString::number(PbICoeffLargeur));
+             const QString texte = TexteExpandedMorceau();
+             for (int k = 1; k <= 4; ++k) {
+                 const QString cle = k == 1 ? QStringLiteral("Expanded_Morceau")
+                                            : QStringLiteral("Expanded_Morceau_") + QString::number(k);
+                 EcritureIni(s, QStringLiteral("PG"), cle, texte.mid((k - 1) * 254, 254));
+             }
+             const QString m = QStringLiteral("DuplicationMorceau");
+             EcritureIni(s, m, QStringLiteral("Image"), bit(PbTDuplicationMorceau.Image));
+             EcritureIni(s, m, QStringLiteral("BN"), bit(PbTDuplicationMorceau.BN));
+             EcritureIni(s, m, QStringLiteral("Son"), bit(PbTDuplicationMorceau.Son));
+             const int16_t podcast = vl::core::TypeDePodcast();
+             if (podcast != 1 && podcast != 3)
+                 EcritureIni(s, m, QStringLiteral("Podcast"), bit(PbTDuplicationMorceau.Podcast));
+             const QString a = QStringLiteral("DuplicationArtiste");
+             EcritureIni(s, a, QStringLiteral("Image"), bit(PbTDuplicationArtiste.Image));
+             EcritureIni(s, a, QStringLiteral("BN"), bit(PbTDuplicationArtiste.BN));
+             const QString p = fichierPositions();
+             if (f.WindowState() == vl::ui::vbNormal) {
+                 QString sansSuffixe;
+                 vl::core::PositionFeuilleSauvegarde(f, sansSuffixe);
+                 EcritureIni(p, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_Width"),
+                             QString::number(static_cast<qint64>(f.Width())));
+                 EcritureIni(p, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_Height"),
+                             QString::number(static_cast<qint64>(f.Height())));
+             }
+             EcritureIni(p, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_WindowState"),
+                         QString::number(f.WindowState()));
+         }},
+        {{}, [](Frm_Main& f) {
+             // The settings window asks whether to save changed options as it unloads.
+             if (vl::core::PbBFrmSetupCharge) {
+                 f.annoncerFermeture(QStringLiteral("Close Setup"));
+                 vl::settings::FrmSetup::instance().Unload(vl::ui::vbFormCode);
+             }
+         }},
+        {QStringLiteral("Close Database"), [](Frm_Main&) {
+             const int16_t derniere = vl::core::PbTBase[static_cast<size_t>(vl::core::PbINoBase)].NbStation;
+             for (int16_t b = 0; b < PbINbBase; ++b)
+                 vl::core::PervasiveFermetureFichiers(b, 1, derniere);
+         }},
+        {{}, [](Frm_Main& f) {
+             vl::clock::doEvents();
+             // Every other window, the most recently loaded first.
+             std::vector<vl::ui::Form*> autres;
+             for (vl::ui::Form* w : vl::ui::Forms::loaded())
+                 if (w != &f && w->Name().compare(QLatin1String("FrmMsg"), Qt::CaseInsensitive) != 0)
+                     autres.push_back(w);
+             for (auto it = autres.rbegin(); it != autres.rend(); ++it) {
+                 try {
+                     f.annoncerFermeture(QStringLiteral("Form: ") + (*it)->Name());
+                     (*it)->Unload(vl::ui::vbFormCode);
+                     vl::clock::doEvents();
+                 } catch (...) {
+                 }
+             }
+         }},
+        {QStringLiteral("Close All"), [](Frm_Main&) {
+             vl::core::LibererMutexProgramme();
+             if (vl::core::PbBFrmMsgCharge)
+                 vl::core::FrmMsg::instance().Unload();
+             vl::clock::doEvents();
+         }},
+        {{}, [](Frm_Main&) { vl::core::PbBFrmMainCharge = false; }},
+        {{}, [](Frm_Main&) { vl::process::requestTermination(0); }},
+    };
+    return etapes;
+}
+
+void Frm_Main::annoncerFermeture(const QString& texte)
+{
+    annoncees_ << kPrefixeFermeture + texte;
+    if (vl::core::PbBFrmMsgCharge) {
+        vl::core::FrmMsg::instance().LabelMsgInit().setCaption(kPrefixeFermeture + texte);
+        vl::clock::doEvents();
+    }
+}
+
+void Frm_Main::Form_Unload(bool& /*Cancel*/)
+{
+    // No step of the shutdown can stop it: failures are ignored and the next step runs.
+    for (const Etape& e : etapesDechargement()) {
+        try {
+            if (!e.caption.isEmpty())
+                annoncerFermeture(e.caption);
+            e.action(*this);
+        } catch (...) {
+        }
+    }
+}
+
+}  // namespace vl::mainwindow

@@ -1,0 +1,343 @@
+// The main tabs and the window's resize, the search bar, the command buttons, the
+// keyboard and the general menus of the main window.
+#include "mainwindow/Frm_Main.h"
+
+#include "core/Globals.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Interface.h"
+#include "core/Lib_Public_Messages.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/FrmAbout.h"
+#include "mainwindow/Lib_Main.h"
+#include "platform/clock/Clock.h"
+#include "platform/interaction/Interaction.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <cmath>
+
+namespace vl::mainwindow {
+
+namespace {
+
+using namespace vl::interaction;
+
+// Runs one step of a handler: a failure is reported under the handler's identity and
+// the next step still runs.
+void etape(const QString& identite, const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, identite);
+    }
+}
+
+uint64_t ecart(uint64_t depuis)
+{
+    const uint64_t maintenant = vl::clock::GetTickCount64();
+    return maintenant > depuis ? maintenant - depuis : depuis - maintenant;
+}
+
+void noterModificateurs(int Shift)
+{
+    PbBShift = (Shift & 1) != 0;
+    PbBCtrl = (Shift & 2) != 0;
+    PbBAlt = (Shift & 4) != 0;
+    vl::core::TouchesEnfoncees(static_cast<int16_t>(Shift));
+}
+
+const char* const kMenusMusique[] = {"MnuMorMain", "MnuEcouteMain", "MnuPointeurs", "MnuArtMain",
+                                     "MnuCatMain", "MnuHorMain",    "MnuSemMain",   "MnuPodMain",
+                                     "MnuSponsorMain", "MnuGSMain", "MnuAutoPromoMain"};
+const char* const kMenusPublicite[] = {"MnuCampagnesMain", "MnuPromotionsMain", "MnuClientsMain",
+                                       "MnuCertificatMain"};
+
+}  // namespace
+
+QString Frm_Main::TagOngletCourant() const
+{
+    const int t = SftTabsMain.Current();
+    return t < 0 ? QString() : SftTabsMain.TabTag(t);
+}
+
+void Frm_Main::Form_Resize()
+{
+    const QString identite = QStringLiteral("Frm_Main:Form_Resize");
+    if (PbBQuitter || PbBFermetureLancee)
+        return;
+    if (WindowState() == vl::ui::vbMinimized) {
+        etatFenetre_ = vl::ui::vbMinimized;
+        return;
+    }
+    etape(identite, [&] {
+        const float allocation = vl::core::PbLLookCadreLarge == 1 ? 810.0f : 780.0f;
+        const float reste = static_cast<float>(Height()) - allocation;
+        double h = std::nearbyint(static_cast<double>(reste) - SftTabsMain.Top() + 30);
+        SftTabsMain.setHeight(std::max(h, 0.0));
+    });
+    etape(identite, [&] { SftTabsMain.setLeft(0); });
+    etape(identite, [&] {
+        const double w = std::nearbyint(Width() - 150 - SftTabsMain.Left());
+        SftTabsMain.setWidth(std::max(w, 0.0));
+    });
+    // The layout of the tabs' own controls follows here once it is built; the sub-tab
+    // controls fill their tab meanwhile.
+    etape(identite, [&] {
+        const double w = std::max(SftTabsMain.Width() - 120, 0.0);
+        const double h = std::max(SftTabsMain.Height() - 480, 0.0);
+        SftTabsMusique.Move(60, 420, w, h);
+        SftTabsPublicite.Move(60, 420, w, h);
+        ListeIncidentsListe(0).Move(60, 420, w, std::max(h - 510, 0.0));
+        CommandIncidentsPurge(0).setTop(420 + std::max(h - 450, 0.0));
+    });
+    etatFenetre_ = static_cast<int16_t>(WindowState());
+}
+
+void Frm_Main::SftTabsMain_Switched()
+{
+    const QString identite = QStringLiteral("Frm_Main:SftTabsMain_Switched");
+    etape(identite, [&] {
+        const QString tag = TagOngletCourant();
+        if (tag == QLatin1String("Musique")) {
+            for (const char* m : kMenusPublicite)
+                Mnu(QString::fromLatin1(m))->setVisible(false);
+            for (const char* m : kMenusMusique) {
+                const QString nom = QString::fromLatin1(m);
+                // The sound menus stay hidden while the sound management is masked.
+                const bool masque = (nom == QLatin1String("MnuPointeurs") || nom == QLatin1String("MnuEcouteMain"))
+                                    && Mnu(QStringLiteral("MnuMorMasquerSonMorceau"))->Checked();
+                Mnu(nom)->setVisible(!masque);
+            }
+        } else if (tag == QLatin1String("Publicite")) {
+            for (const char* m : kMenusMusique)
+                Mnu(QString::fromLatin1(m))->setVisible(false);
+            PushButtonMenu(2).setEnabled(false);
+            for (const char* m : kMenusPublicite)
+                Mnu(QString::fromLatin1(m))->setVisible(true);
+            const int n = SftTabsPublicite.Current();
+            if (n >= 0 && n < static_cast<int>(PbTRecherche.size()))
+                TexteRecherche.setText(PbTRecherche[static_cast<size_t>(n)].TextePublicite);
+        } else if (tag == QLatin1String("Incidents")) {
+            for (const char* m : kMenusMusique)
+                Mnu(QString::fromLatin1(m))->setVisible(false);
+            for (const char* m : kMenusPublicite)
+                Mnu(QString::fromLatin1(m))->setVisible(false);
+            PushButtonMenu(2).setEnabled(false);
+            Frm_MainBis::instance().TimerFlash.setEnabled(false);
+            afficherIncidents();
+            AcquitterIncident();
+            setCaption(CaptionSansErreur());
+        }
+    });
+    etape(identite, [&] { TestBoutonsVisibles(); });
+}
+
+void Frm_Main::TestBoutonsVisibles()
+{
+    etape(QStringLiteral("Frm_Main:TestBoutonsVisibles"), [&] {
+        const QString tag = TagOngletCourant();
+        bool afficher = false;
+        bool supprimer = false;
+        if (tag == QLatin1String("Musique")) {
+            const int k = SftTabsMusique.Current();
+            afficher = true;
+            supprimer = k != 2 && k != 4;
+        } else if (tag == QLatin1String("Publicite")) {
+            const int k = SftTabsPublicite.Current();
+            afficher = true;
+            supprimer = k != 7 && k != 8;
+        }
+        PushButtonMenu(0).setEnabled(afficher);
+        PushButtonMenu(1).setEnabled(supprimer);
+        Mnu(QStringLiteral("MnuDonnees"), 0).setEnabled(afficher);
+        Mnu(QStringLiteral("MnuDonnees"), 1).setEnabled(supprimer);
+    });
+}
+
+void Frm_Main::CommandIncidentsPurge_Click(int Index)
+{
+    const QString identite = QStringLiteral("Frm_Main:CommandIncidentsPurge_Click");
+    int r = vbNo;
+    etape(identite, [&] {
+        r = current().msgBox(QStringLiteral("Voulez-vous purger la liste des incidents ?"), vbYesNo | vbQuestion, Caption());
+    });
+    if (r != vbYes)
+        return;
+    etape(identite, [&] {
+        ListeIncidents(Index).clear();
+        ListeIncidentsListe(Index).Clear();
+    });
+    etape(identite, [&] { Frm_MainBis::instance().TimerFlash.setEnabled(false); });
+    etape(identite, [&] {
+        AcquitterIncident();
+        setCaption(CaptionSansErreur());
+    });
+    etape(identite, [&] {
+        for (int t = 0; t < SftTabsMain.TabCount(); ++t) {
+            if (SftTabsMain.TabTag(t) == QLatin1String("Incidents")) {
+                SftTabsMain.setTabVisible(t, false);
+                SftTabsMain.setCurrent(0);
+                break;
+            }
+        }
+    });
+}
+
+void Frm_Main::TexteRecherche_Change()
+{
+    etape(QStringLiteral("Frm_Main:TexteRecherche_Change"), [&] {
+        const QString tag = TagOngletCourant();
+        if (tag == QLatin1String("Musique")) {
+            const int n = SftTabsMusique.Current();
+            if (n >= 0 && n < static_cast<int>(PbTRecherche.size()))
+                PbTRecherche[static_cast<size_t>(n)].TexteMusique = TexteRecherche.Text();
+        } else if (tag == QLatin1String("Publicite")) {
+            const int n = SftTabsPublicite.Current();
+            if (n >= 0 && n < static_cast<int>(PbTRecherche.size()))
+                PbTRecherche[static_cast<size_t>(n)].TextePublicite = TexteRecherche.Text();
+        }
+    });
+}
+
+void Frm_Main::TexteRecherche_KeyDown(int& KeyCode, int /*Shift*/)
+{
+    if (KeyCode == 13)
+        PushButtonMenu_Click(0);
+}
+
+void Frm_Main::ComboRecherche_Click(int Index)
+{
+    // Clicks in the field and match lists, and the station set while the window loads,
+    // reload nothing; every later command reads the station from the list when it runs.
+    if (stationEnCours_ || !vl::core::PbBFrmMainCharge || Index != 2)
+        return;
+    stationEnCours_ = true;
+    // The week grids, the category tree and the clocks of the new station are reloaded
+    // here by the music lists.
+    stationEnCours_ = false;
+}
+
+void Frm_Main::PushButtonMenu_Click(int /*Index*/)
+{
+    // Button 6 ("KWS") has no command; after any button the focus goes back to the
+    // search field, a failure to give it being ignored.
+    try {
+        TexteRecherche.SetFocus();
+    } catch (...) {
+    }
+}
+
+void Frm_Main::Form_KeyDown(int& KeyCode, int Shift)
+{
+    const QString identite = QStringLiteral("Frm_Main:Form_KeyDown");
+    if (KeyCode == 32) {
+        etape(identite, [&] {
+            if (ecart(derniereBarreEspace_) > 100) {
+                PbBCtrl = (Shift & 2) != 0;
+                PbBAlt = (Shift & 4) != 0;
+                PbBShift = (Shift & 1) != 0;
+                derniereBarreEspace_ = vl::clock::GetTickCount64();
+            }
+        });
+        return;
+    }
+    etape(identite, [&] { noterModificateurs(Shift); });
+}
+
+void Frm_Main::Form_KeyUp(int& /*KeyCode*/, int Shift)
+{
+    noterModificateurs(Shift);
+}
+
+void Frm_Main::GestionClavier(int16_t KeyCode, int16_t Shift, const QString& Appelant)
+{
+    const QString identite = Appelant + QStringLiteral(">Frm_Main:GestionClavier");
+    if (KeyCode == 17 || KeyCode == 18 || KeyCode == 16 || KeyCode == 44)
+        return;
+    etape(identite, [&] { noterModificateurs(Shift); });
+    bool laisser = false;
+    etape(identite, [&] {
+        QWidget* focus = QApplication::focusWidget();
+        const bool texte = qobject_cast<QLineEdit*>(focus) != nullptr;
+        if (texte && KeyCode != 27 && !PbBCtrl && !PbBAlt && !PbBShift)
+            laisser = KeyCode == 32 || (KeyCode >= 65 && KeyCode <= 90) || (KeyCode >= 97 && KeyCode <= 122)
+                      || (KeyCode >= 48 && KeyCode <= 57);
+    });
+    if (laisser)
+        return;
+    if (derniereTouche_ != 0 && ecart(derniereTouche_) < 250)
+        return;
+    if (clavierOccupe_)
+        return;
+    clavierOccupe_ = true;
+    // The space bar drives the cue-point editor's transport, which comes with the sound
+    // panel; every key still marks the time and frees the handler.
+    derniereTouche_ = vl::clock::GetTickCount64();
+    clavierOccupe_ = false;
+}
+
+void Frm_Main::MnuQuitter_Click()
+{
+    Quitter();
+}
+
+void Frm_Main::Mnu02Onglet_Click(int Index)
+{
+    etape(QStringLiteral("Frm_Main:Mnu02Onglet_Click"), [&] { SftTabsMain.setCurrent(Index); });
+}
+
+void Frm_Main::Mnu02OngletSuivant_Click(int Index)
+{
+    etape(QStringLiteral("Frm_Main:Mnu02OngletSuivant_Click"), [&] {
+        const QString tag = TagOngletCourant();
+        vl::ui::SftTabs* rangee = tag == QLatin1String("Musique")     ? &SftTabsMusique
+                                  : tag == QLatin1String("Publicite") ? &SftTabsPublicite
+                                                                      : nullptr;
+        if (!rangee)
+            return;
+        const int n = rangee->TabCount();
+        const int c = rangee->Current();
+        if (Index == 0)
+            rangee->setCurrent(c + 1 == n ? 0 : c + 1);
+        else
+            rangee->setCurrent(c == 0 ? n - 1 : c - 1);
+    });
+}
+
+void Frm_Main::MnuDonnees_Click(int Index)
+{
+    PushButtonMenu_Click(Index);
+}
+
+void Frm_Main::Mnu01Log_Click(int Index)
+{
+    etape(QStringLiteral("Frm_Main:Mnu01Log_Click"), [&] {
+        const auto& base = vl::core::PbTBase[static_cast<size_t>(vl::core::PbINoBase)];
+        if (Index == 0)
+            vl::core::LectureLog(base.DossierLogHisto, QString());
+        else
+            vl::core::LectureLog(base.DossierData, QStringLiteral("Delete_"));
+    });
+}
+
+void Frm_Main::MnuWhatNews_Click(int Index)
+{
+    etape(QStringLiteral("Frm_Main:MnuWhatNews_Click"), [&] {
+        if (Index == 0)
+            current().openUrl(QStringLiteral("https://www.velmora.fr/VL/Releases/VL_34/Histo_Revisions/"
+                                             "VL3_Library_Revisions.htm"));
+    });
+}
+
+void Frm_Main::Mnu99APropos_Click()
+{
+    try {
+        FrmAbout::instance().Show(vl::ui::vbModeless, this);
+    } catch (...) {
+    }
+}
+
+}  // namespace vl::mainwindow

@@ -1,0 +1,99 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/Globals.h"
+
+// The main window shell's shared values: start-up, shutdown and the user's choices that
+// the main window keeps for the whole run, with the small routines they need.
+namespace vl::mainwindow {
+
+// The program is quitting: timers, the trace and the error reporter stand still. Set
+// early in the main window's unload and never cleared.
+inline bool& PbBQuitter = vl::core::PbBFermetureEnCours;
+// The closing procedure has started: set just before the main window unloads, cleared
+// by Quitter on every path that does not close.
+inline bool& PbBFermetureLancee = vl::core::PbBQuitterConfirme;
+
+// Start-up runs with the wait window up.
+extern bool PbBInitEnCours;
+// An outside component the program needs is missing: start-up stops.
+extern bool PbBComposantsManquants;
+// The command line as received, and the instance number it gives (0 without one).
+extern QString PbSLigneCommande;
+inline int16_t& PbINoInstance = vl::core::PbIInstance;
+// The queued change notices are sent without waiting for their due time.
+extern bool PbBEnvoiUDPImmediat;
+// This workstation reaches the database through a VPN (read here, set by the settings).
+extern bool PbBPosteVPN;
+// A sound conversion is running (read here, set by the conversion queue).
+extern bool PbBConversionEnCours;
+// The program's time format.
+extern QString PbSFormatHeure;
+// Title-bar allowance of the windows' resize handlers: 450 twips without visual
+// themes, 550 with them.
+extern int32_t PbLHauteurTitre;
+// Property-sheet width choice 0, 1 or 2 ("100%", "150%", "200%").
+extern int16_t PbICoeffLargeur;
+// Number of bases of the site, set when the settings window loads.
+extern int16_t PbINbBase;
+// Modifier keys of the last key event that recorded them.
+extern bool PbBShift;
+extern bool PbBCtrl;
+extern bool PbBAlt;
+
+struct DuplicationMorceau {
+    bool Image = false;
+    bool BN = false;
+    bool Son = false;
+    bool Podcast = false;
+};
+struct DuplicationArtiste {
+    bool Image = false;
+    bool BN = false;
+};
+extern DuplicationMorceau PbTDuplicationMorceau;
+extern DuplicationArtiste PbTDuplicationArtiste;
+
+// Expanded state of each category of the song property sheet, item ids 1001 to 1900.
+inline constexpr int kNbExpandedMorceau = 900;
+extern std::array<bool, kNbExpandedMorceau> PbBExpandedMorceau;
+
+// One remembered search text per music sub-tab and per advertising sub-tab.
+struct RechercheMemorisee {
+    QString TexteMusique;
+    QString TextePublicite;
+};
+extern std::array<RechercheMemorisee, 26> PbTRecherche;
+
+// The program folder: a logical folder under the run root, so that everything the
+// program writes stays there.
+inline const QString kDossierProgramme = QStringLiteral("C:\\Velmora\\");
+
+// Reads the command line's switches: "/Instance=" or "/I=" (instance 1 to 10),
+// "/Wait=" (milliseconds waited here, events flowing) and "/IP=" (only logged).
+void AnalyseChaineCommand(const QString& Ligne);
+// The label of station index 0 to 9 of the current base.
+QString LibStation(int16_t Index);
+// The expanded states as one text, "1" or "0" per category, stored in pieces of 254.
+QString TexteExpandedMorceau();
+// Reads back the stored pieces (each made exactly 254 characters long).
+void LireExpandedMorceau(const std::vector<QString>& Morceaux);
+
+// What the program needs installed besides itself, checked before anything starts.
+struct Prerequis {
+    QString nom;
+    std::function<bool()> present;
+    QString message;
+};
+std::vector<Prerequis>& prerequis();
+// Where the components' installer is downloaded from.
+QString AdresseInstallateurComposants();
+
+// Every value above back to its state at the start of a run (tests).
+void resetLibMain();
+
+}  // namespace vl::mainwindow

@@ -1,0 +1,270 @@
+#include "MainWindowTestSupport.h"
+
+#include "core/Lib_Systeme_Info.h"
+#include "core/Lib_Public_Settings.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+
+#include <QEvent>
+
+#include <QRegularExpression>
+
+using namespace vl::mainwindow;
+using vl::test::MainWindowRun;
+
+namespace {
+
+class Demarrage : public MainWindowRun {};
+
+// Remembers whether the main window was marked loaded when it first showed.
+class ShowWatcher : public QObject {
+public:
+    std::optional<bool> loadedAtShow;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && !loadedAtShow)
+            loadedAtShow = vl::core::PbBFrmMainCharge;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
+{
+    Frm_Main& main = Frm_Main::instance();
+    ShowWatcher watcher;
+    main.installEventFilter(&watcher);
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    main.removeEventFilter(&watcher);
+
+    EXPECT_FALSE(termination_.asked());
+    EXPECT_TRUE(main.IsLoaded());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.Caption(), QStringLiteral("Velmora: Library - ") + vl::core::VersionApplication());
+    // The hidden windows that stay loaded for the run.
+    ASSERT_NE(vl::ui::Forms::find(QStringLiteral("Frm_MainBis")), nullptr);
+    ASSERT_NE(vl::ui::Forms::find(QStringLiteral("FrmSetup")), nullptr);
+    EXPECT_FALSE(vl::ui::Forms::find(QStringLiteral("FrmSetup"))->isVisible());
+    EXPECT_FALSE(Frm_MainBis::instance().isVisible());
+    EXPECT_EQ(Frm_MainBis::instance().ListeStations.ListCount(), 10);
+    // The wait window is gone once start-up is over.
+    EXPECT_FALSE(vl::core::PbBFrmMsgCharge);
+    EXPECT_FALSE(PbBInitEnCours);
+    // The database of the base is open.
+    EXPECT_TRUE(vl::core::PbBFichierOuvert[0][1][1]);
+    EXPECT_TRUE(vl::core::PbBFichierOuvert[0][1][37]);
+    EXPECT_TRUE(vl::core::PbBBaseOuverte[0]);
+    // Loaded only after it was shown.
+    ASSERT_TRUE(watcher.loadedAtShow.has_value());
+    EXPECT_FALSE(*watcher.loadedAtShow);
+    EXPECT_TRUE(vl::core::PbBFrmMainCharge);
+
+    // The search bar with the station of the base.
+    EXPECT_EQ(main.ComboRecherche(0).Text(), QStringLiteral("Libellé"));
+    EXPECT_EQ(main.ComboRecherche(1).Text(), QStringLiteral("Commence"));
+    EXPECT_EQ(main.ComboRecherche(2).Text(), QStringLiteral("Station 1"));
+    // Main tabs: shown by caption, recognised by tag; no incident, so no incidents tab.
+    ASSERT_EQ(main.SftTabsMain.TabCount(), 3);
+    const QStringList captions = {main.SftTabsMain.TabCaption(0), main.SftTabsMain.TabCaption(1),
+                                  main.SftTabsMain.TabCaption(2)};
+    EXPECT_EQ(captions, (QStringList{"Musique", "Publicité", "Incidents"}));
+    EXPECT_EQ(main.SftTabsMain.TabTag(1), QStringLiteral("Publicite"));
+    EXPECT_FALSE(main.SftTabsMain.TabVisible(2));
+    EXPECT_EQ(main.SftTabsMain.Current(), 0);
+    EXPECT_EQ(main.SftTabsMusique.Current(), 0);
+    EXPECT_EQ(main.SftTabsMusique.TabCount(), 26);
+    EXPECT_EQ(main.SftTabsPublicite.TabCount(), 9);
+    // The step labels made at run time read "A" to "Z" then "a" to "x".
+    EXPECT_EQ(main.LabelStep.Count(), 50);
+    EXPECT_EQ(main.LabelStep(25).Caption(), QStringLiteral("Z"));
+    EXPECT_EQ(main.LabelStep(26).Caption(), QStringLiteral("a"));
+    EXPECT_EQ(main.LabelStep(49).Caption(), QStringLiteral("x"));
+    // First start: the duplication options are on.
+    EXPECT_TRUE(PbTDuplicationMorceau.Image && PbTDuplicationMorceau.BN && PbTDuplicationMorceau.Son);
+    EXPECT_TRUE(PbTDuplicationArtiste.Image && PbTDuplicationArtiste.BN);
+    EXPECT_EQ(main.WindowState(), vl::ui::vbMaximized);
+}
+
+TEST_F(Demarrage, TraceHoldsTheStepsFromTheSettingsWindowOnAndTheFramedDuration)
+{
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    const QStringList lines = traceLines();
+    auto indexOf = [&](const QString& text) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines.at(i).endsWith(text))
+                return i;
+        return -1;
+    };
+    // Nothing is recorded before the settings window begins to load.
+    EXPECT_EQ(indexOf(QStringLiteral("FrmMain: Init General: Start")), -1);
+    EXPECT_EQ(indexOf(QStringLiteral("----- Library: Init: General -----")), -1);
+    EXPECT_EQ(indexOf(QStringLiteral("----- Init: InitGeneralSite -----")), -1);
+    const int open = indexOf(QStringLiteral("----- Library: Pervasive: Open -----"));
+    const int end = indexOf(QStringLiteral("FrmMain: Init General: End"));
+    const int fin = indexOf(QStringLiteral("----- Library: Init: Fin -----"));
+    EXPECT_GE(open, 0);
+    EXPECT_GT(end, open);
+    EXPECT_GT(fin, end);
+
+    int duration = -1;
+    const QRegularExpression re(QStringLiteral("----- Init: Duration: (\\d+) ms$"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const auto m = re.match(lines.at(i));
+        if (!m.hasMatch())
+            continue;
+        duration = i;
+        ASSERT_GT(i, 0);
+        ASSERT_LT(i + 1, lines.size());
+        const QString text = m.captured(0);
+        EXPECT_TRUE(lines.at(i - 1).endsWith(QString(text.size(), QLatin1Char('='))));
+        EXPECT_TRUE(lines.at(i + 1).endsWith(QString(text.size(), QLatin1Char('='))));
+        std::cout << "[ startup  ] Init: Duration: " << m.captured(1).toStdString() << " ms\n";
+    }
+    EXPECT_GT(duration, fin);
+}
+
+TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    const QStringList expected = {
+        "Library: Init: General",
+        "Library: Init: InitGeneralSysteme",
+        "Init: InitGeneralPath",
+        "Init: InitGeneralSite",
+        "Library: Init: Setup",
+        "Library: Frm_Main: Loading",
+        "Library: Pervasive: Open",
+        "Library: Init: Bases",
+        "Library: Init: Create Object",
+        "Library: Init: Display",
+        "Library: Init: Fin",
+    };
+    EXPECT_EQ(Frm_Main::instance().etapesAnnoncees(), expected);
+    QStringList declared;
+    for (const auto& e : Frm_Main::etapesInitGeneral())
+        if (!e.caption.isEmpty())
+            declared << e.caption;
+    for (const auto& e : Frm_Main::etapesChargement())
+        if (!e.caption.isEmpty())
+            declared << e.caption;
+    EXPECT_EQ(declared, expected);
+}
+
+TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
+{
+    ASSERT_NO_FATAL_FAILURE(makeSite());
+    vl::core::PbSDossierProgramme = kDossierProgramme;
+    vl::core::NomDossierSettings();
+    const QString s = vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+    using vl::core::EcritureIni;
+    EcritureIni(s, "DuplicationMorceau", "BN", "0");
+    EcritureIni(s, "DuplicationArtiste", "Image", "0");
+    EcritureIni(s, "Morceau", "MasquerPointeurs", "1");
+    EcritureIni(s, "StationsAll", "Horloge", "1");
+    EcritureIni(s, "PubCampagnes", "VisuNbre", "1");
+    EcritureIni(s, "PG", "CoeffLargeur", "2");
+    // A short first piece is padded with "0"; the second piece begins at category 255.
+    EcritureIni(s, "PG", "Expanded_Morceau", "101");
+    EcritureIni(s, "PG", "Expanded_Morceau_2", "1");
+    EcritureIni(s, "Comportement", "LastStation", "1");
+    EcritureIni(s, "Stations", "Last", "7");  // beyond the one station: ignored, silently
+    const QString pos = vl::core::NomFichierSettings("_Positions", ".Ini", "VL3_Library");
+    EcritureIni(pos, "FrmPos", "Frm_Main_WindowState", "0");
+    EcritureIni(pos, "FrmPos", "Frm_Main_Width", "9000");
+    EcritureIni(pos, "FrmPos", "Frm_Main_Height", "99999");
+    vl::core::PbSDossierSettings.clear();
+    vl::ini::clearCache();
+
+    Frm_Main::instance().Form_Initialize();
+    Frm_Main::instance().Load();
+    Frm_Main& main = Frm_Main::instance();
+    EXPECT_TRUE(PbTDuplicationMorceau.Image);
+    EXPECT_FALSE(PbTDuplicationMorceau.BN);
+    EXPECT_FALSE(PbTDuplicationArtiste.Image);
+    EXPECT_TRUE(main.Mnu("MnuMorMasquerSonMorceau")->Checked());
+    EXPECT_FALSE(main.Mnu("MnuPointeurs")->Visible());
+    EXPECT_FALSE(main.Mnu("MnuEcouteMain")->Visible());
+    EXPECT_TRUE(main.Mnu("MnuHorSaveAllStations")->Checked());
+    EXPECT_FALSE(main.Mnu("MnuMorSaveAllStations")->Checked());
+    EXPECT_TRUE(main.Mnu("MnuPodLoadPicture")->Checked());
+    EXPECT_TRUE(main.Mnu("MnuCampagnes", 1).Checked());
+    EXPECT_TRUE(main.Mnu("MnuCampagnes", 0).Checked());
+    EXPECT_EQ(PbICoeffLargeur, 2);
+    EXPECT_TRUE(PbBExpandedMorceau[0]);
+    EXPECT_FALSE(PbBExpandedMorceau[1]);
+    EXPECT_TRUE(PbBExpandedMorceau[2]);
+    EXPECT_FALSE(PbBExpandedMorceau[3]);
+    EXPECT_TRUE(PbBExpandedMorceau[254]);
+    EXPECT_EQ(main.ComboRecherche(2).ListIndex(), 0);
+    EXPECT_EQ(main.WindowState(), vl::ui::vbNormal);
+    EXPECT_EQ(main.Width(), 9000);
+    EXPECT_EQ(main.Height(), vl::ui::Screen::Height());
+}
+
+struct PrerequisCase {
+    bool first;
+    bool second;
+    const char* version;
+    int answer;
+};
+
+class ComposantsManquants : public MainWindowRun, public ::testing::WithParamInterface<PrerequisCase> {};
+
+TEST_P(ComposantsManquants, NameTheVersionToInstallAndStop)
+{
+    const PrerequisCase c = GetParam();
+    auto saved = prerequis();
+    prerequis()[0].present = [&] { return c.first; };
+    prerequis()[1].present = [&] { return c.second; };
+    vl::clock::FakeClock clock;
+    vl::clock::ScopedClock scoped(clock);
+    user_.expectMsgBox(QString::fromLatin1(c.version), vl::interaction::vbOK);
+    user_.expectMsgBox(QStringLiteral("Voulez-vous télécharger le fichier et faire l'installation ?"), c.answer);
+    if (c.answer == vl::interaction::vbYes) {
+        user_.expectOpenUrl(QStringLiteral("/VL/Releases/VL_34/Setup_VL3_Composants_V34.exe"));
+    }
+
+    // The window object exists already in this process: its creation runs again here.
+    Frm_Main::instance().Form_Initialize();
+    Frm_Main::instance().Load();
+    prerequis() = saved;
+
+    EXPECT_TRUE(PbBComposantsManquants);
+    EXPECT_TRUE(termination_.asked());
+    EXPECT_FALSE(Frm_Main::instance().IsLoaded());
+    EXPECT_FALSE(vl::core::PbBFrmMainCharge);
+    // Nothing of the start-up ran: no site, no settings window, no database.
+    EXPECT_TRUE(vl::core::PbSDossierProgramme.isEmpty());
+    EXPECT_EQ(vl::ui::Forms::find(QStringLiteral("FrmSetup")), nullptr);
+    EXPECT_FALSE(vl::core::PbBFichierOuvert[0][1][1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ComposantsManquants,
+                         ::testing::Values(PrerequisCase{false, true, "version 3.48 des", vl::interaction::vbNo},
+                                           PrerequisCase{false, false, "version 3.48 des", vl::interaction::vbYes},
+                                           PrerequisCase{true, false, "version 3.49.000 des", vl::interaction::vbNo}));
+
+struct LigneCase {
+    const char* ligne;
+    int instance;
+};
+
+class LigneDeCommande : public MainWindowRun, public ::testing::WithParamInterface<LigneCase> {};
+
+TEST_P(LigneDeCommande, GivesTheInstanceNumber)
+{
+    vl::clock::FakeClock clock;
+    vl::clock::ScopedClock scoped(clock);
+    const uint64_t before = clock.tickMs();
+    AnalyseChaineCommand(QString::fromLatin1(GetParam().ligne));
+    EXPECT_EQ(PbINoInstance, GetParam().instance);
+    if (QString::fromLatin1(GetParam().ligne).contains(QStringLiteral("/wait=3000"), Qt::CaseInsensitive)) {
+        EXPECT_GT(clock.tickMs() - before, 3000u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LigneDeCommande,
+                         ::testing::Values(LigneCase{"/Instance=3", 3}, LigneCase{"/i=12 /IP=10.0.0.5", 10},
+                                           LigneCase{"/I=0", 1}, LigneCase{"/INSTANCE=4x /I=7", 4},
+                                           LigneCase{"/Wait=3000", 0}, LigneCase{"/IP=192.168.1.2", 0}));
+
+}  // namespace

@@ -1,0 +1,162 @@
+#pragma once
+#include "core/FrmMsg.h"
+#include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Instance.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Settings.h"
+#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Lib_Main.h"
+#include "platform/clock/Clock.h"
+#include "platform/ini/IniFile.h"
+#include "platform/paths/Paths.h"
+#include "platform/process/Termination.h"
+#include "settings/FrmSetup.h"
+#include "platform/interaction/ScriptedInteraction.h"
+#include "support/TempRoot.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <optional>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << "{";
+    for (const QString& s : l)
+        *os << "\n  \"" << s.toStdString() << '"';
+    *os << " }";
+}
+
+namespace vl::test {
+
+// A scripted user installed for one test: an unexpected prompt fails the test, and so
+// does an answer left unused at the end.
+class User : public vl::interaction::ScriptedInteraction {
+public:
+    User() : previous_(vl::interaction::install(this))
+    {
+        onFailure = [](const QString& problem) { ADD_FAILURE() << problem.toStdString(); };
+    }
+    ~User() override
+    {
+        vl::interaction::install(previous_);
+        if (checkAtEnd_) {
+            EXPECT_EQ(pending(), 0) << "scripted answers left unused";
+        }
+    }
+    void dontCheckAtEnd() { checkAtEnd_ = false; }
+
+private:
+    vl::interaction::Interaction* previous_;
+    bool checkAtEnd_ = true;
+};
+
+// Makes the default site under `root` with the script that the run command uses.
+inline QString makeDefaultSite(const QString& root)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VL_BUILD_DIR"), QStringLiteral(VL_BINARY_DIR));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(VL_SOURCE_DIR "/scripts/make-default-site"), {root});
+    p.waitForFinished(60000);
+    return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAll()) + QStringLiteral(" (exit ")
+                                                 + QString::number(p.exitCode()) + QLatin1Char(')');
+}
+
+// A run of the program in a fresh run root holding the default site: every value of the
+// run back at its start, a scripted user that fails on any unexpected prompt, and the
+// end of the program recorded instead of done.
+class MainWindowRun : public ::testing::Test {
+protected:
+    MainWindowRun()
+    {
+        resetAll();
+        vl::paths::reloadMappings();
+        vl::ini::clearCache();
+    }
+    ~MainWindowRun() override
+    {
+        auto& main = vl::mainwindow::Frm_Main::instance();
+        if (main.IsLoaded()) {
+            // A shutdown the test did not ask for: quick and silent.
+            vl::clock::FakeClock rapide;
+            vl::clock::ScopedClock c(rapide);
+            user_.dontCheckAtEnd();
+            vl::mainwindow::PbBFermetureLancee = true;
+            main.Unload(vl::ui::vbFormCode);
+        }
+        resetAll();
+        vl::ini::clearCache();
+    }
+
+    static void resetAll()
+    {
+        using namespace vl::core;
+        vl::mainwindow::resetLibMain();
+        resetTraceLog();
+        resetSite();
+        resetFolderMemory();
+        ResetDataLayer();
+        LibererMutexProgramme();
+        PbBFrmSetupEnChargement = false;
+        PbBFrmSetupCharge = false;
+        PbBFrmMainCharge = false;
+        PbBUtilitaireEnCours = false;
+        PbINoBase = 0;
+        PbSDossierSettings.clear();
+        PbSDossierProgramme.clear();
+        PbLVersionWindows = 0;
+        reportedErrors().clear();
+        vl::settings::FrmSetup::resetInstance();
+        vl::settings::FrmSetup::instance().ListeLog.clear();
+        auto& bis = vl::mainwindow::Frm_MainBis::instance();
+        bis.ListeLogTemp.clear();
+        bis.ListeUDP.Clear();
+        bis.TimerUDP.setInterval(5000);
+        bis.CheckIncidentsFeuilleNonChargee = 0;
+        auto& main = vl::mainwindow::Frm_Main::instance();
+        main.reinitialiser();
+        for (int i = 0; i < main.ListeIncidentsCount(); ++i)
+            main.ListeIncidents(i).clear();
+        main.AcquitterIncident();
+    }
+
+    void makeSite()
+    {
+        const QString err = makeDefaultSite(root_.path());
+        ASSERT_TRUE(err.isEmpty()) << err.toStdString();
+        vl::paths::reloadMappings();
+        vl::ini::clearCache();
+    }
+
+    // Creates and loads the main window: the whole start-up.
+    void startUp()
+    {
+        ASSERT_NO_FATAL_FAILURE(makeSite());
+        // The window object outlives a test: its creation runs again for each run.
+        vl::mainwindow::Frm_Main::instance().Form_Initialize();
+        vl::mainwindow::Frm_Main::instance().Load();
+    }
+
+    QStringList traceLines() const { return vl::settings::FrmSetup::instance().ListeLog; }
+
+    QString readIni(const QString& file, const QString& section, const QString& key)
+    {
+        vl::ini::clearCache();
+        return vl::core::LectureIni(file, section, key, QStringLiteral("<none>"));
+    }
+
+    TempRoot root_;
+    vl::process::RecordingTermination termination_;
+    vl::process::ScopedTermination scopedTermination_{termination_};
+    User user_;
+};
+
+}  // namespace vl::test
