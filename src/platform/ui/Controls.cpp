@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -490,9 +491,28 @@ PictureBox::PictureBox(LoadFrom, const PictureBox& design) : Control(LoadFrom{},
     setPicture(design.picture_);
 }
 
+// The area of a picture box: its picture, then what the system draws on it.
+class PictureArea : public QLabel {
+public:
+    PictureArea(PictureBox& box, QWidget* parent) : QLabel(parent), box_(box) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (box_.Paint) {
+            QPainter painter(this);
+            box_.Paint(painter);
+        }
+    }
+
+private:
+    PictureBox& box_;
+};
+
 void PictureBox::build(Container& container)
 {
-    area_ = new QLabel(container.containerWidget());
+    area_ = new PictureArea(*this, container.containerWidget());
     area_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWidget(area_);
 }

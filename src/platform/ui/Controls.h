@@ -12,6 +12,7 @@ class QRadioButton;
 class QPushButton;
 class QLabel;
 class QGroupBox;
+class QPainter;
 
 namespace vl::ui {
 
@@ -196,6 +197,10 @@ public:
     double ScaleWidth() const { return Width(); }
     double ScaleHeight() const { return Height(); }
 
+    // Comes each time the area is drawn, after its picture, with a painter on it
+    // (pixel coordinates): what the system draws in its Paint handlers goes here.
+    std::function<void(QPainter& Painter)> Paint;
+
     QWidget* containerWidget() override { return widget(); }
     Form* parentForm() override { return Control::parentForm(); }
 
@@ -203,6 +208,7 @@ protected:
     bool clickFromMouse() const override { return true; }
 
 private:
+    friend class PictureArea;
     void build(Container& container);
     QLabel* area_ = nullptr;
     QPixmap picture_;

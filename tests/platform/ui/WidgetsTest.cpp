@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSlider>
@@ -150,6 +151,24 @@ TEST_F(WidgetsTest, ShapesDrawTheirFillAndBorderAndLetTheContainerShowElsewhere)
     EXPECT_TRUE(near(after.pixelColor(50, 25), Qt::white));
     EXPECT_EQ(vbErrorOf([&] { bar.setShape(6); }), vberr::InvalidPropertyValue);
     EXPECT_EQ(vbErrorOf([&] { bar.setFillStyle(2); }), vberr::InvalidPropertyValue);
+}
+
+TEST_F(WidgetsTest, APictureBoxDrawsWhatItsPaintHandlerDrawsOverItsPicture)
+{
+    PictureBox wave(form, QStringLiteral("PictureBMPTravail"));
+    wave.Move(0, 0, 1500, 750); // 100 x 50 pixels
+    QPixmap background(100, 50);
+    background.fill(Qt::white);
+    wave.setPicture(background);
+    int paints = 0;
+    wave.Paint = [&](QPainter& Painter) {
+        ++paints;
+        Painter.fillRect(QRect(40, 0, 20, 50), Qt::red); // the play head
+    };
+    const QImage img = picture(wave);
+    EXPECT_GE(paints, 1);
+    EXPECT_TRUE(near(img.pixelColor(10, 25), Qt::white));
+    EXPECT_TRUE(near(img.pixelColor(50, 25), Qt::red));
 }
 
 TEST_F(WidgetsTest, AStatusBarHasNumberedPanelsOfTheirOwnWidths)
