@@ -18,6 +18,7 @@
 #include "platform/error/VbError.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 
 namespace vl::core {
@@ -122,10 +123,10 @@ void InitGeneralPath(int16_t Index)
             debut = 0;
             fin = PbINbBaseSite - 1;
             if (fin < 0)
-                fin = borner(static_cast<int16_t>(outils::valInt(LectureIni(PbSFichierSite, kSite,
-                                                                            QStringLiteral("NbBase"),
-                                                                            QStringLiteral("1")))),
-                             kNbBasesMax, QStringLiteral("bases"), -1) - 1;
+                // Clamped quietly here: the site reading that follows says it once.
+                fin = std::clamp(outils::valInt(LectureIni(PbSFichierSite, kSite, QStringLiteral("NbBase"),
+                                                           QStringLiteral("1"))),
+                                 1, kNbBasesMax) - 1;
         }
         if (fin >= kNbBasesMax)
             fin = kNbBasesMax - 1;

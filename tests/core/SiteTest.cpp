@@ -258,3 +258,33 @@ TEST_F(SiteTest, MissingSiteFileAndFoldersThatCannotBeMade)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SiteTest, MoreBasesThanTheTablesHoldAreClampedWithOneWarning)
+{
+    root_.copyFixture(QStringLiteral("sites/three-bases"), QString());
+    traceEnChargement();
+    EcritureIni(QStringLiteral("C:\\Velmora\\Settings\\VL3_Config.ini"), QStringLiteral("Site"), QStringLiteral("NbBase"),
+                QStringLiteral("7"));
+    int entrees = -1;
+    user_.expectModal(QStringLiteral("FrmSelectBase"), [&](QWidget*) {
+        FrmSelectBase& f = FrmSelectBase::instance();
+        entrees = f.ComboBase.ListCount();
+        f.ComboBase.setListIndex(entrees - 1);
+        f.CommandFermer(0).raiseClick();
+        return 1;
+    });
+    user_.expectMsgBox(QStringLiteral("Fichier 'C:\\VL_Data\\ZERE000.bt6' non trouvé"), vl::interaction::vbNo);
+    demarrer();
+    EXPECT_TRUE(user_.allAnswered());
+    EXPECT_EQ(traces().filter(QStringLiteral("Warning: 7 bases declared, 5 kept")).size(), 1);
+    // Bases 4 and 5 have no section: they take the default configuration folder.
+    EXPECT_EQ(entrees, 4);
+    EXPECT_EQ(LectureIni(QStringLiteral("C:\\Velmora\\Settings\\VL3_Config.ini"), QStringLiteral("Site"),
+                         QStringLiteral("NoBase"), {}),
+              QStringLiteral("5"));
+    EXPECT_EQ(PbTBase[0].DossierConfig, QStringLiteral("C:\\Brenmark\\Velmora\\Config\\"));
+}
+
+}  // namespace
