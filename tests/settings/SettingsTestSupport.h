@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ConfigTestSupport.h"
+#include "core/Lib_Public_Settings.h"
 #include "core/Lib_Site.h"
 #include "mainwindow/Lib_Main.h"
 #include "settings/FrmDetailDonnees.h"
@@ -44,19 +45,35 @@ protected:
         return vl::core::LectureIni(logical, section, cle, QStringLiteral("<absent>"));
     }
     // Asks Python's own INI reader for a value of a file we wrote: the independent check
-    // that the other programs of the site can read it.
+    // that the other programs of the site can read it. Each file is read once.
     QString lirePython(const QString& logical, const QString& section, const QString& cle)
     {
-        QProcess p;
-        p.start(QStringLiteral("python3"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("import configparser,sys\n"
-                                "c=configparser.RawConfigParser(strict=False)\nc.optionxform=str\n"
-                                "c.read(sys.argv[1],encoding='cp1252')\nsys.stdout.write(c.get(sys.argv[2],sys.argv[3]))"),
-                 host(logical), section, cle});
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
+        const QString h = host(logical);
+        const QDateTime date = QFileInfo(h).lastModified();
+        if (!lusParPython_.contains(h) || datesPython_.value(h) != date) {
+            QProcess p;
+            p.start(QStringLiteral("python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import configparser,sys\n"
+                                    "c=configparser.RawConfigParser(strict=False,interpolation=None)\n"
+                                    "c.optionxform=str\nc.read(sys.argv[1],encoding='cp1252')\n"
+                                    "for s in c.sections():\n"
+                                    "  for k,v in c.items(s): sys.stdout.write(s+'\\t'+k+'\\t'+v+'\\n')"),
+                     h});
+            p.waitForFinished();
+            QMap<QString, QString> valeurs;
+            for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+                const QStringList c = l.split(QLatin1Char('\t'));
+                if (c.size() == 3)
+                    valeurs[c[0] + QLatin1Char('|') + c[1]] = c[2];
+            }
+            lusParPython_[h] = valeurs;
+            datesPython_[h] = date;
+        }
+        return lusParPython_[h].value(section + QLatin1Char('|') + cle, QStringLiteral("<absent>"));
     }
+    QMap<QString, QMap<QString, QString>> lusParPython_;
+    QMap<QString, QDateTime> datesPython_;
     QString posteIni() { return vl::settings::FichierSettingsPoste(); }
     QString configBase(const QString& nom) { return vl::settings::FichierConfigBase(0, nom); }
     QString localBase(const QString& nom) { return vl::settings::FichierLocalBase(0, nom); }
