@@ -6,7 +6,13 @@
 #include "platform/spread/SpreadTableModel.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
@@ -96,7 +102,10 @@ Spread::Spread(QWidget* parent) : QWidget(parent)
         emit RightClick(1, i.isValid() ? i.column() + 1 : -1, i.isValid() ? i.row() + 1 : -1,
                         at.x(), at.y());
     });
-    connect(hHeader_, &QHeaderView::sectionClicked, this, [this](int s) { emit Click(s + 1, 0); });
+    connect(hHeader_, &QHeaderView::sectionClicked, this, [this](int s) {
+        emit Click(s + 1, 0);
+        userSorts(s + 1);
+    });
     connect(vHeader_, &QHeaderView::sectionClicked, this, [this](int s) { emit Click(0, s + 1); });
     connect(hHeader_, &QHeaderView::sectionResized, this, [this](int s, int, int size) {
         // A width the user drags stays with the column, in twips.
@@ -118,6 +127,17 @@ Spread::Spread(QWidget* parent) : QWidget(parent)
         s.selectedRows.clear();
         for (const QModelIndex& i : view_->selectionModel()->selectedRows())
             s.selectedRows.insert(i.row() + 1);
+        // The user's block is the one the clipboard verbs work on.
+        const QItemSelection sel = view_->selectionModel()->selection();
+        if (sel.isEmpty()) {
+            s.blockCol = s.blockRow = s.blockCol2 = s.blockRow2 = 0;
+        } else {
+            const QItemSelectionRange& r = sel.first();
+            s.blockCol = r.left() + 1;
+            s.blockRow = r.top() + 1;
+            s.blockCol2 = r.right() + 1;
+            s.blockRow2 = r.bottom() + 1;
+        }
     });
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emitTopLeftIfMoved(); });
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -131,6 +151,8 @@ Spread::Spread(QWidget* parent) : QWidget(parent)
     });
     if (auto* corner = view_->findChild<QAbstractButton*>())
         corner->installEventFilter(this);
+    view_->installEventFilter(this);
+    view_->viewport()->installEventFilter(this);
     syncView();
 }
 
@@ -207,8 +229,87 @@ void Spread::resizeEvent(QResizeEvent* e)
     }
 }
 
+int Spread::vbShift(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+int Spread::vbKeyCode(int key)
+{
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ||
+        key == Qt::Key_Space)
+        return key;  // the same codes
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return key < 256 ? key : 0;
+    }
+}
+
 bool Spread::eventFilter(QObject* watched, QEvent* e)
 {
+    if (view_ && watched == view_ && e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        emit KeyDown(vbKeyCode(ke->key()), vbShift(ke->modifiers()));
+        return false;
+    }
+    if (view_ && watched == view_->viewport()) {
+        auto button = [](Qt::MouseButton b) {
+            return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+        };
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            const QPoint at = view_->viewport()->mapTo(this, me->position().toPoint());
+            if (e->type() == QEvent::MouseButtonPress)
+                emit MouseDown(button(me->button()), vbShift(me->modifiers()), at.x() * TwipsPerPixel,
+                               at.y() * TwipsPerPixel);
+            else
+                emit MouseUp(button(me->button()), vbShift(me->modifiers()), at.x() * TwipsPerPixel,
+                             at.y() * TwipsPerPixel);
+            return false;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            if (oleDropMode_ != 1)
+                return false;
+            static_cast<QDropEvent*>(e)->acceptProposedAction();
+            return true;
+        case QEvent::Drop: {
+            if (oleDropMode_ != 1)
+                return false;
+            auto* de = static_cast<QDropEvent*>(e);
+            const QPoint p = de->position().toPoint();
+            const QModelIndex i = view_->indexAt(p);
+            const QPoint at = view_->viewport()->mapTo(this, p);
+            de->acceptProposedAction();
+            emit OLEDragDrop(de->mimeData(), i.isValid() ? i.column() + 1 : -1,
+                             i.isValid() ? i.row() + 1 : -1, at.x() * TwipsPerPixel, at.y() * TwipsPerPixel);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
     if (e->type() == QEvent::Paint && watched == view_->findChild<QAbstractButton*>()) {
         auto* w = static_cast<QWidget*>(watched);
         QPainter p(w);
@@ -1347,6 +1448,8 @@ void Spread::onCurrentChanged(int newCol, int newRow)
     s.activeRow = newRow;
     if (oldCol != newCol || oldRow != newRow)
         emit LeaveCell(oldCol, oldRow, newCol, newRow);
+    if (oldRow != newRow)
+        emit LeaveRow(oldRow, newRow);
 }
 
 bool Spread::SelModeSelected() const
@@ -1532,6 +1635,187 @@ void Spread::Sort(int col, int row, int col2, int row2, const std::vector<int>& 
 {
     cur().data.sortRows(col, row, col2, row2, keys, orders);
     changed(Structure);
+}
+
+// ---------------------------------------------------------------- notes, blocks, clipboard
+
+QString Spread::CellNote() const
+{
+    return readAttr(&CellAttributes::note, QString());
+}
+
+void Spread::setCellNote(const QString& note)
+{
+    applyAttr(&CellAttributes::note, note);
+}
+
+void Spread::SetSelection(int col, int row, int col2, int row2)
+{
+    SheetState& s = cur();
+    const SpreadSheet& d = s.data;
+    const int c1 = d.normCol(col, true), r1 = d.normRow(row, true);
+    const int c2 = d.normCol(col2, true), r2 = d.normRow(row2, true);
+    if ((c1 != -1 && c1 < 1) || (r1 != -1 && r1 < 1) || (c2 != -1 && c2 < 1) || (r2 != -1 && r2 < 1))
+        badIndex();  // headers are not selected
+    s.blockCol = c1 == -1 ? 1 : std::min(c1, c2 == -1 ? c1 : c2);
+    s.blockCol2 = c1 == -1 ? d.maxCols() : std::max(c1, c2 == -1 ? c1 : c2);
+    s.blockRow = r1 == -1 ? 1 : std::min(r1, r2 == -1 ? r1 : r2);
+    s.blockRow2 = r1 == -1 ? d.maxRows() : std::max(r1, r2 == -1 ? r1 : r2);
+    if (addressedIsShown() && redraw_ && !(dirty_ & Structure) && s.blockCol2 >= 1 && s.blockRow2 >= 1) {
+        syncing_ = true;
+        view_->selectionModel()->select(
+            QItemSelection(model_->index(s.blockRow - 1, s.blockCol - 1),
+                           model_->index(s.blockRow2 - 1, s.blockCol2 - 1)),
+            QItemSelectionModel::ClearAndSelect);
+        syncing_ = false;
+    }
+}
+
+int Spread::SelBlockCol() const
+{
+    return cur().blockCol ? cur().blockCol : cur().activeCol;
+}
+
+int Spread::SelBlockRow() const
+{
+    return cur().blockRow ? cur().blockRow : cur().activeRow;
+}
+
+int Spread::SelBlockCol2() const
+{
+    return cur().blockCol2 ? cur().blockCol2 : cur().activeCol;
+}
+
+int Spread::SelBlockRow2() const
+{
+    return cur().blockRow2 ? cur().blockRow2 : cur().activeRow;
+}
+
+void Spread::ClipboardCopy()
+{
+    const SpreadSheet& d = cur().data;
+    const int c2 = std::min(SelBlockCol2(), d.maxCols()), r2 = std::min(SelBlockRow2(), d.maxRows());
+    QString out;
+    for (int r = SelBlockRow(); r <= r2; ++r) {
+        for (int c = SelBlockCol(); c <= c2; ++c) {
+            if (c > SelBlockCol())
+                out += u'\t';
+            out += d.textAt(c, r);
+        }
+        out += u'\n';
+    }
+    QGuiApplication::clipboard()->setText(out);
+}
+
+void Spread::ClipboardPaste()
+{
+    SpreadSheet& d = cur().data;
+    QString in = QGuiApplication::clipboard()->text();
+    in.remove(u'\r');
+    QStringList lines = in.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    const int top = SelBlockRow(), left = SelBlockCol();
+    for (int i = 0; i < lines.size() && top + i <= d.maxRows(); ++i) {
+        const QStringList cells = lines[i].split(u'\t');
+        for (int j = 0; j < cells.size() && left + j <= d.maxCols(); ++j)
+            d.setText(left + j, top + i, cells[j]);
+    }
+    changed(d.anyMerge() ? unsigned(Paint | Spans) : unsigned(Paint));
+}
+
+bool Spread::GetCellPos(int col, int row, int& left, int& top, int& width, int& height) const
+{
+    const SpreadSheet& d = cur().data;
+    const int c = d.normCol(col), r = d.normRow(row);
+    if (!addressedIsShown() || (dirty_ & Structure) || c < 1 || r < 1 || d.colHidden(c) || d.rowHidden(r))
+        return false;
+    const QRect cell(view_->columnViewportPosition(c - 1), view_->rowViewportPosition(r - 1),
+                     view_->columnWidth(c - 1), view_->rowHeight(r - 1));
+    if (cell.isEmpty() || !view_->viewport()->rect().intersects(cell))
+        return false;
+    const QPoint at = view_->viewport()->mapTo(this, cell.topLeft());
+    left = at.x() * TwipsPerPixel;
+    top = at.y() * TwipsPerPixel;
+    width = cell.width() * TwipsPerPixel;
+    height = cell.height() * TwipsPerPixel;
+    return true;
+}
+
+// ---------------------------------------------------------------- user actions
+
+void Spread::setUserColAction(int action)
+{
+    if (action < 0 || action > 1)
+        badValue();
+    userColAction_ = action;
+}
+
+void Spread::setOLEDropMode(int mode)
+{
+    if (mode < 0 || mode > 1)
+        badValue();
+    oleDropMode_ = mode;
+    view_->setAcceptDrops(mode == 1);
+    view_->viewport()->setAcceptDrops(mode == 1);
+}
+
+void Spread::setMousePointer(int pointer)
+{
+    if (pointer != 0 && pointer != 1 && pointer != 99)
+        badValue();
+    mousePointer_ = pointer;
+    applyPointer();
+}
+
+void Spread::setMouseIcon(const QPixmap& picture)
+{
+    mouseIcon_ = picture;
+    applyPointer();
+}
+
+void Spread::applyPointer()
+{
+    QWidget* v = view_->viewport();
+    if (mousePointer_ == 99 && !mouseIcon_.isNull())
+        v->setCursor(QCursor(mouseIcon_));
+    else if (mousePointer_ == 1)
+        v->setCursor(Qt::ArrowCursor);
+    else
+        v->unsetCursor();
+}
+
+void Spread::setBorderStyle(int style)
+{
+    if (style < 0 || style > 1)
+        badValue();
+    borderStyle_ = style;
+    view_->setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void Spread::userSorts(int col)
+{
+    if (userColAction_ != 1)
+        return;
+    SheetState& s = *sheets_[std::size_t(activeSheet_ - 1)];
+    if (col < 1 || col > s.data.maxCols())
+        return;
+    bool cancel = false;
+    emit BeforeUserSort(col, &cancel);
+    if (cancel)
+        return;
+    // A second click on the same column turns the order round.
+    const SortOrder order = s.lastUserSortCol == col && s.lastUserSort == SortOrder::Ascending
+                                ? SortOrder::Descending
+                                : SortOrder::Ascending;
+    s.data.sortRows(-1, -1, -1, -1, {col}, {order});
+    s.lastUserSortCol = col;
+    s.lastUserSort = order;
+    const int keep = sheet_;
+    sheet_ = activeSheet_;
+    changed(Structure);
+    sheet_ = keep;
+    emit AfterUserSort(col);
 }
 
 // ---------------------------------------------------------------- the user's edits

@@ -1,12 +1,14 @@
 #pragma once
 #include "platform/spread/SpreadSheet.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 #include <map>
 #include <set>
 #include <vector>
 
+class QMimeData;
 class QTableView;
 class QTabBar;
 
@@ -247,6 +249,41 @@ public:
     void Sort(int col, int row, int col2, int row2, const std::vector<int>& keys,
               const std::vector<SortOrder>& orders);
 
+    // --- notes, blocks and the clipboard
+    QString CellNote() const;
+    void setCellNote(const QString& note);
+    // Selects the block col..col2 x row..row2 (-1: all) on screen; the block stays
+    // the one ClipboardCopy and ClipboardPaste work on.
+    void SetSelection(int col, int row, int col2, int row2);
+    int SelBlockCol() const;
+    int SelBlockRow() const;
+    int SelBlockCol2() const;
+    int SelBlockRow2() const;
+    // The selected block (else the active cell) as lines of tab-separated texts.
+    void ClipboardCopy();
+    // Tab-separated lines written from the selected block's (else the active
+    // cell's) top left corner, cut at the sheet's edges.
+    void ClipboardPaste();
+
+    // --- where a cell shows: left, top, width and height in twips inside the
+    // control; false when the cell is not on view.
+    bool GetCellPos(int col, int row, int& left, int& top, int& width, int& height) const;
+
+    // --- user actions the program allows
+    // 0 none, 1 sort on a click in a column header (BeforeUserSort, AfterUserSort).
+    int UserColAction() const noexcept { return userColAction_; }
+    void setUserColAction(int action);
+    // 0 no drops, 1 drops handed to OLEDragDrop.
+    int OLEDropMode() const noexcept { return oleDropMode_; }
+    void setOLEDropMode(int mode);
+    // 0 the default pointer, 1 an arrow; 99 the picture given by setMouseIcon.
+    int MousePointer() const noexcept { return mousePointer_; }
+    void setMousePointer(int pointer);
+    void setMouseIcon(const QPixmap& picture);
+    // 0 no border, 1 a single line.
+    int BorderStyle() const noexcept { return borderStyle_; }
+    void setBorderStyle(int style);
+
     // --- for the view and for tests
     const SpreadSheet& sheetData(int sheet) const;
     const SheetOptions& sheetOptions(int sheet) const;
@@ -265,6 +302,16 @@ signals:
     void TopLeftChange(int oldLeft, int oldTop, int newLeft, int newTop);
     void ButtonClicked(int col, int row, int buttonDown);
     void SheetChanged(int oldSheet, int newSheet);
+    void LeaveRow(int row, int newRow);
+    // Buttons 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x, y in twips.
+    void MouseDown(int button, int shift, int x, int y);
+    void MouseUp(int button, int shift, int x, int y);
+    // Key codes as the system knows them (13 Enter, 32 space, 37..40 arrows, 65.. letters).
+    void KeyDown(int keyCode, int shift);
+    // Set *cancel to keep the rows as they are.
+    void BeforeUserSort(int col, bool* cancel);
+    void AfterUserSort(int col);
+    void OLEDragDrop(const QMimeData* data, int col, int row, int x, int y);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -279,6 +326,9 @@ private:
         int activeCol = 1, activeRow = 1;
         int topRow = 1, leftCol = 1;
         std::set<int> selectedRows;
+        int blockCol = 0, blockRow = 0, blockCol2 = 0, blockRow2 = 0;  // 0: no block
+        SortOrder lastUserSort = SortOrder::None;
+        int lastUserSortCol = 0;
     };
     enum Dirty : unsigned { Paint = 1, Structure = 2, Spans = 4, Geometry = 8 };
 
@@ -306,6 +356,10 @@ private:
     void onCurrentChanged(int newCol, int newRow);
     void userEdited(int col, int row, const QString& text);
     void userToggled(int col, int row, bool checked);
+    void userSorts(int col);
+    void applyPointer();
+    static int vbKeyCode(int qtKey);
+    static int vbShift(Qt::KeyboardModifiers m);
 
     std::vector<std::unique_ptr<SheetState>> sheets_;
     int sheet_ = 1;
@@ -319,6 +373,11 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int lastTop_ = 1, lastLeft_ = 1;
     int tabStripPolicy_ = 0;
+    int userColAction_ = 0;
+    int oleDropMode_ = 0;
+    int mousePointer_ = 0;
+    int borderStyle_ = 1;
+    QPixmap mouseIcon_;
     std::map<int, bool> appliedHiddenRows_;
     std::map<int, double> appliedRowHeights_;
 

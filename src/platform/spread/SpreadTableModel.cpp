@@ -110,7 +110,7 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
     // Roles the grid never answers cost nothing: the view asks for them per cell.
     switch (role) {
     case Qt::DisplayRole: case Qt::EditRole: case Qt::CheckStateRole: case Qt::BackgroundRole:
-    case Qt::ForegroundRole: case Qt::TextAlignmentRole: case Qt::FontRole:
+    case Qt::ForegroundRole: case Qt::TextAlignmentRole: case Qt::FontRole: case Qt::ToolTipRole:
         break;
     default:
         if (role < CellTypeRole || role > DecPlacesRole)
@@ -179,6 +179,12 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
         f.setBold(s.attrAt(&CellAttributes::fontBold, c, r, false));
         f.setItalic(s.attrAt(&CellAttributes::fontItalic, c, r, false));
         return f;
+    }
+    case Qt::ToolTipRole: {
+        if (s.attrs().note.empty())
+            return {};
+        const QString n = s.attrAt(&CellAttributes::note, c, r, QString());
+        return n.isEmpty() ? QVariant() : QVariant(n);
     }
     case CellTypeRole:
         return int(s.cellTypeAt(c, r));

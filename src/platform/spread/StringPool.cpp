@@ -54,8 +54,8 @@ uint32_t StringPool::acquire(const QString& text, Recent& recent, std::size_t co
         // An id remembered here may since have been freed or given to another text:
         // the comparison of the texts settles it.
         const uint32_t was = seen->id;
-        const bool hit = was != 0 && seen->hash == hash && was < entries_.size() && entries_[was].refs != 0 &&
-                         entries_[was].text == text;
+        const bool hit = was != 0 && seen->hash == hash && was < entries_.size() &&
+                         entries_[was].refs != 0 && entries_[was].text == text;
         recent.counted(hit);
         if (hit) {
             ++entries_[was].refs;

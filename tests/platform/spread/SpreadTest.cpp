@@ -3,6 +3,9 @@
 #include "platform/spread/SpreadTableModel.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
@@ -526,6 +529,143 @@ TEST(Spread, PaintsCellsHeadersAndChecksAsSet)
     auto* h = static_cast<QHeaderView*>(g.view()->horizontalHeader());
     EXPECT_EQ(h->height(), 32);  // two header rows of 240 twips
     EXPECT_EQ(g.view()->verticalHeader()->width(), 80);  // two header columns of 600 twips
+}
+
+TEST(Spread, BlocksGoThroughTheClipboardAsTabSeparatedLines)
+{
+    Grid t(4, 6);
+    Spread& g = t.g;
+    const char* rows[][3] = {{"A1", "B1", ""}, {"A2", "", "C2"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            g.SetText(c + 1, r + 1, QString::fromUtf8(rows[r][c]));
+    g.SetSelection(1, 1, 3, 2);
+    EXPECT_EQ(g.SelBlockCol2(), 3);
+    EXPECT_EQ(g.SelBlockRow2(), 2);
+    EXPECT_TRUE(g.view()->selectionModel()->isSelected(g.model()->index(1, 2)));
+    g.ClipboardCopy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("A1\tB1\t\nA2\t\tC2\n"));
+    // Pasted lower down and to the right: what falls off the sheet is dropped.
+    g.SetSelection(3, 5, 3, 5);
+    g.ClipboardPaste();
+    EXPECT_EQ(g.GetText(3, 5), QStringLiteral("A1"));
+    EXPECT_EQ(g.GetText(4, 5), QStringLiteral("B1"));
+    EXPECT_EQ(g.GetText(3, 6), QStringLiteral("A2"));
+    EXPECT_EQ(g.GetText(4, 6), QString());
+    // Text from elsewhere with Windows line ends.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ty\r\nz\r\n"));
+    g.SetSelection(1, 3, 1, 3);
+    g.ClipboardPaste();
+    EXPECT_EQ(g.GetText(1, 3), QStringLiteral("x"));
+    EXPECT_EQ(g.GetText(2, 3), QStringLiteral("y"));
+    EXPECT_EQ(g.GetText(1, 4), QStringLiteral("z"));
+    EXPECT_EQ(errorOf([&] { g.SetSelection(0, 1, 2, 2); }), 9);
+}
+
+TEST(Spread, HeaderClickSortsWhenAllowedWithItsEvents)
+{
+    Grid t(2, 4);
+    Spread& g = t.g;
+    const char* names[] = {"Rock", "Jazz", "Pop", "Blues"};
+    for (int r = 1; r <= 4; ++r) {
+        g.SetText(1, r, QString::fromUtf8(names[r - 1]));
+        g.SetText(2, r, QString::number(r));
+    }
+    Recorder after;
+    record(g, &Spread::AfterUserSort, after);
+    bool refuse = false;
+    QObject::connect(&g, &Spread::BeforeUserSort, &g, [&refuse](int, bool* cancel) { *cancel = refuse; });
+    auto column = [&](int c) {
+        QStringList out;
+        for (int r = 1; r <= 4; ++r)
+            out << g.GetText(c, r);
+        return out.join(u',');
+    };
+    emit g.view()->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(column(1), QStringLiteral("Rock,Jazz,Pop,Blues"));  // not allowed yet
+    g.setUserColAction(1);
+    emit g.view()->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(column(1), QStringLiteral("Blues,Jazz,Pop,Rock"));
+    EXPECT_EQ(column(2), QStringLiteral("4,2,3,1"));
+    emit g.view()->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(column(1), QStringLiteral("Rock,Pop,Jazz,Blues"));
+    ASSERT_EQ(after.count(), 2);
+    EXPECT_EQ(after.at(0).at(0).toInt(), 1);
+    refuse = true;
+    emit g.view()->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(column(2), QStringLiteral("1,3,2,4"));
+    EXPECT_EQ(after.count(), 2);
+}
+
+TEST(Spread, CellPositionsKeysNotesAndDrops)
+{
+    Grid t(5, 200);
+    Spread& g = t.g;
+    g.setColWidth(0, 4);
+    g.setColWidth(1, 10);
+    showNow(g);
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(g.GetCellPos(2, 1, left, top, width, height));
+    EXPECT_EQ(width, 960);
+    EXPECT_EQ(height, 240);
+    EXPECT_EQ(left, 480 + 1200 + 15 * g.view()->frameWidth());
+    EXPECT_FALSE(g.GetCellPos(2, 190, left, top, width, height));  // below the view
+    g.setCol(2);
+    g.setRow(-1);
+    g.setColHidden(true);
+    EXPECT_FALSE(g.GetCellPos(2, 1, left, top, width, height));
+
+    Recorder keys;
+    record(g, &Spread::KeyDown, keys);
+    struct Key { int qt; Qt::KeyboardModifiers mods; int code, shift; };
+    const Key cases[] = {{Qt::Key_Space, {}, 32, 0}, {Qt::Key_Return, {}, 13, 0},
+                         {Qt::Key_Down, Qt::ShiftModifier, 40, 1}, {Qt::Key_C, Qt::ControlModifier, 67, 2},
+                         {Qt::Key_F5, {}, 116, 0}, {Qt::Key_Delete, Qt::AltModifier, 46, 4}};
+    for (const Key& k : cases) {
+        QKeyEvent e(QEvent::KeyPress, k.qt, k.mods);
+        QApplication::sendEvent(g.view(), &e);
+        ASSERT_FALSE(keys.calls.empty());
+        EXPECT_EQ(keys.last(), (QList<QVariant>{k.code, k.shift})) << k.qt;
+    }
+
+    g.setCol(3);
+    g.setRow(4);
+    g.setCellNote(QStringLiteral("Durée hors antenne"));
+    EXPECT_EQ(g.CellNote(), QStringLiteral("Durée hors antenne"));
+    EXPECT_EQ(cell(g, 3, 4, Qt::ToolTipRole).toString(), QStringLiteral("Durée hors antenne"));
+    EXPECT_FALSE(cell(g, 3, 5, Qt::ToolTipRole).isValid());
+
+    Recorder drops;
+    QObject::connect(&g, &Spread::OLEDragDrop, &g, [&drops](const QMimeData* m, int c, int r, int, int) {
+        drops.calls.push_back({m->urls().value(0).toLocalFile(), c, r});
+    });
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/srv/music/a.mp3"))});
+    const QPoint at = g.view()->visualRect(g.model()->index(2, 0)).center();
+    QDropEvent refused(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(g.view()->viewport(), &refused);
+    EXPECT_EQ(drops.count(), 0);  // drops are off until the program takes them
+    g.setOLEDropMode(1);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(g.view()->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(g.view()->viewport(), &drop);
+    ASSERT_EQ(drops.count(), 1);
+    EXPECT_EQ(drops.at(0), (QList<QVariant>{QStringLiteral("/srv/music/a.mp3"), 1, 3}));
+}
+
+TEST(Spread, KeyboardRowChangeRaisesLeaveRow)
+{
+    Grid t(3, 10);
+    Spread& g = t.g;
+    Recorder rows;
+    record(g, &Spread::LeaveRow, rows);
+    g.view()->setCurrentIndex(g.model()->index(0, 0));
+    g.view()->setCurrentIndex(g.model()->index(0, 2));  // same row: no LeaveRow
+    g.view()->setCurrentIndex(g.model()->index(4, 2));
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.at(0), (QList<QVariant>{1, 5}));
 }
 
 }  // namespace
