@@ -151,7 +151,10 @@ int16_t appelSurEnregistrement(int16_t fichier, int16_t op, BlocPosition& bloc, 
     const std::size_t taille =
         std::max<std::size_t>({std::size_t(r->length()), std::size_t(catalogueLongueurEnreg(fichier)),
                                std::size_t(std::max<int32_t>(longueur, 0))});
-    std::vector<uint8_t> donnees(taille);
+    // One buffer for every call: a scan makes one call per record.
+    static std::vector<uint8_t> donnees;
+    if (donnees.size() < taille)
+        donnees.resize(taille);
     r->writeStored(donnees.data(), taille);
     BlocPosition b = bloc;
     int32_t lg = longueur;
@@ -338,6 +341,18 @@ void ligneSuppression(int16_t base, int32_t station, const QString& cle)
         raiseVbError(vberr::DeviceIoError, f.errorString());
 }
 
+// The moment of the last engine call, as the system's clock gives it: to the second, so
+// the local time is asked at most once a second however many calls a scan makes.
+void noteDernierAppel()
+{
+    static uint64_t dernierTop = 0;
+    const uint64_t top = vl::clock::GetTickCount64();
+    if (!PbDDernierAppelBase.isValid() || top < dernierTop || top - dernierTop >= 1000) {
+        PbDDernierAppelBase = vl::clock::Now();
+        dernierTop = top;
+    }
+}
+
 // The base and station of the call in progress, for the recovery after a lost connection.
 int16_t gBaseAppel = 0;
 int32_t gStationAppel = 1;
@@ -498,7 +513,7 @@ int16_t BTRieve_Reel(int16_t NoFichier, int16_t OP, BlocPosition& Bloc, int32_t&
     } catch (const std::exception& e) {
         trapError(e, identite("BTRieve_Reel"));
     }
-    PbDDernierAppelBase = vl::clock::Now();
+    noteDernierAppel();
     return status;
 }
 
@@ -539,10 +554,13 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
             NoStation = 1;
         if (!Appelant.trimmed().isEmpty()) {
             nettoieCle(Cle);
-            pousseOperation(NoBase, QStringLiteral("File:") + n2(NoFichier) + QStringLiteral(" Station:") +
-                                        QString::number(NoStation) + QStringLiteral(" OP:") + n2(OP) +
-                                        QStringLiteral(" K:") + n2(NoCle) + QStringLiteral(" [") + Cle +
-                                        QStringLiteral("] [") + Appelant + QLatin1Char(']'));
+            QString ligne;
+            ligne.reserve(48 + Cle.size() + Appelant.size());
+            ligne.append(QLatin1String("File:")).append(n2(NoFichier)).append(QLatin1String(" Station:"));
+            ligne.append(QString::number(NoStation)).append(QLatin1String(" OP:")).append(n2(OP));
+            ligne.append(QLatin1String(" K:")).append(n2(NoCle)).append(QLatin1String(" [")).append(Cle);
+            ligne.append(QLatin1String("] [")).append(Appelant).append(QLatin1Char(']'));
+            pousseOperation(NoBase, ligne);
         }
         BTrieveTestCle(OP, Cle, NoCle, NoFichier, Appelant);
     } catch (const std::exception& e) {

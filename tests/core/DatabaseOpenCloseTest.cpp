@@ -11,8 +11,10 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "mainwindow/Frm_MainBis.h"
+#include "platform/clock/Clock.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/process/Termination.h"
+#include "platform/recordengine/RecordEngine.h"
 #include "support/TempRoot.h"
 
 using namespace vl::core;
@@ -196,4 +198,109 @@ TEST_F(DatabaseOpenCloseTest, OptionalFilesOpenOnlyWhenPresentAndMissing37IsAnno
     EXPECT_FALSE(PbBFichier37Present);
     EXPECT_TRUE(PbBBaseOuverte[0]);
     EXPECT_TRUE(script_.allAnswered());
+}
+
+// Another handle changed the record after this station read it: the engine answers 80, the
+// call positions again on the stored version and writes the caller's record over it.
+TEST_F(DatabaseOpenCloseTest, RecordConflictOnTheRealEngineKeepsTheCallersChanges)
+{
+    ASSERT_TRUE(creeBase());
+    PervasiveOuvertureFichiers(0, 1, 3);
+    QList<int32_t> attentes;
+    installeAttente([&](int32_t ms) { attentes.append(ms); });
+    PbBUtilitairesEnCours = true;
+    RecordInfoSon& i = Current<37>();
+    i.clear();
+    i.soundCode() = "00000001";
+    i.fileSize() = 1;
+    QString cle = QStringLiteral("00000001");
+    BTRieve(0, 2, cle, 0, 37, 1, QStringLiteral("Test:Ajoute"));
+    ASSERT_EQ(PbIStatus, 0);
+    BTRieve(0, 5, cle, 0, 37, 1, QStringLiteral("Test:LitStation1"));
+    ASSERT_EQ(PbIStatus, 0);
+    // Station 2's handle changes the record meanwhile.
+    BTRieve(0, 5, cle, 0, 37, 2, QStringLiteral("Test:LitStation2"));
+    i.fileSize() = 111;
+    BTRieve(0, 3, cle, 0, 37, 2, QStringLiteral("Test:EcritStation2"));
+    ASSERT_EQ(PbIStatus, 0);
+    // Station 1 writes what its user entered.
+    i.fileSize() = 222;
+    i.duration() = 5000;
+    BTRieve(0, 3, cle, 0, 37, 1, QStringLiteral("Test:EcritStation1"));
+    EXPECT_EQ(PbIStatus, 0);
+    EXPECT_EQ(attentes, QList<int32_t>({500}));
+    i.clear();
+    BTRieve(0, 5, cle, 0, 37, 3, QStringLiteral("Test:Relit"));
+    EXPECT_EQ(i.fileSize(), 222);
+    EXPECT_EQ(i.duration(), 5000);
+    installeAttente({});
+
+    // What the engine stored is the record image, as the sqlite3 tool reads it back.
+    PervasiveFermetureFichiers(0, 1, 3);
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {fichier(QStringLiteral("ZERE037.bt6")),
+                  QStringLiteral("select hex(substr(data,1,8)), "
+                                 "hex(substr(data,133,4)), length(data) from rec")});
+    ASSERT_TRUE(sqlite.waitForFinished(10000));
+    EXPECT_EQ(QString::fromLatin1(sqlite.readAllStandardOutput()).trimmed(),
+              QStringLiteral("3030303030303031|DE000000|500"));
+}
+
+// On a VPN workstation a lost connection closes and reopens the base once, then repeats the
+// call through the fresh handle of the call's base and station.
+TEST_F(DatabaseOpenCloseTest, LostConnectionIsRecoveredOnceOnAVpnWorkstation)
+{
+    ASSERT_TRUE(creeBase());
+    PervasiveOuvertureFichiers(0, 1, 3);
+    PbBUtilitairesEnCours = true;
+    Current<22>().clear();
+    Current<22>().code() = "00000077";
+    QString cle = QStringLiteral("00000077");
+    BTRieve(0, 2, cle, 0, 22, 3, QStringLiteral("Test:Ajoute"));
+    ASSERT_EQ(PbIStatus, 0);
+
+    vl::clock::FakeClock horloge;
+    vl::clock::ScopedClock scopedClock(horloge);
+    int coupures = 1;
+    AppelMoteur avant = installeAppelMoteur(
+        [&](int16_t op, void* b, void* d, int32_t* l, void* k, int16_t kl, int16_t n) -> int16_t {
+            if (op == 5 && coupures > 0) {
+                --coupures;
+                return 3111;
+            }
+            return vl::recordengine::BTRCALL(op, b, d, l, k, kl, n);
+        });
+    PbBPosteVPN = true;
+    const uint64_t debut = horloge.tickMs();
+    script_.expectMsgBox(
+        QStringLiteral("Erreur Pervasive 3111: Fermeture et ouverture de la base. Current OP: 5"), ia::vbOK,
+        {}, ia::vbCritical);
+    script_.expectMsgBox(QStringLiteral("Erreur Pervasive 3111: Status: 0"), ia::vbOK, {}, ia::vbInformation);
+    Current<22>().clear();
+    BTRieve(0, 5, cle, 0, 22, 3, QStringLiteral("Test:Lit"));
+    EXPECT_EQ(PbIStatus, 0);
+    EXPECT_EQ(Current<22>().code(), QStringLiteral("00000077"));
+    EXPECT_GT(horloge.tickMs() - debut, 2000u);
+    const QString trace = lignes().join('\n');
+    for (const char* t : {"Err: Pervasive 3111: PervasiveFermetureFichiers",
+                          "Err: Pervasive 3111: PervasiveOuvertureFichiers",
+                          "Err: Pervasive 3111: Nouvel appel", "Err: Pervasive 3111: Nouveau status: 0"})
+        EXPECT_TRUE(trace.contains(QLatin1String(t))) << t;
+
+    // A second loss from the repeated call gets no second recovery: it is reported.
+    coupures = 2;
+    script_.expectMsgBox(QStringLiteral("Erreur Pervasive 3111: Fermeture"), ia::vbOK);
+    script_.expectMsgBox(QStringLiteral("Erreur Pervasive 3111: Status: 3111"), ia::vbOK);
+    script_.expectMsgBox(QStringLiteral("Err: 3111: Network error"), ia::vbIgnore);
+    BTRieve(0, 5, cle, 0, 22, 3, QStringLiteral("Test:Lit"));
+    EXPECT_EQ(PbIStatus, 3111);
+    // Without the VPN mark the status is only reported.
+    PbBPosteVPN = false;
+    coupures = 1;
+    script_.expectMsgBox(QStringLiteral("Err: 3111: Network error"), ia::vbIgnore);
+    BTRieve(0, 5, cle, 0, 22, 3, QStringLiteral("Test:Lit"));
+    EXPECT_EQ(PbIStatus, 3111);
+    EXPECT_TRUE(script_.allAnswered());
+    installeAppelMoteur(avant);
 }
