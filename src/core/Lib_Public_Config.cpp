@@ -8,6 +8,7 @@
 #include "core/OutilsSysteme.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Info.h"
+#include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "platform/interaction/Interaction.h"
 
@@ -174,7 +175,7 @@ QString DetermineDossierConfig()
             GetOSDisplayString();
         if (!estGenerationRecente()) {
             VerificationEtCreationRepertoire(PbSDossierProgramme + QStringLiteral("Settings\\"), true);
-            if (!outils::fileExists(fichierSite))
+            if (!File_Exist(fichierSite, QStringLiteral("Lib_Public:DetermineDossierConfig"), false))
                 migrer(fichierSite);
             avertirStyleClassique(fichierSite);
         }

@@ -5,6 +5,7 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
+#include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/OutilsSysteme.h"
@@ -46,34 +47,31 @@ void NomDossierSettings()
         VerificationEtCreationRepertoire(PbSDossierSettings + QStringLiteral("Histo\\"), true);
 
         const QString nouveau = PbSDossierSettings + nomInstance();
-        if (outils::fileExists(PbSDossierSettings + kProgramme + QStringLiteral(".Ini")))
+        if (File_Exist(PbSDossierSettings + kProgramme + QStringLiteral(".Ini"), identite, false))
             return;
         // The instance's own file, once there, is never overwritten by the old one.
-        if (PbIInstance != 0 && outils::fileExists(nouveau))
+        if (PbIInstance != 0 && File_Exist(nouveau, identite, false))
             return;
         const QString ancien = CheckRep(GetWinDir()) + nomInstance();
-        if (!outils::fileExists(ancien))
+        if (!File_Exist(ancien, identite, false))
             return;
-        const QString hAncien = vl::paths::toHost(ancien);
-        const QString hNouveau = vl::paths::toHost(nouveau);
-        QFile::remove(hNouveau);
-        bool copie = QFile::copy(hAncien, hNouveau);
+        int32_t fenetre = 0;
+        bool copie = File_Copy(ancien, nouveau, 0, fenetre);
         if (copie) {
             // Verified: the copy holds the same bytes as the old file.
-            QFile a(hAncien);
-            QFile n(hNouveau);
+            QFile a(vl::paths::toHost(ancien));
+            QFile n(vl::paths::toHost(nouveau));
             copie = a.open(QIODevice::ReadOnly) && n.open(QIODevice::ReadOnly) && a.readAll() == n.readAll();
+            if (!copie) {
+                n.close();
+                File_Delete(nouveau, identite, 0, fenetre);
+                TraceLog(PbINoBase, -1, -1,
+                         QStringLiteral("Err: Settings file copy differs: ") + nouveau + QStringLiteral(" |Sub: ") + identite,
+                         true);
+            }
         }
-        if (!copie) {
-            QFile::remove(hNouveau);
-            TraceLog(PbINoBase, -1, -1,
-                     QStringLiteral("Err: File_Copy: ") + ancien + QStringLiteral(" -> ") + nouveau
-                         + QStringLiteral(" |Sub: ") + identite,
-                     true);
-            return;
-        }
-        if (outils::fileExists(PbSDossierSettings + kProgramme + QStringLiteral(".Ini")))
-            QFile::remove(hAncien);
+        if (copie && File_Exist(PbSDossierSettings + kProgramme + QStringLiteral(".Ini"), identite, false))
+            File_Delete(ancien, identite, 0, fenetre);
     } catch (const std::exception& e) {
         trapError(e, identite);
     }

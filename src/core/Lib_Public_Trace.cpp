@@ -5,6 +5,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/Lib_Public_Chemin.h"
@@ -158,11 +159,8 @@ void purger(const QString& dossier, const QString& limite)
             continue;
         const QString sansExt = nom.left(nom.size() - 4);
         if (sansExt < limite) {
-            if (!QFile::remove(fi.absoluteFilePath()))
-                TraceLog(PbINoBase, -1, -1,
-                         QStringLiteral("Err: File_Delete: ") + CheckRep(d) + nom
-                             + QStringLiteral(" |Sub: Lib_Public:TraceLogForce"),
-                         true);
+            int32_t fenetre = 0;
+            File_Delete(CheckRep(d) + nom, QStringLiteral("Lib_Public:TraceLogForce"), 0, fenetre);
         }
     }
 }
@@ -483,7 +481,7 @@ void LectureLog(const QString& Dossier, const QString& Prefixe)
             return;  // cancelled
         // The dialog answers a host path; the program names files logically.
         const QString logique = vl::paths::toLogical(choisi);
-        if (outils::fileExists(logique)) {
+        if (File_Exist(logique, QStringLiteral("Lib_Public:LectureLog"), false)) {
             vl::interaction::current().openInTextEditor(vl::paths::toHost(logique));
         } else {
             vl::interaction::current().msgBox(QStringLiteral("Fichier non trouvé:\r\n\r\n") + logique,

@@ -7,6 +7,7 @@
 #include "core/Lib_Public_Interface.h"
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Trace.h"
+#include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Conversion.h"
@@ -282,7 +283,7 @@ void InitGeneralSite(int16_t /*Index*/)
 
         bool quitter = false;
         etape([&] {
-            while (!outils::fileExists(base.DossierData + kFichierMarqueur, true)) {
+            while (!File_Exist(base.DossierData + kFichierMarqueur, identite, true)) {
                 const int r = vl::interaction::current().msgBox(
                     QStringLiteral("Impossible de trouver la base de données pour la base: ") + base.Lib
                         + QStringLiteral("\r\n\r\nFichier '") + base.DossierData + kFichierMarqueur
@@ -301,7 +302,7 @@ void InitGeneralSite(int16_t /*Index*/)
                     continue;
                 }
                 const QString logique = CheckRep(choisi);
-                if (outils::fileExists(logique + kFichierMarqueur, true))
+                if (File_Exist(logique + kFichierMarqueur, identite, true))
                     EcritureIni(s, section, QStringLiteral("Dossier_Data"), logique);
                 base.DossierData = logique;
                 vl::clock::doEvents();
@@ -327,15 +328,10 @@ void InitGeneralSite(int16_t /*Index*/)
                 r += QStringLiteral("VL\\Backup\\Programmes\\");
                 creer(r);
                 const QString copie = r + QStringLiteral("VL3_Library ") + vl::buildVersionText() + QStringLiteral(".exe");
-                if (!outils::fileExists(copie, true)) {
-                    const QString source = PbSDossierProgramme + QStringLiteral("VL3_Library.exe");
-                    const auto hs = vl::paths::tryToHost(source);
-                    const auto hc = vl::paths::tryToHost(copie);
-                    if (!hs || !hc || !(QFile::remove(*hc), QFile::copy(*hs, *hc)))
-                        TraceLog(nb, -1, -1,
-                                 QStringLiteral("Err: File_Copy: ") + source + QStringLiteral(" -> ") + copie
-                                     + QStringLiteral(" |Sub: ") + identite,
-                                 true);
+                if (!File_Exist(copie, identite, true)) {
+                    // Silent, files only, no recursion, no folder question, no error box.
+                    int32_t fenetre = 0;
+                    File_Copy(PbSDossierProgramme + QStringLiteral("VL3_Library.exe"), copie, 5764, fenetre);
                 }
             }
             trace(QStringLiteral("Dossier_Redist: ") + r);

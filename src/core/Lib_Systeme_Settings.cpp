@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
+#include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/OutilsSysteme.h"
@@ -76,11 +77,7 @@ bool EcritureIni(const QString& Fichier, const QString& Section, const QString& 
                 return true;
         }
         // A read-only file: clear the flag and try a last time.
-        if (const auto h = outils::host(Fichier)) {
-            QFile f(*h);
-            if (f.exists())
-                f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-        }
+        File_RemoveFlag(Fichier, 1);
         return ecrire(Fichier, Section, Cle, Valeur);
     } catch (const std::exception& e) {
         trapError(e, QStringLiteral("Lib_Systeme:EcritureIni"));
