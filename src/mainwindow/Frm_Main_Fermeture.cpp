@@ -46,14 +46,7 @@ QString bit(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 // Waits more than `ms` by the tick count, events flowing meanwhile.
 void attendre(uint64_t ms)
 {
-    const uint64_t debut = vl::clock::GetTickCount64();
-    while (true) {
-        const uint64_t maintenant = vl::clock::GetTickCount64();
-        const uint64_t ecart = maintenant > debut ? maintenant - debut : debut - maintenant;
-        if (ecart > ms)
-            break;
-        vl::clock::current().idle(ms - ecart + 1);
-    }
+    vl::clock::waitYielding(ms);
 }
 
 // The labels of the music tabs in the list of records changed and not saved.
@@ -97,7 +90,10 @@ void Frm_Main::Quitter()
             attendre(150);
         }
     });
-    etape([&] { vl::core::TraceLogForce(identite); });
+    etape([&] {
+        if (vl::core::PbBFrmSetupCharge)
+            vl::core::TraceLogForce(identite);
+    });
 
     bool refus = false;
     etape([&] {

@@ -1,0 +1,277 @@
+#include "MainWindowTestSupport.h"
+
+#include "core/Lib_Public_Conversion.h"
+#include "core/Lib_Public_Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace vl::mainwindow;
+using vl::interaction::vbCancel;
+using vl::interaction::vbNo;
+using vl::interaction::vbOK;
+using vl::interaction::vbYes;
+using vl::test::MainWindowRun;
+
+namespace {
+
+struct Prompt {
+    const char* contains;
+    int answer;
+};
+
+struct QuitCase {
+    const char* name;
+    std::function<void(Frm_Main&, Frm_MainBis&)> setup;
+    std::vector<Prompt> prompts;
+    bool closes;
+};
+
+void twoNotices(Frm_Main&, Frm_MainBis& bis)
+{
+    bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0002"));
+    bis.ListeUDP.AddItem(QStringLiteral("20260105091500SONG0001"));
+}
+
+const QuitCase kCases[] = {
+    {"NothingChangedYes", [](Frm_Main&, Frm_MainBis&) {}, {{"Voulez-vous quitter le programme ?", vbYes}}, true},
+    {"NothingChangedNo", [](Frm_Main&, Frm_MainBis&) {}, {{"Voulez-vous quitter le programme ?", vbNo}}, false},
+    {"QueuedNoticeRefuses",
+     [](Frm_Main&, Frm_MainBis& bis) { bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0001")); },
+     {{"il reste 1 traitement(s) pour le(s)quel(s) il faut envoyer l'information au Player ou au Diffuseur\r\n\r\n"
+       "Patientez quelques secondes encore.",
+       vbOK}},
+     false},
+    {"VpnRefusesAtOnce",
+     [](Frm_Main& f, Frm_MainBis& bis) {
+         PbBPosteVPN = true;
+         twoNotices(f, bis);
+     },
+     {{"il reste 2 traitement(s)", vbOK}},
+     false},
+    {"RecordingRefuses",
+     [](Frm_Main& f, Frm_MainBis&) { f.SftButtonMagneto(10).setValue(true); },
+     {{"Vous ne pouvez-pas quitter l'application tant que vous êtes en enregistrement.", vbOK}},
+     false},
+    {"ConversionRefuses",
+     [](Frm_Main& f, Frm_MainBis&) {
+         PbBConversionEnCours = true;
+         f.bModifMusique[0] = true;  // no list of changes while converting
+     },
+     {{"Impossible de quitter maintenant, conversion en cours.", vbOK}},
+     false},
+    {"ChangedRecordsYesClosesWithoutSecondQuestion",
+     [](Frm_Main& f, Frm_MainBis&) {
+         f.bModifMusique[0] = true;
+         f.bModifPublicite[0] = true;
+     },
+     {{"Données modifiées et non enregistrées:\r\n\r\nMorceau\r\nCampagne\r\n\r\n"
+       "Voulez-vous quitter le programme quand même ?",
+       vbYes}},
+     true},
+    {"ChangedRecordsNo",
+     [](Frm_Main& f, Frm_MainBis&) { f.bModifMusique[0] = true; },
+     {{"Voulez-vous quitter le programme quand même ?", vbNo}},
+     false},
+    {"ChangedRecordsCancel",
+     [](Frm_Main& f, Frm_MainBis&) { f.bModifPublicite[6] = true; },
+     {{"\r\nCanevas\r\n", vbCancel}},
+     false},
+    {"PodcastArticleFollowsTheShows",
+     [](Frm_Main& f, Frm_MainBis&) {
+         f.bModifMusique[22] = true;
+         f.bModifMusique[21] = true;
+         f.bModifArticlePodcast = true;
+         f.bModifPublicite[7] = true;  // fill rates are never listed
+     },
+     {{":\r\n\r\nPodcast: Emission\r\nPodcast: Article\r\nBanque\r\n\r\nVoulez", vbYes}},
+     true},
+};
+
+class Quitter : public MainWindowRun, public ::testing::WithParamInterface<QuitCase> {
+protected:
+    vl::clock::FakeClock clock_{5'000'000, QDateTime(QDate(2026, 1, 5), QTime(9, 0))};
+    vl::clock::ScopedClock scopedClock_{clock_};
+};
+
+TEST_P(Quitter, DecisionTable)
+{
+    const QuitCase& c = GetParam();
+    Frm_Main& main = Frm_Main::instance();
+    Frm_MainBis& bis = Frm_MainBis::instance();
+    c.setup(main, bis);
+    for (const Prompt& p : c.prompts)
+        user_.expectMsgBox(QString::fromUtf8(p.contains), p.answer);
+
+    main.Quitter();
+
+    EXPECT_EQ(PbBFermetureLancee, c.closes);
+    EXPECT_FALSE(termination_.asked());  // the window was never loaded in this test
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Quitter, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<QuitCase>& i) { return std::string(i.param.name); });
+
+class QuitterAvis : public Quitter {};
+
+TEST_F(QuitterAvis, OnlyTheFirstNoticeIsMadeDueAndTheTimerSpeedsUp)
+{
+    Frm_MainBis& bis = Frm_MainBis::instance();
+    twoNotices(Frm_Main::instance(), bis);
+    user_.expectMsgBox(QStringLiteral("il reste 2 traitement(s)"), vbOK);
+    const uint64_t before = clock_.tickMs();
+
+    Frm_Main::instance().Quitter();
+
+    EXPECT_TRUE(PbBEnvoiUDPImmediat);
+    EXPECT_FALSE(PbBFermetureLancee);
+    EXPECT_EQ(bis.TimerUDP.Interval(), 100);
+    EXPECT_GT(clock_.tickMs() - before, 150u);
+    ASSERT_EQ(bis.ListeUDP.ListCount(), 2);
+    // The earliest notice was due at 09:15; it is queued again one second before now.
+    EXPECT_EQ(bis.ListeUDP.List(0), QStringLiteral("20260105085959SONG0001"));
+    EXPECT_EQ(bis.ListeUDP.List(1), QStringLiteral("20260105093000SONG0002"));
+}
+
+TEST_F(QuitterAvis, NoticeSentDuringTheWaitLetsTheQuitGoOn)
+{
+    Frm_MainBis& bis = Frm_MainBis::instance();
+    bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0001"));
+    // The UDP timer's tick during the wait takes the line that has become due.
+    clock_.setIdleStep(50);
+    clock_.onYield = [&] {
+        if (bis.TimerUDP.Interval() == 100 && bis.ListeUDP.ListCount() > 0)
+            bis.ListeUDP.RemoveItem(0);
+    };
+    user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbNo);
+
+    Frm_Main::instance().Quitter();
+
+    EXPECT_EQ(bis.ListeUDP.ListCount(), 0);
+    EXPECT_FALSE(PbBEnvoiUDPImmediat);
+    EXPECT_FALSE(PbBFermetureLancee);
+}
+
+// ---- The whole shutdown after a start-up on the default site ---------------------------
+
+class Fermeture : public MainWindowRun {};
+
+QString settingsFile() { return vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library")); }
+QString positionsFile()
+{
+    return vl::core::NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+}
+
+// Reads a settings file with Python's configparser, the way another tool of the site
+// would: answers "section/key=value" lines.
+QStringList readWithConfigParser(const QString& logical)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import configparser,sys\n"
+                            "c=configparser.RawConfigParser(strict=False)\nc.optionxform=str\n"
+                            "c.read(sys.argv[1],encoding='cp1252')\n"
+                            "[print(s+'/'+k+'='+v) for s in c.sections() for k,v in c.items(s)]"),
+             vl::paths::toHost(logical)});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TEST_F(Fermeture, QuitWritesTheSettingsClosesInOrderAndEndsTheProcess)
+{
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    Frm_Main& main = Frm_Main::instance();
+    main.setWindowState(vl::ui::vbNormal);
+    main.Move(300, 450, 15000, 9000);
+    PbICoeffLargeur = 1;
+    PbBExpandedMorceau[0] = true;
+    PbBExpandedMorceau[899] = true;
+    PbTDuplicationMorceau = {true, false, true, false};
+    PbTDuplicationArtiste = {false, true};
+    user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbYes);
+
+    main.Quitter();
+
+    EXPECT_TRUE(termination_.asked());
+    EXPECT_FALSE(main.IsLoaded());
+    EXPECT_FALSE(vl::core::PbBFrmMainCharge);
+    EXPECT_TRUE(PbBQuitter);
+    EXPECT_FALSE(vl::core::PbBBaseOuverte[0]);
+    EXPECT_FALSE(vl::core::PbBFichierOuvert[0][1][1]);
+    EXPECT_EQ(vl::ui::Forms::Count(), 0);
+
+    QStringList steps;
+    for (const QString& s : main.etapesAnnoncees())
+        if (s.startsWith(QLatin1String("Library: Fermeture en cours: ")))
+            steps << s.mid(29);
+    ASSERT_GE(steps.size(), 6);
+    EXPECT_EQ(steps.mid(0, 4), (QStringList{"Start", "Settings", "Close Setup", "Close Database"}));
+    EXPECT_EQ(steps.last(), QStringLiteral("Close All"));
+    EXPECT_TRUE(steps.contains(QStringLiteral("Form: Frm_MainBis")));
+    for (const QString& s : steps.mid(4, steps.size() - 5))
+        EXPECT_TRUE(s.startsWith(QLatin1String("Form: "))) << s.toStdString();
+
+    const QStringList settings = readWithConfigParser(settingsFile());
+    const QString expanded = QStringLiteral("1") + QString(253, QLatin1Char('0'));
+    for (const QString& line :
+         {QStringLiteral("Stations/Last=0"), QStringLiteral("PG/CoeffLargeur=1"),
+          QStringLiteral("PG/Expanded_Morceau=") + expanded,
+          QStringLiteral("PG/Expanded_Morceau_2=") + QString(254, QLatin1Char('0')),
+          QStringLiteral("PG/Expanded_Morceau_4=") + QString(137, QLatin1Char('0')) + QLatin1Char('1'),
+          QStringLiteral("DuplicationMorceau/Image=1"), QStringLiteral("DuplicationMorceau/BN=0"),
+          QStringLiteral("DuplicationMorceau/Son=1"), QStringLiteral("DuplicationMorceau/Podcast=0"),
+          QStringLiteral("DuplicationArtiste/Image=0"), QStringLiteral("DuplicationArtiste/BN=1")})
+        EXPECT_TRUE(settings.contains(line)) << line.toStdString();
+    EXPECT_TRUE(settings.filter(QStringLiteral("Expanded_Morceau_5")).isEmpty());
+    const QStringList positions = readWithConfigParser(positionsFile());
+    for (const QString& line : {QStringLiteral("FrmPos/Frm_Main_Left=300"), QStringLiteral("FrmPos/Frm_Main_Top=450"),
+                                QStringLiteral("FrmPos/Frm_Main_Width=15000"),
+                                QStringLiteral("FrmPos/Frm_Main_Height=9000"),
+                                QStringLiteral("FrmPos/Frm_Main_WindowState=0")})
+        EXPECT_TRUE(positions.contains(line)) << line.toStdString();
+
+    // The day's trace file holds the run, the closing entry included.
+    const QString logs = vl::paths::toHost(vl::core::PbTBase[0].DossierLogHisto);
+    QByteArray all;
+    for (const QFileInfo& fi : QDir(logs).entryInfoList({QStringLiteral("*.Log")}, QDir::Files)) {
+        QFile f(fi.absoluteFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        all += f.readAll();
+    }
+    EXPECT_TRUE(all.contains("----- Init: Duration: "));
+    EXPECT_TRUE(all.contains("Application closed by human action (Menu action)"));
+}
+
+TEST_F(Fermeture, MaximisedWindowKeepsItsNormalPlaceAndClosingBoxAsksFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    Frm_Main& main = Frm_Main::instance();
+    ASSERT_EQ(main.WindowState(), vl::ui::vbMaximized);
+    // The closing box asks; No keeps the window.
+    user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbNo);
+    main.close();
+    EXPECT_TRUE(main.IsLoaded());
+    EXPECT_FALSE(termination_.asked());
+
+    user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbYes);
+    main.close();
+    EXPECT_FALSE(main.IsLoaded());
+    EXPECT_TRUE(termination_.asked());
+    const QStringList positions = readWithConfigParser(positionsFile());
+    EXPECT_TRUE(positions.contains(QStringLiteral("FrmPos/Frm_Main_WindowState=2")));
+    EXPECT_TRUE(positions.filter(QStringLiteral("Frm_Main_Width")).isEmpty());
+    EXPECT_TRUE(positions.filter(QStringLiteral("Frm_Main_Left")).isEmpty());
+}
+
+TEST_F(Fermeture, SessionEndUnloadsWithoutAnyQuestion)
+{
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    Frm_Main& main = Frm_Main::instance();
+    main.bModifMusique[1] = true;
+    EXPECT_TRUE(main.Unload(vl::ui::vbAppWindows));
+    EXPECT_TRUE(termination_.asked());
+    EXPECT_FALSE(vl::core::PbBBaseOuverte[0]);
+}
+
+}  // namespace
