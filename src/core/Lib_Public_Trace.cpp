@@ -58,13 +58,27 @@ QString champSousIndice(int16_t n)
     return QString(QChar(static_cast<char16_t>(55 + n))) + QLatin1Char(':');
 }
 
+void deuxChiffres(QString& s, int n)
+{
+    s += QChar(u'0' + n / 10);
+    s += QChar(u'0' + n % 10);
+}
+
+// "HH:MM:SS:mmm", written digit by digit: the trace builds one per line.
 QString heureTrace(const QTime& t)
 {
-    return QStringLiteral("%1:%2:%3:%4")
-        .arg(t.hour(), 2, 10, QLatin1Char('0'))
-        .arg(t.minute(), 2, 10, QLatin1Char('0'))
-        .arg(t.second(), 2, 10, QLatin1Char('0'))
-        .arg(t.msec(), 3, 10, QLatin1Char('0'));
+    QString s;
+    s.reserve(40);
+    deuxChiffres(s, t.hour());
+    s += u':';
+    deuxChiffres(s, t.minute());
+    s += u':';
+    deuxChiffres(s, t.second());
+    s += u':';
+    const int ms = t.msec();
+    s += QChar(u'0' + ms / 100);
+    deuxChiffres(s, ms % 100);
+    return s;
 }
 
 QString marquerLot(const QString& prefixe)
