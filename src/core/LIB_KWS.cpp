@@ -1,5 +1,6 @@
 #include "core/LIB_KWS.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/Lib_Data_BTRieve.h"
@@ -129,9 +130,10 @@ void CreateRecord(int16_t NoBase, int16_t NoStation, int16_t NoFichier, int16_t 
             const QByteArray c = op == 2 ? QByteArray(15, ' ') : rec::toAnsi(cleJournal);
             std::memcpy(tamponCle.data(), c.constData(), std::min<qsizetype>(c.size(), 255));
             int32_t lg = PbILongueurData[8];
-            BlocPosition& bloc = PbSBlocPosition.at(NoBase).at(NoStation).at(8);
+            // The lookup went through station 1 for a station below 1: so does the write.
+            BlocPosition& bloc = PbSBlocPosition.at(NoBase).at(std::max<int16_t>(NoStation, 1)).at(8);
             const int16_t status = BTRCALL(op, bloc.data(), donnees.data(), &lg, tamponCle.data(), 255, 0);
-            PbILongueurData[8] = static_cast<int16_t>(lg);
+            PbILongueurData[8] = static_cast<int16_t>(lg > 0 ? lg : catalogueLongueurEnreg(8));
             if (status != 5)
                 break;
         }

@@ -600,7 +600,10 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
                 if (Cle.isEmpty())
                     Cle = QString(100, QLatin1Char(' '));
                 PbIStatus = BTRieve_Reel(NoFichier, OP, bloc, longueur, Cle, NoCle);
-                PbILongueurData[NoFichier] = static_cast<int16_t>(longueur);
+                // A failed call may hand back no length: the next write must still send the
+                // whole record.
+                PbILongueurData[NoFichier] =
+                    static_cast<int16_t>(longueur > 0 ? longueur : catalogueLongueurEnreg(NoFichier));
                 const int16_t s = PbIStatus;
                 if (s == 0) {
                     if (OP == 19 || OP == 1019)

@@ -41,6 +41,7 @@ struct MoteurScripte {
     std::deque<int16_t> statuts;
     std::deque<QByteArray> images; // written into the data buffer on a read answering 0
     QList<AppelVu> appels;
+    bool longueurNulleSurEchec = false; // some engines hand back no length after a failure
 
     int16_t operator()(int16_t op, void* bloc, void* donnees, int32_t* longueur, void* cle, int16_t lgCle,
                        int16_t noCle)
@@ -51,6 +52,8 @@ struct MoteurScripte {
         const int16_t s = statuts.empty() ? 0 : statuts.front();
         if (!statuts.empty())
             statuts.pop_front();
+        if (s != 0 && longueurNulleSurEchec)
+            *longueur = 0;
         if (s == 0 && (op == 5 || op == 6 || op == 7 || op == 9 || op == 11) && !images.empty()) {
             std::memcpy(donnees, images.front().constData(),
                         std::min<qsizetype>(images.front().size(), *longueur));
@@ -510,4 +513,16 @@ TEST_F(DatabaseCallTest, ShortKeysAreLoggedAsIncidents)
     BTrieveTestCle(5, QStringLiteral("J"), 0, 22, QStringLiteral("Mod:Proc"));
     PbBQuitter = false;
     EXPECT_TRUE(lignes().isEmpty());
+}
+
+TEST_F(DatabaseCallTest, AWriteAfterAFailedReadStillSendsTheWholeRecord)
+{
+    moteur_.longueurNulleSurEchec = true;
+    moteur_.statuts = {4, 0};
+    appel(5, QStringLiteral("CATEG00009"), 21);
+    EXPECT_EQ(PbIStatus, 4);
+    appel(2, QStringLiteral("CATEG00009"), 21);
+    ASSERT_EQ(moteur_.appels.size(), 2);
+    EXPECT_EQ(moteur_.appels[1].longueur, 980);
+    EXPECT_EQ(PbILongueurData[21], 980);
 }
