@@ -1,0 +1,158 @@
+#include "SettingsTestSupport.h"
+
+using namespace vl::settings;
+using vl::test::SettingsTest;
+
+namespace {
+
+class DetailDonneesTest : public SettingsTest {
+protected:
+    void SetUp() override { setup().Load(); }
+    FrmDetailDonnees& detail() { return FrmDetailDonnees::instance(); }
+    QStringList textes(vl::ui::ControlArray<vl::ui::TextBox>& a)
+    {
+        QStringList t;
+        for (auto& b : a)
+            t << b.Text();
+        return t;
+    }
+};
+
+TEST_F(DetailDonneesTest, MusicListsDefaultWithoutAnyFile)
+{
+    PbBChangeSettings = true;
+    detail().Load();
+    FrmSetup& f = setup();
+    EXPECT_EQ((*f.TexteMusStrategie)(8).Text(), QString::fromUtf8("Stratégie 9"));
+    EXPECT_EQ((*f.TexteMusTypeJournee)(15).Text(), QString::fromUtf8("Type de journée 16"));
+    EXPECT_EQ((*f.ComboTypeJour)(1).ListCount(), 16);
+    EXPECT_EQ((*f.ComboTypeJour)(0).ListIndex(), 0);
+    EXPECT_EQ((*f.TexteMusGroupeHorloge)(0).Text(), QStringLiteral("Groupe d'horloge 01"));
+    EXPECT_EQ((*f.TexteMusTranche)(8).Text(), QStringLiteral("Tranche 9"));
+    EXPECT_EQ((*f.TexteMusSSCat)(0).Text(), QString::fromUtf8("Sous Catégorie 1"));
+    EXPECT_EQ(textes(*f.TexteMusFCN), (QStringList{QString::fromUtf8("Fréquence"), "Climat", "Nature"}));
+    EXPECT_EQ((*f.TexteMusTempo)(4).Text(), QString());
+    EXPECT_EQ((*f.CheckMusDivers)(0).Value(), vl::ui::vbChecked);
+    EXPECT_EQ((*f.CheckMusDivers)(1).Value(), vl::ui::vbUnchecked);
+    EXPECT_EQ((*f.TexteLib)(0).Text(), QStringLiteral("Commande 01"));
+    EXPECT_EQ((*f.TexteLib)(19).Text(), QStringLiteral("Commande 20"));
+    EXPECT_EQ((*f.TexteFluxWebLib)(13).Text(), QStringLiteral("Flux web 14"));
+    for (int r = 1; r <= kNbRegles; ++r)
+        EXPECT_EQ(PbIPrioriteParDefaut[static_cast<size_t>(r)], 0);
+    // The flags are exactly as before the call.
+    EXPECT_TRUE(PbBChangeSettings);
+    EXPECT_FALSE(PbBChangePriorites);
+    EXPECT_FALSE(PbBInModeChargement);
+}
+
+TEST_F(DetailDonneesTest, MusicListsComeFromTheSharedFileThroughTheLocalCopy)
+{
+    ecrireIni(configBase("QZ_MUS.ini"),
+              {"[Mus_Priorites]", "PRIOR_01=05", "PRIOR_75=2", "[Mus_Strategie]", "Strat_01=Jour",
+               "[Mus_TypeJour]", "Type_03=Samedi", "[Mus_Programmation]", "TYPE_JOURNEE_PAR_DEFAUT=3",
+               "[Mus_SSCategorie]", "SSCategorie_00=Rock", "[Mus_Couleur]", "Couleur_02=Rouge", "[Mus_Divers]",
+               "Valeur_00=0", "Valeur_01=1"});
+    ecrireIni(localBase("QZ_MUS.ini"), {"[Mus_Strategie]", "Strat_01=Ancienne", "Strat_02=Locale"});
+    detail().Load();
+    FrmSetup& f = setup();
+    EXPECT_EQ((*f.TexteMusStrategie)(0).Text(), QStringLiteral("Jour"));
+    EXPECT_EQ((*f.TexteMusStrategie)(1).Text(), QString::fromUtf8("Stratégie 2"));
+    EXPECT_EQ((*f.ComboTypeJour)(0).Text(), QStringLiteral("Samedi"));
+    EXPECT_EQ((*f.TexteMusTypeJournee)(2).Text(), QStringLiteral("Samedi"));
+    EXPECT_EQ((*f.TexteMusSSCat)(0).Text(), QStringLiteral("Rock"));
+    EXPECT_EQ((*f.TexteMusCouleur)(1).Text(), QStringLiteral("Rouge"));
+    EXPECT_EQ((*f.CheckMusDivers)(0).Value(), vl::ui::vbUnchecked);
+    EXPECT_EQ((*f.CheckMusDivers)(1).Value(), vl::ui::vbChecked);
+    EXPECT_EQ(PbIPrioriteParDefaut[1], 5);
+    EXPECT_EQ(PbIPrioriteParDefaut[75], 2);
+    EXPECT_EQ(readLogical(localBase("QZ_MUS.ini")), readLogical(configBase("QZ_MUS.ini")));
+    // Loading set off the change handlers without marking anything.
+    EXPECT_FALSE(PbBChangeSettings);
+}
+
+TEST_F(DetailDonneesTest, DefaultDayTypeIsBounded)
+{
+    struct Cas {
+        const char* stocke;
+        int position;
+    } cas[] = {{"0", 0}, {"-3", 0}, {"abc", 0}, {"17", 15}, {"99", 15}, {"16", 15}, {"2", 1}};
+    for (const Cas& c : cas) {
+        ecrireIni(configBase("QZ_MUS.ini"),
+                  {"[Mus_Programmation]", QStringLiteral("TYPE_JOURNEE_PAR_DEFAUT=") + c.stocke});
+        detail().InitGeneralMus();
+        EXPECT_EQ((*setup().ComboTypeJour)(0).ListIndex(), c.position) << c.stocke;
+    }
+}
+
+TEST_F(DetailDonneesTest, CommandsAndStreamsAreSplitBetweenTheSchedulerAndTheBase)
+{
+    const QString tressil = vl::core::NomFichierSettings({}, QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
+    const QString flux = vl::core::NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"),
+                                                      QStringLiteral("VL3_Tressil"));
+    ecrireIni(tressil, {"[ChaineCommande]", "Lib_04=RDS 5", "TXT_04=RT=Bonjour", "Lib_14=pas ici"});
+    ecrireIni(configBase("VL3_Commandes.ini"), {"[ChaineCommande]", "Lib_14=RDS 15", "Lib_04=pas ici"});
+    ecrireIni(flux, {"[Flux]", "Libelle_2=Flux 3", "Adessse_2=http://a/3"});
+    ecrireIni(configBase("VL3_FluxWeb.ini"), {"[Flux]", "Libelle_14=Flux 15", "Adessse_14=http://a/15"});
+    detail().InitGeneralMus();
+    FrmSetup& f = setup();
+    EXPECT_EQ((*f.TexteLib)(4).Text(), QStringLiteral("RDS 5"));
+    EXPECT_EQ((*f.TexteChaine)(4).Text(), QStringLiteral("RT=Bonjour"));
+    EXPECT_EQ((*f.TexteLib)(14).Text(), QStringLiteral("RDS 15"));
+    EXPECT_EQ((*f.TexteFluxWebLib)(2).Text(), QStringLiteral("Flux 3"));
+    EXPECT_EQ((*f.TexteFluxWebURL)(14).Text(), QStringLiteral("http://a/15"));
+}
+
+TEST_F(DetailDonneesTest, LinkValuesAreClampedToThreeToFifteen)
+{
+    struct Cas {
+        const char* texte;
+        const char* clamp;
+    } cas[] = {{"01", "03"}, {"20", "15"}, {"07", "07"}, {"12", "12"}, {"ab", "03"}, {"3.6", "04"}};
+    for (const Cas& c : cas)
+        EXPECT_EQ(FrmDetailDonnees::PrioritesLiaisonMinMax(QString::fromLatin1(c.texte)), QString::fromLatin1(c.clamp));
+}
+
+TEST_F(DetailDonneesTest, VoicesAndBreakPlanOfTheBase)
+{
+    ecrireIni(configBase("QZ_PUB.ini"),
+              {"[Pub_Voix]", "Voix_01=  Alice  ", "Voix_02=   ", "[Pub_Position_Duree_Ecrans]",
+               "LUN_07_POS=000;045;030;000;", "LUN_07_DUR=010;005;0.5;000;", "MAR_07_DUR=010;020;030;",
+               "DIM_23_POS=010;", "DIM_23_DUR=-05;020;"});
+    ecrireIni(configBase("QZ_PUB_2.ini"), {"[Pub_Remplissage_Ecrans]", "LUN_07_NAT=002;001;", "LUN_07_MOD=001;"});
+    PbBChangeSettings = false;
+    detail().Load();
+    EXPECT_EQ(PbSLibVoix[0], QStringLiteral("Aucune"));
+    EXPECT_EQ(PbSLibVoix[1], QStringLiteral("Alice"));
+    EXPECT_EQ(PbSLibVoix[2], QStringLiteral("Voix 02"));
+    EXPECT_EQ(PbSLibVoix[30], QStringLiteral("Voix 30"));
+    EXPECT_EQ((*setup().TexteVoix)(0).Text(), QStringLiteral("Alice"));
+    EXPECT_FALSE(PbBChangeSettings);
+
+    const auto& lundi7 = PbTPlanEcrans[0][1][7];
+    EXPECT_EQ(lundi7[2].Position, 45);
+    EXPECT_FLOAT_EQ(lundi7[3].Duree, 0.5f);
+    EXPECT_EQ(lundi7[1].Nature, 2);
+    EXPECT_EQ(lundi7[1].Saisie, 1);
+    EXPECT_EQ(PbINbEcransHeure[0][1][7], 3);
+    // Positions 0, 45 and 30: the first half holds minutes 0 to 29 only.
+    EXPECT_EQ(PbINbEcransDemiHeure[0][1][7][0], 1);
+    EXPECT_EQ(PbINbEcransDemiHeure[0][1][7][1], 2);
+    EXPECT_EQ(PbINbEcransHeure[0][7][23], 1);       // a negative duration is no break
+    EXPECT_EQ(PbINbEcransJour[0][1], 3);
+    EXPECT_EQ(PbINbEcransMaxHeure[0][7], 3);
+    EXPECT_EQ(PbINbEcransTranche[0][1][7], 3); // hour 7 is day part 7 by default
+    for (const char* f : {"QZ_PUB.ini", "QZ_PUB_2.ini"})
+        EXPECT_EQ(readLogical(localBase(QString::fromLatin1(f))), readLogical(configBase(QString::fromLatin1(f))));
+}
+
+TEST_F(DetailDonneesTest, CloseBoxOnlyHides)
+{
+    detail().Load();
+    detail().Show();
+    EXPECT_FALSE(detail().Unload(vl::ui::vbFormControlMenu));
+    EXPECT_TRUE(detail().IsLoaded());
+    EXPECT_FALSE(detail().Visible());
+    EXPECT_TRUE(detail().Unload(vl::ui::vbFormCode));
+}
+
+} // namespace
