@@ -30,4 +30,4 @@ void FrmMsg::Form_Unload(bool& /*Cancel*/)
     PbBFrmMsgCharge = false;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -21,4 +21,4 @@ private:
     std::unique_ptr<vl::ui::Label> labelMsgInit_;
 };
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -95,9 +95,9 @@ void FrmSelectBase::ComboBase_Click()
         const int16_t n = static_cast<int16_t>(ComboBase.ItemData(i));
         if (n < 0 || n >= kNbBasesMax)
             return;
-        PbTBase[static_cast<size_t>(n)].Lib =
-            LectureIni(DetermineFichierSysteme(n), QStringLiteral("Base_%1").arg(n + 1, 2, 10, QLatin1Char('0')),
-                       QStringLiteral("Lib"), QStringLiteral("Base %1").arg(n + 1));
+        PbTBase[static_cast<size_t>(n)].Lib = LectureIni(
+            DetermineFichierSysteme(n), QStringLiteral("Base_%1").arg(n + 1, 2, 10, QLatin1Char('0')),
+            QStringLiteral("Lib"), QStringLiteral("Base %1").arg(n + 1));
     } catch (const std::exception& e) {
         trapError(e, QStringLiteral("FrmSelectBase:ComboBase_Click"));
     }
@@ -127,4 +127,4 @@ void FrmSelectBase::Form_QueryUnload(bool& /*Cancel*/, int UnloadMode)
         PbINoBase = -1;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -43,4 +43,4 @@ private:
     bool choixFait_ = false;
 };
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -25,5 +25,4 @@ int32_t PbLLookStyle = 0;
 int32_t PbLLookCadreLarge = 0;
 float PbFEchelleEcran = 1.0f;
 
-}  // namespace vl::core
-
+} // namespace vl::core

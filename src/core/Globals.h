@@ -54,5 +54,4 @@ extern int32_t PbLLookStyle;
 extern int32_t PbLLookCadreLarge;
 extern float PbFEchelleEcran;
 
-}  // namespace vl::core
-
+} // namespace vl::core

@@ -25,7 +25,10 @@ CouleursGenerales PbCouleursLookDialogue;
 
 namespace {
 
-constexpr int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr int32_t rgb(int r, int g, int b)
+{
+    return r + 256 * g + 65536 * b;
+}
 constexpr int32_t kFaceSysteme = static_cast<int32_t>(0x8000000F);
 constexpr int32_t kFondFenetreSysteme = static_cast<int32_t>(0x80000005);
 constexpr int32_t kOmbreBouton = static_cast<int32_t>(0x80000010);
@@ -88,11 +91,11 @@ void appliquerSkin(int32_t style)
 // The vendor's frame panels are our frames named "MyFrame...".
 bool estMyFrame(const vl::ui::Control& c)
 {
-    return c.TypeName() == QLatin1String("MyFrame")
-           || (c.TypeName() == QLatin1String("Frame") && c.Name().startsWith(QLatin1String("MyFrame")));
+    return c.TypeName() == QLatin1String("MyFrame") ||
+           (c.TypeName() == QLatin1String("Frame") && c.Name().startsWith(QLatin1String("MyFrame")));
 }
 
-}  // namespace
+} // namespace
 
 const StyleLook& StyleDeLook(int32_t style)
 {
@@ -118,8 +121,10 @@ void InitGeneralLook(int32_t Style)
                 QString bis;
                 Reg_GetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("StyleBis"), bis);
                 if (bis.trimmed().isEmpty()) {
-                    Reg_SetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("StyleBis"), QStringLiteral("Ok"), REG_SZ);
-                    Reg_SetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), QStringLiteral("15"), REG_SZ);
+                    Reg_SetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("StyleBis"),
+                                 QStringLiteral("Ok"), REG_SZ);
+                    Reg_SetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), QStringLiteral("15"),
+                                 REG_SZ);
                     // Our registry keeps the machine's values read-only: the move is made
                     // for this run even when it cannot be stored.
                     Reg_GetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), texte);
@@ -130,7 +135,10 @@ void InitGeneralLook(int32_t Style)
         });
         if (texte.trimmed().isEmpty()) {
             style = 15;
-            etape([] { Reg_SetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), QStringLiteral("15"), REG_SZ); });
+            etape([] {
+                Reg_SetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), QStringLiteral("15"),
+                             REG_SZ);
+            });
         } else {
             style = vbRound(vbVal(texte));
         }
@@ -157,11 +165,13 @@ void LookFenetre(vl::ui::Form& Feuille)
             texte = PbCouleursLookDialogue.texte;
             fond = PbCouleursLookDialogue.fond;
         } else {
-            const QString f = NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
-            texte = static_cast<int32_t>(vbVal(LectureIni(f, QStringLiteral("Couleur"), QStringLiteral("General_15_Texte"),
-                                                          QStringLiteral("0"))));
-            fond = static_cast<int32_t>(vbVal(LectureIni(f, QStringLiteral("Couleur"), QStringLiteral("General_15_Fond"),
-                                                         QString::number(rgb(255, 239, 178)))));
+            const QString f =
+                NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+            texte = static_cast<int32_t>(vbVal(LectureIni(
+                f, QStringLiteral("Couleur"), QStringLiteral("General_15_Texte"), QStringLiteral("0"))));
+            fond = static_cast<int32_t>(
+                vbVal(LectureIni(f, QStringLiteral("Couleur"), QStringLiteral("General_15_Fond"),
+                                 QString::number(rgb(255, 239, 178)))));
         }
     });
 
@@ -194,10 +204,11 @@ void LookFenetre(vl::ui::Form& Feuille)
                 auto* onglets = static_cast<vl::ui::SftTabs*>(c);
                 const QString n = onglets->Name();
                 if (PbBFrmMainCharge) {
-                    if (n == QLatin1String("SftTabsMSDetail") || n == QLatin1String("SftTabsMSAlbums")
-                        || n == QLatin1String("SftTabsMSMain") || n == QLatin1String("SftTabsTV"))
+                    if (n == QLatin1String("SftTabsMSDetail") || n == QLatin1String("SftTabsMSAlbums") ||
+                        n == QLatin1String("SftTabsMSMain") || n == QLatin1String("SftTabsTV"))
                         onglets->setCurrent(0);
-                } else if (n == QLatin1String("SftTabsMusNatureMorceau") || n == QLatin1String("SftTabsEcransLignes")) {
+                } else if (n == QLatin1String("SftTabsMusNatureMorceau") ||
+                           n == QLatin1String("SftTabsEcransLignes")) {
                     onglets->setCurrent(1);
                 } else {
                     onglets->setCurrent(0);
@@ -245,4 +256,4 @@ void LookFenetre(vl::ui::Form& Feuille)
     }
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -5,15 +5,15 @@
 namespace vl::ui {
 class Form;
 class Control;
-}  // namespace vl::ui
+} // namespace vl::ui
 
 // The program's skin and the colours, fonts and borders of its windows.
 namespace vl::core {
 
 // One style's look: frame size, face colour and frame colour (Windows colour numbers).
 struct StyleLook {
-    const char* chemin;     // style path suffix, empty for no skin
-    const char* couleurs;   // colour-set file
+    const char* chemin;   // style path suffix, empty for no skin
+    const char* couleurs; // colour-set file
     int32_t cadreLarge;
     int32_t couleurFace;
     int32_t couleurCadre;
@@ -35,4 +35,4 @@ struct CouleursGenerales {
 };
 extern CouleursGenerales PbCouleursLookDialogue;
 
-}  // namespace vl::core
+} // namespace vl::core

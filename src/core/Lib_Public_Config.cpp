@@ -2,14 +2,14 @@
 
 #include "core/Edition.h"
 #include "core/Globals.h"
-#include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Conversion.h"
-#include "core/OutilsSysteme.h"
+#include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
-#include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Fichier.h"
+#include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
+#include "core/OutilsSysteme.h"
 #include "platform/interaction/Interaction.h"
 
 namespace vl::core {
@@ -18,10 +18,19 @@ namespace {
 
 const QString kWin = QStringLiteral("Brenmark");
 
-QString deux(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-QString trois(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+QString deux(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+QString trois(int n)
+{
+    return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+}
 
-bool estGenerationRecente() { return PbLVersionWindows >= 6 && PbLVersionWindows <= 11; }
+bool estGenerationRecente()
+{
+    return PbLVersionWindows >= 6 && PbLVersionWindows <= 11;
+}
 
 struct Nature {
     const char* prefixe;
@@ -49,7 +58,8 @@ void migrer(const QString& fichierSite)
         dossierConfig = LectureIni(winIni, kWin, QStringLiteral("INI_VELMORA"), defaut);
     dossierConfig = CheckRep(dossierConfig);
 
-    int nbBases = static_cast<int>(vbVal(LectureIni(winIni, kWin, QStringLiteral("Nb_Base"), QStringLiteral("0"))));
+    int nbBases =
+        static_cast<int>(vbVal(LectureIni(winIni, kWin, QStringLiteral("Nb_Base"), QStringLiteral("0"))));
     if (nbBases < 1)
         nbBases = 1;
 
@@ -87,12 +97,13 @@ void migrer(const QString& fichierSite)
             const QString systeme = dossierBase + QStringLiteral("VL3_Systeme.ini");
             const QString section = QStringLiteral("Base_") + bb;
 
-            const int nbStations = static_cast<int>(
-                vbVal(LectureIni(legacy, QStringLiteral("Stations"), QStringLiteral("Nb_Max"), QStringLiteral("1"))));
+            const int nbStations = static_cast<int>(vbVal(LectureIni(
+                legacy, QStringLiteral("Stations"), QStringLiteral("Nb_Max"), QStringLiteral("1"))));
             const QString nomBase =
-                nbBases > 1 ? LectureIni(winIni, kWin, QStringLiteral("Base_") + bb, QStringLiteral("Base ") + bb)
-                            : LectureIni(legacy, QStringLiteral("Div_radio"), QStringLiteral("Nom_Radio"),
-                                         QStringLiteral("Nom de la radio"));
+                nbBases > 1
+                    ? LectureIni(winIni, kWin, QStringLiteral("Base_") + bb, QStringLiteral("Base ") + bb)
+                    : LectureIni(legacy, QStringLiteral("Div_radio"), QStringLiteral("Nom_Radio"),
+                                 QStringLiteral("Nom de la radio"));
             EcritureIni(systeme, section, QStringLiteral("Lib"), nomBase);
             EcritureIni(systeme, section, QStringLiteral("Actif"), QStringLiteral("1"));
             EcritureIni(systeme, section, QStringLiteral("NbStation"), QString::number(nbStations));
@@ -101,18 +112,19 @@ void migrer(const QString& fichierSite)
 
             for (const Rep& r : reps) {
                 const QString cle = QString::fromLatin1(r.cleLegacy);
-                const bool unc = LectureIni(legacy, QStringLiteral("UNC_Actif"), cle, QStringLiteral("0FF"))
-                                 == QLatin1String("ON");
-                const QString v = LectureIni(legacy, unc ? QStringLiteral("Repertoires_UNC")
-                                                         : QStringLiteral("Repertoires"),
-                                             cle, r.defaut);
+                const bool unc = LectureIni(legacy, QStringLiteral("UNC_Actif"), cle,
+                                            QStringLiteral("0FF")) == QLatin1String("ON");
+                const QString v = LectureIni(
+                    legacy, unc ? QStringLiteral("Repertoires_UNC") : QStringLiteral("Repertoires"), cle,
+                    r.defaut);
                 EcritureIni(systeme, section, QString::fromLatin1(r.cle), v);
             }
 
             for (int s = 1; s <= nbStations; ++s) {
                 const QString sectionStation = section + QStringLiteral("_Station_") + deux(s);
                 EcritureIni(systeme, sectionStation, QStringLiteral("Lib"),
-                            LectureIni(legacy, QStringLiteral("Div_Radio"), QStringLiteral("Station_") + trois(s),
+                            LectureIni(legacy, QStringLiteral("Div_Radio"),
+                                       QStringLiteral("Station_") + trois(s),
                                        QStringLiteral("Station ") + deux(s)));
                 EcritureIni(systeme, sectionStation, QStringLiteral("Actif"), QStringLiteral("1"));
             }
@@ -124,7 +136,8 @@ void migrer(const QString& fichierSite)
                                                 QStringLiteral("0FF")) == QLatin1String("ON");
                     const QString v = LectureIni(legacy,
                                                  (unc ? QStringLiteral("Repertoire_Station_UNC_")
-                                                      : QStringLiteral("Repertoire_Station_")) + bbb,
+                                                      : QStringLiteral("Repertoire_Station_")) +
+                                                     bbb,
                                                  cle, QString());
                     if (!v.trimmed().isEmpty())
                         EcritureIni(systeme, QString::fromLatin1(n.section), deux(i), v.mid(2));
@@ -146,26 +159,28 @@ void migrer(const QString& fichierSite)
 void avertirStyleClassique(const QString& fichierSite)
 {
     QString theme;
-    Reg_GetValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"),
+    Reg_GetValue(HKEY_CURRENT_USER,
+                 QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"),
                  QStringLiteral("ThemeActive"), theme);
     if (vbVal(theme) != 0)
         return;
-    if (LectureIni(fichierSite, QStringLiteral("ThemeWindows"), QStringLiteral("Msg"), QStringLiteral("0"))
-        != QLatin1String("0"))
+    if (LectureIni(fichierSite, QStringLiteral("ThemeWindows"), QStringLiteral("Msg"), QStringLiteral("0")) !=
+        QLatin1String("0"))
         return;
     const QString crlf2 = QStringLiteral("\r\n\r\n");
     vl::interaction::current().msgBox(
-        QStringLiteral("Le poste utilise le style 'Windows standard'") + crlf2
-            + QStringLiteral("Pour une avoir une interface optimisée, nous vous conseillons d'utiliser un style "
-                             "'Windows XP'")
-            + crlf2
-            + QStringLiteral("Pour faire le changement,  cliquez droit sur le bureau de windows et choisissez "
-                             "'Propriétés'"),
+        QStringLiteral("Le poste utilise le style 'Windows standard'") + crlf2 +
+            QStringLiteral(
+                "Pour une avoir une interface optimisée, nous vous conseillons d'utiliser un style "
+                "'Windows XP'") +
+            crlf2 +
+            QStringLiteral("Pour faire le changement,  cliquez droit sur le bureau de windows et choisissez "
+                           "'Propriétés'"),
         vl::interaction::vbInformation, outils::captionFrmMain());
     EcritureIni(fichierSite, QStringLiteral("ThemeWindows"), QStringLiteral("Msg"), QStringLiteral("1"));
 }
 
-}  // namespace
+} // namespace
 
 QString DetermineDossierConfig()
 {
@@ -188,8 +203,8 @@ QString DetermineDossierConfig()
 int16_t DetermineDossierConfig_Bases_Nombre(const QString& FichierSite)
 {
     try {
-        return static_cast<int16_t>(
-            vbVal(LectureIni(FichierSite, QStringLiteral("Site"), QStringLiteral("NbBase"), QStringLiteral("1"))));
+        return static_cast<int16_t>(vbVal(
+            LectureIni(FichierSite, QStringLiteral("Site"), QStringLiteral("NbBase"), QStringLiteral("1"))));
     } catch (const std::exception& e) {
         trapError(e, QStringLiteral("Lib_Public:DetermineDossierConfig_Bases_Nombre"));
     }
@@ -223,13 +238,15 @@ QString DetermineDossierConfig_Fichier(const QString& FichierSite, int16_t NoBas
 {
     QString v;
     try {
-        v = LectureIni(FichierSite, QStringLiteral("Site"), QStringLiteral("Dossier_Config_Global"), QString());
+        v = LectureIni(FichierSite, QStringLiteral("Site"), QStringLiteral("Dossier_Config_Global"),
+                       QString());
         TraceLog(PbINoBase, -1, -1, QStringLiteral("Dossier_Config_Global: ") + v + QStringLiteral(" /A"));
         if (v.trimmed().isEmpty()) {
             v = CheckRep(LectureIni(FichierSite, QStringLiteral("Base_") + deux(NoBase),
-                                         QStringLiteral("Dossier_Config_Global"),
-                                         PbSDossierProgramme + QStringLiteral("Config\\")));
-            TraceLog(PbINoBase, -1, -1, QStringLiteral("Dossier_Config_Global: ") + v + QStringLiteral(" /B"));
+                                    QStringLiteral("Dossier_Config_Global"),
+                                    PbSDossierProgramme + QStringLiteral("Config\\")));
+            TraceLog(PbINoBase, -1, -1,
+                     QStringLiteral("Dossier_Config_Global: ") + v + QStringLiteral(" /B"));
         }
         v = CheckRep(v);
     } catch (const std::exception& e) {
@@ -238,4 +255,4 @@ QString DetermineDossierConfig_Fichier(const QString& FichierSite, int16_t NoBas
     return v;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -15,4 +15,4 @@ QString DetermineDossierConfig_Bases_Dossier(const QString& FichierSite, int16_t
 // The site's global configuration folder, with a trailing backslash.
 QString DetermineDossierConfig_Fichier(const QString& FichierSite, int16_t NoBase);
 
-}  // namespace vl::core
+} // namespace vl::core

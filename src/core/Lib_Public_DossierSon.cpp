@@ -24,7 +24,8 @@ std::array<QString, 11>& dossiersVerifies()
 
 void verifierIndices(int16_t NoBase, int16_t Type, int16_t Serie)
 {
-    if (NoBase < 0 || NoBase >= kNbBasesMax || Type < 0 || Type >= kNbTypesSon || Serie < 0 || Serie >= kNbSeries)
+    if (NoBase < 0 || NoBase >= kNbBasesMax || Type < 0 || Type >= kNbTypesSon || Serie < 0 ||
+        Serie >= kNbSeries)
         vl::raiseVbError(vl::vberr::SubscriptOutOfRange);
 }
 
@@ -34,7 +35,7 @@ const QString& cellule(int16_t NoBase, int16_t Type, int16_t Serie)
     return PbSDossierSon[static_cast<size_t>(NoBase)][static_cast<size_t>(Type)][static_cast<size_t>(Serie)];
 }
 
-}  // namespace
+} // namespace
 
 void resetDossiersSon()
 {
@@ -45,17 +46,17 @@ int16_t SerieDeRepertoire(const QString& Prefixe)
 {
     try {
         if (vl::isSoundEdition()) {
-            static const std::pair<const char*, int16_t> natures[] = {{"JIN", 1}, {"LIN", 2}, {"RUB", 3}, {"INF", 4},
-                                                                      {"PRE", 5}, {"EXT", 0}, {"PUB", 6}, {"TMP", 7},
-                                                                      {"NUM", 8}};
+            static const std::pair<const char*, int16_t> natures[] = {{"JIN", 1}, {"LIN", 2}, {"RUB", 3},
+                                                                      {"INF", 4}, {"PRE", 5}, {"EXT", 0},
+                                                                      {"PUB", 6}, {"TMP", 7}, {"NUM", 8}};
             for (const auto& [p, t] : natures)
                 if (Prefixe == QLatin1String(p))
                     return t;
             return 0;
         }
-        static const std::pair<const char*, int16_t> natures[] = {{"JIN", 1}, {"LIN", 2}, {"RUB", 3}, {"INF", 4},
-                                                                  {"EMI", 5}, {"ANN", 6}, {"CHR", 7}, {"SPE", 8},
-                                                                  {"PRE", 9}, {"PUB", 10}};
+        static const std::pair<const char*, int16_t> natures[] = {
+            {"JIN", 1}, {"LIN", 2}, {"RUB", 3}, {"INF", 4}, {"EMI", 5},
+            {"ANN", 6}, {"CHR", 7}, {"SPE", 8}, {"PRE", 9}, {"PUB", 10}};
         for (const auto& [p, t] : natures)
             if (Prefixe == QLatin1String(p))
                 return t;
@@ -108,4 +109,4 @@ QString DetermineDossierSon(int16_t NoBase, int16_t Type, int16_t Serie)
     return {};
 }
 
-}  // namespace vl::core
+} // namespace vl::core

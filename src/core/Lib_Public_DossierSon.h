@@ -17,4 +17,4 @@ QString DetermineDossierSon(int16_t NoBase, int16_t Type, int16_t Serie);
 // Forgets the folders already checked (a new run, for tests).
 void resetDossiersSon();
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -60,7 +60,7 @@ void servir(QLocalSocket* client)
     QObject::connect(client, &QLocalSocket::readyRead, client, [client] {
         const QByteArray recu = client->peek(kDemandeQuitter.size() + 1);
         if (recu.size() < kDemandeQuitter.size() && kDemandeQuitter.startsWith(recu))
-            return;  // wait for the rest
+            return; // wait for the rest
         client->readAll();
         if (recu == kDemandeQuitter) {
             client->write("ok\n");
@@ -118,7 +118,7 @@ bool precedenteEnCours()
     return true;
 }
 
-}  // namespace
+} // namespace
 
 QString cheminMutexProgramme()
 {
@@ -208,4 +208,4 @@ bool TesterPrevInstance(int32_t& Attente)
     return true;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

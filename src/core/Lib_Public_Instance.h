@@ -25,4 +25,4 @@ bool TesterPrevInstance(int32_t& Attente);
 QString cheminMutexProgramme();
 QString cheminSocketProgramme();
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -17,7 +17,7 @@ namespace vl::core {
 namespace {
 // The platform's flag that makes a box the foreground window.
 constexpr int32_t vbMsgBoxSetForeground = 65536;
-}
+} // namespace
 
 void AfficherFrmMsg(int16_t Afficher, const QString& Appelant)
 {
@@ -29,14 +29,14 @@ void AfficherFrmMsg(int16_t Afficher, const QString& Appelant)
             if (e.number() == 401) {
                 TraceLog(PbINoBase, -1, -1,
                          QStringLiteral("Err: 401: Impossible d'afficher une feuille non modale lorsqu'une "
-                                        "feuille modale est affichée |Sub: ")
-                             + identite + QLatin1Char(':') + QString::number(e.line()));
+                                        "feuille modale est affichée |Sub: ") +
+                             identite + QLatin1Char(':') + QString::number(e.line()));
                 return true;
             }
             if (e.number() == 50003) {
                 TraceLog(PbINoBase, -1, -1,
-                         QStringLiteral("Err: 50003: Erreur inattendue |Sub: ") + identite + QLatin1Char(':')
-                             + QString::number(e.line()));
+                         QStringLiteral("Err: 50003: Erreur inattendue |Sub: ") + identite +
+                             QLatin1Char(':') + QString::number(e.line()));
                 vl::interaction::current().msgBox(
                     QStringLiteral("Erreur inattendue: Probablement un problème de mémoire.\r\n\r\n"
                                    "Veuillez quitter et relancer l'application."),
@@ -115,4 +115,4 @@ void AfficherMessageBoxOuInputBox(int16_t Avant)
     }
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -20,4 +20,4 @@ void AfficherAuDessus(vl::ui::Form& Feuille, int16_t AuDessus);
 // after it: raises them again.
 void AfficherMessageBoxOuInputBox(int16_t Avant);
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -27,9 +27,10 @@ QString fichierPositions()
 
 QString nomInstance()
 {
-    return PbIInstance != 0 ? kProgramme + QStringLiteral("_%1.Ini").arg(PbIInstance) : kProgramme + QStringLiteral(".Ini");
+    return PbIInstance != 0 ? kProgramme + QStringLiteral("_%1.Ini").arg(PbIInstance)
+                            : kProgramme + QStringLiteral(".Ini");
 }
-}  // namespace
+} // namespace
 
 void NomDossierSettings()
 {
@@ -40,7 +41,7 @@ void NomDossierSettings()
             PbVersionOS.dwMajorVersion = 10;
             PbVersionOS.dwMinorVersion = 0;
             PbVersionOS.dwBuildNumber = 19045;
-            PbVersionOS.dwPlatformId = 2;  // the NT family
+            PbVersionOS.dwPlatformId = 2; // the NT family
         }
         PbSDossierSettings = PbSDossierProgramme + QStringLiteral("Settings\\VL3_Library\\");
         VerificationEtCreationRepertoire(PbSDossierSettings, true);
@@ -66,7 +67,8 @@ void NomDossierSettings()
                 n.close();
                 File_Delete(nouveau, identite, 0, fenetre);
                 TraceLog(PbINoBase, -1, -1,
-                         QStringLiteral("Err: Settings file copy differs: ") + nouveau + QStringLiteral(" |Sub: ") + identite,
+                         QStringLiteral("Err: Settings file copy differs: ") + nouveau +
+                             QStringLiteral(" |Sub: ") + identite,
                          true);
             }
         }
@@ -134,4 +136,4 @@ void PositionFeuilleSauvegarde(vl::ui::Form& Feuille, QString& Suffixe)
     }
 }
 
-}  // namespace vl::core
+} // namespace vl::core

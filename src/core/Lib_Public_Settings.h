@@ -17,4 +17,4 @@ QString NomFichierSettings(const QString& Suffixe, const QString& Extension, con
 void PositionFeuille(vl::ui::Form& Feuille, QString& Suffixe);
 void PositionFeuilleSauvegarde(vl::ui::Form& Feuille, QString& Suffixe);
 
-}  // namespace vl::core
+} // namespace vl::core

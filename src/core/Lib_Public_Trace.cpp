@@ -2,14 +2,14 @@
 
 #include "core/Edition.h"
 #include "core/Globals.h"
+#include "core/Lib_Public_Chemin.h"
+#include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "core/Lib_Public_Chemin.h"
-#include "core/Lib_Public_Conversion.h"
 #include "core/OutilsSysteme.h"
 #include "mainwindow/Frm_Main.h"
 #include "mainwindow/Frm_MainBis.h"
@@ -22,10 +22,10 @@
 #include "settings/FrmSetup.h"
 
 #include <QDir>
-#include <array>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -158,8 +158,8 @@ bool estNomDeJour(const QString& nom)
 void purger(const QString& dossier, const QString& limite)
 {
     const QString d = dossier.trimmed();
-    const bool absolu = (d.size() >= 3 && d[1] == QLatin1Char(':') && d[2] == QLatin1Char('\\'))
-                        || d.startsWith(QLatin1String("\\\\"));
+    const bool absolu = (d.size() >= 3 && d[1] == QLatin1Char(':') && d[2] == QLatin1Char('\\')) ||
+                        d.startsWith(QLatin1String("\\\\"));
     if (!absolu)
         return;
     const auto hote = vl::paths::tryToHost(CheckRep(d));
@@ -179,7 +179,7 @@ void purger(const QString& dossier, const QString& limite)
     }
 }
 
-}  // namespace
+} // namespace
 
 EtatTraceLog& etatTraceLog()
 {
@@ -244,7 +244,8 @@ QStringList EnteteTraceLog()
     ajouter("Computer.Name: ", [] { return ComputerName(); });
     ajouter("ActiveTheme: ", [] {
         QString t;
-        Reg_GetValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"),
+        Reg_GetValue(HKEY_CURRENT_USER,
+                     QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"),
                      QStringLiteral("ThemeActive"), t);
         return outils::valInt(t) != 0 ? QStringLiteral("WinXP") : QStringLiteral("WinClassic");
     });
@@ -337,8 +338,8 @@ void TraceLog(int16_t NoBase, int16_t Indice, int16_t SousIndice, const QString&
                 QStringList& incidents = main.ListeIncidents(n);
                 if (incidents.size() > 1000)
                     incidents.clear();
-                incidents << vl::clock::Now().date().toString(QStringLiteral("dd/MM")) + QLatin1Char(' ') + prefixe
-                                 + texteIncident(Texte);
+                incidents << vl::clock::Now().date().toString(QStringLiteral("dd/MM")) + QLatin1Char(' ') +
+                                 prefixe + texteIncident(Texte);
                 vl::mainwindow::Frm_MainBis::instance().CocherCheckIncidents(n);
             });
             etape([&] {
@@ -352,8 +353,8 @@ void TraceLog(int16_t NoBase, int16_t Indice, int16_t SousIndice, const QString&
         if (PbBFrmSetupCharge) {
             etape([&] {
                 const int b = (baseNotee >= 0 && baseNotee < kNbBasesMax) ? baseNotee : 0;
-                if (!PbTBase[static_cast<size_t>(b)].DossierLogHisto.trimmed().isEmpty() && Ecrire
-                    && listeLog.size() >= 200) {
+                if (!PbTBase[static_cast<size_t>(b)].DossierLogHisto.trimmed().isEmpty() && Ecrire &&
+                    listeLog.size() >= 200) {
                     QString nom;
                     TraceLogForce(listeLog, nom, false, false, QStringLiteral("Lib_Public:TraceLog"));
                 }
@@ -394,9 +395,8 @@ void TraceLogForce(QStringList& Liste, QString& NomFichier, bool Veille, bool /*
         const auto* vb = dynamic_cast<const vl::VbError*>(&e);
         boiteErreur(QStringLiteral("Err: %1: %2 : ")
                         .arg(vb ? vb->number() : 0)
-                        .arg(vb ? vb->description() : QString::fromLocal8Bit(e.what()))
-                    + Appelant
-                    + QStringLiteral(">Lib_Public:TraceLogForce:%1").arg(vb ? vb->line() : 0));
+                        .arg(vb ? vb->description() : QString::fromLocal8Bit(e.what())) +
+                    Appelant + QStringLiteral(">Lib_Public:TraceLogForce:%1").arg(vb ? vb->line() : 0));
     };
 
     if (NomFichier.trimmed().isEmpty())
@@ -418,14 +418,15 @@ void TraceLogForce(QStringList& Liste, QString& NomFichier, bool Veille, bool /*
                 fd = ouvrirPourAjout(nom);
                 break;
             } catch (const vl::VbError& e) {
-                if (!dossierFait && (e.number() == vl::vberr::FileNotFound || e.number() == vl::vberr::PathNotFound)) {
+                if (!dossierFait &&
+                    (e.number() == vl::vberr::FileNotFound || e.number() == vl::vberr::PathNotFound)) {
                     // A log folder removed during the run is made again.
                     dossierFait = true;
                     VerificationEtCreationRepertoire(dossier, false);
                     continue;
                 }
-                if ((e.number() != vl::vberr::FileAlreadyOpen && e.number() != vl::vberr::PermissionDenied)
-                    || essai >= kEssaisFichierOccupe)
+                if ((e.number() != vl::vberr::FileAlreadyOpen && e.number() != vl::vberr::PermissionDenied) ||
+                    essai >= kEssaisFichierOccupe)
                     throw;
                 ++etat.CompteurFichierOccupe;
                 nom = dossier + NomFichier + QStringLiteral("(%1).Log").arg(etat.CompteurFichierOccupe);
@@ -492,7 +493,7 @@ void LectureLog(const QString& Dossier, const QString& Prefixe)
         const QString choisi = vl::interaction::current().openFileName(r);
         AfficherMessageBoxOuInputBox(0);
         if (choisi.isEmpty())
-            return;  // cancelled
+            return; // cancelled
         // The dialog answers a host path; the program names files logically.
         const QString logique = vl::paths::toLogical(choisi);
         if (File_Exist(logique, QStringLiteral("Lib_Public:LectureLog"), false)) {
@@ -523,7 +524,7 @@ std::array<bool, 512>& numerosPris()
     static std::array<bool, 512> pris{};
     return pris;
 }
-}  // namespace
+} // namespace
 
 int16_t FreeFile()
 {
@@ -563,4 +564,4 @@ int16_t CheckFreeFile(const QString& Appelant, bool& Tracer)
     return 0;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -10,9 +10,9 @@ namespace vl::core {
 // the current base's log folder in batches. NoBase, Indice and SousIndice are -1 where
 // they do not apply; -2 in both Indice and SousIndice makes a debug line. The seventh
 // and ninth parameters are labels some callers pass; they are accepted and not used.
-void TraceLog(int16_t NoBase, int16_t Indice, int16_t SousIndice, const QString& Texte,
-              bool Incident = false, bool FiltreIncident = true, const QString& Libelle1 = {},
-              bool Ecrire = true, const QString& Libelle2 = {});
+void TraceLog(int16_t NoBase, int16_t Indice, int16_t SousIndice, const QString& Texte, bool Incident = false,
+              bool FiltreIncident = true, const QString& Libelle1 = {}, bool Ecrire = true,
+              const QString& Libelle2 = {});
 
 // Texte between two lines of the first character of Cadre, as long as Texte.
 void TraceLogEncadre(int16_t NoBase, int16_t Indice, int16_t SousIndice, const QString& Texte,
@@ -36,7 +36,7 @@ int16_t FreeFile();
 bool ReserverNumeroFichier(int16_t Numero);
 void LibererNumeroFichier(int16_t Numero);
 
-}  // namespace vl::core
+} // namespace vl::core
 
 namespace vl::core {
 
@@ -68,4 +68,4 @@ extern float PbFVersionAmp3dj;
 // Most lines kept in memory when the day's file cannot be written.
 inline constexpr int kLignesTraceGardeesMax = 20000;
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -2,25 +2,25 @@
 
 #include "core/Edition.h"
 #include "core/FrmSelectBase.h"
+#include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Config.h"
+#include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Interface.h"
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "core/Lib_Public_Chemin.h"
-#include "core/Lib_Public_Conversion.h"
 #include "core/OutilsSysteme.h"
 #include "platform/clock/Clock.h"
+#include "platform/error/VbError.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
-#include "platform/error/VbError.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace vl::core {
 
@@ -36,7 +36,10 @@ const QString kSite = QStringLiteral("Site");
 const QString kConfigGlobal = QStringLiteral("Dossier_Config_Global");
 const QString kFichierMarqueur = QStringLiteral("ZERE000.bt6");
 
-QString deux(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString deux(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 struct CacheGIE {
     std::array<bool, 10> lu{};
@@ -54,8 +57,8 @@ int16_t borner(int16_t n, int16_t max, const QString& quoi, int16_t base)
     if (n < 1)
         return 1;
     if (n > max) {
-        TraceLog(base, -1, -1,
-                 QStringLiteral("Warning: %1 %2 declared, %3 kept").arg(n).arg(quoi).arg(max), false);
+        TraceLog(base, -1, -1, QStringLiteral("Warning: %1 %2 declared, %3 kept").arg(n).arg(quoi).arg(max),
+                 false);
         return max;
     }
     return n;
@@ -77,13 +80,13 @@ void finProgramme(const QString& raison)
 QString lireLegacyNotes(const QString& dossierConfig, const QString& defaut)
 {
     const QString qz = dossierConfig + QStringLiteral("QZ_SYS.ini");
-    const bool unc = LectureIni(qz, QStringLiteral("UNC_Actif"), QStringLiteral("REPBLOCNOTES"), QStringLiteral("0FF"))
-                     == QLatin1String("ON");
+    const bool unc = LectureIni(qz, QStringLiteral("UNC_Actif"), QStringLiteral("REPBLOCNOTES"),
+                                QStringLiteral("0FF")) == QLatin1String("ON");
     return LectureIni(qz, unc ? QStringLiteral("Repertoires_UNC") : QStringLiteral("Repertoires"),
                       QStringLiteral("REPBLOCNOTES"), defaut);
 }
 
-}  // namespace
+} // namespace
 
 void resetSite()
 {
@@ -127,13 +130,15 @@ void InitGeneralPath(int16_t Index)
                 // Clamped quietly here: the site reading that follows says it once.
                 fin = std::clamp(outils::valInt(LectureIni(PbSFichierSite, kSite, QStringLiteral("NbBase"),
                                                            QStringLiteral("1"))),
-                                 1, kNbBasesMax) - 1;
+                                 1, kNbBasesMax) -
+                      1;
         }
         if (fin >= kNbBasesMax)
             fin = kNbBasesMax - 1;
         for (int b = std::max(debut, 0); b <= fin; ++b) {
             try {
-                QString f = DetermineDossierConfig_Bases_Dossier(PbSFichierSite, static_cast<int16_t>(b + 1), true);
+                QString f =
+                    DetermineDossierConfig_Bases_Dossier(PbSFichierSite, static_cast<int16_t>(b + 1), true);
                 if (!PbSDossierConfigBase[static_cast<size_t>(b)].isEmpty()) {
                     const QString g = CheckRep(LectureIni(PbSFichierSite, kSite, kConfigGlobal, QString()));
                     if (!g.isEmpty())
@@ -163,10 +168,9 @@ void InitGeneralSite(int16_t /*Index*/)
     };
 
     etape([] {
-        PbINbBaseSite = borner(
-            static_cast<int16_t>(outils::valInt(LectureIni(PbSFichierSite, kSite, QStringLiteral("NbBase"),
-                                                           QStringLiteral("1")))),
-            kNbBasesMax, QStringLiteral("bases"), -1);
+        PbINbBaseSite = borner(static_cast<int16_t>(outils::valInt(LectureIni(
+                                   PbSFichierSite, kSite, QStringLiteral("NbBase"), QStringLiteral("1")))),
+                               kNbBasesMax, QStringLiteral("bases"), -1);
     });
 
     if (PbINbBaseSite >= 2) {
@@ -178,11 +182,13 @@ void InitGeneralSite(int16_t /*Index*/)
             const QString g = CheckRep(LectureIni(PbSFichierSite, kSite, kConfigGlobal, QString()));
             int preselection = -1;
             for (int n = 1; n <= PbINbBaseSite; ++n) {
-                const QString f = DetermineDossierConfig_Bases_Dossier(PbSFichierSite, static_cast<int16_t>(n), true);
+                const QString f =
+                    DetermineDossierConfig_Bases_Dossier(PbSFichierSite, static_cast<int16_t>(n), true);
                 if (f.trimmed().isEmpty())
                     continue;
                 const QString sys = f + QStringLiteral("VL3_Systeme.ini");
-                QString lib = LectureIni(sys, QStringLiteral("Base_") + deux(n), QStringLiteral("Lib"), QString());
+                QString lib =
+                    LectureIni(sys, QStringLiteral("Base_") + deux(n), QStringLiteral("Lib"), QString());
                 if (lib.trimmed().isEmpty())
                     lib = LectureIni(sys, QStringLiteral("Base_01"), QStringLiteral("Lib"), QString());
                 if (lib.trimmed().isEmpty())
@@ -200,11 +206,12 @@ void InitGeneralSite(int16_t /*Index*/)
                 return;
             }
             EcritureIni(PbSFichierSite, kSite, kConfigGlobal,
-                        DetermineDossierConfig_Bases_Dossier(PbSFichierSite, static_cast<int16_t>(PbINoBase + 1), true));
+                        DetermineDossierConfig_Bases_Dossier(PbSFichierSite,
+                                                             static_cast<int16_t>(PbINoBase + 1), true));
             EcritureIni(PbSFichierSite, kSite, QStringLiteral("NoBase"), QString::number(PbINoBase + 1));
             if (PbSDossierConfigBase[static_cast<size_t>(PbINoBase)].trimmed().isEmpty())
-                PbSDossierConfigBase[static_cast<size_t>(PbINoBase)] =
-                    DetermineDossierConfig_Bases_Dossier(PbSFichierSite, static_cast<int16_t>(PbINoBase + 1), true);
+                PbSDossierConfigBase[static_cast<size_t>(PbINoBase)] = DetermineDossierConfig_Bases_Dossier(
+                    PbSFichierSite, static_cast<int16_t>(PbINoBase + 1), true);
             PbSDossierConfigBase[0] = PbSDossierConfigBase[static_cast<size_t>(PbINoBase)];
             PbINbBaseSite = 1;
             PbINoBase = 0;
@@ -220,8 +227,9 @@ void InitGeneralSite(int16_t /*Index*/)
             PbTBase[0].DossierConfig = DetermineDossierConfig_Fichier(DetermineDossierConfig(), 1);
     });
     etape([] {
-        PbSDossierLocalSite = CheckRep(LectureIni(PbSFichierSite, kSite, QStringLiteral("Settings_Local_Folder"),
-                                                          QStringLiteral("C:\\Brenmark\\Velmora\\Settings\\_Local\\")));
+        PbSDossierLocalSite =
+            CheckRep(LectureIni(PbSFichierSite, kSite, QStringLiteral("Settings_Local_Folder"),
+                                QStringLiteral("C:\\Brenmark\\Velmora\\Settings\\_Local\\")));
         creer(PbSDossierLocalSite);
     });
 
@@ -242,15 +250,16 @@ void InitGeneralSite(int16_t /*Index*/)
 
         etape([&] {
             base.Lib = lire(section, "Lib", QStringLiteral("Base %1").arg(b + 1));
-            base.NbStation = borner(static_cast<int16_t>(outils::valInt(lire(section, "NbStation", QStringLiteral("1")))),
-                                    kNbStationsMax, QStringLiteral("stations"), nb);
+            base.NbStation =
+                borner(static_cast<int16_t>(outils::valInt(lire(section, "NbStation", QStringLiteral("1")))),
+                       kNbStationsMax, QStringLiteral("stations"), nb);
         });
         etape([&] {
             base.DossierLog = dossier("Dossier_Log", QStringLiteral("C:\\Quentarel\\"));
             creer(base.DossierLog);
-            base.DossierLogHisto = base.DossierLog
-                                   + (vl::isSoundEdition() ? QStringLiteral("Histo_VL3_Library_Sound\\")
-                                                           : QStringLiteral("Histo_VL3_Library\\"));
+            base.DossierLogHisto =
+                base.DossierLog + (vl::isSoundEdition() ? QStringLiteral("Histo_VL3_Library_Sound\\")
+                                                        : QStringLiteral("Histo_VL3_Library\\"));
             creer(base.DossierLogHisto);
         });
         etape([&] {
@@ -258,12 +267,14 @@ void InitGeneralSite(int16_t /*Index*/)
             creer(base.DossierLogPub);
         });
         etape([&] {
-            base.DossierLocal = dossier("Dossier_Local", QStringLiteral("C:\\Brenmark\\Velmora\\Settings\\_Local\\"));
+            base.DossierLocal =
+                dossier("Dossier_Local", QStringLiteral("C:\\Brenmark\\Velmora\\Settings\\_Local\\"));
             creer(base.DossierLocal);
             trace(QStringLiteral("Local_Folder: ") + base.DossierLocal);
         });
         etape([&] {
-            base.DossierLocalIni = CheckRep(base.DossierLocal + QStringLiteral("Serveur_Ini\\Library\\") + deux(b));
+            base.DossierLocalIni =
+                CheckRep(base.DossierLocal + QStringLiteral("Serveur_Ini\\Library\\") + deux(b));
             creer(base.DossierLocalIni);
             trace(QStringLiteral("Local_INI_Folder: ") + base.DossierLocalIni);
         });
@@ -285,10 +296,11 @@ void InitGeneralSite(int16_t /*Index*/)
         etape([&] {
             while (!File_Exist(base.DossierData + kFichierMarqueur, identite, true)) {
                 const int r = vl::interaction::current().msgBox(
-                    QStringLiteral("Impossible de trouver la base de données pour la base: ") + base.Lib
-                        + QStringLiteral("\r\n\r\nFichier '") + base.DossierData + kFichierMarqueur
-                        + QStringLiteral("' non trouvé\r\n\r\nVoulez-vous rechercher manuellement la localisation "
-                                         "de la base de données Velmora ?"),
+                    QStringLiteral("Impossible de trouver la base de données pour la base: ") + base.Lib +
+                        QStringLiteral("\r\n\r\nFichier '") + base.DossierData + kFichierMarqueur +
+                        QStringLiteral(
+                            "' non trouvé\r\n\r\nVoulez-vous rechercher manuellement la localisation "
+                            "de la base de données Velmora ?"),
                     vl::interaction::vbYesNoCancel | vl::interaction::vbQuestion, outils::captionFrmMain());
                 if (r == vl::interaction::vbNo)
                     break;
@@ -318,8 +330,8 @@ void InitGeneralSite(int16_t /*Index*/)
             creer(base.DossierData + QStringLiteral("Podcast\\Description\\"));
         });
         etape([&] {
-            base.DossierBackup = CheckRep(
-                lire(section + QStringLiteral("_Settings_Folders"), "Backup", QStringLiteral("C:\\VL_Data\\_Bkp\\")));
+            base.DossierBackup = CheckRep(lire(section + QStringLiteral("_Settings_Folders"), "Backup",
+                                               QStringLiteral("C:\\VL_Data\\_Bkp\\")));
             creer(base.DossierBackup);
         });
         etape([&] {
@@ -327,7 +339,8 @@ void InitGeneralSite(int16_t /*Index*/)
             if (!r.isEmpty()) {
                 r += QStringLiteral("VL\\Backup\\Programmes\\");
                 creer(r);
-                const QString copie = r + QStringLiteral("VL3_Library ") + vl::buildVersionText() + QStringLiteral(".exe");
+                const QString copie =
+                    r + QStringLiteral("VL3_Library ") + vl::buildVersionText() + QStringLiteral(".exe");
                 if (!File_Exist(copie, identite, true)) {
                     // Silent, files only, no recursion, no folder question, no error box.
                     int32_t fenetre = 0;
@@ -337,12 +350,13 @@ void InitGeneralSite(int16_t /*Index*/)
             trace(QStringLiteral("Dossier_Redist: ") + r);
         });
 
-        auto notes = [&](const char* cle, const QString& defautLegacy, const char* libelle, bool sousDossiers) {
+        auto notes = [&](const char* cle, const QString& defautLegacy, const char* libelle,
+                         bool sousDossiers) {
             etape([&] {
                 QString v = dossier(cle, QString());
                 if (v.isEmpty()) {
                     v = lireLegacyNotes(base.DossierConfig.trimmed().isEmpty() ? PbSDossierConfigBase[0]
-                                                                                : base.DossierConfig,
+                                                                               : base.DossierConfig,
                                         defautLegacy);
                     if (!v.isEmpty())
                         EcritureIni(s, section, QString::fromLatin1(cle), v);
@@ -370,9 +384,10 @@ void InitGeneralSite(int16_t /*Index*/)
                 for (int t = 0; t < kNbTypesSonBase; ++t) {
                     const QString defaut = t == 0 ? QStringLiteral("C:\\VL_Sons\\Musique\\")
                                                   : QStringLiteral("C:\\VL_Sons\\Autre\\");
-                    const QString v = CheckRep(
-                        LectureIni(s, sectionSons, QString::fromLatin1(prefixes[t]) + deux(serie + 1), defaut));
-                    StructureDossierSon& cell = base.DossierSonBase[static_cast<size_t>(serie)][static_cast<size_t>(t)];
+                    const QString v = CheckRep(LectureIni(
+                        s, sectionSons, QString::fromLatin1(prefixes[t]) + deux(serie + 1), defaut));
+                    StructureDossierSon& cell =
+                        base.DossierSonBase[static_cast<size_t>(serie)][static_cast<size_t>(t)];
                     if (v.startsWith(QLatin1String("0:"))) {
                         cell.Indicateur = 0;
                         cell.Dossier = v.mid(2);
@@ -383,7 +398,8 @@ void InitGeneralSite(int16_t /*Index*/)
                         cell.Indicateur = 0;
                         cell.Dossier = defaut;
                     }
-                    if (!cell.Dossier.trimmed().isEmpty() && !crees.contains(cell.Dossier, Qt::CaseInsensitive)) {
+                    if (!cell.Dossier.trimmed().isEmpty() &&
+                        !crees.contains(cell.Dossier, Qt::CaseInsensitive)) {
                         creer(cell.Dossier);
                         crees += cell.Dossier + QLatin1Char(',');
                     }
@@ -409,9 +425,9 @@ bool GIEGereParLaRadio(int16_t NoBase)
         if (c.lu[i])
             return c.reponse[i];
         const int b = NoBase < kNbBasesMax ? NoBase : 0;
-        const QString v = LectureIni(PbTBase[static_cast<size_t>(b)].DossierConfig + QStringLiteral("QZ_PRG.ini"),
-                                     QStringLiteral("Pub_GIE"), QStringLiteral("PubImport_Gestion"),
-                                     QStringLiteral("N"));
+        const QString v =
+            LectureIni(PbTBase[static_cast<size_t>(b)].DossierConfig + QStringLiteral("QZ_PRG.ini"),
+                       QStringLiteral("Pub_GIE"), QStringLiteral("PubImport_Gestion"), QStringLiteral("N"));
         c.reponse[i] = v == QLatin1String("O");
         c.lu[i] = true;
         return c.reponse[i];
@@ -421,4 +437,4 @@ bool GIEGereParLaRadio(int16_t NoBase)
     return false;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

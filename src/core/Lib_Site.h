@@ -12,7 +12,7 @@ inline constexpr int kNbStationsMax = 10;
 inline constexpr int kNbTypesSonBase = 8;
 
 struct StructureDossierSon {
-    int16_t Indicateur = 0;  // -1 when the folder is marked in use
+    int16_t Indicateur = 0; // -1 when the folder is marked in use
     QString Dossier;
 };
 
@@ -59,4 +59,4 @@ bool GIEGereParLaRadio(int16_t NoBase);
 // Clears every value of the site (a new run, for tests).
 void resetSite();
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -24,7 +24,8 @@ int32_t ListePartagesReseau(std::vector<StructurePartageReseau>& Partages, const
         const QString fichier = vl::paths::runRoot() + QStringLiteral("/drives.ini");
         std::vector<StructurePartageReseau> trouves;
         for (const QString& nom : vl::ini::host::sectionKeys(fichier, QStringLiteral("Shares"))) {
-            const QString local = vl::ini::host::getString(fichier, QStringLiteral("Shares"), nom, {}, -1).trimmed();
+            const QString local =
+                vl::ini::host::getString(fichier, QStringLiteral("Shares"), nom, {}, -1).trimmed();
             if (nom.isEmpty() || nom.contains(QLatin1Char('\\')) || local.isEmpty())
                 continue;
             StructurePartageReseau p;
@@ -74,7 +75,9 @@ QString ChangeUNCFolder2LocalFolder(int16_t NoBase, const QString& Chemin, const
             TraceLog(NoBase, -1, -1, ii + QStringLiteral(": UNC: Local Path found: ") + local);
             // Only a folder that is there: a missing share folder is not made here.
             if (outils::folderExists(local)) {
-                TraceLog(NoBase, -1, -1, ii + QStringLiteral(": UNC: Path change from: ") + Chemin + QStringLiteral(" to: ") + local);
+                TraceLog(NoBase, -1, -1,
+                         ii + QStringLiteral(": UNC: Path change from: ") + Chemin + QStringLiteral(" to: ") +
+                             local);
                 return local;
             }
             return resultat;
@@ -85,4 +88,4 @@ QString ChangeUNCFolder2LocalFolder(int16_t NoBase, const QString& Chemin, const
     return resultat;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

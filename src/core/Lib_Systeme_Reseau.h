@@ -8,12 +8,12 @@ namespace vl::core {
 
 struct StructurePartageReseau {
     QString Nom;
-    int32_t TypePartage = 0;  // 0: a disk share
+    int32_t TypePartage = 0; // 0: a disk share
     QString Remarque;
     int32_t Permissions = 0;
     int32_t UtilisationsMax = 0;
     int32_t UtilisationsEnCours = 0;
-    QString Chemin;           // the share's local folder
+    QString Chemin; // the share's local folder
     QString MotDePasse;
 };
 
@@ -25,4 +25,4 @@ int32_t ListePartagesReseauNT(std::vector<StructurePartageReseau>& Partages, con
 // "\\Ordinateur\Share\rest" becomes the share's local folder + rest when that folder exists.
 QString ChangeUNCFolder2LocalFolder(int16_t NoBase, const QString& Chemin, const QString& Ordinateur);
 
-}  // namespace vl::core
+} // namespace vl::core

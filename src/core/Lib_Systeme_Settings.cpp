@@ -1,11 +1,11 @@
 #include "core/Lib_Systeme_Settings.h"
 
 #include "core/Globals.h"
+#include "core/Lib_Public_Chemin.h"
+#include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Fichier.h"
-#include "core/Lib_Public_Chemin.h"
-#include "core/Lib_Public_Conversion.h"
 #include "core/OutilsSysteme.h"
 #include "platform/error/VbError.h"
 #include "platform/ini/IniFile.h"
@@ -24,11 +24,16 @@ namespace {
 int32_t codeRegistre(int32_t vb)
 {
     switch (vb) {
-    case 0: return 0;
-    case vl::vberr::PermissionDenied: return 5;   // access denied
-    case vl::vberr::PathNotFound: return 3;       // path not found
-    case vl::vberr::InvalidProcedureCall: return ERROR_BADKEY;
-    default: return 1016;                         // registry I/O failed
+    case 0:
+        return 0;
+    case vl::vberr::PermissionDenied:
+        return 5; // access denied
+    case vl::vberr::PathNotFound:
+        return 3; // path not found
+    case vl::vberr::InvalidProcedureCall:
+        return ERROR_BADKEY;
+    default:
+        return 1016; // registry I/O failed
     }
 }
 
@@ -46,7 +51,7 @@ bool ecrire(const QString& fichier, const QString& section, const QString& cle, 
     return vl::ini::setString(fichier, section, cle, valeur).ok();
 }
 
-}  // namespace
+} // namespace
 
 QString LectureIni(const QString& Fichier, const QString& Section, const QString& Cle, const QString& Defaut)
 {
@@ -93,7 +98,7 @@ int32_t Reg_GetValue(int32_t Racine, const QString& Chemin, const QString& NomVa
             return ERROR_BADKEY;
         const auto root = racine(Racine);
         if (!root)
-            return 6;  // invalid handle
+            return 6; // invalid handle
         const auto type = vl::registry::valueType(*root, Chemin, NomValeur);
         if (!type)
             return 0;
@@ -151,11 +156,11 @@ int32_t Reg_SetValue(int32_t Racine, const QString& Chemin, const QString& NomVa
 namespace {
 
 struct MemoireDossiers {
-    QString connus;      // every level known to exist, each followed by ","
-    QString manquants;   // every level that could not be made, each followed by ","
-    QString dernier;     // the last folder handled
-    QString trouves;     // FolderFound: found folders, each followed by ",,"
-    QString nonTrouves;  // FolderFound: folders not made, each followed by ",,"
+    QString connus;     // every level known to exist, each followed by ","
+    QString manquants;  // every level that could not be made, each followed by ","
+    QString dernier;    // the last folder handled
+    QString trouves;    // FolderFound: found folders, each followed by ",,"
+    QString nonTrouves; // FolderFound: folders not made, each followed by ",,"
 };
 
 MemoireDossiers& memoire()
@@ -172,12 +177,12 @@ bool existeDossier(const QString& logique)
 // Makes one folder level; true when it exists afterwards.
 bool creerNiveau(const QString& logique)
 {
-    const QString h = vl::paths::toHost(logique);   // 52 or 76 for what cannot be mapped
+    const QString h = vl::paths::toHost(logique); // 52 or 76 for what cannot be mapped
     QDir().mkpath(h);
     return QFileInfo(h).isDir();
 }
 
-}  // namespace
+} // namespace
 
 void resetFolderMemory()
 {
@@ -219,12 +224,12 @@ void VerificationEtCreationRepertoire(const QString& Dossier, bool Tracer)
             try {
                 fait = creerNiveau(niveau);
             } catch (const vl::VbError& e) {
-                if (e.number() == vl::vberr::BadFileNameOrNumber || e.number() == vl::vberr::PathFileAccessError
-                    || e.number() == vl::vberr::PathNotFound) {
+                if (e.number() == vl::vberr::BadFileNameOrNumber ||
+                    e.number() == vl::vberr::PathFileAccessError || e.number() == vl::vberr::PathNotFound) {
                     TraceLog(PbINoBase, -1, -1,
-                             QStringLiteral("Err: Folder not found: ") + chemin
-                                 + QStringLiteral(" |Source: Lib_Systeme:VerificationEtCreationRepertoire:")
-                                 + QString::number(e.line()));
+                             QStringLiteral("Err: Folder not found: ") + chemin +
+                                 QStringLiteral(" |Source: Lib_Systeme:VerificationEtCreationRepertoire:") +
+                                 QString::number(e.line()));
                 } else {
                     throw;
                 }
@@ -238,7 +243,8 @@ void VerificationEtCreationRepertoire(const QString& Dossier, bool Tracer)
             if (m.manquants.contains(niveau + QLatin1Char(','), Qt::CaseInsensitive))
                 continue;
             if (Tracer)
-                TraceLog(PbINoBase, -1, -1, QStringLiteral("Folder '") + niveau + QStringLiteral("' not found"));
+                TraceLog(PbINoBase, -1, -1,
+                         QStringLiteral("Folder '") + niveau + QStringLiteral("' not found"));
             m.manquants += niveau + QLatin1Char(',');
             break;
         }
@@ -262,11 +268,11 @@ bool FolderFound(const QString& Dossier, bool /*Flag*/)
         try {
             h = vl::paths::toHost(Dossier);
         } catch (const vl::VbError& e) {
-            if (e.number() == vl::vberr::BadFileNameOrNumber || e.number() == vl::vberr::PathFileAccessError
-                || e.number() == vl::vberr::PathNotFound) {
+            if (e.number() == vl::vberr::BadFileNameOrNumber ||
+                e.number() == vl::vberr::PathFileAccessError || e.number() == vl::vberr::PathNotFound) {
                 TraceLog(PbINoBase, -1, -1,
-                         QStringLiteral("Err: Folder not found: ") + Dossier
-                             + QStringLiteral(" |Source: Lib_Systeme:FolderFound:") + QString::number(e.line()),
+                         QStringLiteral("Err: Folder not found: ") + Dossier +
+                             QStringLiteral(" |Source: Lib_Systeme:FolderFound:") + QString::number(e.line()),
                          true);
                 return false;
             }
@@ -289,4 +295,4 @@ bool FolderFound(const QString& Dossier, bool /*Flag*/)
     return false;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

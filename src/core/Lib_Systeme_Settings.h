@@ -16,15 +16,13 @@ inline constexpr int32_t ERROR_MORE_DATA = 234;
 
 // One value of a settings file; the default when the file, section or key is missing,
 // at most 254 characters. Never fails towards its caller.
-QString LectureIni(const QString& Fichier, const QString& Section, const QString& Cle,
-                   const QString& Defaut);
+QString LectureIni(const QString& Fichier, const QString& Section, const QString& Cle, const QString& Defaut);
 // Writes one value, creating the file and its folder; repairs a read-only file.
-bool EcritureIni(const QString& Fichier, const QString& Section, const QString& Cle,
-                 const QString& Valeur);
+bool EcritureIni(const QString& Fichier, const QString& Section, const QString& Cle, const QString& Valeur);
 
 int32_t Reg_GetValue(int32_t Racine, const QString& Chemin, const QString& NomValeur, QString& Texte);
-int32_t Reg_SetValue(int32_t Racine, const QString& Chemin, const QString& NomValeur,
-                     const QString& Texte, int32_t Type);
+int32_t Reg_SetValue(int32_t Racine, const QString& Chemin, const QString& NomValeur, const QString& Texte,
+                     int32_t Type);
 
 // Makes every missing level of Dossier; logs a level it cannot make (once) when Tracer.
 void VerificationEtCreationRepertoire(const QString& Dossier, bool Tracer);
@@ -37,4 +35,4 @@ QString TimingMilliSec();
 // Forgets what the folder routines remember (a new run, for tests).
 void resetFolderMemory();
 
-}  // namespace vl::core
+} // namespace vl::core

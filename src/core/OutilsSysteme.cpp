@@ -53,4 +53,4 @@ QString captionFrmMain()
     return vl::mainwindow::Frm_Main::instance().Caption();
 }
 
-}  // namespace vl::core::outils
+} // namespace vl::core::outils

@@ -10,7 +10,10 @@
 namespace vl::core::outils {
 
 // Kept for callers written before the path routines landed: CheckRep.
-inline QString checkRep(const QString& path) { return vl::core::CheckRep(path); }
+inline QString checkRep(const QString& path)
+{
+    return vl::core::CheckRep(path);
+}
 
 // The leading whole number, rounded half to even, clamped to 32 bits.
 int32_t valInt(const QString& text);
@@ -26,4 +29,4 @@ int32_t windowsGeneration();
 // The main window's caption: the title of the program's boxes.
 QString captionFrmMain();
 
-}  // namespace vl::core::outils
+} // namespace vl::core::outils

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Globals.h"
-#include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_DossierSon.h"
+#include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
@@ -22,7 +22,10 @@
 #include <memory>
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << "{";
@@ -139,4 +142,4 @@ protected:
     vl::interaction::ScopedInteraction scopedUser_;
 };
 
-}  // namespace vl::test
+} // namespace vl::test

@@ -80,10 +80,7 @@ protected:
             QThread::msleep(20);
         ASSERT_TRUE(marqueurContient("ready"));
     }
-    bool attendreFin()
-    {
-        return copie_.state() == QProcess::NotRunning || copie_.waitForFinished(10000);
-    }
+    bool attendreFin() { return copie_.state() == QProcess::NotRunning || copie_.waitForFinished(10000); }
     bool marqueurContient(const char* ligne) const
     {
         QFile f(marqueur_);
@@ -112,7 +109,7 @@ TEST_F(InstanceTest, EarlierCopyIsAskedToQuitAndRunsItsQuitSequence)
 {
     demarrerCopie();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
-    EXPECT_FALSE(CreerMutexProgramme());  // the earlier copy holds it
+    EXPECT_FALSE(CreerMutexProgramme()); // the earlier copy holds it
     int32_t attente = 0;
     EXPECT_TRUE(TesterPrevInstance(attente));
     ASSERT_TRUE(attendreFin());
@@ -141,7 +138,8 @@ TEST_F(InstanceTest, EarlierCopyThatLeavesDuringTheWaitIsNotAsked)
 TEST_F(InstanceTest, TheSocketAcceptsOnlyTheQuitRequest)
 {
     demarrerCopie();
-    for (const QByteArray& autre : {QByteArray("quit now\n"), QByteArray("QUIT\n"), QByteArray("exec rm -rf /\n")}) {
+    for (const QByteArray& autre :
+         {QByteArray("quit now\n"), QByteArray("QUIT\n"), QByteArray("exec rm -rf /\n")}) {
         QLocalSocket s;
         s.connectToServer(cheminSocketProgramme());
         ASSERT_TRUE(s.waitForConnected(2000));
@@ -154,4 +152,4 @@ TEST_F(InstanceTest, TheSocketAcceptsOnlyTheQuitRequest)
     EXPECT_FALSE(marqueurContient("quit sequence ran"));
 }
 
-}  // namespace
+} // namespace

@@ -12,7 +12,7 @@ using namespace vl::core;
 namespace {
 
 const QString kLook = QStringLiteral("Software\\Brenmark\\Velmora\\Look");
-constexpr int32_t kFondDefaut = 255 + 256 * 239 + 65536 * 178;  // 11726847
+constexpr int32_t kFondDefaut = 255 + 256 * 239 + 65536 * 178; // 11726847
 constexpr int32_t kOmbreBouton = static_cast<int32_t>(0x80000010);
 
 class LookTest : public vl::test::RunTest {
@@ -26,15 +26,12 @@ protected:
 TEST_F(LookTest, StyleFromTheRegistry)
 {
     struct Cas {
-        const char* valeur;  // nullptr: no value
+        const char* valeur; // nullptr: no value
         int32_t avant, style, cadreLarge;
     };
     const Cas cas[] = {
-        {nullptr, 0, 15, 0},
-        {"4", 0, 4, 1},
-        {"abc", 7, 0, 0},
-        {"18.5", 0, 18, 0},  // halves to even
-        {"25", 3, 3, 0},     // no such style: nothing changes
+        {nullptr, 0, 15, 0}, {"4", 0, 4, 1}, {"abc", 7, 0, 0}, {"18.5", 0, 18, 0}, // halves to even
+        {"25", 3, 3, 0}, // no such style: nothing changes
     };
     for (const Cas& c : cas) {
         vl::registry::deleteValue(vl::registry::Root::LocalMachine, kLook, QStringLiteral("Style"));
@@ -58,7 +55,8 @@ TEST_F(LookTest, Style17MovesTo15Once)
     InitGeneralLook(-1);
     EXPECT_EQ(PbLLookStyle, 15);
     // Once the move is marked done, a user who chose 17 again keeps it.
-    vl::registry::seed::setString(vl::registry::Root::LocalMachine, kLook, QStringLiteral("StyleBis"), QStringLiteral("Ok"));
+    vl::registry::seed::setString(vl::registry::Root::LocalMachine, kLook, QStringLiteral("StyleBis"),
+                                  QStringLiteral("Ok"));
     InitGeneralLook(-1);
     EXPECT_EQ(PbLLookStyle, 17);
     EXPECT_EQ(PbLLookCadreLarge, 1);
@@ -122,8 +120,8 @@ TEST_F(LookTest, WindowColoursFollowTheStyleAndTheGeneralColours)
     EXPECT_EQ(g.cadre.BackColor(), 240 + 256 * 240 + 65536 * 240);
 
     // The settings file's general colours, and the look dialog's while the settings window is loaded.
-    EcritureIni(QStringLiteral("C:\\Velmora\\Settings\\VL3_Library\\VL3_Library.Ini"), QStringLiteral("Couleur"),
-                QStringLiteral("General_15_Fond"), QStringLiteral("255"));
+    EcritureIni(QStringLiteral("C:\\Velmora\\Settings\\VL3_Library\\VL3_Library.Ini"),
+                QStringLiteral("Couleur"), QStringLiteral("General_15_Fond"), QStringLiteral("255"));
     PbLLookStyle = 17;
     LookFenetre(g);
     EXPECT_EQ(g.texte.BackColor(), 255);
@@ -135,4 +133,4 @@ TEST_F(LookTest, WindowColoursFollowTheStyleAndTheGeneralColours)
     PbCouleursLookDialogue = {};
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(MessagesTest, WaitWindowLoadsOnceAndStaysUpDuringAUtility)
 {
-    AfficherFrmMsg(0, QStringLiteral("Test"));  // not loaded: nothing
+    AfficherFrmMsg(0, QStringLiteral("Test")); // not loaded: nothing
     EXPECT_FALSE(PbBFrmMsgCharge);
     AfficherFrmMsg(-1, QStringLiteral("Test"));
     EXPECT_TRUE(PbBFrmMsgCharge);
@@ -42,10 +42,12 @@ TEST_F(MessagesTest, QuestionIsTrimmedAndBroughtToTheForeground)
 {
     user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vl::interaction::vbYes,
                        QStringLiteral("Velmora"), 4 + 32 + 65536);
-    EXPECT_EQ(Question(QStringLiteral("  Voulez-vous quitter le programme ?  "), 4 + 32, QStringLiteral(" Velmora ")),
+    EXPECT_EQ(Question(QStringLiteral("  Voulez-vous quitter le programme ?  "), 4 + 32,
+                       QStringLiteral(" Velmora ")),
               vl::interaction::vbYes);
     EXPECT_TRUE(user_.allAnswered());
-    EXPECT_EQ(user_.transcript().value(0), QStringLiteral("MsgBox [Velmora] Voulez-vous quitter le programme ? -> 6"));
+    EXPECT_EQ(user_.transcript().value(0),
+              QStringLiteral("MsgBox [Velmora] Voulez-vous quitter le programme ? -> 6"));
 }
 
 class Fenetre : public vl::ui::Form {
@@ -71,7 +73,7 @@ TEST_F(MessagesTest, OnTopWindowsStepAsideForABox)
     EXPECT_EQ(visible.Tag(), QStringLiteral("-1"));
     EXPECT_FALSE(visible.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(visible.isVisible());
-    EXPECT_EQ(cachee.Tag(), QStringLiteral("1"));  // hidden: keeps its layering
+    EXPECT_EQ(cachee.Tag(), QStringLiteral("1")); // hidden: keeps its layering
     EXPECT_TRUE(cachee.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(normale.Tag(), QString());
 
@@ -90,4 +92,4 @@ TEST_F(MessagesTest, OnTopWindowsStepAsideForABox)
     normale.Unload();
 }
 
-}  // namespace
+} // namespace

@@ -18,7 +18,8 @@ class SettingsFilesTest : public vl::test::RunTest {};
 TEST_F(SettingsFilesTest, ReadingGivesTheDefaultOrTheStoredValue)
 {
     const QString f = QStringLiteral("C:\\Cfg\\Test.ini");
-    writeLogical(f, QByteArray("[Sec]\r\nVide=\r\nLong=") + QByteArray(300, 'x') + "\r\nCle=  \"valeur\"  \r\n"
+    writeLogical(f, QByteArray("[Sec]\r\nVide=\r\nLong=") + QByteArray(300, 'x') +
+                        "\r\nCle=  \"valeur\"  \r\n"
                         "garbage line without equals\r\n\x01\x02 noise\r\n[Autre]\r\nCle=2\r\n");
     struct Cas {
         QString fichier, section, cle, defaut, attendu;
@@ -51,19 +52,21 @@ TEST_F(SettingsFilesTest, WritingCreatesFoldersKeepsOtherLinesAndWritesWindows12
     EXPECT_FALSE(QFileInfo::exists(host(QStringLiteral("C:\\Neuf"))));
 
     // Both missing folder levels are made.
-    EXPECT_TRUE(EcritureIni(f, QStringLiteral("Station"), QStringLiteral("Lib"), QStringLiteral("Fréquence Été")));
+    EXPECT_TRUE(
+        EcritureIni(f, QStringLiteral("Station"), QStringLiteral("Lib"), QStringLiteral("Fréquence Été")));
     EXPECT_TRUE(EcritureIni(f, QStringLiteral("Station"), QStringLiteral("Vide"), QString()));
     EXPECT_TRUE(EcritureIni(f, QStringLiteral("Autre"), QStringLiteral("N"), QStringLiteral("1")));
     EXPECT_TRUE(EcritureIni(f, QStringLiteral("station"), QStringLiteral("LIB"), QStringLiteral("Radio €")));
     EXPECT_EQ(readLogical(f), QByteArray("[Station]\r\nLib=Radio \x80\r\nVide=\r\n[Autre]\r\nN=1\r\n"));
-    EXPECT_EQ(LectureIni(f, QStringLiteral("Station"), QStringLiteral("Vide"), QStringLiteral("d")), QString());
+    EXPECT_EQ(LectureIni(f, QStringLiteral("Station"), QStringLiteral("Vide"), QStringLiteral("d")),
+              QString());
 
     // A real reader of the code page agrees.
     const QString iconv = QStandardPaths::findExecutable(QStringLiteral("iconv"));
     if (!iconv.isEmpty()) {
         QProcess p;
-        p.start(iconv, {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"), QStringLiteral("UTF-8"),
-                        host(f)});
+        p.start(iconv, {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
+                        QStringLiteral("UTF-8"), host(f)});
         ASSERT_TRUE(p.waitForFinished());
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("Lib=Radio €\r\n")));
     }
@@ -79,21 +82,28 @@ TEST_F(SettingsFilesTest, RegistryValues)
     EXPECT_EQ(Reg_GetValue(HKEY_CURRENT_USER, QString(), QStringLiteral("X"), t), ERROR_BADKEY);
 
     ASSERT_TRUE(vl::registry::seed::setDword(Root::CurrentUser, theme, QStringLiteral("Num"), -42));
-    ASSERT_TRUE(vl::registry::seed::setBinary(Root::CurrentUser, theme, QStringLiteral("Raw"), QByteArray("\x01\x02")));
-    ASSERT_TRUE(vl::registry::seed::setString(Root::LocalMachine, QStringLiteral("Software\\Brenmark\\Velmora\\Look"),
-                                              QStringLiteral("Style"), QStringLiteral("%SystemRoot%\\x"),
-                                              vl::registry::ValueType::ExpandString));
+    ASSERT_TRUE(vl::registry::seed::setBinary(Root::CurrentUser, theme, QStringLiteral("Raw"),
+                                              QByteArray("\x01\x02")));
+    ASSERT_TRUE(vl::registry::seed::setString(
+        Root::LocalMachine, QStringLiteral("Software\\Brenmark\\Velmora\\Look"), QStringLiteral("Style"),
+        QStringLiteral("%SystemRoot%\\x"), vl::registry::ValueType::ExpandString));
     EXPECT_EQ(Reg_GetValue(HKEY_CURRENT_USER, theme, QStringLiteral("Num"), t), 0);
     EXPECT_EQ(t, QStringLiteral("-42"));
     EXPECT_EQ(Reg_GetValue(HKEY_CURRENT_USER, theme, QStringLiteral("Raw"), t), ERROR_MORE_DATA);
     EXPECT_EQ(t, QString());
-    EXPECT_EQ(Reg_GetValue(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Brenmark\\Velmora\\Look"), QStringLiteral("Style"), t), 0);
+    EXPECT_EQ(Reg_GetValue(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Brenmark\\Velmora\\Look"),
+                           QStringLiteral("Style"), t),
+              0);
     EXPECT_EQ(t, QStringLiteral("%SystemRoot%\\x"));
 
     EXPECT_EQ(Reg_SetValue(HKEY_CURRENT_USER, theme, QString(), QStringLiteral("1"), REG_SZ), ERROR_BADKEY);
-    EXPECT_EQ(Reg_SetValue(HKEY_CURRENT_USER, theme, QStringLiteral("ThemeActive"), QStringLiteral("1"), REG_SZ), 0);
-    EXPECT_EQ(Reg_SetValue(HKEY_CURRENT_USER, theme, QStringLiteral("N"), QStringLiteral("17"), REG_DWORD), 0);
-    EXPECT_EQ(vl::registry::getDword(Root::CurrentUser, theme, QStringLiteral("N")), std::optional<int32_t>(17));
+    EXPECT_EQ(
+        Reg_SetValue(HKEY_CURRENT_USER, theme, QStringLiteral("ThemeActive"), QStringLiteral("1"), REG_SZ),
+        0);
+    EXPECT_EQ(Reg_SetValue(HKEY_CURRENT_USER, theme, QStringLiteral("N"), QStringLiteral("17"), REG_DWORD),
+              0);
+    EXPECT_EQ(vl::registry::getDword(Root::CurrentUser, theme, QStringLiteral("N")),
+              std::optional<int32_t>(17));
     EXPECT_EQ(Reg_GetValue(HKEY_CURRENT_USER, theme, QStringLiteral("ThemeActive"), t), 0);
     EXPECT_EQ(t, QStringLiteral("1"));
     // The program writes only its user's values.
@@ -128,7 +138,8 @@ TEST_F(SettingsFilesTest, FoldersAreMadeOnceAndMissingLevelsLoggedOnce)
 
     // FolderFound of an unmapped drive answers False with an incident line.
     EXPECT_FALSE(FolderFound(QStringLiteral("Q:\\Pub\\")));
-    EXPECT_TRUE(lignes.last().contains(QLatin1String("Err: Folder not found: Q:\\Pub\\ |Source: Lib_Systeme:FolderFound:")));
+    EXPECT_TRUE(lignes.last().contains(
+        QLatin1String("Err: Folder not found: Q:\\Pub\\ |Source: Lib_Systeme:FolderFound:")));
     r->writeFile(QStringLiteral("drives.ini"), "");
     vl::paths::reloadMappings();
     // A folder that could not be made stays not found for the run, even once it could be.
@@ -144,7 +155,8 @@ TEST_F(SettingsFilesTest, FoldersAreMadeOnceAndMissingLevelsLoggedOnce)
 
 TEST_F(SettingsFilesTest, SettingsFileNames)
 {
-    EXPECT_EQ(NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"), QStringLiteral("VL3_Library")),
+    EXPECT_EQ(NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"),
+                                 QStringLiteral("VL3_Library")),
               QStringLiteral("C:\\Velmora\\Settings\\VL3_Library\\VL3_Library_Positions.Ini"));
     EXPECT_TRUE(QFileInfo(host(QStringLiteral("C:\\Velmora\\Settings\\VL3_Library\\Histo"))).isDir());
     EXPECT_EQ(NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil")),
@@ -152,8 +164,9 @@ TEST_F(SettingsFilesTest, SettingsFileNames)
     // The program folder's own name is replaced too, in any case.
     resetAll();
     PbSDossierProgramme = QStringLiteral("C:\\vl3_library\\");
-    EXPECT_EQ(NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil")),
-              QStringLiteral("C:\\VL3_Tressil\\Settings\\VL3_Tressil\\VL3_Tressil_FluxWeb.Ini"));
+    EXPECT_EQ(
+        NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil")),
+        QStringLiteral("C:\\VL3_Tressil\\Settings\\VL3_Tressil\\VL3_Tressil_FluxWeb.Ini"));
 }
 
 TEST_F(SettingsFilesTest, InstanceSettingsFileIsCopiedOnceAndNeverOverwritten)
@@ -188,7 +201,7 @@ public:
 
 TEST_F(SettingsFilesTest, WindowPositions)
 {
-    vl::ui::ScopedScreen ecran(QSize(1024, 768));  // 15360 x 11520 twips
+    vl::ui::ScopedScreen ecran(QSize(1024, 768)); // 15360 x 11520 twips
     FenetreTest f;
     const QString pos = QStringLiteral("C:\\Velmora\\Settings\\VL3_Library\\VL3_Library_Positions.Ini");
     QString suffixe;
@@ -200,8 +213,10 @@ TEST_F(SettingsFilesTest, WindowPositions)
 
     f.Move(1200, 2400);
     PositionFeuilleSauvegarde(f, suffixe);
-    EXPECT_EQ(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Left"), {}), QStringLiteral("1200"));
-    EXPECT_EQ(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Top"), {}), QStringLiteral("2400"));
+    EXPECT_EQ(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Left"), {}),
+              QStringLiteral("1200"));
+    EXPECT_EQ(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Top"), {}),
+              QStringLiteral("2400"));
 
     struct Cas {
         const char* gauche;
@@ -209,15 +224,15 @@ TEST_F(SettingsFilesTest, WindowPositions)
         double attenduGauche, attenduHaut;
     };
     const Cas cas[] = {
-        {"1200", "2400", 1200, 2400},
-        {"-32000", "20000", 0, 5760},   // beyond the screen: half its height
-        {"-20000", "-1950", -20000, 0}, // top + height below 100 twips
-        {"40000", "-1900", 40000, -1900},
-        {"abc", "", 0, 0},
+        {"1200", "2400", 1200, 2400},     {"-32000", "20000", 0, 5760}, // beyond the screen: half its height
+        {"-20000", "-1950", -20000, 0},                                 // top + height below 100 twips
+        {"40000", "-1900", 40000, -1900}, {"abc", "", 0, 0},
     };
     for (const Cas& c : cas) {
-        EcritureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Left"), QString::fromLatin1(c.gauche));
-        EcritureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Top"), QString::fromLatin1(c.haut));
+        EcritureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Left"),
+                    QString::fromLatin1(c.gauche));
+        EcritureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Top"),
+                    QString::fromLatin1(c.haut));
         PositionFeuille(f, suffixe);
         EXPECT_EQ(f.Left(), c.attenduGauche) << c.gauche;
         EXPECT_EQ(f.Top(), c.attenduHaut) << c.haut;
@@ -227,7 +242,8 @@ TEST_F(SettingsFilesTest, WindowPositions)
     f.Move(100, 100);
     f.setWindowState(vl::ui::vbMaximized);
     PositionFeuilleSauvegarde(f, suffixe);
-    EXPECT_EQ(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Left"), {}), QStringLiteral("abc"));
+    EXPECT_EQ(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Left"), {}),
+              QStringLiteral("abc"));
 
     // A suffix is prefixed with "_" in the caller's variable.
     f.setWindowState(vl::ui::vbNormal);
@@ -235,7 +251,8 @@ TEST_F(SettingsFilesTest, WindowPositions)
     QString s2 = QStringLiteral("Bis");
     PositionFeuilleSauvegarde(f, s2);
     EXPECT_EQ(s2, QStringLiteral("_Bis"));
-    EXPECT_EQ(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Top_Bis"), {}), QStringLiteral("400"));
+    EXPECT_EQ(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("FrmEssai_Top_Bis"), {}),
+              QStringLiteral("400"));
 }
 
-}  // namespace
+} // namespace

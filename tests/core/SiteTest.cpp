@@ -51,11 +51,12 @@ TEST_F(SiteTest, OneBaseFillsSlotZeroAndMakesEveryFolder)
     const QStringList stations = {b.Station[0].Lib, b.Station[1].Lib, b.Station[2].Lib, b.Station[3].Lib};
     EXPECT_EQ(stations, (QStringList{"Matin", "Station 2", "Station 3", ""}));
 
-    for (const char* d : {"C:\\Logs\\Histo_VL3_Library", "C:\\Quentarel\\Pub", "C:\\Local\\Serveur_Ini\\Library\\00",
-                          "C:\\Shared\\Image\\Artiste", "C:\\Shared\\Image\\Message", "C:\\Data\\Podcast\\Resume",
-                          "C:\\Data\\Podcast\\Description", "C:\\VL_Data\\_Bkp", "C:\\Brenmark\\Velmora\\Notes\\Disque",
-                          "C:\\Brenmark\\Velmora\\Notes\\Conducteur", "C:\\Brenmark\\Velmora\\Settings\\_Local",
-                          "D:\\Sons", "C:\\Jingles", "C:\\VL_Sons\\Musique", "C:\\VL_Sons\\Autre"})
+    for (const char* d :
+         {"C:\\Logs\\Histo_VL3_Library", "C:\\Quentarel\\Pub", "C:\\Local\\Serveur_Ini\\Library\\00",
+          "C:\\Shared\\Image\\Artiste", "C:\\Shared\\Image\\Message", "C:\\Data\\Podcast\\Resume",
+          "C:\\Data\\Podcast\\Description", "C:\\VL_Data\\_Bkp", "C:\\Brenmark\\Velmora\\Notes\\Disque",
+          "C:\\Brenmark\\Velmora\\Notes\\Conducteur", "C:\\Brenmark\\Velmora\\Settings\\_Local", "D:\\Sons",
+          "C:\\Jingles", "C:\\VL_Sons\\Musique", "C:\\VL_Sons\\Autre"})
         EXPECT_TRUE(dossier(QString::fromLatin1(d))) << d;
 
     // The notes folders taken from their defaults are written back.
@@ -84,7 +85,8 @@ TEST_F(SiteTest, OneBaseFillsSlotZeroAndMakesEveryFolder)
                                 " :0: : :    :Local_INI_Folder: C:\\Local\\Serveur_Ini\\Library\\00\\",
                                 " :0: : :    :Data_Folder: C:\\Data\\", " :0: : :    :Dossier_Redist: ",
                                 " :0: : :    :Notes_Folder: C:\\Brenmark\\Velmora\\Notes\\"})
-        EXPECT_TRUE(t.contains(QString::fromLatin1(attendu))) << attendu << "\n" << t.join('\n').toStdString();
+        EXPECT_TRUE(t.contains(QString::fromLatin1(attendu))) << attendu << "\n"
+                                                              << t.join('\n').toStdString();
 }
 
 TEST_F(SiteTest, ThreeBasesTheUserChoosesTheThird)
@@ -171,14 +173,15 @@ TEST_F(SiteTest, MissingDatabaseIsSearchedOrCancelled)
 {
     root_.copyFixture(QStringLiteral("sites/one-base"), QString());
     QFile::remove(host(QStringLiteral("C:\\Data\\ZERE000.bt6")));
-    writeLogical(QStringLiteral("C:\\Vide\\ZERE000.bt6"), QByteArray());  // empty: counts as missing
+    writeLogical(QStringLiteral("C:\\Vide\\ZERE000.bt6"), QByteArray()); // empty: counts as missing
     writeLogical(QStringLiteral("C:\\Ailleurs\\ZERE000.bt6"), "BTRV");
-    const QString question = QStringLiteral("Impossible de trouver la base de données pour la base: Base 1\r\n\r\n"
-                                            "Fichier 'C:\\Data\\ZERE000.bt6' non trouvé\r\n\r\nVoulez-vous rechercher "
-                                            "manuellement la localisation de la base de données Velmora ?");
+    const QString question =
+        QStringLiteral("Impossible de trouver la base de données pour la base: Base 1\r\n\r\n"
+                       "Fichier 'C:\\Data\\ZERE000.bt6' non trouvé\r\n\r\nVoulez-vous rechercher "
+                       "manuellement la localisation de la base de données Velmora ?");
     user_.expectMsgBox(question, vl::interaction::vbYes, QString(),
                        vl::interaction::vbYesNoCancel | vl::interaction::vbQuestion);
-    user_.expectFolder(QString(), QString());  // cancelled picker: the question comes again
+    user_.expectFolder(QString(), QString()); // cancelled picker: the question comes again
     user_.expectMsgBox(question, vl::interaction::vbYes);
     user_.expectFolder(QString(), host(QStringLiteral("C:\\Vide")));
     user_.expectMsgBox(QStringLiteral("Fichier 'C:\\Vide\\ZERE000.bt6' non trouvé"), vl::interaction::vbYes);
@@ -196,7 +199,8 @@ TEST_F(SiteTest, MissingDatabaseIsSearchedOrCancelled)
     resetAll();
     PbSDossierProgramme = QStringLiteral("C:\\Velmora\\");
     QFile::remove(host(QStringLiteral("C:\\Ailleurs\\ZERE000.bt6")));
-    user_.expectMsgBox(QStringLiteral("Fichier 'C:\\Ailleurs\\ZERE000.bt6' non trouvé"), vl::interaction::vbNo);
+    user_.expectMsgBox(QStringLiteral("Fichier 'C:\\Ailleurs\\ZERE000.bt6' non trouvé"),
+                       vl::interaction::vbNo);
     demarrer();
     EXPECT_EQ(PbTBase[0].DossierData, QStringLiteral("C:\\Ailleurs\\"));
     EXPECT_TRUE(dossier(QStringLiteral("C:\\Ailleurs\\Podcast\\Resume")));
@@ -221,14 +225,14 @@ TEST_F(SiteTest, AdvertisingExchangeIsReadOncePerBase)
     EXPECT_TRUE(GIEGereParLaRadio(0));
     EXPECT_FALSE(GIEGereParLaRadio(1));
     EXPECT_FALSE(GIEGereParLaRadio(2));
-    EXPECT_FALSE(GIEGereParLaRadio(3));  // no file: "N"
+    EXPECT_FALSE(GIEGereParLaRadio(3)); // no file: "N"
     // A change of the file during the run is not seen.
-    EcritureIni(QStringLiteral("C:\\Cfg\\QZ_PRG.ini"), QStringLiteral("Pub_GIE"), QStringLiteral("PubImport_Gestion"),
-                QStringLiteral("N"));
+    EcritureIni(QStringLiteral("C:\\Cfg\\QZ_PRG.ini"), QStringLiteral("Pub_GIE"),
+                QStringLiteral("PubImport_Gestion"), QStringLiteral("N"));
     EXPECT_TRUE(GIEGereParLaRadio(0));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -240,7 +244,8 @@ TEST_F(SiteTest, MissingSiteFileAndFoldersThatCannotBeMade)
     vl::paths::reloadMappings();
     writeLogical(QStringLiteral("C:\\Brenmark\\Velmora\\Config\\VL3_Systeme.ini"),
                  "[Base_01]\r\nDossier_Log=Q:\\Logs\\\r\n");
-    user_.expectMsgBox(QStringLiteral("Fichier 'C:\\VL_Data\\ZERE000.bt6' non trouvé"), vl::interaction::vbNo);
+    user_.expectMsgBox(QStringLiteral("Fichier 'C:\\VL_Data\\ZERE000.bt6' non trouvé"),
+                       vl::interaction::vbNo);
     demarrer();
     EXPECT_TRUE(user_.allAnswered());
     EXPECT_FALSE(termination_.asked());
@@ -257,7 +262,7 @@ TEST_F(SiteTest, MissingSiteFileAndFoldersThatCannotBeMade)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Q")));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -265,8 +270,8 @@ TEST_F(SiteTest, MoreBasesThanTheTablesHoldAreClampedWithOneWarning)
 {
     root_.copyFixture(QStringLiteral("sites/three-bases"), QString());
     traceEnChargement();
-    EcritureIni(QStringLiteral("C:\\Velmora\\Settings\\VL3_Config.ini"), QStringLiteral("Site"), QStringLiteral("NbBase"),
-                QStringLiteral("7"));
+    EcritureIni(QStringLiteral("C:\\Velmora\\Settings\\VL3_Config.ini"), QStringLiteral("Site"),
+                QStringLiteral("NbBase"), QStringLiteral("7"));
     int entrees = -1;
     user_.expectModal(QStringLiteral("FrmSelectBase"), [&](QWidget*) {
         FrmSelectBase& f = FrmSelectBase::instance();
@@ -275,7 +280,8 @@ TEST_F(SiteTest, MoreBasesThanTheTablesHoldAreClampedWithOneWarning)
         f.CommandFermer(0).raiseClick();
         return 1;
     });
-    user_.expectMsgBox(QStringLiteral("Fichier 'C:\\VL_Data\\ZERE000.bt6' non trouvé"), vl::interaction::vbNo);
+    user_.expectMsgBox(QStringLiteral("Fichier 'C:\\VL_Data\\ZERE000.bt6' non trouvé"),
+                       vl::interaction::vbNo);
     demarrer();
     EXPECT_TRUE(user_.allAnswered());
     EXPECT_EQ(traces().filter(QStringLiteral("Warning: 7 bases declared, 5 kept")).size(), 1);
@@ -287,4 +293,4 @@ TEST_F(SiteTest, MoreBasesThanTheTablesHoldAreClampedWithOneWarning)
     EXPECT_EQ(PbTBase[0].DossierConfig, QStringLiteral("C:\\Brenmark\\Velmora\\Config\\"));
 }
 
-}  // namespace
+} // namespace

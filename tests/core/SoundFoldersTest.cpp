@@ -25,9 +25,9 @@ TEST(SoundNature, PrefixGivesTheSoundType)
         const char* prefixe;
         int16_t type;
     };
-    for (const Cas c : {Cas{"JIN", 1}, Cas{"jin", 0}, Cas{"123", 0}, Cas{"TMP", 0}, Cas{"LIN", 2}, Cas{"RUB", 3},
-                        Cas{"INF", 4}, Cas{"EMI", 5}, Cas{"ANN", 6}, Cas{"CHR", 7}, Cas{"SPE", 8}, Cas{"PRE", 9},
-                        Cas{"PUB", 10}, Cas{"", 0}, Cas{"JI", 0}})
+    for (const Cas c : {Cas{"JIN", 1}, Cas{"jin", 0}, Cas{"123", 0}, Cas{"TMP", 0}, Cas{"LIN", 2},
+                        Cas{"RUB", 3}, Cas{"INF", 4}, Cas{"EMI", 5}, Cas{"ANN", 6}, Cas{"CHR", 7},
+                        Cas{"SPE", 8}, Cas{"PRE", 9}, Cas{"PUB", 10}, Cas{"", 0}, Cas{"JI", 0}})
         EXPECT_EQ(SerieDeRepertoire(QString::fromLatin1(c.prefixe)), c.type) << c.prefixe;
 }
 
@@ -42,7 +42,8 @@ TEST_F(SoundFoldersTest, SeriesDigitIsKeptOrChosenFromTheSoundNumber)
     for (const Cas c : {Cas{"7", "JIN01234", "1"}, Cas{"2", "JIN01234", "2"}, Cas{"-", "JIN01234", "-"},
                         Cas{"", "JIN01234", "0"}, Cas{"  ", "JIN01235", "0"}, Cas{"x", "JIN00005", "2"},
                         Cas{"12", "JIN00004", "1"}, Cas{"9", "JINABC", "0"}})
-        EXPECT_EQ(CheckDrive(0, 1, QString::fromLatin1(c.digit), QString::fromLatin1(c.code)), QString::fromLatin1(c.attendu))
+        EXPECT_EQ(CheckDrive(0, 1, QString::fromLatin1(c.digit), QString::fromLatin1(c.code)),
+                  QString::fromLatin1(c.attendu))
             << c.digit << " " << c.code;
 
     // A gap ends the series: only series 0 counts.
@@ -114,13 +115,15 @@ TEST_F(UncTest, PathOnAShareOfThisComputerBecomesLocal)
     ASSERT_EQ(t.size(), 5);
     EXPECT_EQ(t[1], QStringLiteral("Shared Paths List |UNC Path to Change: ") + unc);
     EXPECT_EQ(t[3], QStringLiteral("00: UNC: Local Path found: D:\\Sons\\Jingles\\"));
-    EXPECT_EQ(t[4], QStringLiteral("00: UNC: Path change from: ") + unc + QStringLiteral(" to: D:\\Sons\\Jingles\\"));
+    EXPECT_EQ(t[4], QStringLiteral("00: UNC: Path change from: ") + unc +
+                        QStringLiteral(" to: D:\\Sons\\Jingles\\"));
 
     // Case-insensitive match and replacement; a drive root's share gives no doubled backslash.
-    EXPECT_EQ(ChangeUNCFolder2LocalFolder(0, QStringLiteral("\\\\") + moi_.toLower() + QStringLiteral("\\sons\\Jingles\\"),
-                                          moi_),
+    EXPECT_EQ(ChangeUNCFolder2LocalFolder(
+                  0, QStringLiteral("\\\\") + moi_.toLower() + QStringLiteral("\\sons\\Jingles\\"), moi_),
               QStringLiteral("D:\\Sons\\Jingles\\"));
-    EXPECT_EQ(ChangeUNCFolder2LocalFolder(0, QStringLiteral("\\\\") + moi_ + QStringLiteral("\\Data\\Sons\\"), moi_),
+    EXPECT_EQ(ChangeUNCFolder2LocalFolder(0, QStringLiteral("\\\\") + moi_ + QStringLiteral("\\Data\\Sons\\"),
+                                          moi_),
               QStringLiteral("E:\\Sons\\"));
     // Another computer, or a missing local folder: unchanged (and the missing folder not made).
     const QString autre = QStringLiteral("\\\\OTHER\\Sons\\Jingles\\");
@@ -144,7 +147,7 @@ TEST_F(UncTest, NoSharesNoChangeAndNoTrace)
     EXPECT_TRUE(liste.empty());
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -155,10 +158,11 @@ TEST(SoundNature, SoundEditionKnowsItsOwnNatures)
         const char* prefixe;
         int16_t type;
     };
-    for (const Cas c : {Cas{"JIN", 1}, Cas{"LIN", 2}, Cas{"RUB", 3}, Cas{"INF", 4}, Cas{"PRE", 5}, Cas{"EXT", 0},
-                        Cas{"PUB", 6}, Cas{"TMP", 7}, Cas{"NUM", 8}, Cas{"EMI", 0}, Cas{"123", 0}})
+    for (const Cas c :
+         {Cas{"JIN", 1}, Cas{"LIN", 2}, Cas{"RUB", 3}, Cas{"INF", 4}, Cas{"PRE", 5}, Cas{"EXT", 0},
+          Cas{"PUB", 6}, Cas{"TMP", 7}, Cas{"NUM", 8}, Cas{"EMI", 0}, Cas{"123", 0}})
         EXPECT_EQ(SerieDeRepertoire(QString::fromLatin1(c.prefixe)), c.type) << c.prefixe;
     vl::setEdition(vl::Edition::Library);
 }
 
-}  // namespace
+} // namespace

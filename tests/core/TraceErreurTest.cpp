@@ -33,7 +33,7 @@ protected:
 
 TEST_F(TraceErreurTest, ReportTextAndFrame)
 {
-    const QString cent = QString(96, QLatin1Char('a')) + QStringLiteral(". b.");  // 100 characters
+    const QString cent = QString(96, QLatin1Char('a')) + QStringLiteral(". b."); // 100 characters
     const QString centUn = QString(97, QLatin1Char('a')) + QStringLiteral(". b.");
     struct Cas {
         int32_t numero;
@@ -80,7 +80,8 @@ TEST_F(TraceErreurTest, ModalWindowErrorIsTracedButNotAnIncident)
 
 TEST_F(TraceErreurTest, LostAutomationServerAlsoWarnsTheUser)
 {
-    user_.expectMsgBox(QStringLiteral("Automation Error !!!\r\n\r\nSub: Lib_Son:Play:40"), vl::interaction::vbOK);
+    user_.expectMsgBox(QStringLiteral("Automation Error !!!\r\n\r\nSub: Lib_Son:Play:40"),
+                       vl::interaction::vbOK);
     signaler(-2147417848, "Disconnected", "", 40, "Lib_Son:Play");
     EXPECT_TRUE(user_.allAnswered());
     const QStringList t = textes();
@@ -125,7 +126,8 @@ TEST_F(TraceErreurTest, TrappedStepIsReportedAndTheNextStepRuns)
     };
     EXPECT_EQ(procedure(), QStringLiteral("second step"));
     ASSERT_EQ(textes().size(), 3);
-    EXPECT_TRUE(textes()[1].startsWith(QLatin1String("Err: 76 (Path not found)  Source:Lib_Test:Procedure:")));
+    EXPECT_TRUE(
+        textes()[1].startsWith(QLatin1String("Err: 76 (Path not found)  Source:Lib_Test:Procedure:")));
 }
 
-}  // namespace
+} // namespace

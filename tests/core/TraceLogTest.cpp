@@ -39,23 +39,21 @@ TEST(TracePrefix, FieldsByNumber)
         const char* attendu;
     };
     const Cas cas[] = {
-        {0, -1, -1, "09:05:03:007 :0: : :  37:"},
-        {3, -1, 12, "09:05:03:007 :3: :C:  37:"},
-        {-1, -1, -1, "09:05:03:007 : : : :  37:"},
-        {12, 345, 9, "09:05:03:007 :12:345:9:  37:"},
-        {2, 1, 10, "09:05:03:007 :2:1:A:  37:"},
-        {4, -2, -2, "09:05:03:007 :Debug:  37:"},
-        {-1, -2, -2, "09:05:03:007 :Debug:  37:"},
-        {0, -2, 5, "09:05:03:007 :0: :5:  37:"},
+        {0, -1, -1, "09:05:03:007 :0: : :  37:"},  {3, -1, 12, "09:05:03:007 :3: :C:  37:"},
+        {-1, -1, -1, "09:05:03:007 : : : :  37:"}, {12, 345, 9, "09:05:03:007 :12:345:9:  37:"},
+        {2, 1, 10, "09:05:03:007 :2:1:A:  37:"},   {4, -2, -2, "09:05:03:007 :Debug:  37:"},
+        {-1, -2, -2, "09:05:03:007 :Debug:  37:"}, {0, -2, 5, "09:05:03:007 :0: :5:  37:"},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(PrefixeTraceLog(t, c.base, c.indice, c.sous, QStringLiteral("  37:")), QString::fromLatin1(c.attendu))
+        EXPECT_EQ(PrefixeTraceLog(t, c.base, c.indice, c.sous, QStringLiteral("  37:")),
+                  QString::fromLatin1(c.attendu))
             << c.base << "/" << c.indice << "/" << c.sous;
 }
 
 TEST(TracePrefix, TimeSinceStart)
 {
-    EXPECT_EQ(DureeDepuisDemarrage(((2 * 24 + 3) * 3600 + 17 * 60 + 5) * 1000ull), QStringLiteral("2 D 3 H 17 Min 5 Sec"));
+    EXPECT_EQ(DureeDepuisDemarrage(((2 * 24 + 3) * 3600 + 17 * 60 + 5) * 1000ull),
+              QStringLiteral("2 D 3 H 17 Min 5 Sec"));
     EXPECT_EQ(DureeDepuisDemarrage((3600 + 60) * 1000ull), QStringLiteral("1 H 1 Min 0 Sec"));
     EXPECT_EQ(DureeDepuisDemarrage(59'400), QStringLiteral("0 Min 59 Sec"));
     // Seconds are rounded (halves to even), minutes are whole.
@@ -65,13 +63,13 @@ TEST(TracePrefix, TimeSinceStart)
 
 TEST_F(TraceLogTest, GapFieldFollowsTheLastStampedLine)
 {
-    traceActive(QString());  // blank log folder: nothing written, lines stay in the list
+    traceActive(QString()); // blank log folder: nothing written, lines stay in the list
     TraceLog(0, -1, -1, QStringLiteral("first"));
     clock_.advance(5);
     TraceLog(0, -1, -1, QStringLiteral("a"));
-    clock_.advance(7);  // 12 ms after the stamp
+    clock_.advance(7); // 12 ms after the stamp
     TraceLog(0, -1, -1, QStringLiteral("b"));
-    clock_.advance(18);  // 30 ms after the stamp
+    clock_.advance(18); // 30 ms after the stamp
     TraceLog(0, -1, -1, QStringLiteral("c"));
     clock_.advance(21);
     TraceLog(0, -1, -1, QStringLiteral("d"));
@@ -99,7 +97,7 @@ TEST_F(TraceLogTest, LinesAreTakenOnlyWhileTheSettingsWindowLoadsOrIsLoaded)
     PbBFrmSetupEnChargement = true;
     TraceLog(0, -1, -1, QStringLiteral("loading 1"));
     TraceLog(1, 2, 3, QStringLiteral("loading 2"));
-    TraceLog(0, -1, -1, QStringLiteral("   "));  // blank: nowhere
+    TraceLog(0, -1, -1, QStringLiteral("   ")); // blank: nowhere
     ASSERT_EQ(listeTemp().size(), 2);
     EXPECT_TRUE(listeTemp().at(0).startsWith(QLatin1Char('*')));
     EXPECT_TRUE(listeTemp().at(1).startsWith(QLatin1Char('0')));
@@ -187,7 +185,7 @@ TEST_F(TraceLogTest, DayFileHeaderBlockAndBatches)
         TraceLog(0, 1, -1, QStringLiteral("ligne %1 é").arg(i));
     }
     const QString fichier = QStringLiteral("C:\\Logs\\Histo_VL3_Library\\20261216.Log");
-    EXPECT_FALSE(QFileInfo::exists(host(fichier)));  // under 200 lines: nothing written yet
+    EXPECT_FALSE(QFileInfo::exists(host(fichier))); // under 200 lines: nothing written yet
     TraceLog(0, 1, -1, QStringLiteral("ligne 199 é"));
     EXPECT_TRUE(listeLog().isEmpty());
 
@@ -218,7 +216,8 @@ TEST_F(TraceLogTest, DayFileHeaderBlockAndBatches)
                         QStringLiteral("UTF-8"), host(fichier)});
         ASSERT_TRUE(p.waitForFinished());
         EXPECT_EQ(p.exitCode(), 0);
-        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral(":ligne 199 é\r\n")));
+        EXPECT_TRUE(
+            QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral(":ligne 199 é\r\n")));
     }
 
     // The same day: no second header; the next batch begins with its mark.
@@ -247,7 +246,8 @@ TEST_F(TraceLogTest, BusyDayFileMovesToNumberedNames)
     writeLogical(fichier, QByteArray());
     // Another program holds the day file.
     QProcess detenteur;
-    detenteur.start(flock, {QStringLiteral("-x"), host(fichier), QStringLiteral("sleep"), QStringLiteral("30")});
+    detenteur.start(flock,
+                    {QStringLiteral("-x"), host(fichier), QStringLiteral("sleep"), QStringLiteral("30")});
     ASSERT_TRUE(detenteur.waitForStarted());
     QThread::msleep(300);
 
@@ -261,7 +261,8 @@ TEST_F(TraceLogTest, BusyDayFileMovesToNumberedNames)
     const QString fichier2 = QStringLiteral("C:\\Logs\\Histo_VL3_Library\\20261217.Log");
     writeLogical(fichier2, QByteArray());
     QProcess detenteur2;
-    detenteur2.start(flock, {QStringLiteral("-x"), host(fichier2), QStringLiteral("sleep"), QStringLiteral("30")});
+    detenteur2.start(flock,
+                     {QStringLiteral("-x"), host(fichier2), QStringLiteral("sleep"), QStringLiteral("30")});
     ASSERT_TRUE(detenteur2.waitForStarted());
     QThread::msleep(300);
     TraceLog(0, -1, -1, QStringLiteral("busy again"), true);
@@ -300,9 +301,9 @@ TEST_F(TraceLogTest, DailyPurgeDeletesOnlyOldDayFiles)
     traceActive();
     const QString d = QStringLiteral("C:\\Logs\\Histo_VL3_Library\\");
     const QStringList vieux = {"20261031.Log", "20261031(1).log", "20200101.LOG"};
-    const QStringList gardes = {"20261101.Log",  // exactly 45 days back
-                                "20261215.Log", "Delete_202001.Log", "notes.Log", "2026110.Log",
-                                "20261031.txt", "20261031(x).Log"};
+    const QStringList gardes = {"20261101.Log", // exactly 45 days back
+                                "20261215.Log", "Delete_202001.Log", "notes.Log",
+                                "2026110.Log",  "20261031.txt",      "20261031(x).Log"};
     for (const QString& n : vieux + gardes)
         writeLogical(d + n, "x");
     TraceLog(0, -1, -1, QStringLiteral("go"), true);
@@ -334,7 +335,8 @@ TEST_F(TraceLogTest, ReadingALogProposesTheDayFileAndOpensTheEditor)
 
     // A file that does not exist: a box names it.
     user_.expectOpenFile(QString(), host(QStringLiteral("C:\\Data\\Delete_202612.Log")));
-    user_.expectMsgBox(QStringLiteral("Fichier non trouvé:\r\n\r\nC:\\Data\\Delete_202612.Log"), vl::interaction::vbOK);
+    user_.expectMsgBox(QStringLiteral("Fichier non trouvé:\r\n\r\nC:\\Data\\Delete_202612.Log"),
+                       vl::interaction::vbOK);
     LectureLog(QStringLiteral("C:\\Data\\"), QStringLiteral("Delete_"));
     EXPECT_EQ(user_.lastRequest.fileName, QStringLiteral("C:\\Data\\Delete_202612.Log"));
     // Cancelling ends the command silently.
@@ -344,7 +346,7 @@ TEST_F(TraceLogTest, ReadingALogProposesTheDayFileAndOpensTheEditor)
     EXPECT_EQ(user_.transcript().size(), 5);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -370,7 +372,7 @@ TEST_F(TraceLogTest, FreeFileNumbers)
     ASSERT_TRUE(ReserverNumeroFichier(1));
     EXPECT_EQ(CheckFreeFile(QStringLiteral("Lib_Test:A"), tracer), 2);
     ASSERT_TRUE(ReserverNumeroFichier(2));
-    EXPECT_TRUE(listeLog().isEmpty());  // 1 and 2 write no line
+    EXPECT_TRUE(listeLog().isEmpty()); // 1 and 2 write no line
     EXPECT_EQ(CheckFreeFile(QStringLiteral("Lib_Test:B"), tracer), 3);
     ASSERT_EQ(listeLog().size(), 1);
     EXPECT_TRUE(listeLog().at(0).endsWith(QLatin1String(":FreeFile #3 |Sub: Lib_Test:B")));
@@ -380,4 +382,4 @@ TEST_F(TraceLogTest, FreeFileNumbers)
     EXPECT_EQ(FreeFile(), 1);
 }
 
-}  // namespace
+} // namespace
