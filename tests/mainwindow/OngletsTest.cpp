@@ -1,0 +1,234 @@
+#include "MainWindowTestSupport.h"
+
+#include "core/Lib_Systeme_Info.h"
+#include "mainwindow/FrmAbout.h"
+
+using namespace vl::mainwindow;
+using vl::interaction::vbNo;
+using vl::interaction::vbYes;
+using vl::test::MainWindowRun;
+
+namespace {
+
+// The window after a start-up on the default site: tabs, buttons and menus as the user
+// finds them.
+class Onglets : public MainWindowRun {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startUp()); }
+    Frm_Main& main = Frm_Main::instance();
+};
+
+struct BoutonsCase {
+    int principal;
+    int sousOnglet;
+    bool afficher;
+    bool supprimer;
+};
+
+TEST_F(Onglets, ListCommandsFollowTheCurrentTab)
+{
+    const BoutonsCase cases[] = {
+        {0, 0, true, true},  {0, 1, true, true},   {0, 2, true, false}, {0, 4, true, false},
+        {0, 25, true, true}, {1, 0, true, true},   {1, 6, true, true},  {1, 7, true, false},
+        {1, 8, true, false}, {2, -1, false, false},
+    };
+    // The incidents tab shows once an incident is logged.
+    vl::core::TraceLog(0, -1, -1, QStringLiteral("Err: test incident"), true);
+    ASSERT_TRUE(main.SftTabsMain.TabVisible(2));
+    for (const BoutonsCase& c : cases) {
+        main.SftTabsMain.setCurrent(c.principal);
+        if (c.principal == 0)
+            main.SftTabsMusique.setCurrent(c.sousOnglet);
+        else if (c.principal == 1)
+            main.SftTabsPublicite.setCurrent(c.sousOnglet);
+        main.TestBoutonsVisibles();
+        SCOPED_TRACE(testing::Message() << "tab " << c.principal << "/" << c.sousOnglet);
+        EXPECT_EQ(main.PushButtonMenu(0).Enabled(), c.afficher);
+        EXPECT_EQ(main.PushButtonMenu(1).Enabled(), c.supprimer);
+        EXPECT_EQ(main.Mnu("MnuDonnees", 0).Enabled(), c.afficher);
+        EXPECT_EQ(main.Mnu("MnuDonnees", 1).Enabled(), c.supprimer);
+    }
+}
+
+TEST_F(Onglets, EachMainTabShowsOnlyItsOwnMenus)
+{
+    main.Mnu02Onglet_Click(1);
+    EXPECT_EQ(main.SftTabsMain.Current(), 1);
+    EXPECT_FALSE(main.Mnu("MnuMorMain")->Visible());
+    EXPECT_FALSE(main.Mnu("MnuAutoPromoMain")->Visible());
+    EXPECT_TRUE(main.Mnu("MnuCampagnesMain")->Visible());
+    EXPECT_FALSE(main.PushButtonMenu(2).Enabled());
+    main.Mnu02Onglet_Click(0);
+    EXPECT_TRUE(main.Mnu("MnuMorMain")->Visible());
+    EXPECT_FALSE(main.Mnu("MnuCampagnesMain")->Visible());
+    EXPECT_FALSE(main.Mnu("MnuCertificatMain")->Visible());
+}
+
+TEST_F(Onglets, NextAndPreviousTabWrapAroundAndDoNothingOnIncidents)
+{
+    main.SftTabsMusique.setCurrent(25);
+    main.Mnu02OngletSuivant_Click(0);
+    EXPECT_EQ(main.SftTabsMusique.Current(), 0);
+    main.Mnu02OngletSuivant_Click(1);
+    EXPECT_EQ(main.SftTabsMusique.Current(), 25);
+    main.Mnu02OngletSuivant_Click(1);
+    EXPECT_EQ(main.SftTabsMusique.Current(), 24);
+
+    main.Mnu02Onglet_Click(1);
+    main.SftTabsPublicite.setCurrent(0);
+    main.Mnu02OngletSuivant_Click(1);
+    EXPECT_EQ(main.SftTabsPublicite.Current(), 8);
+    main.Mnu02OngletSuivant_Click(0);
+    EXPECT_EQ(main.SftTabsPublicite.Current(), 0);
+
+    vl::core::TraceLog(0, -1, -1, QStringLiteral("Err: test incident"), true);
+    main.SftTabsMain.setCurrent(2);
+    main.Mnu02OngletSuivant_Click(0);
+    EXPECT_EQ(main.SftTabsPublicite.Current(), 0);
+    EXPECT_EQ(main.SftTabsMusique.Current(), 24);
+}
+
+TEST_F(Onglets, IncidentRaisesTheTabAndThePurgeAcknowledgesIt)
+{
+    const QString plain = QStringLiteral("Velmora: Library - ") + vl::core::VersionApplication();
+    ASSERT_FALSE(main.SftTabsMain.TabVisible(2));
+    vl::core::TraceLog(0, -1, -1, QStringLiteral("Err: disk full"), true);
+    EXPECT_TRUE(main.SftTabsMain.TabVisible(2));
+    EXPECT_EQ(main.Caption(), QStringLiteral("Err: ") + plain);
+    EXPECT_TRUE(Frm_MainBis::instance().TimerFlash.Enabled());
+
+    // No keeps everything as it was.
+    user_.expectMsgBox(QStringLiteral("Voulez-vous purger la liste des incidents ?"), vbNo);
+    main.CommandIncidentsPurge(0).raiseClick();
+    EXPECT_EQ(main.ListeIncidents(0).size(), 1);
+    EXPECT_TRUE(main.SftTabsMain.TabVisible(2));
+    EXPECT_TRUE(Frm_MainBis::instance().TimerFlash.Enabled());
+
+    // Showing the tab stops the flashing and puts the plain caption back.
+    main.SftTabsMain.setCurrent(2);
+    EXPECT_EQ(main.Caption(), plain);
+    EXPECT_FALSE(Frm_MainBis::instance().TimerFlash.Enabled());
+    EXPECT_EQ(main.ListeIncidentsListe(0).ListCount(), 1);
+
+    user_.expectMsgBox(QStringLiteral("Voulez-vous purger la liste des incidents ?"), vbYes);
+    main.CommandIncidentsPurge(0).raiseClick();
+    EXPECT_TRUE(main.ListeIncidents(0).isEmpty());
+    EXPECT_EQ(main.ListeIncidentsListe(0).ListCount(), 0);
+    EXPECT_FALSE(main.SftTabsMain.TabVisible(2));
+    EXPECT_EQ(main.SftTabsMain.Current(), 0);
+}
+
+TEST_F(Onglets, SearchTextIsRememberedPerSubTab)
+{
+    main.SftTabsMusique.setCurrent(0);
+    main.TexteRecherche.setText(QStringLiteral("abc"));
+    main.SftTabsMusique.setCurrent(1);
+    main.TexteRecherche.setText(QStringLiteral("x"));
+    EXPECT_EQ(PbTRecherche[0].TexteMusique, QStringLiteral("abc"));
+    EXPECT_EQ(PbTRecherche[1].TexteMusique, QStringLiteral("x"));
+
+    main.Mnu02Onglet_Click(1);
+    main.SftTabsPublicite.setCurrent(3);
+    main.TexteRecherche.setText(QStringLiteral("secteur"));
+    EXPECT_EQ(PbTRecherche[3].TextePublicite, QStringLiteral("secteur"));
+    EXPECT_TRUE(PbTRecherche[3].TexteMusique.isEmpty());
+
+    // Typing on the incidents tab remembers nothing.
+    vl::core::TraceLog(0, -1, -1, QStringLiteral("Err: test incident"), true);
+    main.SftTabsMain.setCurrent(2);
+    main.TexteRecherche.setText(QStringLiteral("zzz"));
+    for (const auto& r : PbTRecherche) {
+        EXPECT_NE(r.TexteMusique, QStringLiteral("zzz"));
+        EXPECT_NE(r.TextePublicite, QStringLiteral("zzz"));
+    }
+}
+
+struct ResizeCase {
+    double height;
+    double width;
+    int32_t cadre;
+    double tabsHeight;
+    double tabsWidth;
+};
+
+TEST_F(Onglets, ResizeSizesTheMainTabsAndNeverBelowZero)
+{
+    main.setWindowState(vl::ui::vbNormal);
+    const double top = main.SftTabsMain.Top();
+    const ResizeCase cases[] = {
+        {9000, 12000, 0, 9000 - 780 - top + 30, 12000 - 150},
+        {9000, 12000, 1, 9000 - 810 - top + 30, 12000 - 150},
+        {600, 100, 0, 0, 0},
+    };
+    const int32_t cadre = vl::core::PbLLookCadreLarge;
+    for (const ResizeCase& c : cases) {
+        vl::core::PbLLookCadreLarge = c.cadre;
+        main.Move(0, 0, c.width, c.height);
+        main.Form_Resize();
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " frame " << c.cadre);
+        EXPECT_EQ(main.SftTabsMain.Height(), c.tabsHeight);
+        EXPECT_EQ(main.SftTabsMain.Width(), c.tabsWidth);
+        EXPECT_EQ(main.SftTabsMain.Left(), 0);
+        EXPECT_EQ(main.etatFenetreEnregistre(), vl::ui::vbNormal);
+    }
+    vl::core::PbLLookCadreLarge = cadre;
+    // A resize while quitting or closing changes nothing.
+    for (bool* flag : {&PbBQuitter, &PbBFermetureLancee}) {
+        *flag = true;
+        main.Move(0, 0, 14000, 9000);
+        main.Form_Resize();
+        EXPECT_EQ(main.SftTabsMain.Width(), 0);
+        *flag = false;
+    }
+}
+
+TEST_F(Onglets, MenuBarHoldsTheGeneralCommandsWithTheirShortcuts)
+{
+    const std::pair<const char*, const char*> shortcuts[] = {
+        {"MnuQuitter", "Ctrl+Q"},  {"Mnu01Print", "Ctrl+P"}, {"Mnu01Export", "Ctrl+E"},
+        {"Mnu01Options", "Ctrl+O"}, {"Mnu01Log(0)", "Ctrl+F2"}, {"MnuDonnees(0)", "Ctrl+F5"},
+        {"MnuCSSD(1)", "Shift+Del"}, {"Mnu02Onglet(1)", "Ctrl+Shift+F2"}, {"Mnu02OngletSuivant(1)", "Shift+F6"},
+    };
+    for (const auto& [name, keys] : shortcuts) {
+        vl::ui::Menu* m = main.Mnu(QString::fromLatin1(name));
+        ASSERT_NE(m, nullptr) << name;
+        EXPECT_EQ(m->Shortcut(), QKeySequence(QString::fromLatin1(keys))) << name;
+    }
+    EXPECT_EQ(main.Mnu("Mnu99APropos")->Caption(), QStringLiteral("A propos..."));
+    EXPECT_EQ(main.Mnu("MnuDonnees", 1).Caption(), QStringLiteral("Supprimer dans la liste"));
+    // The quit command from the menu asks the plain question.
+    user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbNo);
+    main.Mnu("MnuQuitter")->raiseClick();
+    EXPECT_TRUE(main.IsLoaded());
+}
+
+TEST_F(Onglets, AboutShowsTheVersionAndSystemInformationIsReportedMissing)
+{
+    main.Mnu("Mnu99APropos")->raiseClick();
+    FrmAbout& about = FrmAbout::instance();
+    EXPECT_TRUE(about.IsLoaded());
+    EXPECT_EQ(about.lblVersion.Caption(), QStringLiteral("Version ") + vl::core::VersionApplication());
+    EXPECT_EQ(about.Caption(), QStringLiteral("À propos de Velmora Library"));
+    user_.expectMsgBox(QStringLiteral("Les informations système ne sont pas disponibles actuellement."),
+                       vl::interaction::vbOK);
+    about.cmdSysInfo.raiseClick();
+    about.cmdOK.raiseClick();
+    EXPECT_FALSE(about.IsLoaded());
+}
+
+TEST_F(Onglets, DebugWindowListFollowsItsSize)
+{
+    FrmDebugEcran& debug = FrmDebugEcran::instance();
+    PbLHauteurTitre = 450;
+    debug.Load();
+    const std::pair<double, double> sizes[] = {{6000, 4500}, {100, 300}};
+    for (const auto& [w, h] : sizes) {
+        debug.Move(0, 0, w, h);
+        debug.Form_Resize();
+        EXPECT_EQ(debug.ListeDebug().Width(), std::max(w - 120, 0.0));
+        EXPECT_EQ(debug.ListeDebug().Height(), std::max(h - 450, 0.0));
+    }
+    debug.Unload();
+}
+
+}  // namespace
