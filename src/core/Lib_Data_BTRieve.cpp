@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/Edition.h"
+#include "core/FrmMsg.h"
 #include "core/LIB_KWS.h"
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
@@ -19,6 +20,7 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Conversion.h"
 #include "core/OutilsSysteme.h"
+#include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
 #include "platform/interaction/Interaction.h"
@@ -1002,6 +1004,16 @@ void FichierPervasiveFermer(int16_t NoBase, int16_t StationDebut, int16_t Statio
 
 namespace {
 
+// While the main window starts, each file is announced on the wait window before it opens.
+void annonceOuverture(const QString& etape)
+{
+    if (!vl::mainwindow::PbBInitEnCours)
+        return;
+    if (PbBFrmMsgCharge)
+        FrmMsg::instance().LabelMsgInit().setCaption(QStringLiteral("Library: Pervasive: Open: ") + etape);
+    vl::clock::doEvents();
+}
+
 constexpr int16_t kOrdreOuverture[] = {1,  2,  3,  4,  5,  6,  7,  8,  10, 12, 13, 14,
                                        15, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 29,
                                        30, 31, 32, 35, 36, 37, 43, 44, 45, 46, 47, 48};
@@ -1028,20 +1040,25 @@ void PervasiveOuvertureFichiers(int16_t NoBase, int16_t StationDebut, int16_t St
             PbBCatalogueCharge = true;
         }
         if (PbBBaseOuverte[NoBase]) {
-            traceBase(NoBase, QStringLiteral("Library: Pervasive: Open: Close previous files"));
+            annonceOuverture(QStringLiteral("Close previous files"));
             PervasiveFermetureFichiers(NoBase, StationDebut, StationFin);
         }
-        for (int16_t n : kOrdreOuverture)
+        for (int16_t n : kOrdreOuverture) {
+            annonceOuverture(QString::number(n));
             FichierPervasiveOuvrir(NoBase, StationDebut, StationFin, n, 0);
+        }
         // The optional files are recognised by the name the catalogue gives station A's copy.
         const QString dossier = PbTBase[NoBase].DossierData;
         if (outils::fileExists(dossier + NomFichierBTR(53, 0))) {
             PbBFichier53Present = true;
+            annonceOuverture(QStringLiteral("53"));
             FichierPervasiveOuvrir(NoBase, StationDebut, StationFin, 53, 0);
+            annonceOuverture(QStringLiteral("54"));
             FichierPervasiveOuvrir(NoBase, StationDebut, StationFin, 54, 0);
         }
         if (outils::fileExists(dossier + NomFichierBTR(60, 0))) {
             PbBFichier60Present = true;
+            annonceOuverture(QStringLiteral("60"));
             FichierPervasiveOuvrir(NoBase, StationDebut, StationFin, 60, 0);
         }
         PbBBaseOuverte[NoBase] = true;

@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "core/FrmMsg.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/process/Termination.h"
@@ -303,4 +305,28 @@ TEST_F(DatabaseOpenCloseTest, LostConnectionIsRecoveredOnceOnAVpnWorkstation)
     EXPECT_EQ(PbIStatus, 3111);
     EXPECT_TRUE(script_.allAnswered());
     installeAppelMoteur(avant);
+}
+
+TEST_F(DatabaseOpenCloseTest, EachFileIsAnnouncedOnTheWaitWindowDuringStartUp)
+{
+    ASSERT_TRUE(creeBase());
+    vl::clock::FakeClock horloge;
+    vl::clock::ScopedClock scopedClock(horloge);
+    QStringList annonces;
+    horloge.onYield = [&] { annonces << vl::core::FrmMsg::instance().LabelMsgInit().Caption(); };
+    vl::mainwindow::PbBInitEnCours = true;
+    PbBFrmMsgCharge = true;
+    PervasiveOuvertureFichiers(0, 1, 3);
+    PervasiveOuvertureFichiers(0, 1, 3); // already open: closed first
+    vl::mainwindow::PbBInitEnCours = false;
+    PbBFrmMsgCharge = false;
+    ASSERT_EQ(annonces.size(), 36 + 1 + 36);
+    EXPECT_EQ(annonces[0], QStringLiteral("Library: Pervasive: Open: 1"));
+    EXPECT_EQ(annonces[8], QStringLiteral("Library: Pervasive: Open: 10"));
+    EXPECT_EQ(annonces[35], QStringLiteral("Library: Pervasive: Open: 48"));
+    EXPECT_EQ(annonces[36], QStringLiteral("Library: Pervasive: Open: Close previous files"));
+    // Outside start-up nothing is announced.
+    annonces.clear();
+    PervasiveOuvertureFichiers(0, 1, 3);
+    EXPECT_TRUE(annonces.isEmpty());
 }
