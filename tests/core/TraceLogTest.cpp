@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace vl::core;
 
@@ -14,6 +17,21 @@ namespace {
 class TraceLogTest : public vl::test::RunTest {
 protected:
     QStringList& listeLog() { return vl::settings::FrmSetup::instance().ListeLog; }
+    // Waits until another process holds the file's lock (true), at most 5 s.
+    static bool attendreVerrou(const QString& hote)
+    {
+        for (int i = 0; i < 250; ++i) {
+            const int fd = ::open(QFile::encodeName(hote).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                return false;
+            const bool libre = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            ::close(fd);
+            if (!libre)
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
     QStringList& listeTemp() { return vl::mainwindow::Frm_MainBis::instance().ListeLogTemp; }
     QStringList& incidents(int i) { return vl::mainwindow::Frm_Main::instance().ListeIncidents(i); }
     // The day file's lines, split on CR LF.
@@ -249,7 +267,7 @@ TEST_F(TraceLogTest, BusyDayFileMovesToNumberedNames)
     detenteur.start(flock,
                     {QStringLiteral("-x"), host(fichier), QStringLiteral("sleep"), QStringLiteral("30")});
     ASSERT_TRUE(detenteur.waitForStarted());
-    QThread::msleep(300);
+    ASSERT_TRUE(attendreVerrou(host(fichier)));
 
     TraceLog(0, -1, -1, QStringLiteral("while busy"), true);
     const QString un = QStringLiteral("C:\\Logs\\Histo_VL3_Library\\20261216(1).Log");
@@ -264,7 +282,7 @@ TEST_F(TraceLogTest, BusyDayFileMovesToNumberedNames)
     detenteur2.start(flock,
                      {QStringLiteral("-x"), host(fichier2), QStringLiteral("sleep"), QStringLiteral("30")});
     ASSERT_TRUE(detenteur2.waitForStarted());
-    QThread::msleep(300);
+    ASSERT_TRUE(attendreVerrou(host(fichier2)));
     TraceLog(0, -1, -1, QStringLiteral("busy again"), true);
     const auto l = lignesFichier(QStringLiteral("C:\\Logs\\Histo_VL3_Library\\20261217(2).Log"));
     ASSERT_FALSE(l.isEmpty());
