@@ -325,9 +325,11 @@ int main(int argc, char** argv)
     std::printf("refill, mean seconds: ours %.3f, QStandardItemModel %.3f\n",
                 s["fill_ours"].mean(), s["fill_peer"].mean());
     auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-    std::printf("RATIO spread_fill time=%.3f mem=%.3f ours=%.1fMiB\n", ratio(s["fill_ours"].mean(), s["fill_peer"].mean()),
-                ratio(oursPeak, peerPeak), oursPeak / 1048576);
+    std::printf("RATIO spread_fill time=%.3f mem=%.3f ours=%.1fMiB\n",
+                ratio(s["fill_ours"].mean(), s["fill_peer"].mean()), ratio(oursPeak, peerPeak),
+                oursPeak / 1048576);
     std::printf("RATIO spread_scroll time=%.3f mem=- ours=%.0fus/page\n",
-                ratio(s["scroll_ours"].mean(), s["scroll_peer"].mean()), s["scroll_ours"].mean() / kPages * 1e6);
+                ratio(s["scroll_ours"].mean(), s["scroll_peer"].mean()),
+                s["scroll_ours"].mean() / kPages * 1e6);
     return 0;
 }

@@ -638,7 +638,7 @@ void Spread::setColWidth(int col, double width)
     if (!(width >= 0))
         badValue();
     cur().data.setColWidthTwips(col, width * widthUnitTwips());
-    changed(Geometry);
+    columnChanged(cur().data.normCol(col, true));
 }
 
 double Spread::RowHeight(int row) const
@@ -720,6 +720,8 @@ void Spread::setColHidden(bool hidden)
                 d.setColHidden(c, hidden);
     } else {
         d.setColHidden(col_, hidden);
+        columnChanged(d.normCol(col_, true));
+        return;
     }
     changed(Geometry);
 }
@@ -1257,6 +1259,23 @@ void Spread::changed(unsigned what)
     hHeader_->viewport()->update();
     vHeader_->viewport()->update();
     dirty_ &= ~unsigned(Paint);
+}
+
+void Spread::columnChanged(int c)
+{
+    // One data column's width or flag: the layouts set them one by one, often
+    // with repainting on, so only that column is brought up to date.
+    if (c < 1 || !addressedIsShown() || !redraw_ || (dirty_ & (Structure | Geometry)) ||
+        c > model_->columnCount()) {
+        changed(Geometry);
+        return;
+    }
+    const SpreadSheet& d = cur().data;
+    const bool was = syncing_;
+    syncing_ = true;
+    hHeader_->resizeSection(c - 1, toPixels(d.colWidthTwips(c)));
+    view_->setColumnHidden(c - 1, d.colHidden(c));
+    syncing_ = was;
 }
 
 void Spread::rowsGrew(int before, int after)

@@ -345,6 +345,7 @@ private:
     double heightUnitTwips() const;
     void changed(unsigned what);  // something of the addressed sheet changed
     void rowsGrew(int before, int after);
+    void columnChanged(int c);  // normalised column
     void syncView();
     void applyGeometry();
     void applySpans();

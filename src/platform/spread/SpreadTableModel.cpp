@@ -159,6 +159,8 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
                                                        : HAlign::Left;
         const HAlign h = s.attrAt(&CellAttributes::hAlign, c, r, fallback);
         const VAlign v = s.attrAt(&CellAttributes::vAlign, c, r, VAlign::Center);
+        if (h == HAlign::Left && v == VAlign::Center)
+            return {};  // the view's own default: nothing to say for most cells
         const int hq = h == HAlign::Right ? Qt::AlignRight : h == HAlign::Center ? Qt::AlignHCenter
                                                                                  : Qt::AlignLeft;
         const int vq = v == VAlign::Top ? Qt::AlignTop : v == VAlign::Bottom ? Qt::AlignBottom

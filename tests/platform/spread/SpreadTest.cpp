@@ -1,5 +1,6 @@
 #include "platform/error/VbError.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadHeaderView.h"
 #include "platform/spread/SpreadTableModel.h"
 
 #include <QApplication>
@@ -505,8 +506,9 @@ TEST(Spread, PaintsCellsHeadersAndChecksAsSet)
     g.setColHeaderRows(2);
     g.setRowHeaderCols(2);
     g.setColHeadersAutoText(0);
-    g.SetText(1, 0, QStringLiteral("Titre"));
-    g.SetText(2, 0, QStringLiteral("Titre"));
+    for (int c = 1; c <= 3; ++c)
+        g.SetText(c, 0, QStringLiteral("Titre"));
+    g.SetText(4, 0, QStringLiteral("Jeu"));
     g.SetText(0, 0, QStringLiteral("Passages"));
     g.SetText(SpreadHeader + 1, 0, QStringLiteral("Passages"));
     g.SetText(SpreadHeader + 1, SpreadHeader + 1, QStringLiteral("Total"));
@@ -525,8 +527,18 @@ TEST(Spread, PaintsCellsHeadersAndChecksAsSet)
     const QRect r = g.view()->visualRect(g.model()->index(1, 2));
     const QPoint inCell = g.view()->viewport()->mapTo(&g, r.center());
     EXPECT_EQ(img.pixelColor(inCell), QColor(255, 0, 0));
-    // The merged caption is one header cell: its border does not cut the run.
-    auto* h = static_cast<QHeaderView*>(g.view()->horizontalHeader());
+    // The merged caption is one header cell over three columns, on the first band.
+    auto* h = static_cast<SpreadHeaderView*>(g.view()->horizontalHeader());
+    EXPECT_EQ(h->mergedRun(1, 0), std::make_pair(0, 2));
+    EXPECT_EQ(h->mergedRun(3, 0), std::make_pair(3, 3));
+    EXPECT_EQ(h->mergedRun(1, 1), std::make_pair(1, 1));  // the second band does not merge
+    EXPECT_EQ(h->bandSizes(), (std::vector<int>{16, 16}));
+    // Where the first two merged columns meet, away from the centred caption, the
+    // first band draws no divider; the second band, not merged, draws one.
+    const int split = h->sectionViewportPosition(1);
+    auto at = [&](int x, int y) { return img.pixelColor(h->mapTo(&g, QPoint(x, y))); };
+    EXPECT_EQ(at(split - 1, 8), at(split - 6, 8));
+    EXPECT_NE(at(split - 1, 16 + 8), at(split - 6, 16 + 8));
     EXPECT_EQ(h->height(), 32);  // two header rows of 240 twips
     EXPECT_EQ(g.view()->verticalHeader()->width(), 80);  // two header columns of 600 twips
 }
