@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/Lib_Public_Conversion.h"
 #include "platform/text/Cp1252.h"
 
 namespace vl::core::rec {
@@ -32,6 +33,19 @@ TextRef& TextRef::operator=(const QString& s)
         p_[i] = vl::text::cp1252Code(s[i]);
     std::memset(p_ + n, ' ', width_ - n);
     return *this;
+}
+
+void TextRef::setDigits(int64_t value)
+{
+    const QString t = QString::number(value);
+    *this = t.size() >= width_ ? t
+                               : vl::core::N2S(static_cast<double>(value), static_cast<int16_t>(width_), 0,
+                                               QStringLiteral("0"));
+}
+
+int64_t TextRef::digits() const
+{
+    return static_cast<int64_t>(vl::core::vbVal(str()));
 }
 
 void TextRef::setBytes(const QByteArray& b)

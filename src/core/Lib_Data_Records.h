@@ -61,6 +61,11 @@ public:
     QByteArray bytes() const { return QByteArray(reinterpret_cast<const char*>(p_), width_); }
     void setBytes(const QByteArray& b);
     int width() const { return width_; }
+    // A number kept as zero-filled digits: written right-aligned in the member's width and,
+    // when it has more digits than the member, cut to its leading ones (as an assignment
+    // of the longer text would); read as the number the text begins with.
+    void setDigits(int64_t value);
+    int64_t digits() const;
     bool operator==(const QString& s) const { return str() == s; }
 
 private:

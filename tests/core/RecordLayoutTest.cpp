@@ -194,3 +194,23 @@ TEST(RecordLayoutTest, TextMembersAreWindows1252ForIconv)
     EXPECT_EQ(QString::fromUtf8(iconv.readAllStandardOutput()),
               QStringLiteral("Édith Piaf – « Hymne » œuvre").leftJustified(30, QLatin1Char(' ')));
 }
+
+TEST(RecordLayoutTest, DigitMembersAreZeroFilledAndKeepTheirLeadingDigits)
+{
+    RecordMorceau m;
+    const std::tuple<int64_t, const char*, int64_t> cas[] = {
+        {125, "0125", 125},
+        {0, "0000", 0},
+        {9999, "9999", 9999},
+        {123456, "1234", 1234},
+    };
+    for (const auto& [valeur, texte, relu] : cas) {
+        m.durationLow().setDigits(valeur);
+        EXPECT_EQ(m.durationLow(), QLatin1String(texte));
+        EXPECT_EQ(m.durationLow().digits(), relu);
+    }
+    m.maxSoundBroadcasts().setDigits(12); // one digit: the first one stays
+    EXPECT_EQ(m.maxSoundBroadcasts(), QStringLiteral("1"));
+    m.durationHigh() = "  ";
+    EXPECT_EQ(m.durationHigh().digits(), 0);
+}
