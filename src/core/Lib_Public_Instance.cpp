@@ -196,7 +196,7 @@ bool TesterPrevInstance(int32_t& Attente)
         QGuiApplication::setApplicationDisplayName(titre);
         // The earlier copy releases the mutex at the end of its quit sequence; this one
         // takes it over when it can, so that a later start finds it.
-        for (int i = 0; i < 50 && !prendreVerrou(); ++i)
+        for (int i = 0; i < 150 && !prendreVerrou(); ++i)
             vl::clock::waitYielding(20);
         if (e.verrou && e.verrou->isLocked()) {
             e.precedenteAuDemarrage = false;
