@@ -1021,6 +1021,16 @@ void Spread::setTypeCheckText(const QString& text)
     applyAttr(&CellAttributes::checkText, text);
 }
 
+bool Spread::TypeTextWordWrap() const
+{
+    return readAttr(&CellAttributes::wordWrap, false);
+}
+
+void Spread::setTypeTextWordWrap(bool on)
+{
+    applyAttr(&CellAttributes::wordWrap, on);
+}
+
 void Spread::SetOddEvenRowColor(Color oddBack, Color oddFore, Color evenBack, Color evenFore)
 {
     cur().data.setOddEven(oddBack, oddFore, evenBack, evenFore);
@@ -1155,6 +1165,28 @@ void Spread::setGrayAreaBackColor(Color c)
     cur().options.grayAreaBackColor = c;
     if (addressedIsShown())
         applyOptions();
+}
+
+Color Spread::LockBackColor() const
+{
+    return cur().options.lockBackColor.value_or(DefaultCellBack);
+}
+
+void Spread::setLockBackColor(Color c)
+{
+    cur().options.lockBackColor = c;
+    changed(Paint);
+}
+
+Color Spread::LockForeColor() const
+{
+    return cur().options.lockForeColor.value_or(DefaultCellFore);
+}
+
+void Spread::setLockForeColor(Color c)
+{
+    cur().options.lockForeColor = c;
+    changed(Paint);
 }
 
 void Spread::applyOptions()

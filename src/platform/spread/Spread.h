@@ -42,6 +42,9 @@ struct SheetOptions {
     Color selBackColor = 0x8000000D;  // system highlight
     Color selForeColor = 0x8000000E;
     Color grayAreaBackColor = 0x8000000C;
+    // Colours of locked cells while the sheet is protected; unset, they keep theirs.
+    std::optional<Color> lockBackColor;
+    std::optional<Color> lockForeColor;
 };
 
 // The multi-sheet grid used for every list on screen. Code addresses one sheet
@@ -192,6 +195,11 @@ public:
     void setTypeCheckType(int type);
     QString TypeCheckText() const;
     void setTypeCheckText(const QString& text);
+    // Long texts folded over several lines inside their cell.
+    bool TypeTextWordWrap() const;
+    void setTypeTextWordWrap(bool on);
+    bool TypeEditMultiLine() const { return TypeTextWordWrap(); }
+    void setTypeEditMultiLine(bool on) { setTypeTextWordWrap(on); }
     void SetOddEvenRowColor(Color oddBack, Color oddFore, Color evenBack, Color evenFore);
     // The colours a cell is drawn in, every setting applied (no selection).
     Color CellBackColor(int col, int row) const;
@@ -219,6 +227,10 @@ public:
     void setSelForeColor(Color c);
     Color GrayAreaBackColor() const;
     void setGrayAreaBackColor(Color c);
+    Color LockBackColor() const;
+    void setLockBackColor(Color c);
+    Color LockForeColor() const;
+    void setLockForeColor(Color c);
 
     // --- repainting
     bool ReDraw() const noexcept { return redraw_; }

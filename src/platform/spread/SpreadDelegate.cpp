@@ -26,7 +26,13 @@ void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
                            const QModelIndex& index) const
 {
     if (index.data(SpreadTableModel::CellTypeRole).toInt() != int(CellType::CheckBox)) {
-        QStyledItemDelegate::paint(painter, option, index);
+        if (index.data(SpreadTableModel::WordWrapRole).toBool()) {
+            QStyleOptionViewItem wrapped = option;
+            wrapped.features |= QStyleOptionViewItem::WrapText;
+            QStyledItemDelegate::paint(painter, wrapped, index);
+        } else {
+            QStyledItemDelegate::paint(painter, option, index);
+        }
         return;
     }
     QStyleOptionViewItem opt = option;

@@ -53,6 +53,7 @@ struct CellAttributes {
     Layered<int> checkType;  // 0 two states, 1 three states
     Layered<QString> checkText;
     Layered<QString> note;  // shown when the pointer rests on the cell
+    Layered<bool> wordWrap;
 
     template <class F>
     void forEach(F&& f)
@@ -60,7 +61,7 @@ struct CellAttributes {
         f(backColor); f(foreColor); f(cellType); f(hAlign); f(vAlign); f(lock); f(fontName);
         f(fontSize); f(fontBold); f(fontItalic); f(comboList); f(comboEditable);
         f(numberDecPlaces); f(numberShowSep); f(checkCenter); f(checkType); f(checkText);
-        f(note);
+        f(note); f(wordWrap);
     }
 };
 

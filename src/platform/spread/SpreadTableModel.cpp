@@ -113,7 +113,7 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole: case Qt::TextAlignmentRole: case Qt::FontRole: case Qt::ToolTipRole:
         break;
     default:
-        if (role < CellTypeRole || role > DecPlacesRole)
+        if (role < CellTypeRole || role > WordWrapRole)
             return {};
     }
     const SpreadSheet& s = sheet();
@@ -144,14 +144,22 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
             return Qt::PartiallyChecked;
         return Qt::Unchecked;
     }
-    case Qt::BackgroundRole:
+    case Qt::BackgroundRole: {
+        const SheetOptions& o = options();
+        if (o.lockBackColor && o.protect && s.attrAt(&CellAttributes::lock, c, r, false))
+            return Spread::toQColor(*o.lockBackColor);
         if (auto col = s.backColorAt(c, r))
             return Spread::toQColor(*col);
         return {};
-    case Qt::ForegroundRole:
+    }
+    case Qt::ForegroundRole: {
+        const SheetOptions& o = options();
+        if (o.lockForeColor && o.protect && s.attrAt(&CellAttributes::lock, c, r, false))
+            return Spread::toQColor(*o.lockForeColor);
         if (auto col = s.foreColorAt(c, r))
             return Spread::toQColor(*col);
         return {};
+    }
     case Qt::TextAlignmentRole: {
         const CellType t = s.cellTypeAt(c, r);
         const HAlign fallback = t == CellType::CheckBox ? HAlign::Center
@@ -198,6 +206,8 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
         return s.attrAt(&CellAttributes::checkCenter, c, r, false);
     case CheckTextRole:
         return s.attrAt(&CellAttributes::checkText, c, r, QString());
+    case WordWrapRole:
+        return s.attrAt(&CellAttributes::wordWrap, c, r, false);
     case DecPlacesRole: {
         const CellType t = s.cellTypeAt(c, r);
         return s.attrAt(&CellAttributes::numberDecPlaces, c, r, defaultDecimals(t));

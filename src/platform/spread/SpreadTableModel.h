@@ -20,6 +20,7 @@ public:
         CheckCenterRole,
         CheckTextRole,
         DecPlacesRole,
+        WordWrapRole,
     };
 
     explicit SpreadTableModel(Spread* owner);

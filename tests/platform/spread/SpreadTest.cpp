@@ -287,6 +287,20 @@ TEST(Spread, ModelAnswersTheViewForEachCellKind)
     g.setOperationMode(OperationMode::ReadOnly);
     EXPECT_FALSE(flags(6, 2) & Qt::ItemIsEditable);
     EXPECT_FALSE(flags(1, 1) & Qt::ItemIsUserCheckable);
+
+    // Locked cells take the lock colours while the sheet is protected.
+    g.setLockBackColor(0xC0C0C0);
+    g.setLockForeColor(0x808080);
+    EXPECT_FALSE(cell(g, 6, 1, Qt::BackgroundRole).isValid());  // not protected
+    g.setProtect(true);
+    EXPECT_EQ(cell(g, 6, 1, Qt::BackgroundRole).value<QColor>(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(cell(g, 6, 1, Qt::ForegroundRole).value<QColor>(), QColor(0x80, 0x80, 0x80));
+    EXPECT_FALSE(cell(g, 6, 2, Qt::BackgroundRole).isValid());
+    g.setProtect(false);
+    EXPECT_FALSE(cell(g, 6, 1, Qt::BackgroundRole).isValid());
+    g.setTypeTextWordWrap(true);
+    EXPECT_TRUE(cell(g, 6, 1, SpreadTableModel::WordWrapRole).toBool());
+    EXPECT_FALSE(cell(g, 6, 2, SpreadTableModel::WordWrapRole).toBool());
 }
 
 TEST(Spread, UserEditsRaiseChangeAndButtonClickedButCodeDoesNot)
