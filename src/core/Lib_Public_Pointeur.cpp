@@ -1,10 +1,16 @@
 #include "core/Lib_Public_Pointeur.h"
 
 #include "core/Edition.h"
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Data_BTRieve_2.h"
+#include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "platform/error/VbError.h"
+#include "platform/text/Cp1252.h"
 
+#include <cmath>
 #include <limits>
 
 namespace vl::core {
@@ -106,6 +112,240 @@ void PtxChargerPointeurVerifierCoherence(int16_t NoBase, const QString& SongId, 
         }
     } catch (const std::exception& e) {
         trapError(e, kIdentiteCoherence);
+    }
+}
+
+}  // namespace vl::core
+
+namespace vl::core {
+
+namespace {
+
+constexpr int16_t kFichierPointeurs = 31;
+const QString kZeros10 = QStringLiteral("0000000000");
+
+QString identitePtx(const char* procedure)
+{
+    return QStringLiteral("Lib_Public:") + QLatin1String(procedure);
+}
+
+QString lettreType(int16_t type)
+{
+    return type == pointeur::Pitch ? QStringLiteral("D") : N2S(type, 1, 0, QStringLiteral("0"));
+}
+
+// Keys compare byte by byte, as the engine orders them.
+bool cleAuDela(const QString& cle, const QString& fin)
+{
+    return vl::text::toCp1252(cle) > vl::text::toCp1252(fin);
+}
+
+// A number field read back: the number at the head of the text, rounded half to even.
+int64_t nombre(const QString& champ)
+{
+    return vbRound(vbVal(champ));
+}
+
+void appel(int16_t NoBase, int16_t NoStation, int16_t operation, const QString& cle, const QString& identite)
+{
+    PbIOP = operation;
+    PbSCle = cle;
+    PbINoCle = 0;
+    PbINoFichier = kFichierPointeurs;
+    BTRieve(NoBase, PbIOP, PbSCle, PbINoCle, PbINoFichier, NoStation, identite);
+}
+
+void insere(int16_t NoBase, int16_t NoStation, const QString& identite)
+{
+    appel(NoBase, NoStation, 2, QString(11, u' '), identite);
+    if (PbIStatus != 0)
+        ErreurBTrieve(NoBase, kFichierPointeurs, PbSCle, QString(), false, false);
+}
+
+// Prepares the current record of file 31 for a new cue point of the sound.
+RecordPointeur& nouveau(const QString& SongId, const QString& type)
+{
+    RecordPointeur& r = Current<31>();
+    r.clear();
+    r.soundCode() = SongId;
+    r.cuePointKind() = type;
+    r.sequence() = QStringLiteral("01");
+    return r;
+}
+
+// Reads the lowest record of the kind; false when the sound has none, or when the
+// database answered a failure (reported, and nothing of another record is read).
+bool premier(int16_t NoBase, int16_t NoStation, const QString& SongId, const QString& type, const QString& identite)
+{
+    const QString id = Calibre8(SongId);
+    appel(NoBase, NoStation, 9, id + type + QStringLiteral("00"), identite);
+    if (PbIStatus == 9)
+        return false;
+    if (PbIStatus != 0) {
+        ErreurBTrieve(NoBase, kFichierPointeurs, PbSCle, identite, false, false);
+        return false;
+    }
+    return !cleAuDela(PbSCle, id + type + QStringLiteral("99"));
+}
+
+}  // namespace
+
+QString Calibre8(const QString& SongId)
+{
+    QString blanc = QStringLiteral(" ");
+    return Calibre(SongId, blanc, 8);
+}
+
+void PtxSauvegarderPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t Type,
+                            int32_t Valeur1, int32_t Valeur2, const int16_t& NoPeripherique,
+                            const int32_t& Valeur3, const int16_t& FadeIn)
+{
+    const QString identite = identitePtx("PtxSauvegarderPointeur");
+    try {
+        const QString zero = QStringLiteral("0");
+        RecordPointeur& r = nouveau(SongId, N2S(Type, 1, 0, zero));
+        r.position() = N2S(Valeur1, 10, 0, zero);
+        r.duration() = N2S(Valeur2, 10, 0, zero);
+        if (Type == pointeur::FadeIn)
+            r.flag() = FadeIn == -1 ? QStringLiteral("O") : QStringLiteral("N");
+        else if (Type == pointeur::Send && NoPeripherique >= 0)
+            r.sign() = N2S(NoPeripherique, 2, 0, zero);
+        else if (Type == pointeur::Loop)
+            r.value() = N2S(Valeur3, 10, 0, zero);
+        insere(NoBase, NoStation, identite);
+    } catch (const std::exception& e) {
+        trapError(e, identite);
+    }
+}
+
+void PtxSauvegarderPointeurLevel(int16_t NoBase, int16_t NoStation, const QString& SongId, float Level)
+{
+    const QString identite = identitePtx("PtxSauvegarderPointeurLevel");
+    try {
+        RecordPointeur& r = nouveau(SongId, QStringLiteral("8"));
+        const float centiemes = Level * 100.0f;  // single precision, as the level is held
+        r.position() = N2S(std::fabs(double(centiemes)), 10, 0, QStringLiteral("0"));
+        r.duration() = kZeros10;
+        r.sign() = Level >= 0 ? QStringLiteral("++") : QStringLiteral("--");
+        insere(NoBase, NoStation, identite);
+    } catch (const std::exception& e) {
+        trapError(e, identite);
+    }
+}
+
+void PtxSauvegarderPointeurPitch(int16_t NoBase, int16_t NoStation, const QString& SongId, int32_t Vitesse)
+{
+    const QString identite = identitePtx("PtxSauvegarderPointeurPitch");
+    try {
+        RecordPointeur& r = nouveau(SongId, QStringLiteral("D"));
+        double p = double(Vitesse) / 1000000.0 * 100.0 - 100.0;
+        if (Vitesse < 1000000)
+            p = -p;
+        r.position() = N2S(double(vbRound(p * 100.0)), 10, 0, QStringLiteral("0"));
+        r.duration() = kZeros10;
+        r.sign() = Vitesse > 999999 ? QStringLiteral("++") : QStringLiteral("--");
+        insere(NoBase, NoStation, identite);
+    } catch (const std::exception& e) {
+        trapError(e, identite);
+    }
+}
+
+void PtxDetruirePointeur(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t Type)
+{
+    const QString identite = identitePtx("PtxDetruirePointeur");
+    try {
+        const QString id = Calibre8(SongId);
+        const QString k = lettreType(Type);
+        const QString debut = id + k + QStringLiteral("00");
+        const QString fin = id + k + QStringLiteral("99");
+        // Every round searches again from the start: it finds the lowest record left.
+        for (;;) {
+            appel(NoBase, NoStation, 9, debut, identite);
+            if (PbIStatus == 9)
+                return;
+            if (PbIStatus != 0) {
+                ErreurBTrieve(NoBase, kFichierPointeurs, PbSCle, QString(), false, false);
+                return;
+            }
+            if (cleAuDela(PbSCle, fin))
+                return;
+            appel(NoBase, NoStation, 4, PbSCle, identite);
+            if (PbIStatus != 0) {
+                ErreurBTrieve(NoBase, kFichierPointeurs, PbSCle, QString(), false, false);
+                return;
+            }
+        }
+    } catch (const std::exception& e) {
+        trapError(e, identite);
+    }
+}
+
+void PtxChargerPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t Type, int32_t& Valeur1,
+                        int32_t& Valeur2)
+{
+    const QString identite = identitePtx("PtxChargerPointeur");
+    Valeur1 = 0;
+    Valeur2 = 0;
+    try {
+        if (!premier(NoBase, NoStation, SongId, N2S(Type, 1, 0, QStringLiteral("0")), identite))
+            return;
+        const RecordPointeur& r = Current<31>();
+        Valeur1 = static_cast<int32_t>(nombre(r.position()));
+        Valeur2 = static_cast<int32_t>(nombre(r.duration()));
+    } catch (const std::exception& e) {
+        trapError(e, identite);
+    }
+}
+
+void PtxChargerPointeurLevel(int16_t NoBase, int16_t NoStation, const QString& SongId, float& Level)
+{
+    const QString identite = identitePtx("PtxChargerPointeurLevel");
+    Level = 0;
+    try {
+        if (!premier(NoBase, NoStation, SongId, QStringLiteral("8"), identite))
+            return;
+        const RecordPointeur& r = Current<31>();
+        double l = vbVal(r.position()) / 100.0;
+        if (r.sign() == QLatin1String("--"))
+            l = -l;
+        Level = static_cast<float>(l);
+    } catch (const std::exception& e) {
+        trapError(e, identite);
+    }
+}
+
+void PtxChargerPointeurPitch(int16_t NoBase, int16_t NoStation, const QString& SongId, int32_t& Vitesse)
+{
+    const QString identite = identitePtx("PtxChargerPointeurPitch");
+    Vitesse = 1000000;
+    try {
+        if (!premier(NoBase, NoStation, SongId, QStringLiteral("D"), identite))
+            return;
+        const RecordPointeur& r = Current<31>();
+        double p = vbVal(r.position()) / 100.0;
+        if (r.sign() == QLatin1String("--"))
+            p = -p;
+        if (p != 0)
+            Vitesse = static_cast<int32_t>(vbRound((p + 100.0) * 1000000.0 / 100.0));
+    } catch (const std::exception& e) {
+        trapError(e, identite);
+    }
+}
+
+void PtxChargerPointeurSend(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t& NoPeripherique,
+                            int32_t& Position)
+{
+    const QString identite = identitePtx("PtxChargerPointeurSend");
+    NoPeripherique = -1;
+    Position = 0;
+    try {
+        if (!premier(NoBase, NoStation, SongId, QStringLiteral("6"), identite))
+            return;
+        const RecordPointeur& r = Current<31>();
+        NoPeripherique = static_cast<int16_t>(nombre(r.sign()));
+        Position = static_cast<int32_t>(nombre(r.position()));
+    } catch (const std::exception& e) {
+        trapError(e, identite);
     }
 }
 
