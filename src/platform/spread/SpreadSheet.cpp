@@ -697,8 +697,9 @@ void SpreadSheet::sortRows(int col, int row, int col2, int row2, const std::vect
     if (n < 2 || keyCols.empty())
         return;
 
-    // Numbers compare as numbers, the rest without regard to case; empty cells go
-    // last whichever the direction, as users of the lists expect.
+    // Numbers compare as numbers and come before texts, texts compare without
+    // regard to case; empty cells go last whichever the direction, as users of
+    // the lists expect. The order is total, so equal rows keep their order.
     const QLocale c = QLocale::c();
     auto compare = [&](int key, int a, int b) {
         const uint32_t ia = idAt(key, a), ib = idAt(key, b);
@@ -712,6 +713,8 @@ void SpreadSheet::sortRows(int col, int row, int col2, int row2, const std::vect
         const double da = c.toDouble(ta.trimmed(), &okA), db = c.toDouble(tb.trimmed(), &okB);
         if (okA && okB)
             return da < db ? -1 : (da > db ? 1 : 0);
+        if (okA != okB)
+            return okA ? -1 : 1;
         const int r = ta.compare(tb, Qt::CaseInsensitive);
         return r < 0 ? -1 : (r > 0 ? 1 : 0);
     };
