@@ -1461,6 +1461,11 @@ void Spread::applySelection()
         if (last <= model_->rowCount() && cols > 0)
             sel.select(model_->index(first - 1, 0), model_->index(last - 1, cols - 1));
     }
+    // A block set by code while the sheet was not on view shows now.
+    if (s.blockCol >= 1 && s.blockRow >= 1 && s.blockCol2 <= cols && s.blockRow2 <= model_->rowCount() &&
+        s.selectedRows.empty())
+        sel.select(model_->index(s.blockRow - 1, s.blockCol - 1),
+                   model_->index(s.blockRow2 - 1, s.blockCol2 - 1));
     view_->selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
 }
 

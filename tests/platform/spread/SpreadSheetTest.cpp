@@ -2,6 +2,7 @@
 #include "platform/spread/SpreadSheet.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace {
 
@@ -318,6 +319,41 @@ TEST(SpreadSheet, ColumnsInsertedAndDeletedCarryTheirHeadersAndSettings)
     EXPECT_EQ(s.text(2, 1), QStringLiteral("v3"));
     EXPECT_EQ(s.attrAt(&CellAttributes::hAlign, 2, 1, HAlign::Left), HAlign::Right);
     EXPECT_EQ(s.text(3, 0), QString());
+}
+
+// The song list at full size: 100 000 rows of 40 columns, with unique codes and
+// titles and the repeated values of a music library, held in far less than the
+// gigabyte that one object per cell would take.
+TEST(SpreadSheet, HoldsAHundredThousandRowsCompactly)
+{
+    const auto heap = [] {
+        const struct mallinfo2 mi = mallinfo2();
+        return double(mi.uordblks + mi.hblkhd);
+    };
+    const double before = heap();
+    {
+        SpreadSheet s;
+        s.setMaxCols(40);
+        s.setMaxRows(100000);
+        for (int r = 1; r <= 100000; ++r)
+            for (int c = 1; c <= 40; ++c) {
+                switch (c % 5) {
+                case 0: s.setText(c, r, QStringLiteral("M%1-%2").arg(r).arg(c)); break;
+                case 1: s.setText(c, r, QStringLiteral("Catégorie %1").arg(r % 40)); break;
+                case 2: s.setText(c, r, QString::number(r % 2)); break;
+                case 3: s.setText(c, r, QStringLiteral("Artiste %1").arg(r % 3000)); break;
+                default: s.setText(c, r, QStringLiteral("2024-%1").arg(r % 365)); break;
+                }
+            }
+        const double used = heap() - before;
+        EXPECT_LT(used, 300.0 * 1024 * 1024) << used / 1048576 << " MiB";
+        EXPECT_EQ(s.text(40, 100000), QStringLiteral("M100000-40"));
+        EXPECT_EQ(s.text(6, 77777), QStringLiteral("Catégorie 17"));
+        EXPECT_EQ(s.text(3, 99999), QStringLiteral("Artiste 999"));
+        s.setMaxRows(0);
+        EXPECT_EQ(s.heldTexts(), 0u);
+    }
+    EXPECT_LT(heap() - before, 8.0 * 1024 * 1024);  // nothing kept once emptied
 }
 
 }  // namespace
