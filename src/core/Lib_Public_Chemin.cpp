@@ -20,7 +20,7 @@ QString retire(QString texte, const QString& motif)
     return texte.replace(motif, QString());
 }
 
-}  // namespace
+} // namespace
 
 QString CheckRep(const QString& Chemin, const QString& Separateur)
 {
@@ -123,4 +123,4 @@ bool NomFichierCorrect(const QString& Nom)
     return true;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -6,9 +6,9 @@
 namespace vl::core {
 
 struct StructureRepFicExt {
-    QString Rep;  // the folder, with its backslash; the whole trimmed path when it has no dot
-    QString Fic;  // the name, without folder and extension
-    QString Ext;  // the extension, with its dot
+    QString Rep; // the folder, with its backslash; the whole trimmed path when it has no dot
+    QString Fic; // the name, without folder and extension
+    QString Ext; // the extension, with its dot
 };
 // The parts of the last path split by EclateRepFicExt; read it right after the call.
 extern StructureRepFicExt PbRepFicExt;
@@ -23,4 +23,4 @@ QString NettoieNomDeDossier(const QString& Dossier);
 // False when the name holds "*", "?", a double quote or "|".
 bool NomFichierCorrect(const QString& Nom);
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -71,7 +71,7 @@ int64_t floorDiv(int64_t a, int64_t b)
     return q;
 }
 
-}  // namespace
+} // namespace
 
 double vbVal(const QString& text)
 {
@@ -161,7 +161,8 @@ QString N2S(double Valeur, int16_t Largeur, int16_t Decimales, const QString& Re
     bool negatif = false;
     double magnitude = Valeur;
     const auto report = [&](const std::exception& e) {
-        trapError(e, identite("N2S") + QStringLiteral(" (Value: %1)").arg(QString::number(magnitude, 'g', 15)));
+        trapError(e,
+                  identite("N2S") + QStringLiteral(" (Value: %1)").arg(QString::number(magnitude, 'g', 15)));
     };
     try {
         if (!(Valeur >= 0)) {
@@ -255,14 +256,32 @@ QString D2S(const QDateTime& Date)
         trapError(e, identite("D2S"));
         d = QDate::currentDate();
     }
-    return N2S(d.year(), 4, 0, QStringLiteral("0")) + N2S(d.month(), 2, 0, QStringLiteral("0"))
-           + N2S(d.day(), 2, 0, QStringLiteral("0"));
+    return N2S(d.year(), 4, 0, QStringLiteral("0")) + N2S(d.month(), 2, 0, QStringLiteral("0")) +
+           N2S(d.day(), 2, 0, QStringLiteral("0"));
 }
 
 namespace {
 
-enum class Code { Literal, Year4, Year2, Month, Month2, MonthShort, MonthLong, Day, Day2, DayShort,
-                  DayLong, Hour, Hour2, Minute, Minute2, Second, Second2, Week };
+enum class Code {
+    Literal,
+    Year4,
+    Year2,
+    Month,
+    Month2,
+    MonthShort,
+    MonthLong,
+    Day,
+    Day2,
+    DayShort,
+    DayLong,
+    Hour,
+    Hour2,
+    Minute,
+    Minute2,
+    Second,
+    Second2,
+    Week
+};
 
 struct Jeton {
     Code code;
@@ -287,11 +306,13 @@ QList<Jeton> decoupeFormat(const QString& format)
         else if (c == u'y' && run >= 2)
             take(Code::Year2, 2);
         else if (c == u'm')
-            run >= 4 ? take(Code::MonthLong, 4)
-                     : run == 3 ? take(Code::MonthShort, 3) : take(run == 2 ? Code::Month2 : Code::Month, run);
+            run >= 4   ? take(Code::MonthLong, 4)
+            : run == 3 ? take(Code::MonthShort, 3)
+                       : take(run == 2 ? Code::Month2 : Code::Month, run);
         else if (c == u'd')
-            run >= 4 ? take(Code::DayLong, 4)
-                     : run == 3 ? take(Code::DayShort, 3) : take(run == 2 ? Code::Day2 : Code::Day, run);
+            run >= 4   ? take(Code::DayLong, 4)
+            : run == 3 ? take(Code::DayShort, 3)
+                       : take(run == 2 ? Code::Day2 : Code::Day, run);
         else if (c == u'h')
             take(run >= 2 ? Code::Hour2 : Code::Hour, std::min<qsizetype>(run, 2));
         else if (c == u'n')
@@ -331,7 +352,7 @@ QString deux(int v)
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
-}  // namespace
+} // namespace
 
 QString Date2StringEx(const QDateTime& Date, const QString& Format)
 {
@@ -344,23 +365,57 @@ QString Date2StringEx(const QDateTime& Date, const QString& Format)
         const QLocale locale = QLocale::system();
         for (const Jeton& j : decoupeFormat(Format)) {
             switch (j.code) {
-            case Code::Literal: resultat += j.texte; break;
-            case Code::Year4: resultat += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0')); break;
-            case Code::Year2: resultat += deux(d.year() % 100); break;
-            case Code::Month: resultat += QString::number(d.month()); break;
-            case Code::Month2: resultat += deux(d.month()); break;
-            case Code::MonthShort: resultat += locale.monthName(d.month(), QLocale::ShortFormat); break;
-            case Code::MonthLong: resultat += locale.monthName(d.month(), QLocale::LongFormat); break;
-            case Code::Day: resultat += QString::number(d.day()); break;
-            case Code::Day2: resultat += deux(d.day()); break;
-            case Code::DayShort: resultat += locale.dayName(d.dayOfWeek(), QLocale::ShortFormat); break;
-            case Code::DayLong: resultat += locale.dayName(d.dayOfWeek(), QLocale::LongFormat); break;
-            case Code::Hour: resultat += QString::number(t.hour()); break;
-            case Code::Hour2: resultat += deux(t.hour()); break;
-            case Code::Minute: resultat += QString::number(t.minute()); break;
-            case Code::Minute2: resultat += deux(t.minute()); break;
-            case Code::Second: resultat += QString::number(t.second()); break;
-            case Code::Second2: resultat += deux(t.second()); break;
+            case Code::Literal:
+                resultat += j.texte;
+                break;
+            case Code::Year4:
+                resultat += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+                break;
+            case Code::Year2:
+                resultat += deux(d.year() % 100);
+                break;
+            case Code::Month:
+                resultat += QString::number(d.month());
+                break;
+            case Code::Month2:
+                resultat += deux(d.month());
+                break;
+            case Code::MonthShort:
+                resultat += locale.monthName(d.month(), QLocale::ShortFormat);
+                break;
+            case Code::MonthLong:
+                resultat += locale.monthName(d.month(), QLocale::LongFormat);
+                break;
+            case Code::Day:
+                resultat += QString::number(d.day());
+                break;
+            case Code::Day2:
+                resultat += deux(d.day());
+                break;
+            case Code::DayShort:
+                resultat += locale.dayName(d.dayOfWeek(), QLocale::ShortFormat);
+                break;
+            case Code::DayLong:
+                resultat += locale.dayName(d.dayOfWeek(), QLocale::LongFormat);
+                break;
+            case Code::Hour:
+                resultat += QString::number(t.hour());
+                break;
+            case Code::Hour2:
+                resultat += deux(t.hour());
+                break;
+            case Code::Minute:
+                resultat += QString::number(t.minute());
+                break;
+            case Code::Minute2:
+                resultat += deux(t.minute());
+                break;
+            case Code::Second:
+                resultat += QString::number(t.second());
+                break;
+            case Code::Second2:
+                resultat += deux(t.second());
+                break;
             case Code::Week: {
                 // Weeks from Sunday; week 1 holds the first of January.
                 const int jan1 = QDate(d.year(), 1, 1).dayOfWeek() % 7;
@@ -394,7 +449,7 @@ int16_t largeurMinutes(int16_t largeur, int64_t minutes, int16_t plafond)
 
 const QString kZero = QStringLiteral("0");
 
-}  // namespace
+} // namespace
 
 QString Tps2MinSec(int32_t Secondes, int16_t Largeur, const QString& Remplissage, const QString& Appelant,
                    bool& Heures, bool& HeuresAuto)
@@ -414,11 +469,11 @@ QString Tps2MinSec(int32_t Secondes, int16_t Largeur, const QString& Remplissage
         if (Heures) {
             const int64_t h = minutes / 60;
             minutes %= 60;
-            resultat = N2S(double(h), w, 0, kZero) + u':' + N2S(double(minutes), 2, 0, kZero) + u':'
-                       + N2S(double(s), 2, 0, kZero);
+            resultat = N2S(double(h), w, 0, kZero) + u':' + N2S(double(minutes), 2, 0, kZero) + u':' +
+                       N2S(double(s), 2, 0, kZero);
         } else {
-            resultat = N2S(double(minutes), largeurMinutes(Largeur, minutes, 6), 0, Remplissage) + u':'
-                       + N2S(double(s), 2, 0, kZero);
+            resultat = N2S(double(minutes), largeurMinutes(Largeur, minutes, 6), 0, Remplissage) + u':' +
+                       N2S(double(s), 2, 0, kZero);
         }
     } catch (const std::exception& e) {
         trapError(e, identite("Tps2MinSec"));
@@ -431,7 +486,7 @@ namespace {
 struct Decoupe {
     int64_t minutes;
     int64_t secondes;
-    int64_t reste;  // what is left below the second, in ms
+    int64_t reste; // what is left below the second, in ms
 };
 
 Decoupe decoupe(double ms)
@@ -441,7 +496,7 @@ Decoupe decoupe(double ms)
     return {floorDiv(total, 60), total % 60, static_cast<int64_t>(std::floor(ms - 1000.0 * secondes))};
 }
 
-}  // namespace
+} // namespace
 
 QString Tps2MinSecCen(double Millisecondes, int16_t Largeur, const QString& Remplissage)
 {
@@ -452,8 +507,8 @@ QString Tps2MinSecCen(double Millisecondes, int16_t Largeur, const QString& Remp
         const Decoupe d = decoupe(Millisecondes);
         const auto centiemes = double(floorDiv(d.reste, 10));
         if (Largeur != 0)
-            resultat = N2S(double(d.minutes), largeurMinutes(Largeur, d.minutes, 4), 0, Remplissage) + u':'
-                       + N2S(double(d.secondes), 2, 0, kZero) + u':' + N2S(centiemes, 2, 0, kZero);
+            resultat = N2S(double(d.minutes), largeurMinutes(Largeur, d.minutes, 4), 0, Remplissage) + u':' +
+                       N2S(double(d.secondes), 2, 0, kZero) + u':' + N2S(centiemes, 2, 0, kZero);
         else
             resultat = N2S(double(d.secondes), 2, 0, Remplissage) + u':' + N2S(centiemes, 2, 0, kZero);
     } catch (const std::exception& e) {
@@ -476,8 +531,8 @@ QString Tps2MinSecMil(double Millisecondes, int16_t Largeur, const QString& Remp
         const Decoupe d = decoupe(Millisecondes);
         const QString ms = N2S(double(d.reste), 3, 0, kZero);
         if (Largeur != 0)
-            resultat = N2S(double(d.minutes), largeurMinutes(Largeur, d.minutes, 4), 0, Remplissage) + u':'
-                       + N2S(double(d.secondes), 2, 0, kZero) + u'.' + ms;
+            resultat = N2S(double(d.minutes), largeurMinutes(Largeur, d.minutes, 4), 0, Remplissage) + u':' +
+                       N2S(double(d.secondes), 2, 0, kZero) + u'.' + ms;
         else
             resultat = N2S(double(d.secondes), 2, 0, Remplissage) + u'.' + ms;
         if (negatif) {
@@ -545,8 +600,8 @@ QString TypeDeJourneeCle(int16_t TypeJournee)
 
 QString Libelle(const QString& Type, int32_t Numero, int16_t Longueur)
 {
-    static const char* const kJours[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi",
-                                         "Dimanche"};
+    static const char* const kJours[] = {"Lundi",    "Mardi",  "Mercredi", "Jeudi",
+                                         "Vendredi", "Samedi", "Dimanche"};
     QString libelle;
     if (Type == QLatin1String("Jour") && Numero >= 1 && Numero <= 7)
         libelle = QLatin1String(kJours[Numero - 1]);
@@ -565,7 +620,8 @@ QString RemplaceChaine(const QString& Texte, const QString& Nouveau, int32_t Deb
         QString resultat = Texte;
         if (Longueur < 0 || Debut > Texte.size())
             return resultat;
-        const qsizetype n = std::min<qsizetype>({qsizetype(Longueur), Nouveau.size(), Texte.size() - Debut + 1});
+        const qsizetype n =
+            std::min<qsizetype>({qsizetype(Longueur), Nouveau.size(), Texte.size() - Debut + 1});
         resultat.replace(Debut - 1, n, Nouveau.left(n));
         return resultat;
     } catch (const std::exception& e) {
@@ -584,4 +640,4 @@ QString GetGUID()
     return {};
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -48,4 +48,4 @@ QString Libelle(const QString& Type, int32_t Numero, int16_t Longueur);
 QString RemplaceChaine(const QString& Texte, const QString& Nouveau, int32_t Debut, int32_t Longueur);
 QString GetGUID();
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -11,7 +11,8 @@
 namespace vl::core {
 
 void RechercheFichierBis(const QString& Dossier, const QString& Motif, bool AvecSousDossiers,
-                         vl::ui::DataList& ListeFichiers, vl::ui::DataList& ListeDossiers, bool NonVidesSeulement)
+                         vl::ui::DataList& ListeFichiers, vl::ui::DataList& ListeDossiers,
+                         bool NonVidesSeulement)
 {
     QString nom;
     const QString filtre = QStringLiteral(" |Recherche: %1 |Filter: ") + Dossier + Motif;
@@ -52,7 +53,8 @@ void RechercheFichierBis(const QString& Dossier, const QString& Motif, bool Avec
 }
 
 void RechercheFichier(const QString& Dossier, const QString& Motif, bool AvecSousDossiers,
-                      vl::ui::DataList& ListeFichiers, vl::ui::DataList& ListeDossiers, bool NonVidesSeulement)
+                      vl::ui::DataList& ListeFichiers, vl::ui::DataList& ListeDossiers,
+                      bool NonVidesSeulement)
 {
     auto garde = [](const std::function<void()>& etape) {
         try {
@@ -69,14 +71,15 @@ void RechercheFichier(const QString& Dossier, const QString& Motif, bool AvecSou
         ListeDossiers.Clear();
     });
     garde([&] {
-        RechercheFichierBis(Dossier, QString(), AvecSousDossiers, ListeFichiers, ListeDossiers, NonVidesSeulement);
+        RechercheFichierBis(Dossier, QString(), AvecSousDossiers, ListeFichiers, ListeDossiers,
+                            NonVidesSeulement);
     });
     if (AvecSousDossiers) {
         // The folder list is a queue: the walk goes level by level.
         while (ListeDossiers.ListCount() > 0) {
             garde([&] {
-                RechercheFichierBis(CheckRep(ListeDossiers.List(0)), QString(), AvecSousDossiers, ListeFichiers,
-                                    ListeDossiers, NonVidesSeulement);
+                RechercheFichierBis(CheckRep(ListeDossiers.List(0)), QString(), AvecSousDossiers,
+                                    ListeFichiers, ListeDossiers, NonVidesSeulement);
             });
             garde([&] { ListeDossiers.RemoveItem(0); });
             vl::clock::doEvents();
@@ -95,8 +98,8 @@ void RechercheFichier(const QString& Dossier, const QString& Motif, bool AvecSou
         int i = 0;
         while (i < ListeFichiers.ListCount()) {
             EclateRepFicExt(ListeFichiers.List(i).toUpper());
-            const bool retenu = PbRepFicExt.Ext == extMotif
-                               && (prefixe ? PbRepFicExt.Fic.startsWith(nomMotif) : PbRepFicExt.Fic == nomMotif);
+            const bool retenu = PbRepFicExt.Ext == extMotif && (prefixe ? PbRepFicExt.Fic.startsWith(nomMotif)
+                                                                        : PbRepFicExt.Fic == nomMotif);
             if (retenu)
                 ++i;
             else
@@ -105,4 +108,4 @@ void RechercheFichier(const QString& Dossier, const QString& Motif, bool AvecSou
     });
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -11,10 +11,12 @@ namespace vl::core {
 // sub-folders when asked) that matches Motif ("*.*", "*.jpg", "AB*.jpg"); ListeDossiers
 // serves as the queue of folders still to list and is empty on return.
 void RechercheFichier(const QString& Dossier, const QString& Motif, bool AvecSousDossiers,
-                      vl::ui::DataList& ListeFichiers, vl::ui::DataList& ListeDossiers, bool NonVidesSeulement);
+                      vl::ui::DataList& ListeFichiers, vl::ui::DataList& ListeDossiers,
+                      bool NonVidesSeulement);
 // One listing of one folder: its files go to ListeFichiers, its sub-folders (when asked)
 // to ListeDossiers.
 void RechercheFichierBis(const QString& Dossier, const QString& Motif, bool AvecSousDossiers,
-                         vl::ui::DataList& ListeFichiers, vl::ui::DataList& ListeDossiers, bool NonVidesSeulement);
+                         vl::ui::DataList& ListeFichiers, vl::ui::DataList& ListeDossiers,
+                         bool NonVidesSeulement);
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -35,13 +35,14 @@ int32_t cherche(const vl::ui::DataList& liste, const QString& texte, bool exact)
 {
     for (int i = 0; i < liste.ListCount(); ++i) {
         const QString& item = liste.List(i);
-        if (exact ? item.compare(texte, Qt::CaseInsensitive) == 0 : item.startsWith(texte, Qt::CaseInsensitive))
+        if (exact ? item.compare(texte, Qt::CaseInsensitive) == 0
+                  : item.startsWith(texte, Qt::CaseInsensitive))
             return i;
     }
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 void SablierOn(vl::ui::Form& Fenetre)
 {
@@ -90,19 +91,30 @@ int32_t LargeurListeDeroulante(int32_t LargeurPixels, int32_t CodeLargeur)
     const double w = LargeurPixels;
     double r = w;
     switch (CodeLargeur) {
-    case 0: r = w + w / 2; break;
-    case 1: r = w + w * 3 / 4; break;
-    case 2: r = w * 2; break;
-    case 3: r = w * 3; break;
-    case 4: r = w * 4; break;
-    default: break;
+    case 0:
+        r = w + w / 2;
+        break;
+    case 1:
+        r = w + w * 3 / 4;
+        break;
+    case 2:
+        r = w * 2;
+        break;
+    case 3:
+        r = w * 3;
+        break;
+    case 4:
+        r = w * 4;
+        break;
+    default:
+        break;
     }
     return static_cast<int32_t>(std::nearbyint(r));
 }
 
 void ExpandCombo(vl::ui::ComboBox& Combo, int32_t Mode, int32_t CodeLargeur, QWidget* Conteneur)
 {
-    Q_UNUSED(Conteneur);  // Qt places the open list itself
+    Q_UNUSED(Conteneur); // Qt places the open list itself
     try {
         auto* combo = qobject_cast<QComboBox*>(Combo.widget());
         if (!combo)
@@ -141,7 +153,7 @@ void TouchesEnfoncees(int16_t Shift)
 
 QString FolderSelect(vl::ui::Form* Proprietaire, const QString& CheminDepart, const QString& Titre)
 {
-    Q_UNUSED(Proprietaire);  // the interaction service owns its dialogs
+    Q_UNUSED(Proprietaire); // the interaction service owns its dialogs
     QString resultat = QStringLiteral("*");
     try {
         EclateRepFicExt(CheminDepart);
@@ -168,39 +180,42 @@ QString FolderSelect(vl::ui::Form* Proprietaire, const QString& CheminDepart, co
 QString FormatsVideosAutorises(int16_t Mode)
 {
     if (Mode == 1)
-        return QStringLiteral("Formats vidéo (*.avi;*.wma;*.mpg;*.mpeg;*.m4a;*.m4v;*.wmv;*.asx;*.asf;*.mp4;*.vob;*.flv;"
-                              "*.mov)|*.avi;*.wma;*.mpg;*.mpeg;*.m4a;*.m4v;*.wmv;*.asx;*.asf;*.mp4;*.vob;*.flv;*.mov|"
-                              "Tous les fichiers (*.*)|*.*");
+        return QStringLiteral(
+            "Formats vidéo (*.avi;*.wma;*.mpg;*.mpeg;*.m4a;*.m4v;*.wmv;*.asx;*.asf;*.mp4;*.vob;*.flv;"
+            "*.mov)|*.avi;*.wma;*.mpg;*.mpeg;*.m4a;*.m4v;*.wmv;*.asx;*.asf;*.mp4;*.vob;*.flv;*.mov|"
+            "Tous les fichiers (*.*)|*.*");
     if (Mode == 0)
-        return QStringLiteral("Formats autorisés (*.mp4;*.m4a;*.m4v;*.mpg;*.mpa;*.avi;*.wma;*.wmv;*.asf;*.mov;"
-                              "|*.mp4;*.m4a;*.m4v;*.avi;*.wma;*.wmv;*.asf;*.mov;"
-                              "|MPEG-4 (*.mp4;*.m4a;*.m4v;*.mpg;*.mpa;*.avi)|*.mp4;*.m4a;*.m4v;*.avi"
-                              "|Windows Media Video 9 (*.wma;*.wmv;*.asf)|*.wma;*.wmv;*.asf"
-                              "|Quicktime (*.mov)|*.mov"
-                              "|Tous les fichiers (*.*)|*.*");
+        return QStringLiteral(
+            "Formats autorisés (*.mp4;*.m4a;*.m4v;*.mpg;*.mpa;*.avi;*.wma;*.wmv;*.asf;*.mov;"
+            "|*.mp4;*.m4a;*.m4v;*.avi;*.wma;*.wmv;*.asf;*.mov;"
+            "|MPEG-4 (*.mp4;*.m4a;*.m4v;*.mpg;*.mpa;*.avi)|*.mp4;*.m4a;*.m4v;*.avi"
+            "|Windows Media Video 9 (*.wma;*.wmv;*.asf)|*.wma;*.wmv;*.asf"
+            "|Quicktime (*.mov)|*.mov"
+            "|Tous les fichiers (*.*)|*.*");
     return {};
 }
 
 QString FormatsSonsAutorises()
 {
-    const QString motifs = QStringLiteral("*.mp3;*.mp2;*.s48;*.wav;*.wave;*.ogg;*.aiff;*.wma;*.wmv;*.asx;*.asf;"
-                                          "*.m4a;*.mp4;*.flac;*.aac;*.ac3;*.wv;"
-                                          "*.au;*.aif;*.w64;*.voc;*.sf;*.paf;*.pvf;*.caf;*.svx ;"
-                                          "*.it;*.xm;*.s3m;*.mod;*.mtm;*.mo3;*.cda;*.aud;*.son");
-    return QStringLiteral("Formats autorisés (") + motifs + QStringLiteral(")|") + motifs
-           + QStringLiteral("|MP3 and MP2 (*.mp3;*.mp2;*.s48;*.aud;*.son)|*.mp3;*.mp2;*.s48;*.aud;*.son"
-                            "|AAC and MP4 (*.aac;*.mp4)|*.aac;*.mp4"
-                            "|WAV (*.wav)|*.wav;*.wave"
-                            "|OGG Vorbis (*.ogg)|*.ogg"
-                            "|AIFF (*.aiff)|*.aiff"
-                            "|Windows Media (*.wma;*.wmv;*.asx;*.asf)|*.wma;*.wmv;*.asx;*.asf"
-                            "|AC3 (*.ac3)|*.ac3"
-                            "|ALAC (*.m4a)|*.m4a"
-                            "|FLAC (*.flac)|*.flac"
-                            "|WavPack (*.wv)|*.wv"
-                            "|MOD (*.it;*.xm;*.s3m;*.mod;*.mtm;*.mo3)|*.it;*.xm;*.s3m;*.mod;*.mtm;*.mo3"
-                            "|CD Audio (*.cda)|*.cda"
-                            "|Tous les fichiers (*.*)|*.*");
+    const QString motifs =
+        QStringLiteral("*.mp3;*.mp2;*.s48;*.wav;*.wave;*.ogg;*.aiff;*.wma;*.wmv;*.asx;*.asf;"
+                       "*.m4a;*.mp4;*.flac;*.aac;*.ac3;*.wv;"
+                       "*.au;*.aif;*.w64;*.voc;*.sf;*.paf;*.pvf;*.caf;*.svx ;"
+                       "*.it;*.xm;*.s3m;*.mod;*.mtm;*.mo3;*.cda;*.aud;*.son");
+    return QStringLiteral("Formats autorisés (") + motifs + QStringLiteral(")|") + motifs +
+           QStringLiteral("|MP3 and MP2 (*.mp3;*.mp2;*.s48;*.aud;*.son)|*.mp3;*.mp2;*.s48;*.aud;*.son"
+                          "|AAC and MP4 (*.aac;*.mp4)|*.aac;*.mp4"
+                          "|WAV (*.wav)|*.wav;*.wave"
+                          "|OGG Vorbis (*.ogg)|*.ogg"
+                          "|AIFF (*.aiff)|*.aiff"
+                          "|Windows Media (*.wma;*.wmv;*.asx;*.asf)|*.wma;*.wmv;*.asx;*.asf"
+                          "|AC3 (*.ac3)|*.ac3"
+                          "|ALAC (*.m4a)|*.m4a"
+                          "|FLAC (*.flac)|*.flac"
+                          "|WavPack (*.wv)|*.wv"
+                          "|MOD (*.it;*.xm;*.s3m;*.mod;*.mtm;*.mo3)|*.it;*.xm;*.s3m;*.mod;*.mtm;*.mo3"
+                          "|CD Audio (*.cda)|*.cda"
+                          "|Tous les fichiers (*.*)|*.*");
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/ControlArray.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ControlArray.h"
 
 #include <QCursor>
 #include <QString>
@@ -10,7 +10,7 @@
 namespace vl::ui {
 class ComboBox;
 class Form;
-}  // namespace vl::ui
+} // namespace vl::ui
 
 // Small services of every window: the hourglass, list searches, wider drop-down lists,
 // the hand pointer, the modifier keys, the folder picker and the open-file filters.
@@ -50,7 +50,7 @@ void SettingsPointer(vl::ui::ControlArray<T>& Controles, const QString& ToolTip,
         try {
             regle(Controles[i]);
         } catch (const std::exception& e) {
-            trapSettingsPointer(e);  // the next element still gets its pointer
+            trapSettingsPointer(e); // the next element still gets its pointer
         }
     }
 }
@@ -67,4 +67,4 @@ QString FolderSelect(vl::ui::Form* Proprietaire, const QString& CheminDepart, co
 QString FormatsVideosAutorises(int16_t Mode);
 QString FormatsSonsAutorises();
 
-}  // namespace vl::core
+} // namespace vl::core

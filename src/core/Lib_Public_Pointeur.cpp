@@ -27,7 +27,7 @@ int32_t somme(int64_t v)
     return static_cast<int32_t>(v);
 }
 
-}  // namespace
+} // namespace
 
 void PtxChargerPointeurVerifierCoherence(int16_t NoBase, const QString& SongId, const int32_t& SoundDuration,
                                          int32_t& FadeInPosition, int32_t& FadeInDuration,
@@ -63,13 +63,14 @@ void PtxChargerPointeurVerifierCoherence(int16_t NoBase, const QString& SongId, 
         const int32_t limite = somme(int64_t(SoundDuration) - FadeOutDuration - DeltaFadeSecurite);
         if (SoundDuration > 0 && FadeOutPosition > limite) {
             const int32_t nouvelle = limite < 0 ? 0 : limite;
-            trace(QStringLiteral("     FadeOutPosition > SoundDuration - FadeOutDuration - DeltaFadeSecurite: "
-                                 "%1 ms > %2 - %3 - %4 ms |Changed from %1 ms to %5 ms")
-                      .arg(FadeOutPosition)
-                      .arg(SoundDuration)
-                      .arg(FadeOutDuration)
-                      .arg(DeltaFadeSecurite)
-                      .arg(nouvelle));
+            trace(
+                QStringLiteral("     FadeOutPosition > SoundDuration - FadeOutDuration - DeltaFadeSecurite: "
+                               "%1 ms > %2 - %3 - %4 ms |Changed from %1 ms to %5 ms")
+                    .arg(FadeOutPosition)
+                    .arg(SoundDuration)
+                    .arg(FadeOutDuration)
+                    .arg(DeltaFadeSecurite)
+                    .arg(nouvelle));
             FadeOutPosition = nouvelle;
         }
     } catch (const std::exception& e) {
@@ -104,7 +105,8 @@ void PtxChargerPointeurVerifierCoherence(int16_t NoBase, const QString& SongId, 
             FadeInDuration = 0;
         } else if (FadeInPosition >= Fin) {
             if (FadeInPosition > 0) {
-                trace(QStringLiteral("     FadeInPosition: Too close with PlayDuration |Changed from %1 ms to 0 ms")
+                trace(QStringLiteral(
+                          "     FadeInPosition: Too close with PlayDuration |Changed from %1 ms to 0 ms")
                           .arg(FadeInPosition));
                 FadeInPosition = 0;
             }
@@ -115,7 +117,7 @@ void PtxChargerPointeurVerifierCoherence(int16_t NoBase, const QString& SongId, 
     }
 }
 
-}  // namespace vl::core
+} // namespace vl::core
 
 namespace vl::core {
 
@@ -175,7 +177,8 @@ RecordPointeur& nouveau(const QString& SongId, const QString& type)
 
 // Reads the lowest record of the kind; false when the sound has none, or when the
 // database answered a failure (reported, and nothing of another record is read).
-bool premier(int16_t NoBase, int16_t NoStation, const QString& SongId, const QString& type, const QString& identite)
+bool premier(int16_t NoBase, int16_t NoStation, const QString& SongId, const QString& type,
+             const QString& identite)
 {
     const QString id = Calibre8(SongId);
     appel(NoBase, NoStation, 9, id + type + QStringLiteral("00"), identite);
@@ -188,7 +191,7 @@ bool premier(int16_t NoBase, int16_t NoStation, const QString& SongId, const QSt
     return !cleAuDela(PbSCle, id + type + QStringLiteral("99"));
 }
 
-}  // namespace
+} // namespace
 
 QString Calibre8(const QString& SongId)
 {
@@ -223,7 +226,7 @@ void PtxSauvegarderPointeurLevel(int16_t NoBase, int16_t NoStation, const QStrin
     const QString identite = identitePtx("PtxSauvegarderPointeurLevel");
     try {
         RecordPointeur& r = nouveau(SongId, QStringLiteral("8"));
-        const float centiemes = Level * 100.0f;  // single precision, as the level is held
+        const float centiemes = Level * 100.0f; // single precision, as the level is held
         r.position() = N2S(std::fabs(double(centiemes)), 10, 0, QStringLiteral("0"));
         r.duration() = kZeros10;
         r.sign() = Level >= 0 ? QStringLiteral("++") : QStringLiteral("--");
@@ -280,8 +283,8 @@ void PtxDetruirePointeur(int16_t NoBase, int16_t NoStation, const QString& SongI
     }
 }
 
-void PtxChargerPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t Type, int32_t& Valeur1,
-                        int32_t& Valeur2)
+void PtxChargerPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t Type,
+                        int32_t& Valeur1, int32_t& Valeur2)
 {
     const QString identite = identitePtx("PtxChargerPointeur");
     Valeur1 = 0;
@@ -349,4 +352,4 @@ void PtxChargerPointeurSend(int16_t NoBase, int16_t NoStation, const QString& So
     }
 }
 
-}  // namespace vl::core
+} // namespace vl::core

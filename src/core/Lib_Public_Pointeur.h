@@ -18,8 +18,8 @@ inline constexpr int16_t Send = 6;
 inline constexpr int16_t StartEqui = 7;
 inline constexpr int16_t Level = 8;
 inline constexpr int16_t Loop = 9;
-inline constexpr int16_t Pitch = -1;  // kind "D", for the deletion
-}  // namespace pointeur
+inline constexpr int16_t Pitch = -1; // kind "D", for the deletion
+} // namespace pointeur
 
 // The sound id as the records hold it: cut or filled with blanks to 8 characters.
 QString Calibre8(const QString& SongId);
@@ -35,8 +35,8 @@ void PtxSauvegarderPointeurPitch(int16_t NoBase, int16_t NoStation, const QStrin
 // Deletes every record of the kind (-1: the pitch) of the sound.
 void PtxDetruirePointeur(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t Type);
 // The first record of the kind: 0 and 0 when there is none.
-void PtxChargerPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t Type, int32_t& Valeur1,
-                        int32_t& Valeur2);
+void PtxChargerPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t Type,
+                        int32_t& Valeur1, int32_t& Valeur2);
 // The level in dB, 0 when there is none.
 void PtxChargerPointeurLevel(int16_t NoBase, int16_t NoStation, const QString& SongId, float& Level);
 // The speed in millionths, 1000000 when there is none.
@@ -52,4 +52,4 @@ void PtxChargerPointeurVerifierCoherence(int16_t NoBase, const QString& SongId, 
                                          int32_t& StartNextPosition, int32_t& FadeOutPosition,
                                          int32_t& FadeOutDuration);
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -26,7 +26,7 @@ const QString kIdentite = QStringLiteral("Lib_Public:InformationsFichier");
 // What the file browser shows of a file in its folder's first detail columns.
 struct Colonnes {
     QString nom;
-    QString taille;  // "3 456 Ko": kilobytes, rounded up
+    QString taille; // "3 456 Ko": kilobytes, rounded up
     QString type;
     QDateTime modification;
     QDateTime creation;
@@ -59,7 +59,7 @@ int64_t nombreEnTete(const QString& texte)
     return vbRound(vbVal(sansBlancs));
 }
 
-}  // namespace
+} // namespace
 
 void InformationsFichier(const QString& Chemin, StructureInformationsFichier& Infos, const bool& DateSeule,
                          const bool& TailleEtDate)
@@ -78,8 +78,8 @@ void InformationsFichier(const QString& Chemin, StructureInformationsFichier& In
             if (vb && vb->number() == vberr::ObjectVariableNotSet)
                 return;
             trapError(vb ? vb->number() : 1004,
-                      (vb ? vb->description() : QString::fromLocal8Bit(e.what())) + QStringLiteral(" (Fichier: ")
-                          + Chemin + u')',
+                      (vb ? vb->description() : QString::fromLocal8Bit(e.what())) +
+                          QStringLiteral(" (Fichier: ") + Chemin + u')',
                       vb ? vb->line() : 0, kIdentite);
         }
     };
@@ -141,7 +141,8 @@ QDateTime DateModificationFichier(const QString& Chemin, bool LectureComplete)
     static QDateTime detail05Memorise;
     try {
         const int64_t maintenant = GetTickCount64();
-        if (!cheminMemorise.isEmpty() && Chemin == cheminMemorise && std::llabs(maintenant - momentMemorise) < 5000) {
+        if (!cheminMemorise.isEmpty() && Chemin == cheminMemorise &&
+            std::llabs(maintenant - momentMemorise) < 5000) {
             PbLTailleFichier = tailleMemorisee;
             return LectureComplete ? detail05Memorise : dateMemorisee;
         }
@@ -162,4 +163,4 @@ QDateTime DateModificationFichier(const QString& Chemin, bool LectureComplete)
     return vl::clock::Now();
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -10,7 +10,7 @@ namespace vl::core {
 
 struct StructureInformationsFichier {
     QString Nom;
-    int64_t Taille = 0;  // bytes; 64 bits, so a file of 2 GiB or more keeps its size
+    int64_t Taille = 0; // bytes; 64 bits, so a file of 2 GiB or more keeps its size
     QString TypeFichier;
     QDateTime DateModification;
     QDateTime DateCreation;
@@ -41,4 +41,4 @@ void InformationsFichier(const QString& Chemin, StructureInformationsFichier& In
 // same path asked again within 5000 ms; leaves the size in PbLTailleFichier.
 QDateTime DateModificationFichier(const QString& Chemin, bool LectureComplete = false);
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -26,11 +26,11 @@ QChar caractereDe(int32_t n, const std::source_location& ou = std::source_locati
     return QChar(vl::text::cp1252ToUnicode(static_cast<uint8_t>(code)));
 }
 
-}  // namespace
+} // namespace
 
-QString DetermineCleArtistePourArtisteDansMagnetophone(const QString& NoContrat, int16_t NoSpot, int16_t NoRotation,
-                                                       int16_t NoSegment, int16_t NoReactualisation,
-                                                       const QString& Source)
+QString DetermineCleArtistePourArtisteDansMagnetophone(const QString& NoContrat, int16_t NoSpot,
+                                                       int16_t NoRotation, int16_t NoSegment,
+                                                       int16_t NoReactualisation, const QString& Source)
 {
     const QString moi = QStringLiteral("Lib_Public:DetermineCleArtistePourArtisteDansMagnetophone");
     int32_t spot = NoSpot;
@@ -46,8 +46,8 @@ QString DetermineCleArtistePourArtisteDansMagnetophone(const QString& NoContrat,
             spot -= 206;
             rotation += 1;
         }
-        return NoContrat + caractereDe(spot) + caractereDe(rotation) + caractereDe(NoSegment)
-               + caractereDe(NoReactualisation);
+        return NoContrat + caractereDe(spot) + caractereDe(rotation) + caractereDe(NoSegment) +
+               caractereDe(NoReactualisation);
     } catch (const VbError& e) {
         if (e.number() == vberr::InvalidProcedureCall) {
             PbLErrNumber = e.number();
@@ -77,8 +77,9 @@ QString LibelleMessagePub(const QString& NoContrat, int16_t NoSpot, int16_t NoRo
                           int16_t NoReactualisation)
 {
     QString blanc = QStringLiteral(" ");
-    return Calibre(NoContrat + u'/' + PubNoSpot(QString::number(NoSpot), -1) + u' ' + N2S(NoRotation, 2, 0, kZero)
-                       + N2S(NoSegment, 1, 0, kZero) + N2S(NoReactualisation, 1, 0, kZero),
+    return Calibre(NoContrat + u'/' + PubNoSpot(QString::number(NoSpot), -1) + u' ' +
+                       N2S(NoRotation, 2, 0, kZero) + N2S(NoSegment, 1, 0, kZero) +
+                       N2S(NoReactualisation, 1, 0, kZero),
                    blanc, 15);
 }
 
@@ -86,7 +87,7 @@ QString DetermineNoPubContratSpotRotationMemorise(int16_t NoBase, int16_t NoStat
                                                   int16_t NoSpot, int16_t NoRotation, int16_t NoSegment,
                                                   int16_t NoReactualisation, bool SansRepli)
 {
-    Q_UNUSED(SansRepli);  // every caller asks for the two passes and nothing more
+    Q_UNUSED(SansRepli); // every caller asks for the two passes and nothing more
     const QString moi = QStringLiteral("Lib_Public:DetermineNoPubContratSpotRotationMemorise");
     const QString bas = QStringLiteral("PUB") + QString(5, QChar(u'\0'));
     const QString haut = QStringLiteral("PUB") + QString(5, QChar(u'\xFF'));
@@ -110,8 +111,8 @@ QString DetermineNoPubContratSpotRotationMemorise(int16_t NoBase, int16_t NoStat
     };
     QString resultat;
     try {
-        const QString cle = DetermineCleArtistePourArtisteDansMagnetophone(NoContrat, NoSpot, NoRotation, NoSegment,
-                                                                           NoReactualisation, moi);
+        const QString cle = DetermineCleArtistePourArtisteDansMagnetophone(NoContrat, NoSpot, NoRotation,
+                                                                           NoSegment, NoReactualisation, moi);
         if (cle.isEmpty())
             return {};
         appel(9, u'U' + cle + bas);
@@ -120,7 +121,8 @@ QString DetermineNoPubContratSpotRotationMemorise(int16_t NoBase, int16_t NoStat
         if (NoRotation <= 1)
             return {};
 
-        const QString libelle = LibelleMessagePub(NoContrat, NoSpot, NoRotation, NoSegment, NoReactualisation);
+        const QString libelle =
+            LibelleMessagePub(NoContrat, NoSpot, NoRotation, NoSegment, NoReactualisation);
         const QString cle1 = DetermineCleArtistePourArtisteDansMagnetophone(NoContrat, NoSpot, 1, NoSegment,
                                                                             NoReactualisation, moi);
         appel(9, u'U' + cle1 + bas);
@@ -176,4 +178,4 @@ QString PubNoSpot(const QString& Texte, int16_t Sens)
     return {};
 }
 
-}  // namespace vl::core
+} // namespace vl::core

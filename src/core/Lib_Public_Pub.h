@@ -8,9 +8,9 @@ namespace vl::core {
 // The 10-character message key: the campaign number, then one character per number
 // (spot, rotation, segment, re-run) whose code is 48 + the number. Empty when it cannot
 // be built.
-QString DetermineCleArtistePourArtisteDansMagnetophone(const QString& NoContrat, int16_t NoSpot, int16_t NoRotation,
-                                                       int16_t NoSegment, int16_t NoReactualisation,
-                                                       const QString& Source);
+QString DetermineCleArtistePourArtisteDansMagnetophone(const QString& NoContrat, int16_t NoSpot,
+                                                       int16_t NoRotation, int16_t NoSegment,
+                                                       int16_t NoReactualisation, const QString& Source);
 // The 15-character label a message's sound record carries: "123456/A5 0210".
 QString LibelleMessagePub(const QString& NoContrat, int16_t NoSpot, int16_t NoRotation, int16_t NoSegment,
                           int16_t NoReactualisation);
@@ -22,4 +22,4 @@ QString DetermineNoPubContratSpotRotationMemorise(int16_t NoBase, int16_t NoStat
 // Sens -1: a spot number to its code ("105" gives "A5"); 0: a code to its number.
 QString PubNoSpot(const QString& Texte, int16_t Sens);
 
-}  // namespace vl::core
+} // namespace vl::core

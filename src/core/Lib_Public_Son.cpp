@@ -43,4 +43,4 @@ float EnergieCoefCorrectionLevel(float Level)
     return facteur > 0 ? facteur : 0.01f;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -14,4 +14,4 @@ QString DefaultExtensionDepuis(const QString& SongId, const std::array<bool, 4>&
 // The vertical scale of the energy curve for a level in dB; 0.01 at about -30.3 dB and below.
 float EnergieCoefCorrectionLevel(float Level);
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -26,7 +26,7 @@ QChar caractere(const QString& texte, qsizetype position)
     return texte.at(position - 1);
 }
 
-}  // namespace
+} // namespace
 
 QString TestValiditeZoneChaine(const QString& Zone)
 {
@@ -34,13 +34,18 @@ QString TestValiditeZoneChaine(const QString& Zone)
     try {
         for (int i = 0; i < 5 && i < Zone.size(); ++i) {
             switch (Zone.at(i).unicode()) {
-            case u'O': flags[i] = u'O'; break;
-            case u'1': flags[i + 5] = u'O'; break;
+            case u'O':
+                flags[i] = u'O';
+                break;
+            case u'1':
+                flags[i + 5] = u'O';
+                break;
             case u'2':
                 flags[i] = u'O';
                 flags[i + 5] = u'O';
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     } catch (const std::exception& e) {
@@ -78,10 +83,11 @@ bool EstCeQueLaStationDeLaCategorieEstActive(int16_t NoStation, const QString& A
             return true;
         return caractere(blocCategorie(), kPositionStations + NoStation) != u'N';
     } catch (const std::exception& e) {
-        trapError(e, Appelant + QStringLiteral(">Lib_Public:EstCeQueLaStationDeLaCategorieEstActive |NoStation: ")
-                         + QString::number(NoStation));
+        trapError(e, Appelant +
+                         QStringLiteral(">Lib_Public:EstCeQueLaStationDeLaCategorieEstActive |NoStation: ") +
+                         QString::number(NoStation));
     }
     return true;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

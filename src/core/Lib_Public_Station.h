@@ -12,4 +12,4 @@ bool EstCeQueLaStationDuMorceauEstActive(int16_t NoStation, const QString& Zone,
 bool EstCeQueLaCategorieEstActive();
 bool EstCeQueLaStationDeLaCategorieEstActive(int16_t NoStation, const QString& Appelant);
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -45,9 +45,10 @@ void blanchitControles(QString& texte)
 
 using Table = std::initializer_list<std::pair<QString, QString>>;
 
-}  // namespace
+} // namespace
 
-QString RemoveAccent(const QString& Texte, bool RemplacerPonctuation, bool GarderArobase, bool GarderDeuxPoints)
+QString RemoveAccent(const QString& Texte, bool RemplacerPonctuation, bool GarderArobase,
+                     bool GarderDeuxPoints)
 {
     QString resultat = Texte;
     try {
@@ -199,4 +200,4 @@ QString TexteApresDeuxPoints(const QString& Entree)
     return vbTrim(Entree.mid(deuxPoints + 1));
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -21,4 +21,4 @@ QString CharsetDuTexte(const QString& Entree);
 // The trimmed text after the first colon, or the entry itself.
 QString TexteApresDeuxPoints(const QString& Entree);
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -26,14 +26,18 @@ QString TitreDuMorceau(const QString& Titre, const QString& Complement, bool Ave
 QString EnteteFichierXML(int16_t Type)
 {
     switch (Type) {
-    case 0: return QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
-    case 1: return QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>");
-    case 2: return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    case 0:
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+    case 1:
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>");
+    case 2:
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     case 3:
         return QStringLiteral("<rss version=\"2.0\" xmlns:atom=\"http://www.w3.org/2005/Atom\""
                               " xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\">");
-    default: return {};
+    default:
+        return {};
     }
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -12,4 +12,4 @@ QString TitreDuMorceau(const QString& Titre, const QString& Complement, bool Ave
 // namespaces. Anything else: the empty text. No line break at the end.
 QString EnteteFichierXML(int16_t Type);
 
-}  // namespace vl::core
+} // namespace vl::core

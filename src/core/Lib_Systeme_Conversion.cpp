@@ -21,7 +21,7 @@ QString identite(const char* procedure)
 constexpr int64_t kPoids[4] = {1, 255, 65025, 16581375};
 constexpr int64_t kMaxLong = 2147483647;
 
-}  // namespace
+} // namespace
 
 int32_t CVL(const QString& Texte)
 {
@@ -140,4 +140,4 @@ double GetGlobalTimeString_Flr(double x)
     return 0;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -22,4 +22,4 @@ void WaitOnDuration(int32_t Millisecondes);
 QString GetGlobalTimeString(const QDateTime& Date, int32_t DecalageMinutes, bool GMT);
 double GetGlobalTimeString_Flr(double x);
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -26,18 +26,29 @@ void trace(const QString& texte, bool incident = false)
 int32_t codeShell(const vl::fs::Result& r, bool suppression)
 {
     switch (r.error) {
-    case 0: return shellfo::Succes;
-    case vberr::FileNotFound: return suppression ? shellfo::FichierIntrouvable : shellfo::SourceAbsente;
-    case vberr::PathNotFound: return suppression ? shellfo::CheminIntrouvable : shellfo::DossierIntrouvable;
-    case vberr::FileAlreadyOpen: return shellfo::FichierOccupe;
-    case vberr::FileAlreadyExists: return shellfo::CibleExistante;
-    case vberr::PermissionDenied: return shellfo::AccesRefuse;
-    case vberr::PathFileAccessError: return shellfo::SourceAbsente;
-    case vberr::DiskFull: return shellfo::DisquePlein;
-    case vberr::OutOfMemory: return shellfo::MemoireInsuffisante;
+    case 0:
+        return shellfo::Succes;
+    case vberr::FileNotFound:
+        return suppression ? shellfo::FichierIntrouvable : shellfo::SourceAbsente;
+    case vberr::PathNotFound:
+        return suppression ? shellfo::CheminIntrouvable : shellfo::DossierIntrouvable;
+    case vberr::FileAlreadyOpen:
+        return shellfo::FichierOccupe;
+    case vberr::FileAlreadyExists:
+        return shellfo::CibleExistante;
+    case vberr::PermissionDenied:
+        return shellfo::AccesRefuse;
+    case vberr::PathFileAccessError:
+        return shellfo::SourceAbsente;
+    case vberr::DiskFull:
+        return shellfo::DisquePlein;
+    case vberr::OutOfMemory:
+        return shellfo::MemoireInsuffisante;
     case vberr::BadFileNameOrNumber:
-    case vberr::BadFileName: return shellfo::NomIncorrect;
-    default: return r.error;
+    case vberr::BadFileName:
+        return shellfo::NomIncorrect;
+    default:
+        return r.error;
     }
 }
 
@@ -48,7 +59,7 @@ bool existe(const QString& chemin, bool nonVide)
     return !(nonVide && TailleDuFichier(chemin) == 0);
 }
 
-}  // namespace
+} // namespace
 
 bool File_Exist(const QString& Chemin, const QString& Appelant, const bool& NonVide)
 {
@@ -83,7 +94,7 @@ int64_t TailleDuFichier(const QString& Chemin)
 
 bool File_Copy(const QString& Source, const QString& Cible, const int32_t& Flags, int32_t& Fenetre)
 {
-    Q_UNUSED(Fenetre);  // no progress or error window: the trace says what failed
+    Q_UNUSED(Fenetre); // no progress or error window: the trace says what failed
     try {
         if (vbTrim(Source).isEmpty()) {
             trace(QStringLiteral("Warning: File_Copy: File name null"));
@@ -103,18 +114,31 @@ bool File_Copy(const QString& Source, const QString& Cible, const int32_t& Flags
             return true;
         QString t;
         switch (n) {
-        case shellfo::DossierIntrouvable: t = QStringLiteral(" |Folder not found. Source: "); break;
-        case shellfo::FichierOccupe: t = QStringLiteral(" |File in use. Source: "); break;
-        case shellfo::SourceAbsente: t = QStringLiteral(" |Source file missing. Source: "); break;
-        case shellfo::Annule: t = QStringLiteral(" |Cancelled. Source: "); break;
-        case shellfo::MemoireInsuffisante: t = QStringLiteral(" |Out of memory. Source: "); break;
-        default: t = QStringLiteral(" |Source: "); break;
+        case shellfo::DossierIntrouvable:
+            t = QStringLiteral(" |Folder not found. Source: ");
+            break;
+        case shellfo::FichierOccupe:
+            t = QStringLiteral(" |File in use. Source: ");
+            break;
+        case shellfo::SourceAbsente:
+            t = QStringLiteral(" |Source file missing. Source: ");
+            break;
+        case shellfo::Annule:
+            t = QStringLiteral(" |Cancelled. Source: ");
+            break;
+        case shellfo::MemoireInsuffisante:
+            t = QStringLiteral(" |Out of memory. Source: ");
+            break;
+        default:
+            t = QStringLiteral(" |Source: ");
+            break;
         }
-        trace(QStringLiteral("File_Copy: Err: %1").arg(n) + t + Source + QStringLiteral("  Target: ") + Cible, true);
+        trace(QStringLiteral("File_Copy: Err: %1").arg(n) + t + Source + QStringLiteral("  Target: ") + Cible,
+              true);
         if (!Cible.startsWith(QLatin1String("\\\\"))) {
             const QString lecteur = Cible.left(3);
-            trace(QStringLiteral("Free space for ") + lecteur + QStringLiteral(": ")
-                  + LibSize(EspaceLibreDisque(lecteur)));
+            trace(QStringLiteral("Free space for ") + lecteur + QStringLiteral(": ") +
+                  LibSize(EspaceLibreDisque(lecteur)));
         }
     } catch (const std::exception& e) {
         trapError(e, identite("File_Copy"));
@@ -147,8 +171,12 @@ bool File_Rename(const QString& Source, const QString& Cible, int32_t Flags, int
         QString t;
         bool incident = true;
         switch (n) {
-        case shellfo::CibleExistante: t = QStringLiteral(" |Target file already exists: Source: "); break;
-        case shellfo::FichierOccupe: t = QStringLiteral(" |File in use: Source: "); break;
+        case shellfo::CibleExistante:
+            t = QStringLiteral(" |Target file already exists: Source: ");
+            break;
+        case shellfo::FichierOccupe:
+            t = QStringLiteral(" |File in use: Source: ");
+            break;
         case shellfo::SourceAbsente:
             t = QStringLiteral(" |Source file missing: ");
             incident = false;
@@ -157,9 +185,12 @@ bool File_Rename(const QString& Source, const QString& Cible, int32_t Flags, int
             t = QStringLiteral(" |Cancelled: Source: ");
             incident = false;
             break;
-        default: t = QStringLiteral(" |Source: "); break;
+        default:
+            t = QStringLiteral(" |Source: ");
+            break;
         }
-        trace(QStringLiteral("File_Rename: Err: %1").arg(n) + t + Source + QStringLiteral(" |Target: ") + Cible + sub,
+        trace(QStringLiteral("File_Rename: Err: %1").arg(n) + t + Source + QStringLiteral(" |Target: ") +
+                  Cible + sub,
               incident);
     } catch (const std::exception& e) {
         trapError(e, Appelant + u'>' + identite("File_Rename"));
@@ -170,7 +201,7 @@ bool File_Rename(const QString& Source, const QString& Cible, int32_t Flags, int
 bool File_Delete(const QString& Fichier, const QString& Appelant, const int32_t& Flags, int32_t& Fenetre)
 {
     Q_UNUSED(Fenetre);
-    Q_UNUSED(Flags);  // one regular file, never to a recycle bin, whatever the caller's flags
+    Q_UNUSED(Flags); // one regular file, never to a recycle bin, whatever the caller's flags
     const QString moi = identite("File_Delete");
     try {
         if (vbTrim(Fichier).isEmpty()) {
@@ -196,7 +227,9 @@ bool File_Delete(const QString& Fichier, const QString& Appelant, const int32_t&
         case shellfo::Annule:
             trace(QStringLiteral("File_Delete: Warning: %1 |Cancelled: File: ").arg(n) + s);
             break;
-        default: trace(QStringLiteral("File_Delete: Err: %1 |").arg(n) + s, true); break;
+        default:
+            trace(QStringLiteral("File_Delete: Err: %1 |").arg(n) + s, true);
+            break;
         }
     } catch (const std::exception& e) {
         trapError(e, Appelant + u'>' + moi);
@@ -257,4 +290,4 @@ QString LibSize(double Taille)
     return {};
 }
 
-}  // namespace vl::core
+} // namespace vl::core

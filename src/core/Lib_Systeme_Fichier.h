@@ -15,7 +15,7 @@ inline constexpr int32_t FilesOnly = 128;
 inline constexpr int32_t NoConfirmMkdir = 512;
 inline constexpr int32_t NoErrorUi = 1024;
 inline constexpr int32_t NoRecursion = 4096;
-}  // namespace fof
+} // namespace fof
 
 // The shell's result codes that the trace lines name.
 namespace shellfo {
@@ -31,7 +31,7 @@ inline constexpr int32_t NomIncorrect = 123;
 inline constexpr int32_t CibleExistante = 183;
 inline constexpr int32_t SourceAbsente = 1026;
 inline constexpr int32_t Annule = 1223;
-}  // namespace shellfo
+} // namespace shellfo
 
 // Whether the path names an existing entry (a wildcard: any match; a folder counts) and,
 // with NonVide, holds at least one byte.
@@ -49,4 +49,4 @@ double EspaceLibreDisque(const QString& Racine);
 // "1,50 Ko": the size divided by 1024 while it can, two decimals and the unit.
 QString LibSize(double Taille);
 
-}  // namespace vl::core
+} // namespace vl::core

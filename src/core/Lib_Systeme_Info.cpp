@@ -25,7 +25,7 @@ QString identite(const char* procedure)
 
 const QString kZero = QStringLiteral("0");
 
-}  // namespace
+} // namespace
 
 std::optional<InformationsVersion> LectureInformationsVersion(const QString& Fichier)
 {
@@ -36,8 +36,8 @@ std::optional<InformationsVersion> LectureInformationsVersion(const QString& Fic
     const QString nom = PbRepFicExt.Ext.isEmpty() && PbRepFicExt.Fic.isEmpty()
                             ? PbRepFicExt.Rep.mid(PbRepFicExt.Rep.lastIndexOf(u'\\') + 1)
                             : PbRepFicExt.Fic;
-    const bool programme = nom.compare(QLatin1String("VL3_Library"), Qt::CaseInsensitive) == 0
-                           || nom.compare(QLatin1String("VL3_Library_Sound"), Qt::CaseInsensitive) == 0;
+    const bool programme = nom.compare(QLatin1String("VL3_Library"), Qt::CaseInsensitive) == 0 ||
+                           nom.compare(QLatin1String("VL3_Library_Sound"), Qt::CaseInsensitive) == 0;
     if (!programme || !(ext.isEmpty() || ext.compare(QLatin1String(".exe"), Qt::CaseInsensitive) == 0))
         return std::nullopt;
     InformationsVersion info;
@@ -62,7 +62,8 @@ void VersionFichier_SwapByte(uint8_t& a, uint8_t& b)
 
 QString VersionFichier_FixedHex(int32_t Valeur, int32_t Largeur)
 {
-    const QString hex = QStringLiteral("00000000") + QString::number(static_cast<uint32_t>(Valeur), 16).toUpper();
+    const QString hex =
+        QStringLiteral("00000000") + QString::number(static_cast<uint32_t>(Valeur), 16).toUpper();
     return Largeur <= 0 ? QString() : hex.right(Largeur);
 }
 
@@ -86,8 +87,8 @@ void VersionFichierDepuis(const std::optional<InformationsVersion>& Informations
         return;
     const InformationsVersion& v = *Informations;
     try {
-        QString t = N2S(HIWORD(int32_t(v.FileVersionMS)), 2, 0, kZero) + u'.'
-                    + N2S(LOWORD(int32_t(v.FileVersionMS)), 2, 0, kZero);
+        QString t = N2S(HIWORD(int32_t(v.FileVersionMS)), 2, 0, kZero) + u'.' +
+                    N2S(LOWORD(int32_t(v.FileVersionMS)), 2, 0, kZero);
         const int32_t n = HIWORD(int32_t(v.FileVersionLS)) + 65;
         const int32_t w = LOWORD(int32_t(v.FileVersionLS));
         if (n < 255)
@@ -97,9 +98,9 @@ void VersionFichierDepuis(const std::optional<InformationsVersion>& Informations
         else
             t += QStringLiteral(" a ") + (n <= 999 ? N2S(n, 3, 0, kZero) : QString::number(n));
         PbSVersionFichier = t;
-        PbSVersionProduit = N2S(HIWORD(int32_t(v.ProductVersionMS)), 2, 0, kZero) + u'.'
-                            + N2S(LOWORD(int32_t(v.ProductVersionMS)), 2, 0, kZero) + u'.'
-                            + N2S(LOWORD(int32_t(v.ProductVersionLS)), 3, 0, kZero);
+        PbSVersionProduit = N2S(HIWORD(int32_t(v.ProductVersionMS)), 2, 0, kZero) + u'.' +
+                            N2S(LOWORD(int32_t(v.ProductVersionMS)), 2, 0, kZero) + u'.' +
+                            N2S(LOWORD(int32_t(v.ProductVersionLS)), 3, 0, kZero);
         if (v.Traduction.size() >= 4) {
             auto b = reinterpret_cast<const uint8_t*>(v.Traduction.constData());
             uint8_t o[4] = {b[0], b[1], b[2], b[3]};
@@ -109,8 +110,10 @@ void VersionFichierDepuis(const std::optional<InformationsVersion>& Informations
             for (uint8_t x : o)
                 langue += VersionFichier_FixedHex(x, 2);
             const QString table = QStringLiteral("\\StringFileInfo\\") + langue + u'\\';
-            PbSNomSociete = v.Chaines.value(table + QStringLiteral("CompanyName")).section(QChar(u'\0'), 0, 0);
-            PbSNomProduit = v.Chaines.value(table + QStringLiteral("ProductName")).section(QChar(u'\0'), 0, 0);
+            PbSNomSociete =
+                v.Chaines.value(table + QStringLiteral("CompanyName")).section(QChar(u'\0'), 0, 0);
+            PbSNomProduit =
+                v.Chaines.value(table + QStringLiteral("ProductName")).section(QChar(u'\0'), 0, 0);
         }
     } catch (const std::exception& e) {
         trapError(e, identite("VersionFichier"));
@@ -135,11 +138,12 @@ QDateTime DateApplicationDepuis(int32_t Majeur, int32_t Mineur, int32_t Revision
             const auto date = VbDateSerial(Majeur, d.left(2).toInt(), d.right(2).toInt());
             if (!date)
                 return DateZero();
-            return QDateTime(*date, QTime(0, 0)).addSecs(VbTimeSerial(t.left(2).toInt(), t.right(2).toInt(), 0));
+            return QDateTime(*date, QTime(0, 0))
+                .addSecs(VbTimeSerial(t.left(2).toInt(), t.right(2).toInt(), 0));
         }
-        for (const QString& format : {QStringLiteral("dd/MM/yyyy HH:mm:ss"), QStringLiteral("dd/MM/yyyy HH:mm"),
-                                      QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy-MM-dd HH:mm:ss"),
-                                      QStringLiteral("yyyy-MM-dd")}) {
+        for (const QString& format : {QStringLiteral("dd/MM/yyyy HH:mm:ss"),
+                                      QStringLiteral("dd/MM/yyyy HH:mm"), QStringLiteral("dd/MM/yyyy"),
+                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd")}) {
             const QDateTime lue = QDateTime::fromString(vbTrim(Description), format);
             if (lue.isValid())
                 return lue;
@@ -153,16 +157,17 @@ QDateTime DateApplicationDepuis(int32_t Majeur, int32_t Mineur, int32_t Revision
 
 QDateTime DateApplication()
 {
-    return DateApplicationDepuis(buildVersionMajor(), buildVersionMinor(), buildVersionRevision(), programName());
+    return DateApplicationDepuis(buildVersionMajor(), buildVersionMinor(), buildVersionRevision(),
+                                 programName());
 }
 
 QString VersionApplication()
 {
     try {
         const QDateTime d = DateApplication();
-        return N2S(d.date().year(), 4, 0, kZero) + u'.' + N2S(d.date().month(), 2, 0, kZero)
-               + N2S(d.date().day(), 2, 0, kZero) + u'.' + N2S(d.time().hour(), 2, 0, kZero)
-               + N2S(d.time().minute(), 2, 0, kZero);
+        return N2S(d.date().year(), 4, 0, kZero) + u'.' + N2S(d.date().month(), 2, 0, kZero) +
+               N2S(d.date().day(), 2, 0, kZero) + u'.' + N2S(d.time().hour(), 2, 0, kZero) +
+               N2S(d.time().minute(), 2, 0, kZero);
     } catch (const std::exception& e) {
         trapError(e, identite("VersionApplication"));
     }
@@ -174,24 +179,42 @@ namespace {
 QString editionVista(int32_t produit)
 {
     switch (produit) {
-    case 1: return QStringLiteral("Ultimate Edition");
-    case 2: return QStringLiteral("Home Basic Edition");
-    case 3: return QStringLiteral("Home Premium Edition");
-    case 4: return QStringLiteral("Enterprise Edition");
-    case 6: return QStringLiteral("Business Edition");
-    case 7: return QStringLiteral("Standard Edition");
-    case 8: return QStringLiteral("Datacenter Edition");
-    case 9: return QStringLiteral("Small Business Server");
-    case 10: return QStringLiteral("Enterprise Edition");
-    case 11: return QStringLiteral("Starter Edition");
-    case 12: return QStringLiteral("Datacenter Edition (core installation)");
-    case 13: return QStringLiteral("Standard Edition (core installation)");
-    case 14: return QStringLiteral("Enterprise Edition (core installation)");
-    case 15: return QStringLiteral("Enterprise Edition for Itanium-based Systems");
-    case 17: return QStringLiteral("Web Server Edition");
-    case 18: return QStringLiteral("Cluster Server Edition");
-    case 25: return QStringLiteral("Small Business Server Premium Edition");
-    default: return {};
+    case 1:
+        return QStringLiteral("Ultimate Edition");
+    case 2:
+        return QStringLiteral("Home Basic Edition");
+    case 3:
+        return QStringLiteral("Home Premium Edition");
+    case 4:
+        return QStringLiteral("Enterprise Edition");
+    case 6:
+        return QStringLiteral("Business Edition");
+    case 7:
+        return QStringLiteral("Standard Edition");
+    case 8:
+        return QStringLiteral("Datacenter Edition");
+    case 9:
+        return QStringLiteral("Small Business Server");
+    case 10:
+        return QStringLiteral("Enterprise Edition");
+    case 11:
+        return QStringLiteral("Starter Edition");
+    case 12:
+        return QStringLiteral("Datacenter Edition (core installation)");
+    case 13:
+        return QStringLiteral("Standard Edition (core installation)");
+    case 14:
+        return QStringLiteral("Enterprise Edition (core installation)");
+    case 15:
+        return QStringLiteral("Enterprise Edition for Itanium-based Systems");
+    case 17:
+        return QStringLiteral("Web Server Edition");
+    case 18:
+        return QStringLiteral("Cluster Server Edition");
+    case 25:
+        return QStringLiteral("Small Business Server Premium Edition");
+    default:
+        return {};
     }
 }
 
@@ -202,11 +225,13 @@ QString editionServeur2003(const StructureOSDisplay& os)
     const bool datacenter = os.SuiteMask & 128;
     const bool enterprise = os.SuiteMask & 2;
     if (os.Architecture == 6)
-        return datacenter ? QStringLiteral("Datacenter Edition for Itanium-based Systems")
-                          : enterprise ? QStringLiteral("Enterprise Edition for Itanium-based Systems") : QString();
+        return datacenter   ? QStringLiteral("Datacenter Edition for Itanium-based Systems")
+               : enterprise ? QStringLiteral("Enterprise Edition for Itanium-based Systems")
+                            : QString();
     if (os.Architecture == 9)
-        return datacenter ? QStringLiteral("Datacenter x64 Edition")
-                          : enterprise ? QStringLiteral("Enterprise x64 Edition") : QStringLiteral("Standard x64 Edition");
+        return datacenter   ? QStringLiteral("Datacenter x64 Edition")
+               : enterprise ? QStringLiteral("Enterprise x64 Edition")
+                            : QStringLiteral("Standard x64 Edition");
     if (os.SuiteMask & 16384)
         return QStringLiteral("Compute Cluster Edition");
     if (datacenter)
@@ -218,7 +243,7 @@ QString editionServeur2003(const StructureOSDisplay& os)
     return QStringLiteral("Standard Edition");
 }
 
-}  // namespace
+} // namespace
 
 QString GetOSDisplayStringDepuis(const StructureOSDisplay& os)
 {
@@ -250,8 +275,9 @@ QString GetOSDisplayStringDepuis(const StructureOSDisplay& os)
             texte += QStringLiteral("Windows 7 ") + maison() + suffixe;
             generation = 7;
         } else if (version6 && os.MinorVersion == 0) {
-            texte += (os.ProductType == 1 ? QStringLiteral("Windows Vista ") : QStringLiteral("Windows Server 2008 "))
-                     + editionVista(os.ProductInfo) + suffixe;
+            texte += (os.ProductType == 1 ? QStringLiteral("Windows Vista ")
+                                          : QStringLiteral("Windows Server 2008 ")) +
+                     editionVista(os.ProductInfo) + suffixe;
             generation = 6;
         } else if (os.MajorVersion == 5 && os.MinorVersion == 2) {
             if (os.ServerR2)
@@ -351,4 +377,4 @@ int16_t TypeDePodcast()
     return 0;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

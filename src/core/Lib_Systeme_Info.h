@@ -25,7 +25,7 @@ struct InformationsVersion {
     uint32_t FileVersionLS = 0;
     uint32_t ProductVersionMS = 0;
     uint32_t ProductVersionLS = 0;
-    QByteArray Traduction;  // the first 4 bytes of "\VarFileInfo\Translation", as stored
+    QByteArray Traduction; // the first 4 bytes of "\VarFileInfo\Translation", as stored
     // The string values by their query path, e.g. "\StringFileInfo\040C04E4\CompanyName".
     QHash<QString, QString> Chaines;
 };
@@ -55,12 +55,12 @@ struct StructureOSDisplay {
     int32_t MinorVersion = 0;
     int32_t BuildNumber = 0;
     int32_t PlatformId = 0;
-    QString CSDVersion;        // the service pack
+    QString CSDVersion; // the service pack
     int32_t SuiteMask = 0;
-    int32_t ProductType = 0;   // 1 a workstation
-    int32_t Architecture = 0;  // 0 x86, 6 Itanium, 9 x64
-    int32_t ProductInfo = 0;   // the edition number of a version 6.0
-    bool ServerR2 = false;     // a version 5.2 that is Server 2003 R2
+    int32_t ProductType = 0;  // 1 a workstation
+    int32_t Architecture = 0; // 0 x86, 6 Itanium, 9 x64
+    int32_t ProductInfo = 0;  // the edition number of a version 6.0
+    bool ServerR2 = false;    // a version 5.2 that is Server 2003 R2
 };
 QString GetOSDisplayString();
 QString GetOSDisplayStringDepuis(const StructureOSDisplay& os);
@@ -73,4 +73,4 @@ QString ComputerName();
 // "TypeDePodcast" of the program's machine key.
 int16_t TypeDePodcast();
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -28,4 +28,4 @@ ErreurShell ErreurExecuterProgrammeExterne(int32_t Resultat);
 // at the limit (it is left running), -1 when it cannot be waited for.
 int32_t AttenteFinProcessusExterne(int64_t IdProcessus, const int32_t& Limite);
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -20,4 +20,4 @@ QString UTF8_Encode_System(const QString& Texte)
     return resultat;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

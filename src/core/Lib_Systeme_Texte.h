@@ -7,4 +7,4 @@ namespace vl::core {
 // with "& " written "et ". Written out as 8-bit text it yields exactly the UTF-8 bytes.
 QString UTF8_Encode_System(const QString& Texte);
 
-}  // namespace vl::core
+} // namespace vl::core

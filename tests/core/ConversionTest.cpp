@@ -38,7 +38,7 @@ QString codes(std::initializer_list<int> list)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Conversion, N2SWorkedValues)
 {
@@ -49,14 +49,16 @@ TEST(Conversion, N2SWorkedValues)
         const char* expected;
     };
     const Case cases[] = {
-        {7, 3, 0, "0", "007"},          {7, 3, 0, "", "  7"},           {12345, 3, 0, "0", "345"},
-        {3000000000.0, 12, 0, "0", "002147483647"},
-        {-7, 3, 0, "", " -7"},          {-7, 3, 0, "0", "-07"},          {-2, 2, 0, "0", "-2"},
-        {-12345, 4, 0, "", "-2345"},    {2.5, 3, 0, "0", "003"},         {2.495, 3, 0, "0", "002"},
-        {3.14159, 6, 2, "0", "003.15"}, {1.234, 5, 2, "", " 1.24"},      {0.5, 5, 2, "", " 0.50"},
-        {0, 5, 2, "", " 0.00"},         {-0.5, 5, 2, "", "-0.50"},       {-15, 5, 1, "", "-15.0"},
-        {99.996, 6, 2, "", "100.00"},   {1234, 10, 0, "0", "0000001234"}, {-5, 10, 0, "0", "-000000005"},
-        {7, 3, 0, "*x", "**7"},
+        {7, 3, 0, "0", "007"},          {7, 3, 0, "", "  7"},
+        {12345, 3, 0, "0", "345"},      {3000000000.0, 12, 0, "0", "002147483647"},
+        {-7, 3, 0, "", " -7"},          {-7, 3, 0, "0", "-07"},
+        {-2, 2, 0, "0", "-2"},          {-12345, 4, 0, "", "-2345"},
+        {2.5, 3, 0, "0", "003"},        {2.495, 3, 0, "0", "002"},
+        {3.14159, 6, 2, "0", "003.15"}, {1.234, 5, 2, "", " 1.24"},
+        {0.5, 5, 2, "", " 0.50"},       {0, 5, 2, "", " 0.00"},
+        {-0.5, 5, 2, "", "-0.50"},      {-15, 5, 1, "", "-15.0"},
+        {99.996, 6, 2, "", "100.00"},   {1234, 10, 0, "0", "0000001234"},
+        {-5, 10, 0, "0", "-000000005"}, {7, 3, 0, "*x", "**7"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(N2S(c.value, c.width, c.decimals, QString::fromUtf8(c.fill)), QString::fromUtf8(c.expected))
@@ -97,9 +99,9 @@ TEST(Conversion, CheckValiditeValeurMinClamps)
 TEST(Conversion, S2DCarriesAndFailsToTheZeroDate)
 {
     const std::pair<const char*, QDateTime> cases[] = {
-        {"20240315", dt(2024, 3, 15)}, {"", dt(1999, 11, 30)},        {"00000000", dt(1999, 11, 30)},
-        {"2024", dt(2023, 11, 30)},    {"20241301", dt(2025, 1, 1)},  {"20240230", dt(2024, 3, 1)},
-        {"00990101", dt(1999, 1, 1)},  {"02900101", dt(290, 1, 1)},   {"99991231", dt(9999, 12, 31)},
+        {"20240315", dt(2024, 3, 15)}, {"", dt(1999, 11, 30)},       {"00000000", dt(1999, 11, 30)},
+        {"2024", dt(2023, 11, 30)},    {"20241301", dt(2025, 1, 1)}, {"20240230", dt(2024, 3, 1)},
+        {"00990101", dt(1999, 1, 1)},  {"02900101", dt(290, 1, 1)},  {"99991231", dt(9999, 12, 31)},
         {"99991232", DateZero()},      {"00500101", dt(1950, 1, 1)},
     };
     for (const auto& [text, expected] : cases)
@@ -155,12 +157,18 @@ TEST(Conversion, Tps2MinSecWorkedValues)
         bool hoursAfter;
     };
     const Case cases[] = {
-        {83, 2, "0", false, false, "01:23", false},      {83, 2, "", false, false, " 1:23", false},
-        {3599, 2, "0", false, true, "59:59", false},     {3725, 2, "0", false, true, "01:02:05", true},
-        {90061, 2, "0", true, false, "25:01:01", true},  {360000, 2, "0", true, false, "00:00:00", true},
-        {6000, 4, "0", false, false, "100:00", false},   {300, 4, "0", false, false, "0005:00", false},
-        {-5, 2, "0", false, false, "-5", false},          {60000, 0, "0", false, false, "1000:00", false},
-        {600000, 2, "0", false, false, "10000:00", false}, {6000000, 2, "0", false, false, "100000:00", false},
+        {83, 2, "0", false, false, "01:23", false},
+        {83, 2, "", false, false, " 1:23", false},
+        {3599, 2, "0", false, true, "59:59", false},
+        {3725, 2, "0", false, true, "01:02:05", true},
+        {90061, 2, "0", true, false, "25:01:01", true},
+        {360000, 2, "0", true, false, "00:00:00", true},
+        {6000, 4, "0", false, false, "100:00", false},
+        {300, 4, "0", false, false, "0005:00", false},
+        {-5, 2, "0", false, false, "-5", false},
+        {60000, 0, "0", false, false, "1000:00", false},
+        {600000, 2, "0", false, false, "10000:00", false},
+        {6000000, 2, "0", false, false, "100000:00", false},
     };
     for (const Case& c : cases) {
         bool hours = c.hours;
@@ -211,13 +219,13 @@ TEST(Conversion, DetermineNoSemaineIsTheIsoWeekCheckedAgainstPython)
     EXPECT_EQ(DetermineNoSemaine(dt(2024, 1, 1)), 1);
     EXPECT_EQ(DetermineNoSemaine(dt(2021, 1, 1)), 53);
     // Every day around the turns of the years 1998 to 2031, against Python's ISO calendar.
-    const QString out = python(QStringLiteral(
-        "import datetime as d\n"
-        "for y in range(1998, 2032):\n"
-        "  for k in range(-10, 11):\n"
-        "    x = d.date(y, 1, 1) + d.timedelta(days=k)\n"
-        "    print(x.isoformat(), x.isocalendar()[1])\n"
-        "  x = d.date(y, 6, 30); print(x.isoformat(), x.isocalendar()[1])\n"));
+    const QString out =
+        python(QStringLiteral("import datetime as d\n"
+                              "for y in range(1998, 2032):\n"
+                              "  for k in range(-10, 11):\n"
+                              "    x = d.date(y, 1, 1) + d.timedelta(days=k)\n"
+                              "    print(x.isoformat(), x.isocalendar()[1])\n"
+                              "  x = d.date(y, 6, 30); print(x.isoformat(), x.isocalendar()[1])\n"));
     const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 700);
     for (const QString& line : lines) {
@@ -229,7 +237,8 @@ TEST(Conversion, DetermineNoSemaineIsTheIsoWeekCheckedAgainstPython)
 
 TEST(Conversion, TypeDeJourneeCleLibelleRemplaceChaine)
 {
-    const std::pair<int16_t, const char*> keys[] = {{9, "9"}, {1, "1"}, {10, "A"}, {16, "G"}, {0, ""}, {17, ""}};
+    const std::pair<int16_t, const char*> keys[] = {{9, "9"},  {1, "1"}, {10, "A"},
+                                                    {16, "G"}, {0, ""},  {17, ""}};
     for (const auto& [type, key] : keys)
         EXPECT_EQ(TypeDeJourneeCle(type), QString::fromLatin1(key)) << type;
 
@@ -253,7 +262,8 @@ TEST(Conversion, GetGUIDHasTheFormPythonReadsAsVersion4)
     QStringList guids;
     for (int i = 0; i < 20; ++i) {
         const QString g = GetGUID();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))
+        EXPECT_TRUE(QRegularExpression(
+                        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))
                         .match(g)
                         .hasMatch())
             << g.toStdString();
@@ -262,10 +272,11 @@ TEST(Conversion, GetGUIDHasTheFormPythonReadsAsVersion4)
     }
     EXPECT_EQ(seen.size(), 20);
     // Python's uuid module reads each back unchanged, as an RFC 4122 version 4 identifier.
-    const QString out = python(QStringLiteral("import uuid,sys\nfor g in sys.argv[1:] or %1:\n"
-                                              "  u = uuid.UUID(g)\n"
-                                              "  print(str(u).upper() == g, u.version, u.variant == uuid.RFC_4122)\n")
-                                   .arg(QStringLiteral("['") + guids.join(QStringLiteral("','")) + QStringLiteral("']")));
+    const QString out =
+        python(QStringLiteral("import uuid,sys\nfor g in sys.argv[1:] or %1:\n"
+                              "  u = uuid.UUID(g)\n"
+                              "  print(str(u).upper() == g, u.version, u.variant == uuid.RFC_4122)\n")
+                   .arg(QStringLiteral("['") + guids.join(QStringLiteral("','")) + QStringLiteral("']")));
     const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 20);
     for (const QString& line : lines)
@@ -275,9 +286,9 @@ TEST(Conversion, GetGUIDHasTheFormPythonReadsAsVersion4)
 TEST(Conversion, MKLAndCVLPackInBase255)
 {
     const std::pair<int32_t, QString> cases[] = {
-        {300, codes({45, 1, 0, 0})},     {400, codes({145, 1, 0, 0})},
-        {255, codes({0, 1, 0, 0})},      {2147483647, codes({127, 129, 130, 129})},
-        {-5, codes({0, 0, 0, 0})},       {0, codes({0, 0, 0, 0})},
+        {300, codes({45, 1, 0, 0})}, {400, codes({145, 1, 0, 0})},
+        {255, codes({0, 1, 0, 0})},  {2147483647, codes({127, 129, 130, 129})},
+        {-5, codes({0, 0, 0, 0})},   {0, codes({0, 0, 0, 0})},
     };
     for (const auto& [n, packed] : cases) {
         EXPECT_EQ(MKL(n), packed) << n;

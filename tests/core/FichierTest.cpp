@@ -1,9 +1,9 @@
+#include "UtilitairesTrace.h"
 #include "core/Lib_Public_Fichier.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/ui/DataList.h"
 #include "support/TempRoot.h"
-#include "UtilitairesTrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +34,7 @@ protected:
     int32_t fenetre = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Fichiers, FileExistTable)
 {
@@ -72,7 +72,7 @@ TEST_F(Fichiers, SizesAre64BitsAndAFourGigabyteFileIsNotEmpty)
 {
     QFile big(root.hostPath(QStringLiteral("C/Sons/Gros.wav")));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(int64_t(4) << 30));  // sparse
+    ASSERT_TRUE(big.resize(int64_t(4) << 30)); // sparse
     big.close();
     EXPECT_EQ(TailleDuFichier(QStringLiteral("C:\\Sons\\Gros.wav")), int64_t(4) << 30);
     const bool nonVide = true;
@@ -86,20 +86,23 @@ TEST_F(Fichiers, SizesAre64BitsAndAFourGigabyteFileIsNotEmpty)
 TEST_F(Fichiers, FileCopyOutcomesAndTraceLines)
 {
     const int32_t silencieux = 5764;
-    EXPECT_TRUE(File_Copy(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Copie\\Neuf\\A.s48"), silencieux, fenetre));
+    EXPECT_TRUE(File_Copy(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Copie\\Neuf\\A.s48"),
+                          silencieux, fenetre));
     EXPECT_EQ(root.readFile(QStringLiteral("C/Copie/Neuf/A.s48")), QByteArray("abc"));
     // An existing target is replaced without a question.
-    EXPECT_TRUE(File_Copy(QStringLiteral("C:\\Sons\\Song.s48"), QStringLiteral("C:\\Copie\\Neuf\\A.s48"), silencieux,
-                          fenetre));
+    EXPECT_TRUE(File_Copy(QStringLiteral("C:\\Sons\\Song.s48"), QStringLiteral("C:\\Copie\\Neuf\\A.s48"),
+                          silencieux, fenetre));
     EXPECT_EQ(root.readFile(QStringLiteral("C/Copie/Neuf/A.s48")), QByteArray("xyz"));
     EXPECT_TRUE(trace.lines().isEmpty());
 
     EXPECT_FALSE(File_Copy(QStringLiteral("  "), QStringLiteral("C:\\X.s48"), silencieux, fenetre));
     EXPECT_TRUE(trace.has(QStringLiteral("Warning: File_Copy: File name null")));
-    EXPECT_FALSE(File_Copy(QStringLiteral("C:\\Sons\\Vide.s48"), QStringLiteral("C:\\X.s48"), silencieux, fenetre));
+    EXPECT_FALSE(
+        File_Copy(QStringLiteral("C:\\Sons\\Vide.s48"), QStringLiteral("C:\\X.s48"), silencieux, fenetre));
     EXPECT_TRUE(trace.has(QStringLiteral("Warning: File_Copy: File not found: C:\\Sons\\Vide.s48")));
     const auto avant = trace.lines().size();
-    EXPECT_FALSE(File_Copy(QStringLiteral("C:\\Sons\\Absent.GPX"), QStringLiteral("C:\\X.gpx"), silencieux, fenetre));
+    EXPECT_FALSE(
+        File_Copy(QStringLiteral("C:\\Sons\\Absent.GPX"), QStringLiteral("C:\\X.gpx"), silencieux, fenetre));
     EXPECT_EQ(trace.lines().size(), avant) << "a missing .gpx is passed over silently";
     EXPECT_FALSE(hostExists(QStringLiteral("C/X.s48")));
 }
@@ -107,7 +110,8 @@ TEST_F(Fichiers, FileCopyOutcomesAndTraceLines)
 TEST_F(Fichiers, FileCopyFailureLogsTheIncidentAndTheFreeSpace)
 {
     const int32_t sansCreation = 1024 + 128 + 4;
-    EXPECT_FALSE(File_Copy(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Manque\\A.s48"), sansCreation, fenetre));
+    EXPECT_FALSE(File_Copy(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Manque\\A.s48"),
+                           sansCreation, fenetre));
     EXPECT_TRUE(trace.hasIncident(QStringLiteral(
         "File_Copy: Err: 53 |Folder not found. Source: C:\\Sons\\A.s48  Target: C:\\Manque\\A.s48")))
         << trace.incidents().join(u'\n').toStdString();
@@ -116,32 +120,41 @@ TEST_F(Fichiers, FileCopyFailureLogsTheIncidentAndTheFreeSpace)
 
     trace.incidents().clear();
     const auto avant = trace.lines().filter(QStringLiteral("Free space")).size();
-    EXPECT_FALSE(File_Copy(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("\\\\srv\\share\\A.s48"), sansCreation,
-                           fenetre));
-    EXPECT_TRUE(trace.hasIncident(QStringLiteral("File_Copy: Err: 53 |Folder not found. Source: C:\\Sons\\A.s48  "
-                                                 "Target: \\\\srv\\share\\A.s48")));
-    EXPECT_EQ(trace.lines().filter(QStringLiteral("Free space")).size(), avant) << "no free space for a network path";
+    EXPECT_FALSE(File_Copy(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("\\\\srv\\share\\A.s48"),
+                           sansCreation, fenetre));
+    EXPECT_TRUE(
+        trace.hasIncident(QStringLiteral("File_Copy: Err: 53 |Folder not found. Source: C:\\Sons\\A.s48  "
+                                         "Target: \\\\srv\\share\\A.s48")));
+    EXPECT_EQ(trace.lines().filter(QStringLiteral("Free space")).size(), avant)
+        << "no free space for a network path";
 }
 
 TEST_F(Fichiers, FileRenameAndItsWarnings)
 {
-    EXPECT_TRUE(File_Rename(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Sons\\B.s48"), 1024, 0, kAppelant));
+    EXPECT_TRUE(File_Rename(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Sons\\B.s48"), 1024, 0,
+                            kAppelant));
     EXPECT_FALSE(hostExists(QStringLiteral("C/Sons/A.s48")));
     EXPECT_EQ(root.readFile(QStringLiteral("C/Sons/B.s48")), QByteArray("abc"));
     // Onto an existing file: replaced.
-    EXPECT_TRUE(File_Rename(QStringLiteral("C:\\Sons\\B.s48"), QStringLiteral("C:\\Sons\\Song.s48"), 1024, 0, kAppelant));
+    EXPECT_TRUE(File_Rename(QStringLiteral("C:\\Sons\\B.s48"), QStringLiteral("C:\\Sons\\Song.s48"), 1024, 0,
+                            kAppelant));
     EXPECT_EQ(root.readFile(QStringLiteral("C/Sons/Song.s48")), QByteArray("abc"));
 
     EXPECT_FALSE(File_Rename(QString(), QStringLiteral("C:\\Sons\\C.s48"), 1024, 0, kAppelant));
     EXPECT_TRUE(trace.has(QStringLiteral("Warning: File_Rename: File name null |Sub: ") + kAppelant));
-    EXPECT_FALSE(File_Rename(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Sons\\C.s48"), 1024, 0, kAppelant));
-    EXPECT_TRUE(trace.has(QStringLiteral("Warning: File_Rename: File not found: C:\\Sons\\A.s48 |Sub: ") + kAppelant));
-    EXPECT_FALSE(File_Rename(QStringLiteral("C:\\Sons\\A.gpx"), QStringLiteral("C:\\Sons\\C.gpx"), 1024, 0, kAppelant));
-    EXPECT_FALSE(trace.has(QStringLiteral("Warning: File_Rename: File not found: C:\\Sons\\A.gpx |Sub: ") + kAppelant));
-    EXPECT_FALSE(File_Rename(QStringLiteral("C:\\Sons\\Song.s48"), QStringLiteral("C:\\Manque\\Song.s48"), 1024, 0,
+    EXPECT_FALSE(File_Rename(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Sons\\C.s48"), 1024, 0,
                              kAppelant));
+    EXPECT_TRUE(trace.has(QStringLiteral("Warning: File_Rename: File not found: C:\\Sons\\A.s48 |Sub: ") +
+                          kAppelant));
+    EXPECT_FALSE(File_Rename(QStringLiteral("C:\\Sons\\A.gpx"), QStringLiteral("C:\\Sons\\C.gpx"), 1024, 0,
+                             kAppelant));
+    EXPECT_FALSE(trace.has(QStringLiteral("Warning: File_Rename: File not found: C:\\Sons\\A.gpx |Sub: ") +
+                           kAppelant));
+    EXPECT_FALSE(File_Rename(QStringLiteral("C:\\Sons\\Song.s48"), QStringLiteral("C:\\Manque\\Song.s48"),
+                             1024, 0, kAppelant));
     EXPECT_TRUE(trace.hasIncident(QStringLiteral("File_Rename: Err: 53 |Source: C:\\Sons\\Song.s48 |Target: "
-                                                 "C:\\Manque\\Song.s48 |Sub: ") + kAppelant));
+                                                 "C:\\Manque\\Song.s48 |Sub: ") +
+                                  kAppelant));
 }
 
 TEST_F(Fichiers, FileDeleteRemovesRegularFilesOnly)
@@ -152,13 +165,13 @@ TEST_F(Fichiers, FileDeleteRemovesRegularFilesOnly)
     EXPECT_TRUE(trace.has(QStringLiteral("File_Delete: File: C:\\Sons\\A.s48 |Sub: ") + kAppelant));
 
     EXPECT_FALSE(File_Delete(QStringLiteral("C:\\Sons\\A.s48"), kAppelant, flags, fenetre));
-    EXPECT_TRUE(trace.has(QStringLiteral("File_Delete: Warning: 2 |File not found: C:\\Sons\\A.s48 |Sub: ") + kAppelant
-                          + QStringLiteral(">Lib_Systeme:File_Delete")));
+    EXPECT_TRUE(trace.has(QStringLiteral("File_Delete: Warning: 2 |File not found: C:\\Sons\\A.s48 |Sub: ") +
+                          kAppelant + QStringLiteral(">Lib_Systeme:File_Delete")));
     EXPECT_TRUE(trace.incidents().isEmpty());
 
     EXPECT_FALSE(File_Delete(QStringLiteral(" "), kAppelant, flags, fenetre));
-    EXPECT_TRUE(trace.has(QStringLiteral("Warning: File_Delete: File name null |Sub: ") + kAppelant
-                          + QStringLiteral(">Lib_Systeme:File_Delete")));
+    EXPECT_TRUE(trace.has(QStringLiteral("Warning: File_Delete: File name null |Sub: ") + kAppelant +
+                          QStringLiteral(">Lib_Systeme:File_Delete")));
 
     // A wildcard takes the matching files of the folder, never the sub-folder.
     root.writeFile(QStringLiteral("C/Sons/Sous/Garde.s48"), "1");
@@ -219,7 +232,8 @@ TEST_F(Fichiers, RechercheFichierPatternsAndSubFolders)
     vl::ui::DataList fichiers;
     vl::ui::DataList dossiers;
     auto cherche = [&](const char* motif, bool sous, bool nonVides) {
-        RechercheFichier(QStringLiteral("C:\\Img\\"), QString::fromLatin1(motif), sous, fichiers, dossiers, nonVides);
+        RechercheFichier(QStringLiteral("C:\\Img\\"), QString::fromLatin1(motif), sous, fichiers, dossiers,
+                         nonVides);
         QStringList l;
         for (int i = 0; i < fichiers.ListCount(); ++i)
             l << fichiers.List(i);
@@ -228,10 +242,13 @@ TEST_F(Fichiers, RechercheFichierPatternsAndSubFolders)
         return l.join(u',');
     };
     EXPECT_EQ(cherche("*.*", false, false),
-              QStringLiteral("C:\\Img\\a.bmp,C:\\Img\\ABcd.jpg,C:\\Img\\ABX.JPG,C:\\Img\\vide.jpg,C:\\Img\\zz.jpg"));
-    EXPECT_EQ(cherche("*.jpg", false, true), QStringLiteral("C:\\Img\\ABcd.jpg,C:\\Img\\ABX.JPG,C:\\Img\\zz.jpg"));
-    EXPECT_EQ(cherche("AB*X.jpg", true, false),
-              QStringLiteral("C:\\Img\\ABcd.jpg,C:\\Img\\ABX.JPG,C:\\Img\\N1\\ab1.jpg,C:\\Img\\N1\\N2\\ab2.jpg"));
+              QStringLiteral(
+                  "C:\\Img\\a.bmp,C:\\Img\\ABcd.jpg,C:\\Img\\ABX.JPG,C:\\Img\\vide.jpg,C:\\Img\\zz.jpg"));
+    EXPECT_EQ(cherche("*.jpg", false, true),
+              QStringLiteral("C:\\Img\\ABcd.jpg,C:\\Img\\ABX.JPG,C:\\Img\\zz.jpg"));
+    EXPECT_EQ(
+        cherche("AB*X.jpg", true, false),
+        QStringLiteral("C:\\Img\\ABcd.jpg,C:\\Img\\ABX.JPG,C:\\Img\\N1\\ab1.jpg,C:\\Img\\N1\\N2\\ab2.jpg"));
     EXPECT_EQ(cherche("zz.JPG", true, false), QStringLiteral("C:\\Img\\zz.jpg"));
     EXPECT_EQ(cherche("*.jp*", true, false), QString());
     EXPECT_EQ(cherche("*.*", true, false).count(u','), 6);

@@ -19,14 +19,14 @@ InformationsVersion version(uint32_t fms, uint32_t fls, uint32_t pms, uint32_t p
     v.FileVersionLS = fls;
     v.ProductVersionMS = pms;
     v.ProductVersionLS = pls;
-    v.Traduction = QByteArray::fromHex("0904b004");  // English (US), Unicode
+    v.Traduction = QByteArray::fromHex("0904b004"); // English (US), Unicode
     v.Chaines.insert(QStringLiteral("\\StringFileInfo\\040904B0\\CompanyName"), QStringLiteral("ACME"));
     v.Chaines.insert(QStringLiteral("\\StringFileInfo\\040904B0\\ProductName"),
                      QStringLiteral("Player") + QChar(u'\0') + QStringLiteral("junk"));
     return v;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Info, VersionFichierTexts)
 {
@@ -51,8 +51,8 @@ TEST(Info, VersionFichierTexts)
     }
     // A file without version information empties what an earlier call left.
     VersionFichier(QStringLiteral("C:\\Windows\\notepad.exe"));
-    EXPECT_TRUE(PbSVersionFichier.isEmpty() && PbSVersionProduit.isEmpty() && PbSNomSociete.isEmpty()
-                && PbSNomProduit.isEmpty());
+    EXPECT_TRUE(PbSVersionFichier.isEmpty() && PbSVersionProduit.isEmpty() && PbSNomSociete.isEmpty() &&
+                PbSNomProduit.isEmpty());
 }
 
 TEST(Info, OwnProgramCarriesItsBuildStamp)
@@ -64,7 +64,9 @@ TEST(Info, OwnProgramCarriesItsBuildStamp)
                                      .arg(vl::buildVersionRevision() % 1000, 3, 10, QLatin1Char('0')));
     EXPECT_EQ(PbSNomProduit, QStringLiteral("Velmora"));
     EXPECT_EQ(VersionApplication(), vl::buildVersionText());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}\\.\\d{4}\\.\\d{4}$")).match(VersionApplication()).hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}\\.\\d{4}\\.\\d{4}$"))
+                    .match(VersionApplication())
+                    .hasMatch());
 }
 
 TEST(Info, SwapFixedHexAndWords)
@@ -85,7 +87,8 @@ TEST(Info, DateApplicationFromTheVersionNumbers)
 {
     EXPECT_EQ(DateApplicationDepuis(2019, 101, 5, {}), QDateTime(QDate(2019, 1, 1), QTime(0, 5)));
     EXPECT_EQ(DateApplicationDepuis(2019, 1231, 903, {}), QDateTime(QDate(2019, 12, 31), QTime(9, 3)));
-    EXPECT_EQ(DateApplicationDepuis(1, 0, 0, QStringLiteral("VL3_Library")), QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(DateApplicationDepuis(1, 0, 0, QStringLiteral("VL3_Library")),
+              QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     EXPECT_EQ(DateApplicationDepuis(1, 0, 0, QStringLiteral("15/03/2024 10:20:00")),
               QDateTime(QDate(2024, 3, 15), QTime(10, 20)));
 }
@@ -100,25 +103,45 @@ TEST(Info, OperatingSystemNames)
     };
     const Case cases[] = {
         {{6, 1, 7601, 2, QStringLiteral("Service Pack 1"), 0, 1, 9, 0, false},
-         "Microsoft Windows 7 Professional, 64-bit Service Pack 1 (build 7601)", 7, true},
-        {{6, 1, 7600, 2, {}, 512, 1, 9, 0, false}, "Microsoft Windows 7 Home Edition, 64-bit  (build 7600)", 7, true},
+         "Microsoft Windows 7 Professional, 64-bit Service Pack 1 (build 7601)",
+         7,
+         true},
+        {{6, 1, 7600, 2, {}, 512, 1, 9, 0, false},
+         "Microsoft Windows 7 Home Edition, 64-bit  (build 7600)",
+         7,
+         true},
         {{6, 2, 9200, 2, {}, 256, 1, 9, 0, false}, "Microsoft Windows 10 , 64-bit  (build 9200)", 10, true},
         {{6, 2, 9100, 2, {}, 0, 1, 0, 0, false}, "Microsoft Windows 8 , 32-bit  (build 9100)", 8, false},
         {{6, 3, 9600, 2, {}, 0, 1, 0, 0, false}, "Microsoft Windows 8.1 , 32-bit  (build 9600)", 8, false},
         {{6, 0, 6001, 2, QStringLiteral("SP1"), 0, 1, 0, 3, false},
-         "Microsoft Windows Vista Home Premium Edition, 32-bit SP1 (build 6001)", 6, false},
-        {{6, 0, 6001, 2, {}, 0, 3, 6, 99, false}, "Microsoft Windows Server 2008   (build 6001)", 6, false},
-        {{5, 2, 3790, 2, {}, 0, 3, 9, 0, false}, "Microsoft Windows Server 2003, Standard x64 Edition  (build 3790)",
-         2003, false},
-        {{5, 2, 3790, 2, {}, 128, 3, 0, 0, true},
-         "Microsoft Windows Server 2003 R2, Datacenter Edition  (build 3790)", 2003, false},
-        {{5, 2, 3790, 2, {}, 0, 1, 9, 0, false}, "Microsoft Windows XP Professional x64 Edition  (build 3790)", 2003,
+         "Microsoft Windows Vista Home Premium Edition, 32-bit SP1 (build 6001)",
+         6,
          false},
-        {{5, 2, 3790, 2, {}, 8192, 3, 0, 0, false}, "Microsoft Windows Storage Server 2003Standard Edition  (build 3790)",
-         2003, false},
+        {{6, 0, 6001, 2, {}, 0, 3, 6, 99, false}, "Microsoft Windows Server 2008   (build 6001)", 6, false},
+        {{5, 2, 3790, 2, {}, 0, 3, 9, 0, false},
+         "Microsoft Windows Server 2003, Standard x64 Edition  (build 3790)",
+         2003,
+         false},
+        {{5, 2, 3790, 2, {}, 128, 3, 0, 0, true},
+         "Microsoft Windows Server 2003 R2, Datacenter Edition  (build 3790)",
+         2003,
+         false},
+        {{5, 2, 3790, 2, {}, 0, 1, 9, 0, false},
+         "Microsoft Windows XP Professional x64 Edition  (build 3790)",
+         2003,
+         false},
+        {{5, 2, 3790, 2, {}, 8192, 3, 0, 0, false},
+         "Microsoft Windows Storage Server 2003Standard Edition  (build 3790)",
+         2003,
+         false},
         {{5, 1, 2600, 2, QStringLiteral("Service Pack 3"), 512, 1, 0, 0, false},
-         "Microsoft Windows XP Home Edition Service Pack 3 (build 2600)", 5, false},
-        {{5, 0, 2195, 2, {}, 2, 3, 0, 0, false}, "Microsoft Windows 2000 Advanced Server  (build 2195)", 2000, false},
+         "Microsoft Windows XP Home Edition Service Pack 3 (build 2600)",
+         5,
+         false},
+        {{5, 0, 2195, 2, {}, 2, 3, 0, 0, false},
+         "Microsoft Windows 2000 Advanced Server  (build 2195)",
+         2000,
+         false},
         {{6, 4, 1, 2, {}, 0, 1, 9, 0, false}, "Microsoft   (build 1)", 42, false},
         {{4, 0, 1381, 2, {}, 0, 1, 0, 0, false}, "", 42, false},
         {{6, 1, 7601, 1, {}, 0, 1, 9, 0, false}, "", 42, false},
@@ -149,8 +172,10 @@ TEST(Info, FoldersComputerAndPodcastVariant)
 
     EXPECT_EQ(TypeDePodcast(), 0);
     const QString cle = QStringLiteral("Software\\Brenmark\\Velmora");
-    ASSERT_TRUE(vl::registry::seed::setDword(vl::registry::Root::LocalMachine, cle, QStringLiteral("TypeDePodcast"), 2));
+    ASSERT_TRUE(vl::registry::seed::setDword(vl::registry::Root::LocalMachine, cle,
+                                             QStringLiteral("TypeDePodcast"), 2));
     EXPECT_EQ(TypeDePodcast(), 2);
-    ASSERT_TRUE(vl::registry::seed::setDword(vl::registry::Root::LocalMachine, cle, QStringLiteral("TypeDePodcast"), 7));
+    ASSERT_TRUE(vl::registry::seed::setDword(vl::registry::Root::LocalMachine, cle,
+                                             QStringLiteral("TypeDePodcast"), 7));
     EXPECT_EQ(TypeDePodcast(), 0);
 }

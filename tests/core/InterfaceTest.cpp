@@ -95,7 +95,8 @@ TEST(Interface, SablierSettingsPointerAndKeys)
     const struct {
         int16_t mask;
         bool shift, ctrl, alt;
-    } keys[] = {{6, false, true, true}, {1, true, false, false}, {7, true, true, true}, {0, false, false, false}};
+    } keys[] = {
+        {6, false, true, true}, {1, true, false, false}, {7, true, true, true}, {0, false, false, false}};
     for (const auto& k : keys) {
         TouchesEnfoncees(k.mask);
         EXPECT_EQ(PbBShift, k.shift) << k.mask;
@@ -120,7 +121,8 @@ TEST(Interface, FolderSelectAnswersALogicalFolderAndMakesIt)
     EXPECT_TRUE(user.allAnswered());
     EXPECT_TRUE(user.failures().isEmpty()) << user.failures().join(u'\n').toStdString();
     ASSERT_GE(user.transcript().size(), 2);
-    EXPECT_TRUE(user.transcript().at(0).contains(QStringLiteral("C:\\Data"))) << user.transcript().at(0).toStdString();
+    EXPECT_TRUE(user.transcript().at(0).contains(QStringLiteral("C:\\Data")))
+        << user.transcript().at(0).toStdString();
 }
 
 TEST(Interface, OpenFileFilters)

@@ -1,7 +1,7 @@
+#include "UtilitairesTrace.h"
 #include "core/Edition.h"
 #include "core/Lib_Public_Pointeur.h"
 #include "support/TempRoot.h"
-#include "UtilitairesTrace.h"
 
 #include <QRegularExpression>
 
@@ -25,7 +25,7 @@ Points verifie(const QString& id, int32_t duree, Points p)
 
 const QString kBlancs = QString(10, u' ') + QStringLiteral(": ");
 
-}  // namespace
+} // namespace
 
 TEST(PointeurCoherence, RulesTable)
 {
@@ -74,14 +74,16 @@ TEST(PointeurCoherence, TraceTexts)
     vl::test::TempRoot root;
     vl::test::TraceCapture trace;
     verifie(QStringLiteral("01234567"), 180000, {0, 0, 0, 179950, 0});
-    EXPECT_TRUE(trace.has(kBlancs + QStringLiteral("01234567     FadeOutPosition > SoundDuration - FadeOutDuration - "
-                                                   "DeltaFadeSecurite: 179950 ms > 180000 - 0 - 96 ms |Changed from "
-                                                   "179950 ms to 179904 ms")))
+    EXPECT_TRUE(
+        trace.has(kBlancs + QStringLiteral("01234567     FadeOutPosition > SoundDuration - FadeOutDuration - "
+                                           "DeltaFadeSecurite: 179950 ms > 180000 - 0 - 96 ms |Changed from "
+                                           "179950 ms to 179904 ms")))
         << trace.lines().join(u'\n').toStdString();
     verifie(QStringLiteral("01234567"), 180000, {0, 0, 103000, 100000, 3000});
-    EXPECT_TRUE(trace.has(kBlancs + QStringLiteral("01234567     StartNextPosition >= FadeOutPosition + "
-                                                   "FadeOutDuration: 103000 ms >= 100000 + 3000 ms |Changed from "
-                                                   "103000 ms to 100000 ms")));
+    EXPECT_TRUE(
+        trace.has(kBlancs + QStringLiteral("01234567     StartNextPosition >= FadeOutPosition + "
+                                           "FadeOutDuration: 103000 ms >= 100000 + 3000 ms |Changed from "
+                                           "103000 ms to 100000 ms")));
     verifie(QStringLiteral("PUB00001"), 180000, {120000, 0, 0, 100000, 0});
     EXPECT_TRUE(trace.has(kBlancs + QStringLiteral("PUB00001     FadeInPosition: Too close with PlayDuration "
                                                    "|Changed from 120000 ms to 0 ms")));
@@ -130,7 +132,7 @@ protected:
             FichierPervasiveOuvrir(0, station, station, kFichier, 0);
             ASSERT_TRUE(PbBFichierOuvert[0][station][kFichier]) << station;
         }
-        PbBUtilitairesEnCours = true;  // the test's writes keep no change journal
+        PbBUtilitairesEnCours = true; // the test's writes keep no change journal
     }
     void TearDown() override
     {
@@ -141,13 +143,15 @@ protected:
     // Every record of a station's file, as the sqlite3 tool reads the stored bytes.
     QStringList enregistrements(int16_t station) const
     {
-        const QString fichier = vl::paths::toHost(PbTBase[0].DossierData + NomFichierBTR(kFichier, station - 1));
+        const QString fichier =
+            vl::paths::toHost(PbTBase[0].DossierData + NomFichierBTR(kFichier, station - 1));
         QProcess p;
-        p.start(QStringLiteral("sqlite3"),
-                {QStringLiteral("-readonly"), fichier, QStringLiteral("SELECT hex(data) FROM rec ORDER BY id;")});
+        p.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), fichier,
+                                            QStringLiteral("SELECT hex(data) FROM rec ORDER BY id;")});
         EXPECT_TRUE(p.waitForFinished(30000));
         QStringList lignes;
-        for (const QString& h : QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        for (const QString& h :
+             QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
             lignes << vl::text::fromCp1252(QByteArray::fromHex(h.toLatin1())).left(RecordPointeur::kLength);
         return lignes;
     }
@@ -168,7 +172,7 @@ protected:
 
 const QString kSon = QStringLiteral("01234567");
 
-}  // namespace
+} // namespace
 
 TEST_F(PointeurBase, RecordByteMapReadBackBySqlite)
 {
@@ -192,17 +196,72 @@ TEST_F(PointeurBase, RecordByteMapReadBackBySqlite)
     };
     const Attendu attendus[] = {
         // id, kind, order, value 1, value 2, sign or device, fade-in flag, value 3, reserve
-        {1, "012345670", "01234567" "0" "01" "0000001234" "0000000500" "  " "O" "          " "      "},
-        {1, "012345676", "01234567" "6" "01" "0000042000" "0000000000" "03" " " "          " "      "},
-        {1, "012345679", "01234567" "9" "01" "0000010000" "0000002000" "  " " " "0000000777" "      "},
-        {1, "012345678", "01234567" "8" "01" "0000000325" "0000000000" "--" " " "          " "      "},
-        {1, "01234567D", "01234567" "D" "01" "0000000150" "0000000000" "--" " " "          " "      "},
-        {2, "JIN1    0", "JIN1    " "0" "01" "-000000005" "0000000000" "  " "N" "          " "      "},
+        {1, "012345670",
+         "01234567"
+         "0"
+         "01"
+         "0000001234"
+         "0000000500"
+         "  "
+         "O"
+         "          "
+         "      "},
+        {1, "012345676",
+         "01234567"
+         "6"
+         "01"
+         "0000042000"
+         "0000000000"
+         "03"
+         " "
+         "          "
+         "      "},
+        {1, "012345679",
+         "01234567"
+         "9"
+         "01"
+         "0000010000"
+         "0000002000"
+         "  "
+         " "
+         "0000000777"
+         "      "},
+        {1, "012345678",
+         "01234567"
+         "8"
+         "01"
+         "0000000325"
+         "0000000000"
+         "--"
+         " "
+         "          "
+         "      "},
+        {1, "01234567D",
+         "01234567"
+         "D"
+         "01"
+         "0000000150"
+         "0000000000"
+         "--"
+         " "
+         "          "
+         "      "},
+        {2, "JIN1    0",
+         "JIN1    "
+         "0"
+         "01"
+         "-000000005"
+         "0000000000"
+         "  "
+         "N"
+         "          "
+         "      "},
     };
     for (const Attendu& a : attendus) {
         const QString r = cherche(a.station, QString::fromLatin1(a.debut));
         EXPECT_EQ(r.size(), 50) << a.debut;
-        EXPECT_EQ(r, QString::fromLatin1(a.octets)) << a.debut << "\n[" << r.toStdString() << "]\n[" << a.octets << "]";
+        EXPECT_EQ(r, QString::fromLatin1(a.octets))
+            << a.debut << "\n[" << r.toStdString() << "]\n[" << a.octets << "]";
     }
     EXPECT_TRUE(trace.user().failures().isEmpty());
 }
@@ -249,7 +308,8 @@ TEST_F(PointeurBase, LoadersReadBackAndDefaults)
     int32_t vitesse = 0;
     PtxChargerPointeurPitch(0, 1, kSon, vitesse);
     EXPECT_EQ(vitesse, 1000000);
-    EXPECT_TRUE(trace.lines().filter(QStringLiteral("Err")).isEmpty()) << "the end of the file is not reported";
+    EXPECT_TRUE(trace.lines().filter(QStringLiteral("Err")).isEmpty())
+        << "the end of the file is not reported";
 }
 
 TEST_F(PointeurBase, PitchEncodingsRoundTrip)
@@ -278,7 +338,9 @@ TEST_F(PointeurBase, PitchEncodingsRoundTrip)
         float level;
         const char* valeur;
         const char* signe;
-    } levels[] = {{-3.25f, "0000000325", "--"}, {0.0f, "0000000000", "++"}, {6.5f, "0000000650", "++"},
+    } levels[] = {{-3.25f, "0000000325", "--"},
+                  {0.0f, "0000000000", "++"},
+                  {6.5f, "0000000650", "++"},
                   {-0.01f, "0000000001", "--"}};
     for (const auto& l : levels) {
         PtxDetruirePointeur(0, 1, kSon, pointeur::Level);
@@ -327,7 +389,8 @@ TEST_F(PointeurBase, DeletionTakesOneKindOfOneSoundAndLoadersTakeTheLowestOrder)
     const QStringList restent = enregistrements(1);
     ASSERT_EQ(restent.size(), 5);
     EXPECT_EQ(restent.filter(QRegularExpression(QStringLiteral("^012345672"))).size(), 0);
-    EXPECT_EQ(restent.filter(QRegularExpression(QStringLiteral("^012345682"))).size(), 1) << "other sounds stay";
+    EXPECT_EQ(restent.filter(QRegularExpression(QStringLiteral("^012345682"))).size(), 1)
+        << "other sounds stay";
     PtxDetruirePointeur(0, 1, QStringLiteral("NOSOUND1"), pointeur::FadeIn);
     EXPECT_EQ(enregistrements(1).size(), 5);
 }

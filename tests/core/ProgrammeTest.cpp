@@ -1,9 +1,9 @@
+#include "UtilitairesTrace.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Systeme_Programme.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Process.h"
 #include "support/TempRoot.h"
-#include "UtilitairesTrace.h"
 
 #include <QFile>
 
@@ -20,7 +20,7 @@ int32_t ouvre(const QString& fichier)
     return ExecuterProgrammeExterne(nullptr, QStringLiteral("Open"), fichier, QString(), QString(), 1);
 }
 
-}  // namespace
+} // namespace
 
 TEST(Programme, ShellFailureCodesAndTheirMessages)
 {
@@ -29,12 +29,17 @@ TEST(Programme, ShellFailureCodesAndTheirMessages)
         int32_t numero;
         const char* debut;
     } cases[] = {
-        {0, 7, "Dépassement de mémoire"},       {8, 7, "Dépassement de mémoire"},
-        {2, 53, "Fichier non trouvé"},          {3, 76, "Chemin d'accès non trouvé"},
-        {5, 75, "Violation de partage"},        {26, 75, "Violation de partage"},
-        {11, -2147220445, "Cet exécutable"},    {27, -2147220429, "Il n'y a aucune application"},
+        {0, 7, "Dépassement de mémoire"},
+        {8, 7, "Dépassement de mémoire"},
+        {2, 53, "Fichier non trouvé"},
+        {3, 76, "Chemin d'accès non trouvé"},
+        {5, 75, "Violation de partage"},
+        {26, 75, "Violation de partage"},
+        {11, -2147220445, "Cet exécutable"},
+        {27, -2147220429, "Il n'y a aucune application"},
         {31, -2147220425, "Il n'y a aucune application associée à ce type de fichier"},
-        {28, 286, "Le fichier ne peut être ouvert car le délai"}, {29, 285, "Le fichier ne peut être ouvert car la "},
+        {28, 286, "Le fichier ne peut être ouvert car le délai"},
+        {29, 285, "Le fichier ne peut être ouvert car la "},
         {30, 285, "Le fichier ne peut être ouvert car l'application est occupée"},
         {32, 48, "Le fichier dll ne peut être trouvé"},
         {15, -2147220441, "Erreur à l'ouverture ou l'impression du fichier sélectionné"},
@@ -82,7 +87,8 @@ TEST(Programme, AttenteFinProcessusExterne)
 {
     vl::test::TempRoot root;
     vl::test::TraceCapture trace;
-    const auto fini = vl::process::start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")});
+    const auto fini =
+        vl::process::start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")});
     ASSERT_TRUE(fini.ok()) << fini.text.toStdString();
     const int32_t sansLimite = 0;
     EXPECT_EQ(AttenteFinProcessusExterne(fini.pid, sansLimite), 3);
@@ -91,7 +97,8 @@ TEST(Programme, AttenteFinProcessusExterne)
     ASSERT_TRUE(long_.ok());
     const int32_t limite = 300;
     EXPECT_EQ(AttenteFinProcessusExterne(long_.pid, limite), 259);
-    EXPECT_TRUE(trace.hasIncident(QStringLiteral("Err: AttenteFinProcessusExterne: Too long waiting |Max: 300 ms")));
+    EXPECT_TRUE(
+        trace.hasIncident(QStringLiteral("Err: AttenteFinProcessusExterne: Too long waiting |Max: 300 ms")));
     EXPECT_TRUE(vl::process::isRunning(long_.pid)) << "left running at the limit";
     ::kill(static_cast<pid_t>(long_.pid), SIGKILL);
     EXPECT_EQ(AttenteFinProcessusExterne(long_.pid, sansLimite), 128 + SIGKILL);

@@ -24,7 +24,7 @@ protected:
     vl::clock::ScopedClock scoped{clock};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Proprietes, ReadingModes)
 {

@@ -1,3 +1,4 @@
+#include "UtilitairesTrace.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
@@ -8,7 +9,6 @@
 #include "platform/process/Termination.h"
 #include "platform/text/Cp1252.h"
 #include "support/TempRoot.h"
-#include "UtilitairesTrace.h"
 
 #include <QDir>
 
@@ -20,7 +20,7 @@ namespace {
 
 const QString kSource = QStringLiteral("Frm_Main:Test");
 
-}  // namespace
+} // namespace
 
 TEST(Pub, MessageKeys)
 {
@@ -47,18 +47,19 @@ TEST(Pub, MessageKeys)
               QStringLiteral("123456/100"));
     EXPECT_EQ(DetermineCleArtistePourArtisteDansMagnetophone(QStringLiteral("123456"), -49, 1, 0, 0, kSource),
               QString());
-    EXPECT_TRUE(trace.hasIncident(QStringLiteral("Err: 5: NoContrat: 123456 NoSpot: -49 NoRotation: 1 NoSegment: 0 "
-                                                 "NoReactualisation: 0 Source:Frm_Main:Test>Lib_Public:"
-                                                 "DetermineCleArtistePourArtisteDansMagnetophone:")))
+    EXPECT_TRUE(
+        trace.hasIncident(QStringLiteral("Err: 5: NoContrat: 123456 NoSpot: -49 NoRotation: 1 NoSegment: 0 "
+                                         "NoReactualisation: 0 Source:Frm_Main:Test>Lib_Public:"
+                                         "DetermineCleArtistePourArtisteDansMagnetophone:")))
         << trace.incidents().join(u'\n').toStdString();
     EXPECT_EQ(PbLErrNumber, 5);
 }
 
 TEST(Pub, SpotCodesBothWays)
 {
-    const std::pair<const char*, const char*> versCode[] = {{"0", "00"},   {"99", "99"}, {"100", "A0"}, {"105", "A5"},
-                                                            {"359", "Z9"}, {"360", ""},  {"-1", ""},    {"7", "07"},
-                                                            {"1.5", "02"}, {"abc", "00"}};
+    const std::pair<const char*, const char*> versCode[] = {
+        {"0", "00"}, {"99", "99"}, {"100", "A0"}, {"105", "A5"}, {"359", "Z9"},
+        {"360", ""}, {"-1", ""},   {"7", "07"},   {"1.5", "02"}, {"abc", "00"}};
     for (const auto& [n, code] : versCode)
         EXPECT_EQ(PubNoSpot(QString::fromLatin1(n), -1), QString::fromLatin1(code)) << n;
     PbLErrNumber = 0;
@@ -130,7 +131,8 @@ protected:
     }
     QString son(int16_t spot, int16_t rotation)
     {
-        return DetermineNoPubContratSpotRotationMemorise(0, 1, QStringLiteral("123456"), spot, rotation, 0, 0, true);
+        return DetermineNoPubContratSpotRotationMemorise(0, 1, QStringLiteral("123456"), spot, rotation, 0, 0,
+                                                         true);
     }
 
     static constexpr int16_t kFichier = 26;
@@ -140,12 +142,13 @@ protected:
     vl::process::ScopedTermination scopedTermination{termination};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PubSons, FirstPassFindsTheMessagesOwnSound)
 {
     ajoute(QStringLiteral("PUB00001"), QStringLiteral("1234565100"), QStringLiteral("n'importe quoi"));
-    ajoute(QStringLiteral("PUB00002"), QStringLiteral("1234566100"), LibelleMessagePub(QStringLiteral("123456"), 6, 1, 0, 0));
+    ajoute(QStringLiteral("PUB00002"), QStringLiteral("1234566100"),
+           LibelleMessagePub(QStringLiteral("123456"), 6, 1, 0, 0));
     ajoute(QStringLiteral("PUB00003"), QStringLiteral("1234565200"), QString());
     EXPECT_EQ(son(5, 1), QStringLiteral("PUB00001"));
     EXPECT_EQ(son(6, 1), QStringLiteral("PUB00002"));
@@ -158,9 +161,12 @@ TEST_F(PubSons, ASoundLeftUnderRotationOneMovesToItsRotation)
 {
     // Rotation 1 holds three sounds of spot 5: its own, one labelled for rotation 2, one
     // labelled for rotation 3.
-    ajoute(QStringLiteral("PUB00010"), QStringLiteral("1234565100"), LibelleMessagePub(QStringLiteral("123456"), 5, 1, 0, 0));
-    ajoute(QStringLiteral("PUB00011"), QStringLiteral("1234565100"), LibelleMessagePub(QStringLiteral("123456"), 5, 2, 0, 0));
-    ajoute(QStringLiteral("PUB00012"), QStringLiteral("1234565100"), LibelleMessagePub(QStringLiteral("123456"), 5, 3, 0, 0));
+    ajoute(QStringLiteral("PUB00010"), QStringLiteral("1234565100"),
+           LibelleMessagePub(QStringLiteral("123456"), 5, 1, 0, 0));
+    ajoute(QStringLiteral("PUB00011"), QStringLiteral("1234565100"),
+           LibelleMessagePub(QStringLiteral("123456"), 5, 2, 0, 0));
+    ajoute(QStringLiteral("PUB00012"), QStringLiteral("1234565100"),
+           LibelleMessagePub(QStringLiteral("123456"), 5, 3, 0, 0));
     EXPECT_EQ(son(5, 2), QStringLiteral("PUB00011"));
     EXPECT_EQ(cleDe(QStringLiteral("PUB00011")), QStringLiteral("1234565200"));
     EXPECT_EQ(cleDe(QStringLiteral("PUB00010")), QStringLiteral("1234565100")) << "other labels stay";

@@ -24,11 +24,12 @@ TEST(Station, StationDuMorceau)
         const char* zone;
         bool active;
     } cases[] = {
-        {6, "1NNNN", true}, {1, "1NNNN", false}, {0, "ONNNN", true},  {-3, "ONNNN", true},
+        {6, "1NNNN", true},   {1, "1NNNN", false}, {0, "ONNNN", true}, {-3, "ONNNN", true},
         {11, "ONNNN", false}, {10, "NNNN2", true}, {3, "", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EstCeQueLaStationDuMorceauEstActive(c.station, QString::fromLatin1(c.zone), QStringLiteral("T:T")),
+        EXPECT_EQ(EstCeQueLaStationDuMorceauEstActive(c.station, QString::fromLatin1(c.zone),
+                                                      QStringLiteral("T:T")),
                   c.active)
             << c.station << " " << c.zone;
 }
@@ -41,8 +42,13 @@ TEST(Station, CategorieReadsTheCurrentRecordOfFile21)
         Current<21>().dataBlock() = block;
     };
     Current<21>().dataBlock() = QString();
-    for (const auto& [flag, active] : {std::pair{"y", true}, {"Y", true}, {"O", true}, {"o", true}, {" ", false},
-                                       {"N", false}, {"1", false}}) {
+    for (const auto& [flag, active] : {std::pair{"y", true},
+                                       {"Y", true},
+                                       {"O", true},
+                                       {"o", true},
+                                       {" ", false},
+                                       {"N", false},
+                                       {"1", false}}) {
         setBlock(622, QString::fromLatin1(flag));
         EXPECT_EQ(EstCeQueLaCategorieEstActive(), active) << flag;
     }

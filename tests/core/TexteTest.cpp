@@ -28,7 +28,7 @@ QStringList python(const QString& program, const QStringList& args = {})
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-}  // namespace
+} // namespace
 
 TEST(Texte, RemoveAccentFoldsAndBlanksPunctuation)
 {
@@ -62,9 +62,9 @@ TEST(Texte, ClearChaineBlanksInThePlaceOfTheCaller)
 TEST(Texte, RemplaceLettreAccentueeEncodesTowardsWebForms)
 {
     const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("Pâques & Noël"),
-         QStringLiteral("P") + octets({195, 162}) + QStringLiteral("ques &amp; No") + octets({195, 171})
-             + QStringLiteral("l")},
+        {QStringLiteral("Pâques & Noël"), QStringLiteral("P") + octets({195, 162}) +
+                                              QStringLiteral("ques &amp; No") + octets({195, 171}) +
+                                              QStringLiteral("l")},
         {QStringLiteral("©"), QStringLiteral("&amp;#xA9;")},
         {QStringLiteral("à"), QStringLiteral("&amp;aagrave;")},
         {QStringLiteral("<"), QStringLiteral("&lt;")},
@@ -99,8 +99,9 @@ TEST(Texte, EncodedPagesReadBackAsUtf8ByPython)
     // those bytes as UTF-8 and finds the accented letters back.
     const QString source = QStringLiteral("Pâques à Noël, ça où îles ôté");
     const QByteArray bytes = vl::text::toCp1252(RemplaceLettreAccentuee(source, 0));
-    const QStringList out = python(QStringLiteral("import sys\nprint(bytes.fromhex(sys.argv[1]).decode('utf-8'))"),
-                                   {QString::fromLatin1(bytes.toHex())});
+    const QStringList out =
+        python(QStringLiteral("import sys\nprint(bytes.fromhex(sys.argv[1]).decode('utf-8'))"),
+               {QString::fromLatin1(bytes.toHex())});
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0], QStringLiteral("Pâques &amp;aagrave; Noël, ça où îles ôté"));
 }
@@ -116,14 +117,15 @@ TEST(Texte, Utf8EncodeSystemAgreesWithPython)
     // bytes the code page leaves undefined stand for the control characters of that number.
     const QStringList texts = {QStringLiteral("Noël & co"), QStringLiteral("Águila – “€” ©™ ÿ"),
                                QStringLiteral("日本 🎵 Ž")};
-    const QStringList out = python(
-        QStringLiteral("import sys\n"
-                       "for t in sys.argv[1:]:\n"
-                       "  b = t.encode('utf-8')\n"
-                       "  s = ''.join(chr(x) if x in (0x81,0x8d,0x8f,0x90,0x9d) else bytes([x]).decode('cp1252')"
-                       " for x in b)\n"
-                       "  print(s.replace('& ', 'et ').encode('utf-8').hex())\n"),
-        texts);
+    const QStringList out =
+        python(QStringLiteral(
+                   "import sys\n"
+                   "for t in sys.argv[1:]:\n"
+                   "  b = t.encode('utf-8')\n"
+                   "  s = ''.join(chr(x) if x in (0x81,0x8d,0x8f,0x90,0x9d) else bytes([x]).decode('cp1252')"
+                   " for x in b)\n"
+                   "  print(s.replace('& ', 'et ').encode('utf-8').hex())\n"),
+               texts);
     ASSERT_EQ(out.size(), texts.size());
     for (qsizetype i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(UTF8_Encode_System(texts[i]), QString::fromUtf8(QByteArray::fromHex(out[i].toLatin1())))
@@ -137,12 +139,10 @@ TEST(Texte, Utf8EncodeSystemAgreesWithPython)
 
 TEST(Texte, CharsetAndTextAfterColon)
 {
-    const std::pair<const char*, const char*> charsets[] = {{"Unicode (UTF-8)", "UTF-8"},
-                                                            {"Western European (ISO)", "ISO"},
-                                                            {"US-ASCII", "UTF-8"},
-                                                            {"Latin ()", ""},
-                                                            {"Latin (ISO", "UTF-8"},
-                                                            {"a) (b)", "b"}};
+    const std::pair<const char*, const char*> charsets[] = {
+        {"Unicode (UTF-8)", "UTF-8"}, {"Western European (ISO)", "ISO"},
+        {"US-ASCII", "UTF-8"},        {"Latin ()", ""},
+        {"Latin (ISO", "UTF-8"},      {"a) (b)", "b"}};
     for (const auto& [in, out] : charsets)
         EXPECT_EQ(CharsetDuTexte(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
     EXPECT_EQ(TexteApresDeuxPoints(QStringLiteral("French (France): fr-fr")), QStringLiteral("fr-fr"));

@@ -14,7 +14,7 @@ QString pad(const QString& s, int width, QChar fill = u' ')
     return s + QString(width - s.size(), fill);
 }
 
-}  // namespace
+} // namespace
 
 TEST(Titre, TitreDuMorceauModes)
 {
@@ -28,10 +28,14 @@ TEST(Titre, TitreDuMorceauModes)
         {hello, pad(QStringLiteral("Radio Edit"), 20), true, false, QStringLiteral("Hello [Radio Edit]")},
         {hello, pad(QString(), 20), true, false, hello},
         {hello, QString(20, QChar(u'\0')), true, false, hello},
-        {hello, QStringLiteral("Live") + QString(16, QChar(u'\0')), true, false, QStringLiteral("Hello [Live]")},
-        {pad(QStringLiteral("Rock\\Pop"), 40), pad(QString(), 20), true, false, pad(QStringLiteral("Rock/Pop"), 40)},
-        {pad(QStringLiteral("Rock\\Pop"), 40), QStringLiteral("A\\B"), true, false, QStringLiteral("Rock/Pop [A/B]")},
-        {pad(QStringLiteral("Rock\\Pop"), 40), QStringLiteral("Mix"), true, true, pad(QStringLiteral("Rock/Pop"), 40)},
+        {hello, QStringLiteral("Live") + QString(16, QChar(u'\0')), true, false,
+         QStringLiteral("Hello [Live]")},
+        {pad(QStringLiteral("Rock\\Pop"), 40), pad(QString(), 20), true, false,
+         pad(QStringLiteral("Rock/Pop"), 40)},
+        {pad(QStringLiteral("Rock\\Pop"), 40), QStringLiteral("A\\B"), true, false,
+         QStringLiteral("Rock/Pop [A/B]")},
+        {pad(QStringLiteral("Rock\\Pop"), 40), QStringLiteral("Mix"), true, true,
+         pad(QStringLiteral("Rock/Pop"), 40)},
         {hello, QStringLiteral("Radio Edit"), false, false, hello},
     };
     for (const Case& c : cases)
@@ -56,14 +60,16 @@ TEST(Titre, EnteteFichierXMLTextsAndWhatAnXmlParserMakesOfThem)
     }
     // The feed's root element carries the Atom and iTunes namespaces.
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(EnteteFichierXML(2) + u'\n' + EnteteFichierXML(3)
-                                   + QStringLiteral("<channel><atom:link href=\"x\"/>"
-                                                    "<itunes:author>A</itunes:author></channel></rss>"),
+    ASSERT_TRUE(doc.setContent(EnteteFichierXML(2) + u'\n' + EnteteFichierXML(3) +
+                                   QStringLiteral("<channel><atom:link href=\"x\"/>"
+                                                  "<itunes:author>A</itunes:author></channel></rss>"),
                                true));
     const QDomElement rss = doc.documentElement();
     EXPECT_EQ(rss.tagName(), QStringLiteral("rss"));
     EXPECT_EQ(rss.attribute(QStringLiteral("version")), QStringLiteral("2.0"));
-    EXPECT_EQ(doc.elementsByTagNameNS(QStringLiteral("http://www.w3.org/2005/Atom"), QStringLiteral("link")).size(), 1);
+    EXPECT_EQ(
+        doc.elementsByTagNameNS(QStringLiteral("http://www.w3.org/2005/Atom"), QStringLiteral("link")).size(),
+        1);
     EXPECT_EQ(doc.elementsByTagNameNS(QStringLiteral("http://www.itunes.com/dtds/podcast-1.0.dtd"),
                                       QStringLiteral("author"))
                   .size(),

@@ -46,10 +46,12 @@ public:
         QStringList all;
         const auto dossier = vl::paths::tryToHost(vl::core::PbTBase[0].DossierLogHisto);
         if (dossier) {
-            for (const QString& nom : QDir(*dossier).entryList({QStringLiteral("*.Log")}, QDir::Files, QDir::Name)) {
+            for (const QString& nom :
+                 QDir(*dossier).entryList({QStringLiteral("*.Log")}, QDir::Files, QDir::Name)) {
                 QFile f(QDir(*dossier).filePath(nom));
                 if (f.open(QIODevice::ReadOnly))
-                    all += vl::text::fromCp1252(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+                    all +=
+                        vl::text::fromCp1252(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
             }
         }
         return all + vl::settings::FrmSetup::instance().ListeLog;
@@ -81,4 +83,4 @@ private:
     vl::interaction::ScopedInteraction scoped_;
 };
 
-}  // namespace vl::test
+} // namespace vl::test
