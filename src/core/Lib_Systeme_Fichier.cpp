@@ -52,6 +52,18 @@ int32_t codeShell(const vl::fs::Result& r, bool suppression)
     }
 }
 
+// "\\server\share" of a network path, empty for any other path.
+QString racinePartage(const QString& chemin)
+{
+    if (!chemin.startsWith(QLatin1String("\\\\")))
+        return {};
+    const qsizetype serveur = chemin.indexOf(u'\\', 2);
+    if (serveur < 0)
+        return chemin;
+    const qsizetype partage = chemin.indexOf(u'\\', serveur + 1);
+    return partage < 0 ? chemin : chemin.left(partage);
+}
+
 bool existe(const QString& chemin, bool nonVide)
 {
     if (!vl::fs::exists(chemin))
@@ -105,11 +117,17 @@ bool File_Copy(const QString& Source, const QString& Cible, const int32_t& Flags
                 trace(QStringLiteral("Warning: File_Copy: File not found: ") + Source);
             return false;
         }
+        // The added "no confirmation" answers yes to every question of the operation,
+        // the creation of missing target folders included; a network share that is not
+        // there cannot be created.
         const int32_t flags = Flags + fof::NoConfirmation;
         vl::fs::CopyOptions options;
         options.overwrite = (flags & fof::NoConfirmation) != 0;
-        options.makeTargetFolders = (flags & fof::NoConfirmMkdir) != 0;
-        const int32_t n = codeShell(vl::fs::copyFile(Source, Cible, options), false);
+        options.makeTargetFolders = (flags & (fof::NoConfirmation | fof::NoConfirmMkdir)) != 0;
+        const QString partage = racinePartage(Cible);
+        const int32_t n = !partage.isEmpty() && !vl::fs::folderExists(partage)
+                              ? shellfo::DossierIntrouvable
+                              : codeShell(vl::fs::copyFile(Source, Cible, options), false);
         if (n == shellfo::Succes)
             return true;
         QString t;

@@ -107,26 +107,33 @@ TEST_F(Fichiers, FileCopyOutcomesAndTraceLines)
     EXPECT_FALSE(hostExists(QStringLiteral("C/X.s48")));
 }
 
-TEST_F(Fichiers, FileCopyFailureLogsTheIncidentAndTheFreeSpace)
+TEST_F(Fichiers, FileCopyMakesMissingFoldersButNotMissingShares)
 {
+    // The operation answers yes to its own questions: a missing target folder is made.
     const int32_t sansCreation = 1024 + 128 + 4;
-    EXPECT_FALSE(File_Copy(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Manque\\A.s48"),
-                           sansCreation, fenetre));
-    EXPECT_TRUE(trace.hasIncident(QStringLiteral(
-        "File_Copy: Err: 53 |Folder not found. Source: C:\\Sons\\A.s48  Target: C:\\Manque\\A.s48")))
-        << trace.incidents().join(u'\n').toStdString();
-    EXPECT_TRUE(trace.lines().filter(QStringLiteral("Free space for C:\\: ")).size() == 1)
-        << trace.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(File_Copy(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Manque\\A.s48"),
+                          sansCreation, fenetre));
+    EXPECT_EQ(root.readFile(QStringLiteral("C/Manque/A.s48")), QByteArray("abc"));
 
-    trace.incidents().clear();
-    const auto avant = trace.lines().filter(QStringLiteral("Free space")).size();
+    // A network share that is not there cannot be made: the error line only.
     EXPECT_FALSE(File_Copy(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("\\\\srv\\share\\A.s48"),
                            sansCreation, fenetre));
     EXPECT_TRUE(
         trace.hasIncident(QStringLiteral("File_Copy: Err: 53 |Folder not found. Source: C:\\Sons\\A.s48  "
-                                         "Target: \\\\srv\\share\\A.s48")));
-    EXPECT_EQ(trace.lines().filter(QStringLiteral("Free space")).size(), avant)
+                                         "Target: \\\\srv\\share\\A.s48")))
+        << trace.incidents().join(u'\n').toStdString();
+    EXPECT_TRUE(trace.lines().filter(QStringLiteral("Free space")).isEmpty())
         << "no free space for a network path";
+    EXPECT_FALSE(QDir(root.hostPath(QStringLiteral("UNC/srv/share"))).exists());
+
+    // A file where a folder of the target should be: the error and the drive's free space.
+    EXPECT_FALSE(File_Copy(QStringLiteral("C:\\Sons\\A.s48"), QStringLiteral("C:\\Sons\\Song.s48\\X.s48"),
+                           sansCreation, fenetre));
+    EXPECT_TRUE(
+        trace.hasIncident(QStringLiteral("Source: C:\\Sons\\A.s48  Target: C:\\Sons\\Song.s48\\X.s48")))
+        << trace.incidents().join(u'\n').toStdString();
+    EXPECT_EQ(trace.lines().filter(QStringLiteral("Free space for C:\\: ")).size(), 1)
+        << trace.lines().join(u'\n').toStdString();
 }
 
 TEST_F(Fichiers, FileRenameAndItsWarnings)
