@@ -564,6 +564,38 @@ void FrmSetup::construireControles()
     });
     ComboMusOptCatAInsLib->on(&vl::ui::Control::Click, [marque](int) { marque(); });
 
+    ComboMethodeLib = tableau<ComboBox>(c, QStringLiteral("ComboMethodeLib"), 5);
+    ComboMethodeCode = tableau<ComboBox>(c, QStringLiteral("ComboMethodeCode"), 5);
+    ComboMethodeOrdre = tableau<ComboBox>(c, QStringLiteral("ComboMethodeOrdre"), 5);
+    ComboMethodeOrdre->on(&vl::ui::Control::Click, [marque](int) { marque(); });
+    ComboMethode = std::make_unique<ComboBox>(c, QStringLiteral("ComboMethode"), liste);
+    ComboMethode->Click = [this] { ComboMethode_Click(); };
+    TexteLibMethode = std::make_unique<TextBox>(c, QStringLiteral("TexteLibMethode"));
+    TexteLibMethode->Change = [this] {
+        const int m = ComboMethode->ListIndex();
+        if (m >= 0 && m < kNbMethodes)
+            PbSLibMethode[static_cast<size_t>(m)] = TexteLibMethode->Text();
+    };
+    TextePlageFin = tableau<TextBox>(c, QStringLiteral("TextePlageFin"), 5);
+
+    auto signature = [] {
+        if (!PbBInModeChargement)
+            PbBChangeSignatures = true;
+    };
+    LabelPrePostSignatureSongId = tableau<vl::ui::Label>(c, QStringLiteral("LabelPrePostSignatureSongId"), 2);
+    LabelPrePostSignatureSongId->on(&vl::ui::Label::Change, [signature](int) { signature(); });
+    LabelPrePostSignatureTitre = tableau<vl::ui::Label>(c, QStringLiteral("LabelPrePostSignatureTitre"), 2);
+    ComboEcranParSujet = tableau<ComboBox>(c, QStringLiteral("ComboEcranParSujet"), 2);
+    ComboEcranParSujet->on(&vl::ui::Control::Click, [this](int i) { ComboEcranParSujet_Click(i); });
+    TexteDureePrePostSignature = std::make_unique<TextBox>(c, QStringLiteral("TexteDureePrePostSignature"));
+    TexteDureePrePostSignature->Change = signature;
+    CheckTetePiedEcran = tableau<CheckBox>(c, QStringLiteral("CheckTetePiedEcran"), 2);
+    for (auto& g : fpSpreadEcranPrePostSignature) {
+        g = std::make_unique<vl::spread::Spread>(SftTabsOptions->containerWidget());
+        g->hide();
+    }
+    CheckTetePiedEcran->on(&vl::ui::Control::Click, [signature](int) { signature(); });
+
     TexteVoix = tableau<TextBox>(c, QStringLiteral("TexteVoix"), 30);
     TexteVoix->on(&TextBox::Change, [marque](int) { marque(); });
     ComboTrancheDeb = tableau<ComboBox>(c, QStringLiteral("ComboTrancheDeb"), 18);

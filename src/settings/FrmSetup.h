@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Menu.h"
+#include "platform/spread/Spread.h"
 #include "platform/ui/SftTabs.h"
 
 #include <QString>
@@ -202,6 +203,35 @@ public:
     std::array<std::array<int16_t, 5>, kNbMethodes> PvIMethodePlageFin{};
     std::array<std::array<QString, 5>, kNbMethodes> PvSMethodeCode{};
     std::array<std::array<int16_t, 5>, kNbMethodes> PvIMethodeOrdre{};
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboMethodeLib;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboMethodeCode;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboMethodeOrdre;
+    std::unique_ptr<vl::ui::ComboBox> ComboMethode;
+    std::unique_ptr<vl::ui::TextBox> TexteLibMethode;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TextePlageFin;
+
+    // Signatures and break filling by subject.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::Label>> LabelPrePostSignatureSongId;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::Label>> LabelPrePostSignatureTitre;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboEcranParSujet;
+    // The code of the filling subject, 5 characters padded with blanks.
+    QString PvSComblageParSujet;
+    std::unique_ptr<vl::ui::TextBox> TexteDureePrePostSignature;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckTetePiedEcran;
+    // Specific pre-signatures, specific post-signatures, break heads and break feet: one row
+    // per day, hour and break (7 x 24 x 8), columns "Clé", "Code", "SongId" (hidden), "Titre".
+    std::array<std::unique_ptr<vl::spread::Spread>, 4> fpSpreadEcranPrePostSignature;
+    // Fills the 8 rows of one hour from its stored text (8 entries of 10 characters), from
+    // the row after RowCounter, and advances RowCounter by 8.
+    void PrePostTetePiedLoad(vl::spread::Spread& Grille, int32_t& RowCounter, const QString& Texte,
+                             int16_t NoBase, int16_t NoStation);
+
+    // The settings that need the open database of the base: optimisation categories and
+    // methods, filling subjects, signature songs. Runs after the base's files are open,
+    // and again after a category is saved or deleted.
+    void InitSettingsVL3AvecPervasive(int16_t NoBase);
+    void ComboMethode_Click();
+    void ComboEcranParSujet_Click(int Index);
 
     // Advertising page: voices, day parts, certificate printing, day lists.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteVoix;

@@ -40,6 +40,52 @@ void etape(const QString& lettre)
 constexpr const char* kPrefixes[kNbTypesSon] = {"000", "JIN", "LIN", "RUB", "INF", "EMI",
                                                 "ANN", "CHR", "SPE", "PRE", "PUB", "000"};
 
+// One signature grid: a row per day, hour and break, its key in the first column.
+void preparerGrilleSignatures(vl::spread::Spread& g)
+{
+    using vl::spread::SpreadHeader;
+    g.setReDraw(false);
+    g.Reset();
+    g.setMaxCols(4);
+    g.setMaxRows(7 * 24 * 8);
+    g.setRowHeaderCols(3);
+    const char* entetes[3] = {"Jour", "Heure", "Ecran"};
+    const double largeurs[3] = {10, 5, 5};
+    for (int k = 0; k < 3; ++k) {
+        g.SetText(SpreadHeader + k, 0, QLatin1String(entetes[k]));
+        g.setColWidth(SpreadHeader + k, largeurs[k]);
+    }
+    const char* colonnes[4] = {"Clé", "Code", "SongId", "Titre"};
+    for (int c = 1; c <= 4; ++c)
+        g.SetText(c, 0, QString::fromUtf8(colonnes[c - 1]));
+    g.setColWidth(4, 30);
+    g.setCol(3);
+    g.setColHidden(true);
+    int ligne = 0;
+    for (int j = 1; j <= 7; ++j) {
+        const QString jour = Libelle(QStringLiteral("Jour"), j, 0);
+        for (int h = 0; h < 24; ++h) {
+            for (int e = 1; e <= 8; ++e) {
+                ++ligne;
+                g.SetText(SpreadHeader + 0, ligne, jour);
+                g.SetText(SpreadHeader + 1, ligne, nn(h) + QStringLiteral("H"));
+                g.SetText(SpreadHeader + 2, ligne, nn(e));
+                g.SetText(1, ligne, nn(j) + nn(h) + nn(e));
+            }
+        }
+    }
+    g.setCol(1);
+    g.setRow(1);
+    g.setCol2(4);
+    g.setRow2(ligne);
+    g.setBlockMode(true);
+    g.setCellType(vl::spread::CellType::StaticText);
+    g.setLock(true);
+    g.setBlockMode(false);
+    g.setProtect(true);
+    g.setReDraw(true);
+}
+
 } // namespace
 
 void FrmSetup::InitGeneral()
@@ -151,6 +197,8 @@ void FrmSetup::InitGeneral()
     // F and G: signature application choices.
     pas([] { etape(QStringLiteral("F")); });
     pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Pre/Post Signatures")); });
+    for (auto& g : fpSpreadEcranPrePostSignature)
+        pas([&] { preparerGrilleSignatures(*g); });
     pas([] { etape(QStringLiteral("G")); });
     for (int i = 0; i < 8; ++i) {
         pas([&] {

@@ -374,6 +374,10 @@ void FrmSetup::SaveSettings()
                 const QString s = QStringLiteral("Diffusion_Optimisation_Methode");
                 EcritureIni(f, s, QStringLiteral("Lib_") + nn(m), PbSLibMethode[static_cast<size_t>(m)]);
                 EcritureIni(f, s, QStringLiteral("Valeur_") + nn(m), valeur);
+                // The settings reader drops the blanks at the start of a value and one pair of
+                // quotes: quoting keeps a blank first code in its place.
+                if (code.startsWith(u' '))
+                    code = QLatin1Char('"') + code + QLatin1Char('"');
                 EcritureIni(f, s, QStringLiteral("Code_") + nn(m), code);
                 EcritureIni(f, s, QStringLiteral("Ordre_") + nn(m), ordre);
             });

@@ -131,6 +131,19 @@ TEST_F(InitGeneralTest, FixedLists)
     EXPECT_EQ((*f.ComboPrePostPubNbEcran)(2).Text(), QStringLiteral("Lundi"));
     EXPECT_EQ(f.ComboTypeJourneeStation->Text(), QStringLiteral("Sur toutes les stations"));
     EXPECT_EQ(AbreviationJour(3), QStringLiteral("MER"));
+    for (auto& g : f.fpSpreadEcranPrePostSignature) {
+        using vl::spread::SpreadHeader;
+        EXPECT_EQ(g->MaxRows(), 1344);
+        EXPECT_EQ(g->MaxCols(), 4);
+        EXPECT_EQ(g->GetText(SpreadHeader + 0, 0), QStringLiteral("Jour"));
+        EXPECT_EQ(g->GetText(1, 0), QString::fromUtf8("Clé"));
+        EXPECT_EQ(g->GetText(SpreadHeader + 0, 1), QStringLiteral("Lundi"));
+        EXPECT_EQ(g->GetText(SpreadHeader + 1, 57), QStringLiteral("07H"));
+        EXPECT_EQ(g->GetText(SpreadHeader + 2, 59), QStringLiteral("03"));
+        EXPECT_EQ(g->GetText(1, 1344), QStringLiteral("072308"));
+        g->setCol(3);
+        EXPECT_TRUE(g->ColHidden());
+    }
 }
 
 } // namespace

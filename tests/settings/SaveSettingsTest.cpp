@@ -121,6 +121,7 @@ TEST_F(SaveSettingsTest, OptimisationGoesThroughTheLocalCopyOfTheSharedFile)
     PbSLibMethode[3] = QStringLiteral("Nuit");
     f.PvIMethodePlageFin[3] = {120, 10, 300, 20, 30};
     f.PvSMethodeCode[3] = {QStringLiteral("00012"), QString(), QStringLiteral("JIN01"), QString(), QString()};
+    f.PvSMethodeCode[4] = {QString(), QStringLiteral("00034"), QString(), QString(), QString()};
     f.PvIMethodeOrdre[3] = {1, 2, 0, 0, 5};
     f.SaveSettings();
 
@@ -139,6 +140,9 @@ TEST_F(SaveSettingsTest, OptimisationGoesThroughTheLocalCopyOfTheSharedFile)
         EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Methode", "Valeur_03"),
                   QStringLiteral("00120000100030000020") + QStringLiteral("03600"));
         EXPECT_TRUE(readLogical(son).contains("\r\nCode_03=00012     JIN01          \r\n"));
+        // A blank first code is kept in its place for the reader, which drops leading blanks.
+        EXPECT_TRUE(readLogical(son).contains("\r\nCode_04=\"     00034               \"\r\n"));
+        EXPECT_EQ(lire(son, "Diffusion_Optimisation_Methode", "Code_04"), QStringLiteral("     00034               "));
         EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Methode", "Ordre_03"), QStringLiteral("12005"));
         EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Methode", "Valeur_00"),
                   QStringLiteral("00000000000000000000") + QStringLiteral("03600"));

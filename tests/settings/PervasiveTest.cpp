@@ -1,0 +1,166 @@
+#include "SettingsTestSupport.h"
+
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Data_Layouts.h"
+
+#include <QProcess>
+
+using namespace vl::settings;
+using namespace vl::core;
+using vl::test::SettingsTest;
+
+namespace {
+
+// The settings kept with the database, on a base made by the empty-base tool.
+class PervasiveTest : public SettingsTest {
+protected:
+    void SetUp() override
+    {
+        setup().Load();
+        const QString outil = QStringLiteral(VL_BINARY_DIR "/tools/vl_create_base");
+        ASSERT_TRUE(QFileInfo::exists(outil)) << "the empty-base tool (target vl_create_base) must be built";
+        PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
+        const QString data = host(PbTBase[0].DossierData);
+        QDir().mkpath(data);
+        QProcess p;
+        p.start(outil, {data, QStringLiteral("1")});
+        p.waitForFinished(60000);
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        PbTBase[0].NbStation = 1;
+        PervasiveOuvertureFichiers(0, 1, 1);
+        ASSERT_TRUE(PbBBaseOuverte[0]);
+    }
+    void TearDown() override
+    {
+        PervasiveFermetureFichiers(0, 1, kNbStationsBTR);
+        ResetDataLayer();
+    }
+    void code(const char* genre, const char* code, const QString& libelle)
+    {
+        RecordCode& r = Current<21>();
+        r.clear();
+        r.kind() = genre;
+        r.code() = code;
+        r.label() = libelle;
+        QString cle = QLatin1String(genre) + QLatin1String(code);
+        BTRieve(0, 2, cle, 0, 21, 1, QStringLiteral("Test:Code"));
+        ASSERT_EQ(PbIStatus, 0);
+    }
+    void morceau(const char* code, const char* titre)
+    {
+        RecordMorceau& m = Current<22>();
+        m.clear();
+        m.code() = code;
+        m.title() = titre;
+        QString cle = QLatin1String(code);
+        BTRieve(0, 2, cle, 0, 22, 1, QStringLiteral("Test:Morceau"));
+        ASSERT_EQ(PbIStatus, 0);
+    }
+    QStringList items(vl::ui::ComboBox& c)
+    {
+        QStringList t;
+        for (int i = 0; i < c.ListCount(); ++i)
+            t << c.List(i);
+        return t;
+    }
+};
+
+TEST_F(PervasiveTest, CategoryListsSubjectsMethodsAndSignatures)
+{
+    code("CATEG", "00012", QStringLiteral("Rock"));
+    code("CATEG", "00003", QStringLiteral("Ballades"));
+    code("CATEG", "JIN01", QStringLiteral("Jingles matin"));
+    code("CATEG", "INF01", QStringLiteral("Infos"));
+    code("THEME", "00007", QStringLiteral("Sport"));
+    code("THEME", "00002", QString());
+    code("GROUP", "00001", QStringLiteral("Pas une catégorie"));
+    morceau("00001234", "Chanson du matin");
+    ecrireIni(configBase("QZ_SON.ini"),
+              {"[Diffusion_Optimisation_Algorithme]", "OPTIM_ALGO_02=\"Ecart 2\",090", "OPTIM_ALGO_02_Avant=4",
+               "OPTIM_ALGO_03=sans guillemets", "[Diffusion_Optimisation_Categorie]", "INS_01=00003", "INS_02=00012",
+               "INS_03=99999", "[Diffusion_Optimisation_Methode]", "Lib_03=Nuit", "Valeur_03=001200000000300",
+               "Ordre_01=12", "Code_03=\"     JIN01\"", "Valeur_04=99999", "[Diffusion_Publicite]",
+               "PRE_SIGNATURE=00001234", "POST_SIGNATURE=00009999", "ComblageParSujet=00007",
+               "DUREE_SIGNATURES=12"});
+    ecrireIni(configBase("QZ_PUB_5.ini"), {"[Pub_Tete_Ecran]", "Actif=1", "MAR_00=SC00003", "[Pub_Pied_Ecran]",
+                                           "LUN_00=SC00003"});
+    ecrireIni(configBase("QZ_PUB_3.ini"),
+              {"[Pub_Pre_Signature_Specifique]", "LUN_07=SM00001234          SC00012   ",
+               "DIM_23=NM00001234SM00009999SC77777", "[Pub_Post_Signature_Specifique]", "LUN_00=SM00001234"});
+    PbBChangeSettings = true;
+    PbBChangeSignatures = true;
+    FrmSetup& f = setup();
+    f.InitSettingsVL3AvecPervasive(0);
+
+    EXPECT_EQ(items((*f.ComboMethodeLib)(4)),
+              (QStringList{"=== Jingle ===", "     Jingles matin", "=== Musique ===", "     Ballades", "     Rock"}));
+    EXPECT_EQ(items((*f.ComboMethodeCode)(0)), (QStringList{"     ", "JIN01", "     ", "00003", "00012"}));
+    EXPECT_EQ(items((*f.ComboMusOptCatAInsLib)(2)), (QStringList{"Ballades", "Rock"}));
+    EXPECT_EQ((*f.ComboMusOptCatAInsId)(1).Text(), QStringLiteral("00012"));
+    EXPECT_EQ((*f.ComboMusOptCatAInsLib)(1).Text(), QStringLiteral("Rock"));
+    EXPECT_EQ((*f.ComboMusOptCatAInsId)(2).ListIndex(), -1);
+
+    EXPECT_EQ((*f.TexteMusOptimisationCategorieLibelle)(2).Text(), QStringLiteral("Ecart 2"));
+    EXPECT_EQ((*f.TexteMusOptimisationCategorieEcart)(2).Text(), QStringLiteral("90"));
+    EXPECT_EQ((*f.TexteMusOptimisationCategorieEcartAvant)(2).Text(), QStringLiteral("4"));
+    EXPECT_EQ((*f.TexteMusOptimisationCategorieEcartApres)(2).Text(), QStringLiteral("-1"));
+    EXPECT_EQ((*f.TexteMusOptimisationCategorieLibelle)(0).Text(), QStringLiteral("Ecart max 030 s"));
+    EXPECT_EQ((*f.TexteMusOptimisationCategorieEcartAvant)(0).Text(), QString());
+    EXPECT_EQ((*f.TexteMusOptimisationCategorieLibelle)(3).Text(), QString()); // no quote and comma: as it was
+
+    EXPECT_EQ(PbSLibMethode[3], QStringLiteral("Nuit"));
+    EXPECT_EQ(PbSLibMethode[0], QString::fromUtf8("Méthode d'optimisation 00"));
+    EXPECT_EQ(f.PvIMethodePlageFin[3], (std::array<int16_t, 5>{120, 10, 300, 20, 30}));
+    EXPECT_EQ(f.PvIMethodePlageFin[0], (std::array<int16_t, 5>{10, 20, 30, 40, 50}));
+    EXPECT_EQ(f.PvIMethodePlageFin[4], (std::array<int16_t, 5>{10, 20, 30, 40, 50})); // 99999 does not fit
+    EXPECT_EQ(f.PvIMethodeOrdre[1], (std::array<int16_t, 5>{1, 2, 0, 0, 0}));
+    EXPECT_EQ(f.PvSMethodeCode[3][1], QStringLiteral("JIN01"));
+    // A blank code takes the first category to insert.
+    EXPECT_EQ(f.PvSMethodeCode[3][0], QStringLiteral("00003"));
+    EXPECT_EQ(f.ComboMethode->ListCount(), 10);
+    EXPECT_EQ(f.ComboMethode->ListIndex(), 0);
+    EXPECT_EQ((*f.ComboMethodeOrdre)(3).Text(), QStringLiteral("0"));
+
+    EXPECT_EQ((*f.LabelPrePostSignatureSongId)(0).Caption(), QStringLiteral("00001234"));
+    EXPECT_EQ((*f.LabelPrePostSignatureTitre)(0).Caption(), QStringLiteral("Chanson du matin"));
+    EXPECT_EQ((*f.LabelPrePostSignatureSongId)(1).Caption(), QString());
+
+    EXPECT_EQ(items((*f.ComboEcranParSujet)(0)), (QStringList{"Aucun", "Sport", "Sujet: 00002"}));
+    EXPECT_EQ((*f.ComboEcranParSujet)(0).Text(), QStringLiteral("Sport"));
+    EXPECT_EQ(f.PvSComblageParSujet, QStringLiteral("00007"));
+    EXPECT_EQ(f.TexteDureePrePostSignature->Text(), QStringLiteral("12"));
+    EXPECT_EQ((*f.CheckTetePiedEcran)(0).Value(), vl::ui::vbChecked);
+    EXPECT_EQ((*f.CheckTetePiedEcran)(1).Value(), vl::ui::vbUnchecked);
+
+    EXPECT_TRUE(PbBChangeSettings);
+    EXPECT_FALSE(PbBChangeSignatures);
+    EXPECT_EQ(readLogical(localBase("QZ_SON.ini")), readLogical(configBase("QZ_SON.ini")));
+
+    // Signature grids: row 57 is Monday, 07 h, break 1; row 1337 Sunday, 23 h, break 1.
+    auto cellules = [&](int grille, int ligne) {
+        auto& g = *f.fpSpreadEcranPrePostSignature[static_cast<size_t>(grille)];
+        return QStringList{g.GetText(1, ligne), g.GetText(2, ligne), g.GetText(3, ligne), g.GetText(4, ligne)};
+    };
+    EXPECT_EQ(cellules(0, 57), (QStringList{"010701", "M", "00001234", "Chanson du matin"}));
+    EXPECT_EQ(cellules(0, 58), (QStringList{"010702", "", "", ""}));
+    EXPECT_EQ(cellules(0, 59), (QStringList{"010703", "C", "00012", "Rock"}));
+    EXPECT_EQ(cellules(0, 1337), (QStringList{"072301", "", "", ""}));
+    EXPECT_EQ(cellules(0, 1338), (QStringList{"072302", "M", "00009999", "Morceau: 00009999"}));
+    EXPECT_EQ(cellules(0, 1339), (QStringList{"072303", "C", "77777", QString::fromUtf8("Catégorie: 77777")}));
+    EXPECT_EQ(cellules(1, 1), (QStringList{"010001", "M", "00001234", "Chanson du matin"}));
+    EXPECT_EQ(cellules(2, 193), (QStringList{"020001", "C", "00003", "Ballades"}));
+    EXPECT_EQ(cellules(3, 1), (QStringList{"010001", "", "", ""})); // the foot is not in use
+}
+
+TEST_F(PervasiveTest, UnknownFillingSubjectKeepsItsCodeAndAucun)
+{
+    code("THEME", "00007", QStringLiteral("Sport"));
+    ecrireIni(configBase("QZ_SON.ini"), {"[Diffusion_Publicite]", "ComblageParSujet=ABC"});
+    setup().InitSettingsVL3AvecPervasive(0);
+    EXPECT_EQ((*setup().ComboEcranParSujet)(0).Text(), QStringLiteral("Aucun"));
+    EXPECT_EQ(setup().PvSComblageParSujet, QStringLiteral("ABC  "));
+    EXPECT_TRUE(items((*setup().ComboMethodeLib)(0)).isEmpty());
+    EXPECT_FALSE(PbBChangeSettings);
+}
+
+} // namespace
