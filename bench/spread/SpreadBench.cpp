@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QStandardItemModel>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -32,8 +33,8 @@ constexpr int kRows = 100000;
 constexpr int kCols = 30;
 constexpr int kPageRows = 40;
 constexpr int kPages = 200;
-const int kRoles[] = {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::TextAlignmentRole,
-                      Qt::FontRole, Qt::CheckStateRole, Qt::DecorationRole};
+const int kRoles[] = {Qt::FontRole, Qt::TextAlignmentRole, Qt::ForegroundRole, Qt::CheckStateRole,
+                      Qt::DecorationRole, Qt::DisplayRole, Qt::BackgroundRole};
 
 // Distinct values each column draws from; the cell texts are built afresh per cell,
 // as a row writer formats them from the record.
@@ -134,14 +135,19 @@ void fillStandard(QStandardItemModel& m, const Texts& texts)
 
 int64_t scrollPages(const QAbstractItemModel& m)
 {
+    // The roles a table view's delegate asks for each cell it paints, in one call.
+    std::array<QModelRoleData, std::size(kRoles)> roles{
+        QModelRoleData(kRoles[0]), QModelRoleData(kRoles[1]), QModelRoleData(kRoles[2]),
+        QModelRoleData(kRoles[3]), QModelRoleData(kRoles[4]), QModelRoleData(kRoles[5]),
+        QModelRoleData(kRoles[6])};
     int64_t answered = 0;
     for (int p = 0; p < kPages; ++p) {
         const int top = int((int64_t(p) * (kRows - kPageRows)) / (kPages - 1));
         for (int r = top; r < top + kPageRows; ++r)
             for (int c = 0; c < kCols; ++c) {
-                const QModelIndex i = m.index(r, c);
-                for (int role : kRoles)
-                    answered += m.data(i, role).isValid();
+                m.multiData(m.index(r, c), roles);
+                for (const QModelRoleData& d : roles)
+                    answered += d.data().isValid();
             }
     }
     return answered;

@@ -105,25 +105,49 @@ int SpreadTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : cols_;
 }
 
-QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
+namespace {
+
+bool answered(int role)
 {
-    // Roles the grid never answers cost nothing: the view asks for them per cell.
     switch (role) {
     case Qt::DisplayRole: case Qt::EditRole: case Qt::CheckStateRole: case Qt::BackgroundRole:
     case Qt::ForegroundRole: case Qt::TextAlignmentRole: case Qt::FontRole: case Qt::ToolTipRole:
-        break;
+        return true;
     default:
-        if (role < CellTypeRole || role > WordWrapRole)
-            return {};
+        return role >= SpreadTableModel::CellTypeRole && role <= SpreadTableModel::WordWrapRole;
     }
+}
+
+}  // namespace
+
+QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
+{
+    // Roles the grid never answers cost nothing: the view asks for them per cell.
+    if (!answered(role) || !index.isValid())
+        return {};
     const SpreadSheet& s = sheet();
     const int c = index.column() + 1, r = index.row() + 1;
     // While repainting is off the view may still know older counts.
-    if (!index.isValid() || c > s.maxCols() || r > s.maxRows())
+    if (c > s.maxCols() || r > s.maxRows())
         return {};
+    return answer(s, c, r, role, s.cellTypeAt(c, r));
+}
+
+void SpreadTableModel::multiData(const QModelIndex& index, QModelRoleDataSpan roles) const
+{
+    // What the view asks to paint one cell, answered with one look at the cell.
+    const SpreadSheet& s = sheet();
+    const int c = index.column() + 1, r = index.row() + 1;
+    const bool inside = index.isValid() && c <= s.maxCols() && r <= s.maxRows();
+    const CellType t = inside ? s.cellTypeAt(c, r) : CellType::Edit;
+    for (QModelRoleData& d : roles)
+        d.setData(inside && answered(d.role()) ? answer(s, c, r, d.role(), t) : QVariant());
+}
+
+QVariant SpreadTableModel::answer(const SpreadSheet& s, int c, int r, int role, CellType t) const
+{
     switch (role) {
     case Qt::DisplayRole: {
-        const CellType t = s.cellTypeAt(c, r);
         if (t == CellType::CheckBox)
             return {};
         if (isNumberType(t))
@@ -135,12 +159,12 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return s.textAt(c, r);
     case Qt::CheckStateRole: {
-        if (s.cellTypeAt(c, r) != CellType::CheckBox)
+        if (t != CellType::CheckBox)
             return {};
-        const QString& t = s.textAt(c, r);
-        if (t == u"1")
+        const QString& v = s.textAt(c, r);
+        if (v == u"1")
             return Qt::Checked;
-        if (t == u"2" && s.attrAt(&CellAttributes::checkType, c, r, 0) == 1)
+        if (v == u"2" && s.attrAt(&CellAttributes::checkType, c, r, 0) == 1)
             return Qt::PartiallyChecked;
         return Qt::Unchecked;
     }
@@ -161,7 +185,6 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
         return {};
     }
     case Qt::TextAlignmentRole: {
-        const CellType t = s.cellTypeAt(c, r);
         const HAlign fallback = t == CellType::CheckBox ? HAlign::Center
                                 : isNumberType(t)      ? HAlign::Right
                                                        : HAlign::Left;
@@ -197,7 +220,7 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
         return n.isEmpty() ? QVariant() : QVariant(n);
     }
     case CellTypeRole:
-        return int(s.cellTypeAt(c, r));
+        return int(t);
     case ComboListRole:
         return s.attrAt(&CellAttributes::comboList, c, r, QString());
     case ComboEditableRole:
@@ -209,7 +232,6 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
     case WordWrapRole:
         return s.attrAt(&CellAttributes::wordWrap, c, r, false);
     case DecPlacesRole: {
-        const CellType t = s.cellTypeAt(c, r);
         return s.attrAt(&CellAttributes::numberDecPlaces, c, r, defaultDecimals(t));
     }
     default:

@@ -5,6 +5,7 @@ namespace vl::spread {
 
 class Spread;
 class SpreadSheet;
+enum class CellType : int;
 struct SheetOptions;
 
 // The view's window on the sheet the user sees: answers the table view from the
@@ -28,6 +29,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roles) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
@@ -42,6 +44,8 @@ public:
     void growRows(int rows);
 
 private:
+    QVariant answer(const SpreadSheet& s, int c, int r, int role, CellType t) const;
+
     Spread* owner_;
     int rows_ = 0;
     int cols_ = 0;
