@@ -1091,6 +1091,28 @@ void Spread::setRowHeadersAutoText(int v)
     changed(Paint);
 }
 
+bool Spread::DisplayColHeaders() const
+{
+    return cur().options.displayColHeaders;
+}
+
+void Spread::setDisplayColHeaders(bool on)
+{
+    cur().options.displayColHeaders = on;
+    changed(Geometry);
+}
+
+bool Spread::DisplayRowHeaders() const
+{
+    return cur().options.displayRowHeaders;
+}
+
+void Spread::setDisplayRowHeaders(bool on)
+{
+    cur().options.displayRowHeaders = on;
+    changed(Geometry);
+}
+
 ScrollBars Spread::scrollBars() const
 {
     return cur().options.scrollBars;
@@ -1401,8 +1423,9 @@ void Spread::applyGeometry()
         if (r <= rows)
             view_->setRowHidden(r - 1, true);
     appliedHiddenRows_ = d.hiddenRows();
-    hHeader_->setVisible(d.colHeaderRows() > 0);
-    vHeader_->setVisible(d.rowHeaderCols() > 0);
+    const SheetOptions& o = sheets_[std::size_t(activeSheet_ - 1)]->options;
+    hHeader_->setVisible(d.colHeaderRows() > 0 && o.displayColHeaders);
+    vHeader_->setVisible(d.rowHeaderCols() > 0 && o.displayRowHeaders);
     QMetaObject::invokeMethod(view_, "updateGeometries");
     syncing_ = was;
 }

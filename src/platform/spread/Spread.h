@@ -39,6 +39,8 @@ struct SheetOptions {
     bool scrollBarExtMode = false;  // shown only when needed
     UserResize userResize = UserResize::Both;
     bool allowMultiBlocks = false;
+    bool displayColHeaders = true;
+    bool displayRowHeaders = true;
     Color selBackColor = 0x8000000D;  // system highlight
     Color selForeColor = 0x8000000E;
     Color grayAreaBackColor = 0x8000000C;
@@ -215,6 +217,11 @@ public:
     void setColHeadersAutoText(int v);
     HeaderAutoText RowHeadersAutoText() const;
     void setRowHeadersAutoText(int v);
+    // Header rows and columns shown or not (their texts stay).
+    bool DisplayColHeaders() const;
+    void setDisplayColHeaders(bool on);
+    bool DisplayRowHeaders() const;
+    void setDisplayRowHeaders(bool on);
     ScrollBars scrollBars() const;
     void setScrollBars(int v);
     bool ScrollBarExtMode() const;

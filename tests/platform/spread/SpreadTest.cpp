@@ -555,6 +555,10 @@ TEST(Spread, PaintsCellsHeadersAndChecksAsSet)
     EXPECT_NE(at(split - 1, 16 + 8), at(split - 6, 16 + 8));
     EXPECT_EQ(h->height(), 32);  // two header rows of 240 twips
     EXPECT_EQ(g.view()->verticalHeader()->width(), 80);  // two header columns of 600 twips
+    g.setDisplayRowHeaders(false);
+    EXPECT_TRUE(g.view()->verticalHeader()->isHidden());
+    EXPECT_FALSE(g.view()->horizontalHeader()->isHidden());
+    EXPECT_EQ(g.GetText(0, 0), QStringLiteral("Passages"));  // hidden, not lost
 }
 
 TEST(Spread, BlocksGoThroughTheClipboardAsTabSeparatedLines)
