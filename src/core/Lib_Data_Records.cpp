@@ -68,20 +68,20 @@ void RecordBuffer::writeStored(uint8_t* out, std::size_t size) const
 {
     std::memset(out, 0, size);
     const uint8_t* p = data();
-    for (const Field& f : fields()) {
-        if (f.kind == Kind::Gap || f.offset >= size)
-            continue;
-        std::memcpy(out + f.offset, p + f.offset, std::min<std::size_t>(f.width, size - f.offset));
+    for (const Run& r : runs()) {
+        if (r.offset >= size)
+            break;
+        std::memcpy(out + r.offset, p + r.offset, std::min<std::size_t>(r.length, size - r.offset));
     }
 }
 
 void RecordBuffer::readStored(const uint8_t* in, std::size_t size)
 {
     uint8_t* p = data();
-    for (const Field& f : fields()) {
-        if (f.kind == Kind::Gap || f.offset >= size)
-            continue;
-        std::memcpy(p + f.offset, in + f.offset, std::min<std::size_t>(f.width, size - f.offset));
+    for (const Run& r : runs()) {
+        if (r.offset >= size)
+            break;
+        std::memcpy(p + r.offset, in + r.offset, std::min<std::size_t>(r.length, size - r.offset));
     }
 }
 

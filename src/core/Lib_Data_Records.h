@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <vector>
 
 // Fixed-layout records: every record type is the byte image the engine stores, described
 // by one table of fields (offset, width, count, kind) from which the accessors are made.
@@ -116,6 +117,27 @@ template <typename T> T readNumber(const uint8_t* p)
     return v;
 }
 
+// A run of member bytes without a gap, as the stored image copies it.
+struct Run {
+    uint16_t offset;
+    uint16_t length;
+};
+
+// The runs of a field table: consecutive members merged, gaps and fillers left out.
+template <std::size_t N> std::vector<Run> membersRuns(const std::array<Field, N>& fields)
+{
+    std::vector<Run> runs;
+    for (const Field& f : fields) {
+        if (f.kind == Kind::Gap)
+            continue;
+        if (!runs.empty() && runs.back().offset + runs.back().length == f.offset)
+            runs.back().length = static_cast<uint16_t>(runs.back().length + f.width);
+        else
+            runs.push_back({f.offset, f.width});
+    }
+    return runs;
+}
+
 // What every record type offers the engine-call routines.
 class RecordBuffer {
 public:
@@ -124,6 +146,7 @@ public:
     virtual const uint8_t* data() const = 0;
     virtual uint16_t length() const = 0;
     virtual std::span<const Field> fields() const = 0;
+    virtual std::span<const Run> runs() const = 0;
 
     // An empty record: blanks in every text member, zeros elsewhere.
     void clear();
@@ -145,6 +168,11 @@ public:
     uint8_t* data() override { return bytes_.data(); }
     const uint8_t* data() const override { return bytes_.data(); }
     uint16_t length() const override { return Len; }
+    std::span<const Run> runs() const override
+    {
+        static const std::vector<Run> r = membersRuns(Self::kFields);
+        return r;
+    }
 
 protected:
     void initBlank()
