@@ -1,3 +1,4 @@
+#include "UtilitairesTest.h"
 #include "core/Globals.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
@@ -5,7 +6,6 @@
 #include "platform/clock/Clock.h"
 #include "platform/text/Cp1252.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -15,27 +15,9 @@ using namespace vl::core;
 
 namespace {
 
-// The answer of a small Python program: the second oracle for the calendar and text forms.
-QString python(const QString& program)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), program});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 QDateTime dt(int y, int m, int d, int h = 0, int mi = 0, int s = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, mi, s));
-}
-
-QString codes(std::initializer_list<int> list)
-{
-    QString s;
-    for (int c : list)
-        s += QChar(vl::text::cp1252ToUnicode(static_cast<uint8_t>(c)));
-    return s;
 }
 
 } // namespace
@@ -219,14 +201,13 @@ TEST(Conversion, DetermineNoSemaineIsTheIsoWeekCheckedAgainstPython)
     EXPECT_EQ(DetermineNoSemaine(dt(2024, 1, 1)), 1);
     EXPECT_EQ(DetermineNoSemaine(dt(2021, 1, 1)), 53);
     // Every day around the turns of the years 1998 to 2031, against Python's ISO calendar.
-    const QString out =
-        python(QStringLiteral("import datetime as d\n"
-                              "for y in range(1998, 2032):\n"
-                              "  for k in range(-10, 11):\n"
-                              "    x = d.date(y, 1, 1) + d.timedelta(days=k)\n"
-                              "    print(x.isoformat(), x.isocalendar()[1])\n"
-                              "  x = d.date(y, 6, 30); print(x.isoformat(), x.isocalendar()[1])\n"));
-    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = vl::test::pythonLines(
+        QStringLiteral("import datetime as d\n"
+                       "for y in range(1998, 2032):\n"
+                       "  for k in range(-10, 11):\n"
+                       "    x = d.date(y, 1, 1) + d.timedelta(days=k)\n"
+                       "    print(x.isoformat(), x.isocalendar()[1])\n"
+                       "  x = d.date(y, 6, 30); print(x.isoformat(), x.isocalendar()[1])\n"));
     ASSERT_GT(lines.size(), 700);
     for (const QString& line : lines) {
         const QStringList parts = line.split(u' ');
@@ -272,12 +253,11 @@ TEST(Conversion, GetGUIDHasTheFormPythonReadsAsVersion4)
     }
     EXPECT_EQ(seen.size(), 20);
     // Python's uuid module reads each back unchanged, as an RFC 4122 version 4 identifier.
-    const QString out =
-        python(QStringLiteral("import uuid,sys\nfor g in sys.argv[1:] or %1:\n"
-                              "  u = uuid.UUID(g)\n"
-                              "  print(str(u).upper() == g, u.version, u.variant == uuid.RFC_4122)\n")
-                   .arg(QStringLiteral("['") + guids.join(QStringLiteral("','")) + QStringLiteral("']")));
-    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = vl::test::pythonLines(
+        QStringLiteral("import uuid,sys\nfor g in sys.argv[1:]:\n"
+                       "  u = uuid.UUID(g)\n"
+                       "  print(str(u).upper() == g, u.version, u.variant == uuid.RFC_4122)\n"),
+        guids);
     ASSERT_EQ(lines.size(), 20);
     for (const QString& line : lines)
         EXPECT_EQ(line, QStringLiteral("True 4 True"));
@@ -286,9 +266,9 @@ TEST(Conversion, GetGUIDHasTheFormPythonReadsAsVersion4)
 TEST(Conversion, MKLAndCVLPackInBase255)
 {
     const std::pair<int32_t, QString> cases[] = {
-        {300, codes({45, 1, 0, 0})}, {400, codes({145, 1, 0, 0})},
-        {255, codes({0, 1, 0, 0})},  {2147483647, codes({127, 129, 130, 129})},
-        {-5, codes({0, 0, 0, 0})},   {0, codes({0, 0, 0, 0})},
+        {300, vl::test::octets({45, 1, 0, 0})}, {400, vl::test::octets({145, 1, 0, 0})},
+        {255, vl::test::octets({0, 1, 0, 0})},  {2147483647, vl::test::octets({127, 129, 130, 129})},
+        {-5, vl::test::octets({0, 0, 0, 0})},   {0, vl::test::octets({0, 0, 0, 0})},
     };
     for (const auto& [n, packed] : cases) {
         EXPECT_EQ(MKL(n), packed) << n;
@@ -305,9 +285,9 @@ TEST(Conversion, CVLReportsEachOverflowAndMissingCharacter)
     EXPECT_EQ(CVL(QStringLiteral("AB")), 65 + 66 * 255) << "missing characters count as code 0";
     EXPECT_EQ(reportedErrors().size(), before + 2);
     // A fourth character of code 130 overflows its term, which counts as 0.
-    EXPECT_EQ(CVL(codes({1, 0, 0, 130})), 1);
+    EXPECT_EQ(CVL(vl::test::octets({1, 0, 0, 130})), 1);
     // 129 in the fourth place and enough below it passes the 32-bit limit: 0.
-    EXPECT_EQ(CVL(codes({254, 254, 254, 129})), 0);
+    EXPECT_EQ(CVL(vl::test::octets({254, 254, 254, 129})), 0);
     EXPECT_EQ(reportedErrors().size(), before + 4);
     EXPECT_TRUE(reportedErrors().last().contains(QStringLiteral("Lib_Systeme:CVL")));
 }
@@ -370,12 +350,11 @@ TEST(Conversion, GetGlobalTimeStringWritesFeedDates)
                   .arg(std::abs(off) % 60, 2, 10, QLatin1Char('0')));
 
     // Python's e-mail date writer agrees on every day name and month of a leap year.
-    const QString out = python(QStringLiteral(
+    const QStringList lines = vl::test::pythonLines(QStringLiteral(
         "import datetime as d, email.utils as e\n"
         "for k in range(0, 366, 7):\n"
         "  x = d.datetime(2024, 1, 1, 23, 59, 0, tzinfo=d.timezone.utc) + d.timedelta(days=k)\n"
         "  print(x.strftime('%Y-%m-%d'), e.format_datetime(x, usegmt=True))\n"));
-    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 53);
     for (const QString& line : lines) {
         const QDate date = QDate::fromString(line.left(10), Qt::ISODate);

@@ -1,4 +1,4 @@
-#include "UtilitairesTrace.h"
+#include "UtilitairesTest.h"
 #include "core/Lib_Public_Fichier.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "platform/fs/FileSystem.h"

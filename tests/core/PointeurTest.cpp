@@ -1,4 +1,4 @@
-#include "UtilitairesTrace.h"
+#include "UtilitairesTest.h"
 #include "core/Edition.h"
 #include "core/Lib_Public_Pointeur.h"
 #include "support/TempRoot.h"
@@ -115,36 +115,14 @@ TEST(PointeurCoherence, SoundEditionKeepsTheWideMarginForMessages)
 
 namespace {
 
-class PointeurBase : public ::testing::Test {
+class PointeurBase : public vl::test::BaseDeTest {
 protected:
-    void SetUp() override
-    {
-        ResetDataLayer();
-        resetTraceLog();
-        InitGeneralData();
-        PbBCatalogueCharge = true;
-        PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
-        PbTBase[0].NbStation = 2;
-        QDir().mkpath(root.hostPath(QStringLiteral("C/Velmora/Data")));
-        for (int16_t station : {1, 2}) {
-            InitStructureFichierBTR(kFichier, true);
-            CreationStructureVide(PbTBase[0].DossierData + NomFichierBTR(kFichier, station - 1));
-            FichierPervasiveOuvrir(0, station, station, kFichier, 0);
-            ASSERT_TRUE(PbBFichierOuvert[0][station][kFichier]) << station;
-        }
-        PbBUtilitairesEnCours = true; // the test's writes keep no change journal
-    }
-    void TearDown() override
-    {
-        FichierPervasiveFermer(0, 1, 2, kFichier);
-        PbBUtilitairesEnCours = false;
-        ResetDataLayer();
-    }
+    PointeurBase() : BaseDeTest({kFichier}, 2) {}
+
     // Every record of a station's file, as the sqlite3 tool reads the stored bytes.
     QStringList enregistrements(int16_t station) const
     {
-        const QString fichier =
-            vl::paths::toHost(PbTBase[0].DossierData + NomFichierBTR(kFichier, station - 1));
+        const QString fichier = fichierHote(kFichier, station);
         QProcess p;
         p.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), fichier,
                                             QStringLiteral("SELECT hex(data) FROM rec ORDER BY id;")});
@@ -164,10 +142,6 @@ protected:
     }
 
     static constexpr int16_t kFichier = 31;
-    vl::test::TempRoot root;
-    vl::test::TraceCapture trace;
-    vl::process::RecordingTermination termination;
-    vl::process::ScopedTermination scopedTermination{termination};
 };
 
 const QString kSon = QStringLiteral("01234567");

@@ -1,4 +1,4 @@
-#include "UtilitairesTrace.h"
+#include "UtilitairesTest.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Systeme_Programme.h"
 #include "platform/paths/Paths.h"

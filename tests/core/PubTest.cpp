@@ -1,4 +1,4 @@
-#include "UtilitairesTrace.h"
+#include "UtilitairesTest.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
@@ -86,29 +86,10 @@ TEST(Pub, MessageLabel)
 namespace {
 
 // The sound table of a base on the real record engine.
-class PubSons : public ::testing::Test {
+class PubSons : public vl::test::BaseDeTest {
 protected:
-    void SetUp() override
-    {
-        ResetDataLayer();
-        resetTraceLog();
-        InitGeneralData();
-        PbBCatalogueCharge = true;
-        PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
-        PbTBase[0].NbStation = 1;
-        QDir().mkpath(root.hostPath(QStringLiteral("C/Velmora/Data")));
-        InitStructureFichierBTR(kFichier, true);
-        CreationStructureVide(PbTBase[0].DossierData + NomFichierBTR(kFichier, 0));
-        FichierPervasiveOuvrir(0, 1, 1, kFichier, 0);
-        ASSERT_TRUE(PbBFichierOuvert[0][1][kFichier]);
-        PbBUtilitairesEnCours = true;
-    }
-    void TearDown() override
-    {
-        FichierPervasiveFermer(0, 1, 1, kFichier);
-        PbBUtilitairesEnCours = false;
-        ResetDataLayer();
-    }
+    PubSons() : BaseDeTest({kFichier}, 1) {}
+
     void ajoute(const QString& son, const QString& cle, const QString& libelle)
     {
         RecordMagnetophone& r = Current<26>();
@@ -136,10 +117,6 @@ protected:
     }
 
     static constexpr int16_t kFichier = 26;
-    vl::test::TempRoot root;
-    vl::test::TraceCapture trace;
-    vl::process::RecordingTermination termination;
-    vl::process::ScopedTermination scopedTermination{termination};
 };
 
 } // namespace

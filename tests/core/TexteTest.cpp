@@ -1,34 +1,14 @@
+#include "UtilitairesTest.h"
 #include "core/Lib_Public_Texte.h"
 #include "core/Lib_Systeme_Texte.h"
 #include "platform/text/Cp1252.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace vl::core;
 
-namespace {
-
-QString octets(std::initializer_list<int> codes)
-{
-    QString s;
-    for (int c : codes)
-        s += QChar(vl::text::cp1252ToUnicode(static_cast<uint8_t>(c)));
-    return s;
-}
-
-// Runs a Python program with the texts as arguments; its output lines, read as UTF-8.
-QStringList python(const QString& program, const QStringList& args = {})
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), program} + args);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-} // namespace
+using vl::test::octets;
+using vl::test::pythonLines;
 
 TEST(Texte, RemoveAccentFoldsAndBlanksPunctuation)
 {
@@ -100,8 +80,8 @@ TEST(Texte, EncodedPagesReadBackAsUtf8ByPython)
     const QString source = QStringLiteral("Pâques à Noël, ça où îles ôté");
     const QByteArray bytes = vl::text::toCp1252(RemplaceLettreAccentuee(source, 0));
     const QStringList out =
-        python(QStringLiteral("import sys\nprint(bytes.fromhex(sys.argv[1]).decode('utf-8'))"),
-               {QString::fromLatin1(bytes.toHex())});
+        pythonLines(QStringLiteral("import sys\nprint(bytes.fromhex(sys.argv[1]).decode('utf-8'))"),
+                    {QString::fromLatin1(bytes.toHex())});
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0], QStringLiteral("Pâques &amp;aagrave; Noël, ça où îles ôté"));
 }
@@ -117,15 +97,15 @@ TEST(Texte, Utf8EncodeSystemAgreesWithPython)
     // bytes the code page leaves undefined stand for the control characters of that number.
     const QStringList texts = {QStringLiteral("Noël & co"), QStringLiteral("Águila – “€” ©™ ÿ"),
                                QStringLiteral("日本 🎵 Ž")};
-    const QStringList out =
-        python(QStringLiteral(
-                   "import sys\n"
-                   "for t in sys.argv[1:]:\n"
-                   "  b = t.encode('utf-8')\n"
-                   "  s = ''.join(chr(x) if x in (0x81,0x8d,0x8f,0x90,0x9d) else bytes([x]).decode('cp1252')"
-                   " for x in b)\n"
-                   "  print(s.replace('& ', 'et ').encode('utf-8').hex())\n"),
-               texts);
+    const QStringList out = pythonLines(
+        QStringLiteral(
+            "import sys\n"
+            "for t in sys.argv[1:]:\n"
+            "  b = t.encode('utf-8')\n"
+            "  s = ''.join(chr(x) if x in (0x81,0x8d,0x8f,0x90,0x9d) else bytes([x]).decode('cp1252')"
+            " for x in b)\n"
+            "  print(s.replace('& ', 'et ').encode('utf-8').hex())\n"),
+        texts);
     ASSERT_EQ(out.size(), texts.size());
     for (qsizetype i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(UTF8_Encode_System(texts[i]), QString::fromUtf8(QByteArray::fromHex(out[i].toLatin1())))

@@ -1,14 +1,21 @@
 #pragma once
 #include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Data_BTRieve_2.h"
+#include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "mainwindow/Frm_Main.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/paths/Paths.h"
+#include "platform/process/Termination.h"
 #include "platform/text/Cp1252.h"
 #include "settings/FrmSetup.h"
+#include "support/TempRoot.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -82,5 +89,76 @@ private:
     vl::interaction::ScriptedInteraction user_;
     vl::interaction::ScopedInteraction scoped_;
 };
+
+// Database files of base 0 on the real record engine, made empty in the data folder of
+// a fresh run root and opened for the stations given; closed again at the end.
+class BaseDeTest : public ::testing::Test {
+protected:
+    BaseDeTest(std::initializer_list<int16_t> fichiers, int16_t stations)
+        : fichiers_(fichiers), stations_(stations)
+    {
+    }
+    void SetUp() override
+    {
+        vl::core::ResetDataLayer();
+        vl::core::resetTraceLog();
+        vl::core::InitGeneralData();
+        vl::core::PbBCatalogueCharge = true;
+        vl::core::PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
+        vl::core::PbTBase[0].NbStation = stations_;
+        QDir().mkpath(root.hostPath(QStringLiteral("C/Velmora/Data")));
+        for (int16_t f : fichiers_)
+            for (int16_t s = 1; s <= stations_; ++s) {
+                vl::core::InitStructureFichierBTR(f, true);
+                vl::core::CreationStructureVide(vl::core::PbTBase[0].DossierData +
+                                                vl::core::NomFichierBTR(f, s - 1));
+                vl::core::FichierPervasiveOuvrir(0, s, s, f, 0);
+                ASSERT_TRUE(vl::core::PbBFichierOuvert[0][s][f]) << f << " " << s;
+            }
+        vl::core::PbBUtilitairesEnCours = true; // the test's own writes keep no change journal
+    }
+    void TearDown() override
+    {
+        for (int16_t f : fichiers_)
+            vl::core::FichierPervasiveFermer(0, 1, stations_, f);
+        vl::core::PbBUtilitairesEnCours = false;
+        vl::core::ResetDataLayer();
+    }
+    // The host path of a station's copy of a file.
+    QString fichierHote(int16_t fichier, int16_t station) const
+    {
+        return vl::paths::toHost(vl::core::PbTBase[0].DossierData +
+                                 vl::core::NomFichierBTR(fichier, station - 1));
+    }
+
+    TempRoot root;
+    TraceCapture trace;
+    vl::process::RecordingTermination termination;
+    vl::process::ScopedTermination scopedTermination{termination};
+
+private:
+    std::vector<int16_t> fichiers_;
+    int16_t stations_;
+};
+
+// The output lines of a Python program given the texts as arguments: the second oracle
+// for calendars, text encodings and identifier forms.
+inline QStringList pythonLines(const QString& program, const QStringList& args = {})
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), program} + args);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Characters given by their Windows-1252 codes.
+inline QString octets(std::initializer_list<int> codes)
+{
+    QString s;
+    for (int c : codes)
+        s += QChar(vl::text::cp1252ToUnicode(static_cast<uint8_t>(c)));
+    return s;
+}
 
 } // namespace vl::test
