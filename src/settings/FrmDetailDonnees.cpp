@@ -4,6 +4,7 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Interface.h"
+#include "core/Lib_Public_Pointeur.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
@@ -109,6 +110,44 @@ void FrmDetailDonnees::Form_KeyDown(int& /*KeyCode*/, int Shift)
     TouchesEnfoncees(static_cast<int16_t>(Shift));
 }
 
+void FrmDetailDonnees::MorceauChargerPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId,
+                                              int32_t SoundDuration, int32_t& FadeInPosition,
+                                              int32_t& FadeInDuration, int32_t& IntroPosition,
+                                              int32_t& FadeOutPosition, int32_t& FadeOutDuration,
+                                              int32_t& StartNextPosition, int32_t& LoopStart, int32_t& LoopEnd,
+                                              int32_t& HookStart, int32_t& HookEnd, int32_t& PlayDuration,
+                                              float& Level, int16_t& NoPeriph, int32_t& SendOnPosition,
+                                              int32_t& Pitch, int32_t& StartEquiPosition)
+{
+    const QString id = QStringLiteral("FrmDetailDonnees:MorceauChargerPointeur");
+    int32_t inutile = 0;
+    using namespace vl::core::pointeur;
+    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, FadeIn, FadeInPosition, FadeInDuration); });
+    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Intro, IntroPosition, inutile); });
+    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, FadeOut, FadeOutPosition, FadeOutDuration); });
+    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, StartNext, StartNextPosition, inutile); });
+    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, StartEqui, StartEquiPosition, inutile); });
+    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Loop, LoopStart, LoopEnd); });
+    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Hook, HookStart, HookEnd); });
+    pas(id, [&] { PtxChargerPointeurLevel(NoBase, NoStation, SongId, Level); });
+    pas(id, [&] { PtxChargerPointeurSend(NoBase, NoStation, SongId, NoPeriph, SendOnPosition); });
+    pas(id, [&] { PtxChargerPointeurPitch(NoBase, NoStation, SongId, Pitch); });
+    pas(id, [&] {
+        PtxChargerPointeurVerifierCoherence(NoBase, SongId, SoundDuration, FadeInPosition, FadeInDuration,
+                                            StartNextPosition, FadeOutPosition, FadeOutDuration);
+    });
+    LoopEnd = LoopStart + LoopEnd;
+    HookEnd = HookStart + HookEnd;
+    int64_t duree = SoundDuration;
+    if (StartNextPosition > 0 && StartNextPosition < SoundDuration)
+        duree = StartNextPosition;
+    else if (FadeOutPosition > 0 && FadeOutPosition < SoundDuration)
+        duree = FadeOutPosition;
+    if (static_cast<int64_t>(FadeInPosition) + FadeInDuration > 0)
+        duree -= static_cast<int64_t>(FadeInPosition) + FadeInDuration;
+    PlayDuration = static_cast<int32_t>(std::max<int64_t>(duree, 0));
+}
+
 QString FrmDetailDonnees::PrioritesLiaisonMinMax(const QString& Texte)
 {
     const double v = vbVal(Texte);
@@ -155,6 +194,20 @@ void FrmDetailDonnees::InitGeneralMus()
                 t.setText(lire(section, prefixe + nn(i), defaut(i)));
             });
     };
+    // The default-rule tree shows each rule's value before its name, with its image.
+    for (int r = 1; r <= kNbRegles; ++r)
+        pas(kMus, [&] {
+            vl::ui::TreeView& tv = *s.TreeViewPrioriteParDefaut;
+            for (const QString& cle : {N2S(r, 3, 0, QStringLiteral("0")), nn(r), QString::number(r)}) {
+                if (!tv.exists(cle))
+                    continue;
+                vl::ui::TreeNode& n = tv.Nodes(cle);
+                const int16_t v = PbIPrioriteParDefaut[static_cast<size_t>(r)];
+                n.setText(nn(v) + QLatin1Char(' ') + n.Text().mid(3));
+                n.setImage(QString::number(v == 0 ? 2 : (v == 1 ? 4 : 7)));
+                break;
+            }
+        });
     liste(*s.TexteMusStrategie, QStringLiteral("Mus_Strategie"), QStringLiteral("Strat_"), 1,
           [](int i) { return QString::fromUtf8("Stratégie ") + QString::number(i); });
 

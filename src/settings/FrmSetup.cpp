@@ -564,6 +564,7 @@ void FrmSetup::construireControles()
     });
     ComboMusOptCatAInsLib->on(&vl::ui::Control::Click, [marque](int) { marque(); });
 
+    TreeViewPrioriteParDefaut = std::make_unique<vl::ui::TreeView>(c, QStringLiteral("TreeViewPrioriteParDefaut"));
     ComboMethodeLib = tableau<ComboBox>(c, QStringLiteral("ComboMethodeLib"), 5);
     ComboMethodeCode = tableau<ComboBox>(c, QStringLiteral("ComboMethodeCode"), 5);
     ComboMethodeOrdre = tableau<ComboBox>(c, QStringLiteral("ComboMethodeOrdre"), 5);

@@ -6,6 +6,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/spread/Spread.h"
 #include "platform/ui/SftTabs.h"
+#include "platform/ui/TreeView.h"
 
 #include <QString>
 #include <QStringList>
@@ -200,6 +201,8 @@ public:
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboMusOptCatAInsLib;
     // Per optimisation method and row: the upper bound of the gap range in seconds, the
     // category code inserted and the insertion order.
+    // The default rule tree: one node per rule, keyed by the rule number.
+    std::unique_ptr<vl::ui::TreeView> TreeViewPrioriteParDefaut;
     std::array<std::array<int16_t, 5>, kNbMethodes> PvIMethodePlageFin{};
     std::array<std::array<QString, 5>, kNbMethodes> PvSMethodeCode{};
     std::array<std::array<int16_t, 5>, kNbMethodes> PvIMethodeOrdre{};

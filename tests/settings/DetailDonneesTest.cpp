@@ -70,6 +70,25 @@ TEST_F(DetailDonneesTest, MusicListsComeFromTheSharedFileThroughTheLocalCopy)
     EXPECT_FALSE(PbBChangeSettings);
 }
 
+TEST_F(DetailDonneesTest, DefaultRuleTreeShowsEachValue)
+{
+    vl::ui::TreeView& tv = *setup().TreeViewPrioriteParDefaut;
+    tv.Add({}, 0, QStringLiteral("Liaison"), QStringLiteral("Liaisons"));
+    tv.Add({}, 0, QStringLiteral("000"), QStringLiteral("-- Groupe"));
+    tv.Add({}, 0, QStringLiteral("012"), QStringLiteral("?? Rotation"));
+    tv.Add({}, 0, QStringLiteral("001"), QStringLiteral("?? Quota"));
+    tv.Add({}, 0, QStringLiteral("075"), QStringLiteral("?? Dernier"));
+    ecrireIni(configBase("QZ_MUS.ini"), {"[Mus_Priorites]", "PRIOR_12=05", "PRIOR_75=01"});
+    detail().InitGeneralMus();
+    EXPECT_EQ(tv.Nodes("012").Text(), QStringLiteral("05 Rotation"));
+    EXPECT_EQ(tv.Nodes("012").Image(), QStringLiteral("7"));
+    EXPECT_EQ(tv.Nodes("001").Text(), QStringLiteral("00 Quota"));
+    EXPECT_EQ(tv.Nodes("001").Image(), QStringLiteral("2"));
+    EXPECT_EQ(tv.Nodes("075").Image(), QStringLiteral("4"));
+    EXPECT_EQ(tv.Nodes("000").Text(), QStringLiteral("-- Groupe"));
+    EXPECT_EQ(tv.Nodes("Liaison").Text(), QStringLiteral("Liaisons"));
+}
+
 TEST_F(DetailDonneesTest, DefaultDayTypeIsBounded)
 {
     struct Cas {

@@ -2,6 +2,7 @@
 
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_Pointeur.h"
 
 #include <QProcess>
 
@@ -161,6 +162,51 @@ TEST_F(PervasiveTest, UnknownFillingSubjectKeepsItsCodeAndAucun)
     EXPECT_EQ(setup().PvSComblageParSujet, QStringLiteral("ABC  "));
     EXPECT_TRUE(items((*setup().ComboMethodeLib)(0)).isEmpty());
     EXPECT_FALSE(PbBChangeSettings);
+}
+
+// Cue points read back from the cue-point file and the play length derived from them.
+TEST_F(PervasiveTest, CuePointsAndPlayLengthOfASong)
+{
+    using namespace vl::core::pointeur;
+    struct Cas {
+        const char* song;
+        int32_t fadeIn, fadeInDuree, startNext, fadeOut, loop, loopDuree;
+        int32_t duree;
+        int32_t attendu;
+    } cas[] = {
+        {"00000001", 0, 0, 0, 0, 0, 0, 200000, 200000},
+        {"00000002", 500, 1000, 180000, 0, 10000, 2500, 200000, 178500},
+        {"00000003", 0, 0, 200000, 150000, 0, 0, 200000, 150000},
+    };
+    FrmDetailDonnees& d = FrmDetailDonnees::instance();
+    for (const Cas& c : cas) {
+        const QString id = QString::fromLatin1(c.song);
+        int16_t zero = 0;
+        int32_t zero32 = 0;
+        if (c.fadeIn || c.fadeInDuree)
+            PtxSauvegarderPointeur(0, 1, id, FadeIn, c.fadeIn, c.fadeInDuree, zero, zero32, zero);
+        if (c.startNext)
+            PtxSauvegarderPointeur(0, 1, id, StartNext, c.startNext, 0, zero, zero32, zero);
+        if (c.fadeOut)
+            PtxSauvegarderPointeur(0, 1, id, FadeOut, c.fadeOut, 0, zero, zero32, zero);
+        if (c.loop)
+            PtxSauvegarderPointeur(0, 1, id, Loop, c.loop, c.loopDuree, zero, zero32, zero);
+        int32_t fi = 9, fid = 9, intro = 9, fo = 9, fod = 9, sn = 9, ls = 9, le = 9, hs = 9, he = 9, play = 9,
+                send = 9, pitch = 9, equi = 9;
+        float level = 9;
+        int16_t periph = 9;
+        d.MorceauChargerPointeur(0, 1, id, c.duree, fi, fid, intro, fo, fod, sn, ls, le, hs, he, play, level, periph,
+                                 send, pitch, equi);
+        EXPECT_EQ(play, c.attendu) << c.song;
+        EXPECT_EQ(ls, c.loop) << c.song;
+        EXPECT_EQ(le, c.loop + c.loopDuree) << c.song;
+        EXPECT_EQ(hs, 0);
+        EXPECT_EQ(he, 0);
+        EXPECT_EQ(intro, 0);
+        EXPECT_FLOAT_EQ(level, 0.0f);
+        EXPECT_EQ(periph, -1);
+        EXPECT_EQ(pitch, 1000000);
+    }
 }
 
 } // namespace
