@@ -119,6 +119,9 @@ QString vbTrim(const QString& text)
 
 int64_t vbRound(double value)
 {
+    // Beyond the 64-bit range (or not a number) the caller's own range check refuses it.
+    if (!(value > -9.2e18 && value < 9.2e18))
+        return value > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(std::nearbyint(value));
 }
 
@@ -172,6 +175,8 @@ QString N2S(double Valeur, int16_t Largeur, int16_t Decimales, const QString& Re
         const QChar fill = Remplissage.isEmpty() ? QChar(u' ') : Remplissage.at(0);
         const double m = std::nearbyint(std::pow(10.0, Decimales));
         double x = (magnitude + 0.005) * m;
+        if (std::isnan(x))
+            raiseVbError(vberr::Overflow);
         if (x > 2147483647.0)
             x = 2147483647.0;
         const int64_t n = vbRound(x);

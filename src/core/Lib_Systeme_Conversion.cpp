@@ -102,6 +102,8 @@ QString GetGlobalTimeString(const QDateTime& Date, int32_t DecalageMinutes, bool
         }
         const QDate jour = d.date();
         const QTime heure = d.time();
+        if (!jour.isValid() || !heure.isValid())
+            raiseVbError(vberr::TypeMismatch);
         texte = QLatin1String(kJours[jour.dayOfWeek() - 1]);
         texte += QStringLiteral("%1 ").arg(jour.day(), 2, 10, QLatin1Char('0'));
         texte += QLatin1String(kMois[jour.month() - 1]) + u' ';

@@ -368,3 +368,22 @@ TEST(Conversion, GetGlobalTimeStringFlrIsTheFloor)
     for (const auto& [x, expected] : cases)
         EXPECT_EQ(GetGlobalTimeString_Flr(x), expected) << x;
 }
+
+TEST(Conversion, ValuesOutsideEveryRangeAreReportedNotUndefined)
+{
+    PbLErrNumber = 0;
+    EXPECT_EQ(N2S(std::nan(""), 5, 0, QStringLiteral("0")), QString());
+    EXPECT_EQ(PbLErrNumber, 6);
+    EXPECT_EQ(N2S(std::numeric_limits<double>::infinity(), 10, 0, QStringLiteral("0")),
+              QStringLiteral("2147483647"));
+    EXPECT_EQ(vbRound(1e300), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(vbRound(-1e300), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(vbVal(QStringLiteral(" -12.5e3x")), -12.5);
+    EXPECT_EQ(vbVal(QStringLiteral("  12ab")), 12);
+    EXPECT_EQ(vbVal(QStringLiteral("ab")), 0);
+    EXPECT_EQ(vbVal(QStringLiteral("1 2 3")), 123) << "blanks are skipped wherever they stand";
+    PbLErrNumber = 0;
+    EXPECT_EQ(GetGlobalTimeString(QDateTime(), 0, true), QString());
+    EXPECT_EQ(PbLErrNumber, 13);
+    EXPECT_EQ(S2D(QStringLiteral("99999999")), DateZero()) << "month 99 of 9999 lies beyond the last date";
+}
