@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -14,11 +13,15 @@
 #include "core/LIB_KWS.h"
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Texte.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Conversion.h"
+#include "core/Lib_Systeme_Fichier.h"
+#include "core/Lib_Systeme_Info.h"
 #include "core/OutilsSysteme.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
@@ -123,19 +126,6 @@ void pousseOperation(int16_t base, const QString& ligne)
     for (int i = kNbDernieresOperations - 1; i > 0; --i)
         liste[i] = liste[i - 1];
     liste[0] = ligne;
-}
-
-// Blanks every character whose 8-bit code is below 32 or above 250, except the French
-// accented letters the keys hold.
-QString& nettoieCle(QString& cle)
-{
-    static const QString garde = QStringLiteral("éèàçûôâëù");
-    for (QChar& c : cle) {
-        const uint8_t code = vl::text::cp1252Code(c);
-        if ((code < 32 || code > 250) && !garde.contains(c))
-            c = QLatin1Char(' ');
-    }
-    return cle;
 }
 
 // One engine call on the file's current record, in its stored form (the engine-call
@@ -327,11 +317,10 @@ void ligneSuppression(int16_t base, int32_t station, const QString& cle)
     const RecordMorceau& m = Current<22>();
     const QString ligne = maintenant.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) +
                           QStringLiteral(" |Station: ") + QString::number(station) + QStringLiteral(" |") +
-                          vl::programName() + QLatin1Char(':') + vl::buildVersionText() +
-                          QStringLiteral(" |Computer: ") + QSysInfo::machineHostName() +
-                          QStringLiteral(" |SongId: ") + cle + QStringLiteral(": ") + m.title().trimmed() +
-                          QStringLiteral("\r\n");
-    const QString chemin = outils::checkRep(PbTBase.at(base).DossierData) + QStringLiteral("Delete_") +
+                          vl::programName() + QLatin1Char(':') + VersionApplication() +
+                          QStringLiteral(" |Computer: ") + ComputerName() + QStringLiteral(" |SongId: ") +
+                          cle + QStringLiteral(": ") + m.title().trimmed() + QStringLiteral("\r\n");
+    const QString chemin = CheckRep(PbTBase.at(base).DossierData) + QStringLiteral("Delete_") +
                            maintenant.toString(QStringLiteral("yyyyMM")) + QStringLiteral(".Log");
     const std::optional<QString> h = outils::host(chemin);
     if (!h)
@@ -555,7 +544,7 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
         if (NoStation < 1)
             NoStation = 1;
         if (!Appelant.trimmed().isEmpty()) {
-            nettoieCle(Cle);
+            ClearChaine(Cle);
             QString ligne;
             ligne.reserve(48 + Cle.size() + Appelant.size());
             ligne.append(QLatin1String("File:")).append(n2(NoFichier)).append(QLatin1String(" Station:"));
@@ -790,7 +779,7 @@ bool fichierExiste(const QString& chemin)
     const QString connus = PbSFichiersConnus;
     if (connus.contains(chemin + QStringLiteral("::"), Qt::CaseInsensitive))
         return true;
-    return outils::fileExists(chemin, true);
+    return File_Exist(chemin, identite("FichierPervasiveOuvrir"), true);
 }
 
 void traceBase(int16_t base, const QString& texte)
@@ -922,7 +911,7 @@ bool OuvertureFichierBTrieve(int16_t NoBase, int16_t NoFichier, const QString& C
                         QStringLiteral("File:") + n2(NoFichier) +
                             (PbIStatus == 12 ? QStringLiteral(" (") + Chemin + QLatin1Char(')') : QString()) +
                             QStringLiteral(" Station:") + QString::number(NoStation) +
-                            QStringLiteral(" OP:00 K:00 [") + nettoieCle(cheminNet) + QLatin1Char(']'));
+                            QStringLiteral(" OP:00 K:00 [") + ClearChaine(cheminNet) + QLatin1Char(']'));
         ErreurBTrieve(NoBase, NoFichier, Chemin, identite("OuvertureFichierBTrieve"), false, false);
     } catch (const std::exception& e) {
         trapError(e, identite("OuvertureFichierBTrieve"));
@@ -956,7 +945,7 @@ void FichierPervasiveOuvrir(int16_t NoBase, int16_t StationDebut, int16_t Statio
 {
     try {
         InitStructureFichierBTR(NoFichier, true);
-        const QString dossier = outils::checkRep(PbTBase.at(NoBase).DossierData);
+        const QString dossier = CheckRep(PbTBase.at(NoBase).DossierData);
         for (int s = std::max<int>(StationDebut, 1); s <= std::min<int>(StationFin, kNbStationsBTR); ++s) {
             try {
                 const QString chemin = dossier + NomFichierBTR(NoFichier, static_cast<int16_t>(s - 1));
@@ -1049,20 +1038,21 @@ void PervasiveOuvertureFichiers(int16_t NoBase, int16_t StationDebut, int16_t St
         }
         // The optional files are recognised by the name the catalogue gives station A's copy.
         const QString dossier = PbTBase[NoBase].DossierData;
-        if (outils::fileExists(dossier + NomFichierBTR(53, 0))) {
+        if (File_Exist(dossier + NomFichierBTR(53, 0), identite("PervasiveOuvertureFichiers"), false)) {
             PbBFichier53Present = true;
             annonceOuverture(QStringLiteral("53"));
             FichierPervasiveOuvrir(NoBase, StationDebut, StationFin, 53, 0);
             annonceOuverture(QStringLiteral("54"));
             FichierPervasiveOuvrir(NoBase, StationDebut, StationFin, 54, 0);
         }
-        if (outils::fileExists(dossier + NomFichierBTR(60, 0))) {
+        if (File_Exist(dossier + NomFichierBTR(60, 0), identite("PervasiveOuvertureFichiers"), false)) {
             PbBFichier60Present = true;
             annonceOuverture(QStringLiteral("60"));
             FichierPervasiveOuvrir(NoBase, StationDebut, StationFin, 60, 0);
         }
         PbBBaseOuverte[NoBase] = true;
-        PbBFichier37Present = outils::fileExists(dossier + NomFichierBTR(37, 0));
+        PbBFichier37Present =
+            File_Exist(dossier + NomFichierBTR(37, 0), identite("PervasiveOuvertureFichiers"), false);
         if (!PbBFichier37Present)
             vl::interaction::current().msgBox(
                 QStringLiteral("Le fichier ZERE037.bt6 n'existe pas dans votre base\r\n\r\n"

@@ -14,6 +14,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Conversion.h"
+#include "core/Lib_Systeme_Info.h"
 #include "mainwindow/Frm_Main.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "platform/clock/Clock.h"
@@ -282,9 +283,8 @@ TEST_F(DatabaseCallTest, DeleteOfASongWritesItsLineFirst)
     moteur_.statuts = {4}; // the engine refuses the delete
     appel(4, QStringLiteral("00000042"), 22, 2);
     const QString attendu = QStringLiteral("2019/12/05 10:11:12 |Station: 2 |") + vl::programName() +
-                            QLatin1Char(':') + vl::buildVersionText() + QStringLiteral(" |Computer: ") +
-                            QSysInfo::machineHostName() +
-                            QStringLiteral(" |SongId: 00000042: Hymne à l'amour\r\n");
+                            QLatin1Char(':') + VersionApplication() + QStringLiteral(" |Computer: ") +
+                            ComputerName() + QStringLiteral(" |SongId: 00000042: Hymne à l'amour\r\n");
     QFile f(root_.hostPath(QStringLiteral("C/Velmora/Data/Delete_201912.Log")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), vl::text::toCp1252(attendu));
