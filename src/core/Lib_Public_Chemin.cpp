@@ -14,10 +14,18 @@ QString identite(const char* procedure)
     return QStringLiteral("Lib_Public:") + QLatin1String(procedure);
 }
 
-// One left-to-right pass that does not look again at what it put in.
-QString retire(QString texte, const QString& motif)
+// The characters that no file system takes become `par`, the last of them being `dernier`
+// (":" in a file name, "," in a folder path); dot runs and "%" go, one left-to-right pass
+// each, so that a name never climbs to a parent folder.
+QString nettoie(const QString& texte, QChar par, QChar dernier)
 {
-    return texte.replace(motif, QString());
+    QString t = texte;
+    for (QChar c : {u'/', u'*', u'?', u'"', u'<', u'>', u'|'})
+        t.replace(c, par);
+    t.replace(dernier, par);
+    for (const char* sequence : {"...", "..", "%"})
+        t.replace(QLatin1String(sequence), QString());
+    return t;
 }
 
 } // namespace
@@ -77,12 +85,7 @@ QString NettoieNomDeFichier(const QString& Nom)
 {
     QString n = Nom;
     try {
-        for (QChar c : {u'/', u'*', u'?', u'"', u'<', u'>', u'|', u':'})
-            n.replace(c, u'_');
-        n = retire(n, QStringLiteral("..."));
-        n = retire(n, QStringLiteral(".."));
-        n = retire(n, QStringLiteral("%"));
-        n = vbTrim(n);
+        n = vbTrim(nettoie(n, u'_', u':'));
     } catch (const std::exception& e) {
         trapError(e, identite("NettoieNomDeFichier"));
     }
@@ -93,11 +96,7 @@ QString NettoieNomDeDossier(const QString& Dossier)
 {
     QString d = Dossier;
     try {
-        for (QChar c : {u'/', u'*', u'?', u'"', u'<', u'>', u'|', u','})
-            d.replace(c, u' ');
-        d = retire(d, QStringLiteral("..."));
-        d = retire(d, QStringLiteral(".."));
-        d = retire(d, QStringLiteral("%"));
+        d = nettoie(d, u' ', u',');
         if (d.size() > 2) {
             // The drive letter and its colon stay as they are.
             const QString lecteur = d.left(2);
