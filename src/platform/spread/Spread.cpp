@@ -221,7 +221,7 @@ void Spread::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     // A bigger view may show the rows the sheet asked to have on top.
-    if (view_ && !(dirty_ & Structure)) {
+    if (view_ && !settling_ && !(dirty_ & Structure)) {
         const bool was = syncing_;
         syncing_ = true;
         applyScroll();
@@ -266,6 +266,22 @@ int Spread::vbKeyCode(int key)
 
 bool Spread::eventFilter(QObject* watched, QEvent* e)
 {
+    if (view_ && watched == view_ && e->type() == QEvent::Show && !settling_) {
+        // Shown for the first time (or again): the view gets its real size in this
+        // turn of the event loop, and only then can it scroll to the sheet's rows.
+        settling_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            settling_ = false;
+            if (!(dirty_ & Structure)) {
+                syncing_ = true;
+                applyScroll();
+                syncing_ = false;
+            }
+            lastTop_ = TopRow();
+            lastLeft_ = LeftCol();
+        }, Qt::QueuedConnection);
+        return false;
+    }
     if (view_ && watched == view_ && e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         emit KeyDown(vbKeyCode(ke->key()), vbShift(ke->modifiers()));
@@ -1578,7 +1594,9 @@ void Spread::ClearSelection()
 
 int Spread::TopRow() const
 {
-    if (addressedIsShown() && !(dirty_ & Structure) && model_->rowCount() > 0) {
+    // Off screen the view has no real size yet: the sheet's own value holds.
+    if (addressedIsShown() && view_->isVisible() && !settling_ && !(dirty_ & Structure) &&
+        model_->rowCount() > 0) {
         const int i = vHeader_->logicalIndexAt(0);
         if (i >= 0 && view_->viewport()->height() > 0)
             return i + 1;
@@ -1598,7 +1616,8 @@ void Spread::setTopRow(int row)
 
 int Spread::LeftCol() const
 {
-    if (addressedIsShown() && !(dirty_ & Structure) && model_->columnCount() > 0) {
+    if (addressedIsShown() && view_->isVisible() && !settling_ && !(dirty_ & Structure) &&
+        model_->columnCount() > 0) {
         const int i = hHeader_->logicalIndexAt(0);
         if (i >= 0 && view_->viewport()->width() > 0)
             return i + 1;
@@ -1648,7 +1667,7 @@ void Spread::ShowCell(int col, int row, ShowPosition position)
 
 void Spread::emitTopLeftIfMoved()
 {
-    if (syncing_)
+    if (syncing_ || settling_)
         return;
     const int top = TopRow(), left = LeftCol();
     if (top == lastTop_ && left == lastLeft_)
@@ -1807,7 +1826,8 @@ bool Spread::GetCellPos(int col, int row, int& left, int& top, int& width, int& 
 {
     const SpreadSheet& d = cur().data;
     const int c = d.normCol(col), r = d.normRow(row);
-    if (!addressedIsShown() || (dirty_ & Structure) || c < 1 || r < 1 || d.colHidden(c) || d.rowHidden(r))
+    if (!addressedIsShown() || !view_->isVisible() || (dirty_ & Structure) || c < 1 || r < 1 ||
+        d.colHidden(c) || d.rowHidden(r))
         return false;
     const QRect cell(view_->columnViewportPosition(c - 1), view_->rowViewportPosition(r - 1),
                      view_->columnWidth(c - 1), view_->rowHeight(r - 1));

@@ -390,6 +390,7 @@ private:
     unsigned dirty_ = 0;
     bool syncing_ = false;
     bool spansQueued_ = false;
+    bool settling_ = false;  // shown, not yet laid out
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int lastTop_ = 1, lastLeft_ = 1;
     int tabStripPolicy_ = 0;

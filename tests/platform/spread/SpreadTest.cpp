@@ -466,7 +466,12 @@ TEST(Spread, ScrollingTopRowLeftColAndTheirEvent)
 {
     Grid t(40, 5000);
     Spread& g = t.g;
+    // Set before the grid is on screen, the position shows once it is.
+    g.setTopRow(50);
+    EXPECT_EQ(g.TopRow(), 50);
     showNow(g);
+    EXPECT_EQ(g.TopRow(), 50);
+    g.setTopRow(1);
     Recorder moved;
     record(g, &Spread::TopLeftChange, moved);
     g.setTopRow(1200);
