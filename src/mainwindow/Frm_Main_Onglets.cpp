@@ -43,9 +43,6 @@ uint64_t ecart(uint64_t depuis)
 
 void noterModificateurs(int Shift)
 {
-    PbBShift = (Shift & 1) != 0;
-    PbBCtrl = (Shift & 2) != 0;
-    PbBAlt = (Shift & 4) != 0;
     vl::core::TouchesEnfoncees(static_cast<int16_t>(Shift));
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Public_Interface.h"
 
 // The main window shell's shared values: start-up, shutdown and the user's choices that
 // the main window keeps for the whole run, with the small routines they need.
@@ -28,7 +30,7 @@ inline int16_t& PbINoInstance = vl::core::PbIInstance;
 // The queued change notices are sent without waiting for their due time.
 extern bool PbBEnvoiUDPImmediat;
 // This workstation reaches the database through a VPN (read here, set by the settings).
-extern bool PbBPosteVPN;
+inline bool& PbBPosteVPN = vl::core::PbBPosteVPN;
 // A sound conversion is running (read here, set by the conversion queue).
 extern bool PbBConversionEnCours;
 // The program's time format.
@@ -41,9 +43,9 @@ extern int16_t PbICoeffLargeur;
 // Number of bases of the site, set when the settings window loads.
 extern int16_t PbINbBase;
 // Modifier keys of the last key event that recorded them.
-extern bool PbBShift;
-extern bool PbBCtrl;
-extern bool PbBAlt;
+inline bool& PbBShift = vl::core::PbBShift;
+inline bool& PbBCtrl = vl::core::PbBCtrl;
+inline bool& PbBAlt = vl::core::PbBAlt;
 
 struct DuplicationMorceau {
     bool Image = false;

@@ -201,11 +201,14 @@ TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
 }
 
 struct PrerequisCase {
+    const char* name;
     bool first;
     bool second;
     const char* version;
     int answer;
 };
+
+void PrintTo(const PrerequisCase& c, std::ostream* os) { *os << c.name; }
 
 class ComposantsManquants : public MainWindowRun, public ::testing::WithParamInterface<PrerequisCase> {};
 
@@ -239,14 +242,20 @@ TEST_P(ComposantsManquants, NameTheVersionToInstallAndStop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ComposantsManquants,
-                         ::testing::Values(PrerequisCase{false, true, "version 3.48 des", vl::interaction::vbNo},
-                                           PrerequisCase{false, false, "version 3.48 des", vl::interaction::vbYes},
-                                           PrerequisCase{true, false, "version 3.49.000 des", vl::interaction::vbNo}));
+                         ::testing::Values(PrerequisCase{"FirstMissing", false, true, "version 3.48 des", vl::interaction::vbNo},
+                                           PrerequisCase{"BothMissingDownload", false, false, "version 3.48 des",
+                                                         vl::interaction::vbYes},
+                                           PrerequisCase{"SecondMissing", true, false, "version 3.49.000 des",
+                                                         vl::interaction::vbNo}),
+                         [](const ::testing::TestParamInfo<PrerequisCase>& i) { return std::string(i.param.name); });
 
 struct LigneCase {
+    const char* name;
     const char* ligne;
     int instance;
 };
+
+void PrintTo(const LigneCase& c, std::ostream* os) { *os << c.name; }
 
 class LigneDeCommande : public MainWindowRun, public ::testing::WithParamInterface<LigneCase> {};
 
@@ -263,8 +272,12 @@ TEST_P(LigneDeCommande, GivesTheInstanceNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LigneDeCommande,
-                         ::testing::Values(LigneCase{"/Instance=3", 3}, LigneCase{"/i=12 /IP=10.0.0.5", 10},
-                                           LigneCase{"/I=0", 1}, LigneCase{"/INSTANCE=4x /I=7", 4},
-                                           LigneCase{"/Wait=3000", 0}, LigneCase{"/IP=192.168.1.2", 0}));
+                         ::testing::Values(LigneCase{"Instance", "/Instance=3", 3},
+                                           LigneCase{"ShortAboveTen", "/i=12 /IP=10.0.0.5", 10},
+                                           LigneCase{"ZeroBecomesOne", "/I=0", 1},
+                                           LigneCase{"LongFormWins", "/INSTANCE=4x /I=7", 4},
+                                           LigneCase{"WaitOnly", "/Wait=3000", 0},
+                                           LigneCase{"AddressOnly", "/IP=192.168.1.2", 0}),
+                         [](const ::testing::TestParamInfo<LigneCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

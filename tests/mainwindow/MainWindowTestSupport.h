@@ -80,6 +80,33 @@ protected:
         resetAll();
         vl::paths::reloadMappings();
         vl::ini::clearCache();
+        createWindowOnce();
+    }
+
+    // The window object lives for the whole process and is created once, as in the
+    // program; each test then runs its creation handler itself. The first load of the
+    // process is a stopped start-up, so that no test depends on running first.
+    void createWindowOnce()
+    {
+        static bool created = false;
+        if (created)
+            return;
+        created = true;
+        {
+        // Its own run root: what the stopped run writes stays out of the test's.
+        TempRoot ailleurs;
+        vl::paths::reloadMappings();
+        vl::ini::clearCache();
+        vl::clock::FakeClock rapide;
+        vl::clock::ScopedClock c(rapide);
+        vl::process::RecordingTermination fin;
+        vl::process::ScopedTermination t(fin);
+        vl::mainwindow::PbBQuitter = true;
+        vl::mainwindow::Frm_Main::instance().Load();
+        resetAll();
+        }
+        vl::paths::reloadMappings();
+        vl::ini::clearCache();
     }
     ~MainWindowRun() override
     {

@@ -88,6 +88,8 @@ const QuitCase kCases[] = {
      true},
 };
 
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+
 class Quitter : public MainWindowRun, public ::testing::WithParamInterface<QuitCase> {
 protected:
     vl::clock::FakeClock clock_{5'000'000, QDateTime(QDate(2026, 1, 5), QTime(9, 0))};
