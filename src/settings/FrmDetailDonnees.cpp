@@ -45,6 +45,133 @@ int64_t nombre(const QString& t)
     return vbRound(vbVal(t));
 }
 
+using Lecteur = std::function<QString(const QString&, const QString&, const QString&)>;
+
+// The rule grids of the music page, strategy by strategy (one sheet each).
+void lireGrillesRegles(FrmSetup& s, const Lecteur& lire)
+{
+    auto strat = [](int st) { return QStringLiteral("STRAT_") + nn(st); };
+
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Priority")); });
+    for (int st = 1; st <= 9; ++st)
+        pas(kMus, [&] {
+            vl::spread::Spread& g = *s.fpSpreadMusPrioriteMAM;
+            g.setSheet(st);
+            for (int h = 12; h <= 23; ++h) {
+                const QString v = vbTrim(lire(QStringLiteral("Mus_Protection_Matin_AM"),
+                                              strat(st) + QLatin1Char('_') + nn(h), QString()));
+                if (v.isEmpty())
+                    continue;
+                const int64_t creneaux = vbRound(v.size() / 2.0);
+                for (int64_t j = 0; j < creneaux; ++j) {
+                    const QString c = v.mid(static_cast<int>(2 * j), 2);
+                    const double x = vbVal(c);
+                    if (vbTrim(c).isEmpty() || x < 0 || x > 11 || x != static_cast<int>(x))
+                        continue;
+                    g.SetText(h - 11, static_cast<int>(x) + 1, QStringLiteral("1"));
+                }
+            }
+        });
+
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: BPM")); });
+    for (int st = 1; st <= 9; ++st)
+        pas(kMus, [&] {
+            vl::spread::Spread& g = *s.fpSpreadMusPrioriteBPM;
+            g.setSheet(st);
+            const QString v = lire(QStringLiteral("Mus_BPM_Variation"), strat(st), QString());
+            for (int k = 1; k <= 5; ++k) {
+                const int p = v.indexOf(QLatin1Char('P') + nn(k));
+                if (p < 0)
+                    continue;
+                g.SetText(1, k, v.mid(p + 4, 3));
+                g.SetText(2, k, v.mid(p + 8, 3));
+            }
+        });
+
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Links")); });
+    const char* tags[5] = {"COU", "PUI", "STY", "TYP", "TEM"};
+    for (int st = 1; st <= 9; ++st)
+        pas(kMus, [&] {
+            vl::spread::Spread& g = *s.fpSpreadMusPrioriteLiaisons;
+            g.setSheet(st);
+            const QString v = lire(QStringLiteral("Mus_Liaison"), strat(st), QString());
+            for (int k = 1; k <= 5; ++k) {
+                const int p = v.indexOf(QLatin1String(tags[k - 1]) + QLatin1Char(':'));
+                if (p < 0)
+                    continue;
+                g.SetText(1, k, FrmDetailDonnees::PrioritesLiaisonMinMax(v.mid(p + 4, 2)));
+                g.SetText(2, k, FrmDetailDonnees::PrioritesLiaisonMinMax(v.mid(p + 7, 2)));
+            }
+        });
+
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Day Before")); });
+    for (int st = 1; st <= 9; ++st)
+        pas(kMus, [&] {
+            vl::spread::Spread& g = *s.fpSpreadMusPrioriteJourAvant;
+            g.setSheet(st);
+            const QString v = lire(QStringLiteral("Mus_Jour_Avant"), strat(st), QString());
+            for (int d = 1; d <= 7; ++d) {
+                const int p = v.indexOf(AbreviationJour(d) + QLatin1Char(':'));
+                if (p < 0)
+                    continue;
+                const QString choisi = v.mid(p + 4, 3);
+                for (int e = 1; e <= 7; ++e) {
+                    if (choisi == AbreviationJour(e)) {
+                        g.SetText(d, 1, Libelle(QStringLiteral("Jour"), e, 0));
+                        break;
+                    }
+                }
+            }
+        });
+
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Afinity")); });
+    for (int t = 0; t < 5; ++t)
+        for (int st = 1; st <= 9; ++st)
+            pas(kMus, [&] {
+                vl::spread::Spread& g = *s.fpSpreadMusPrioriteAffinites[static_cast<size_t>(t)];
+                g.setSheet(st);
+                const QString v = lire(QStringLiteral("Mus_Affinite"),
+                                       strat(st) + QLatin1Char('_') + QLatin1String(tags[t]), QString());
+                for (int a = 1; a <= 5; ++a)
+                    for (int b = 1; b <= 5; ++b) {
+                        const int p = v.indexOf(QStringLiteral("D%1F%2").arg(a).arg(b));
+                        if (p >= 0)
+                            g.SetText(b, a, v.mid(p + 5, 1) == QLatin1String("N") ? QStringLiteral("0")
+                                                                                  : QStringLiteral("1"));
+                    }
+            });
+
+    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Quota")); });
+    const QString sections[2] = {QStringLiteral("Mus_Quotas"), QStringLiteral("Mus_Talents")};
+    auto trois = [](int64_t n) { return n == 0 ? QStringLiteral("   ") : N2S(static_cast<double>(n), 3, 0, QStringLiteral("0")); };
+    for (int q = 0; q < 2; ++q) {
+        vl::spread::Spread& g = *s.fpSpreadMusPrioriteQuotas[static_cast<size_t>(q)];
+        for (int st = 1; st <= 9; ++st) {
+            pas(kMus, [&] {
+                g.setSheet(st);
+                for (int d = 1; d <= 7; ++d) {
+                    const QString v = lire(sections[q], strat(st) + QLatin1Char('_') + AbreviationJour(d), QString());
+                    for (int h = 0; h < 24; ++h) {
+                        int64_t mini = 0, maxi = 100;
+                        const int p = v.indexOf(nn(h) + QLatin1Char(':'));
+                        if (p >= 0) {
+                            mini = vbRound(vbVal(v.mid(p + 3, 3)));
+                            maxi = vbRound(vbVal(v.mid(p + 6, 3)));
+                        }
+                        g.SetText(2 * d - 1, h + 1, trois(mini));
+                        g.SetText(2 * d, h + 1, trois(maxi));
+                    }
+                }
+                g.setActiveSheet(st);
+                if (s.PrioriteChange)
+                    for (int c = 1; c <= g.MaxCols(); ++c)
+                        s.PrioriteChange(q, c, 1);
+            });
+        }
+        pas(kMus, [&] { g.setActiveSheet(1); });
+    }
+}
+
 } // namespace
 
 FrmDetailDonnees& FrmDetailDonnees::instance()
@@ -177,7 +304,7 @@ void FrmDetailDonnees::InitGeneralMus()
 
     QString f;
     pas(kMus, [&] { f = FichierLocalBase(base, QStringLiteral("QZ_MUS.ini")); });
-    auto lire = [&](const QString& section, const QString& cle, const QString& defaut) {
+    const Lecteur lire = [&](const QString& section, const QString& cle, const QString& defaut) {
         return LectureIni(f, section, cle, defaut);
     };
     for (int i = 1; i <= kNbRegles; ++i)
@@ -254,6 +381,8 @@ void FrmDetailDonnees::InitGeneralMus()
             const int64_t v = nombre(lire(QStringLiteral("Mus_Divers"), QStringLiteral("Valeur_") + nn(box.Index()), defaut));
             box.setValue(v == 1 ? vl::ui::vbChecked : (v == 2 ? vl::ui::vbGrayed : vl::ui::vbUnchecked));
         });
+
+    lireGrillesRegles(s, lire);
 
     pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Web")); });
     pas(kMus, [&] {

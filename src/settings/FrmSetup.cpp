@@ -564,6 +564,26 @@ void FrmSetup::construireControles()
     });
     ComboMusOptCatAInsLib->on(&vl::ui::Control::Click, [marque](int) { marque(); });
 
+    auto grille = [this](int lignes, int colonnes) {
+        auto g = std::make_unique<vl::spread::Spread>(SftTabsOptions->containerWidget());
+        g->hide();
+        g->setSheetCount(9);
+        for (int s = 1; s <= 9; ++s) {
+            g->setSheet(s);
+            g->setMaxRows(lignes);
+            g->setMaxCols(colonnes);
+        }
+        g->setSheet(1);
+        return g;
+    };
+    fpSpreadMusPrioriteMAM = grille(12, 12);
+    fpSpreadMusPrioriteBPM = grille(5, 2);
+    fpSpreadMusPrioriteLiaisons = grille(5, 2);
+    fpSpreadMusPrioriteJourAvant = grille(1, 7);
+    for (auto& g : fpSpreadMusPrioriteAffinites)
+        g = grille(5, 5);
+    for (auto& g : fpSpreadMusPrioriteQuotas)
+        g = grille(24, 14);
     TreeViewPrioriteParDefaut = std::make_unique<vl::ui::TreeView>(c, QStringLiteral("TreeViewPrioriteParDefaut"));
     ComboMethodeLib = tableau<ComboBox>(c, QStringLiteral("ComboMethodeLib"), 5);
     ComboMethodeCode = tableau<ComboBox>(c, QStringLiteral("ComboMethodeCode"), 5);

@@ -201,6 +201,18 @@ public:
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboMusOptCatAInsLib;
     // Per optimisation method and row: the upper bound of the gap range in seconds, the
     // category code inserted and the insertion order.
+    // The rule grids of the music page, one sheet per strategy (1 to 9): morning protection
+    // (rows: morning hours 0 to 11, columns: afternoon hours 12 to 23), BPM variation and
+    // links (5 rows, 2 columns), day before (1 row, 7 days), the five affinity grids (5 x 5)
+    // and the two quota grids (24 hours, minimum and maximum of each of the 7 days).
+    std::unique_ptr<vl::spread::Spread> fpSpreadMusPrioriteMAM;
+    std::unique_ptr<vl::spread::Spread> fpSpreadMusPrioriteBPM;
+    std::unique_ptr<vl::spread::Spread> fpSpreadMusPrioriteLiaisons;
+    std::unique_ptr<vl::spread::Spread> fpSpreadMusPrioriteJourAvant;
+    std::array<std::unique_ptr<vl::spread::Spread>, 5> fpSpreadMusPrioriteAffinites;
+    std::array<std::unique_ptr<vl::spread::Spread>, 2> fpSpreadMusPrioriteQuotas;
+    // Recomputes the totals of a column of a quota grid (provided by the music page).
+    std::function<void(int Grille, int Colonne, int Ligne)> PrioriteChange;
     // The default rule tree: one node per rule, keyed by the rule number.
     std::unique_ptr<vl::ui::TreeView> TreeViewPrioriteParDefaut;
     std::array<std::array<int16_t, 5>, kNbMethodes> PvIMethodePlageFin{};

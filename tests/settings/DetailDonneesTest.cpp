@@ -89,6 +89,57 @@ TEST_F(DetailDonneesTest, DefaultRuleTreeShowsEachValue)
     EXPECT_EQ(tv.Nodes("Liaison").Text(), QStringLiteral("Liaisons"));
 }
 
+TEST_F(DetailDonneesTest, RuleGridsPerStrategy)
+{
+    FrmSetup& f = setup();
+    // A cell filled before the read and not named by the file keeps its value.
+    f.fpSpreadMusPrioriteMAM->setSheet(2);
+    f.fpSpreadMusPrioriteMAM->SetText(2, 1, QStringLiteral("x"));
+    ecrireIni(configBase("QZ_MUS.ini"),
+              {"[Mus_Protection_Matin_AM]", "STRAT_01_12=0311", "STRAT_01_13=1299", "STRAT_02_13=   ",
+               "[Mus_BPM_Variation]", "STRAT_01=P01:120/010;P03:090/025;", "[Mus_Liaison]",
+               "STRAT_03=COU:01/20;TEM:07/12;", "[Mus_Jour_Avant]", "STRAT_01=LUN:DIM;MAR:XYZ;",
+               "[Mus_Affinite]", "STRAT_01_PUI=D1F2:N;D2F1:O;", "[Mus_Quotas]",
+               "STRAT_01_MER=00:000100;04:005020;", "[Mus_Talents]", "STRAT_09_DIM=23:001002;"});
+    detail().InitGeneralMus();
+
+    auto cell = [](vl::spread::Spread& g, int sheet, int col, int row) {
+        g.setSheet(sheet);
+        return g.GetText(col, row);
+    };
+    vl::spread::Spread& mam = *f.fpSpreadMusPrioriteMAM;
+    EXPECT_EQ(cell(mam, 1, 1, 4), QStringLiteral("1"));  // 12 h, morning hour 03
+    EXPECT_EQ(cell(mam, 1, 1, 12), QStringLiteral("1")); // 12 h, morning hour 11
+    EXPECT_EQ(cell(mam, 1, 1, 1), QString());
+    for (int r = 1; r <= 12; ++r)
+        EXPECT_EQ(cell(mam, 1, 2, r), QString()) << r; // "12" and "99" are no morning hour
+    EXPECT_EQ(cell(mam, 2, 2, 1), QStringLiteral("x"));
+
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteBPM, 1, 1, 1), QStringLiteral("120"));
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteBPM, 1, 2, 3), QStringLiteral("025"));
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteBPM, 1, 1, 2), QString());
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteLiaisons, 3, 1, 1), QStringLiteral("03"));
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteLiaisons, 3, 2, 1), QStringLiteral("15"));
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteLiaisons, 3, 1, 5), QStringLiteral("07"));
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteLiaisons, 3, 2, 5), QStringLiteral("12"));
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteJourAvant, 1, 1, 1), QStringLiteral("Dimanche"));
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteJourAvant, 1, 2, 1), QString());
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteAffinites[1], 1, 2, 1), QStringLiteral("0"));
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteAffinites[1], 1, 1, 2), QStringLiteral("1"));
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteAffinites[0], 1, 1, 2), QString());
+
+    vl::spread::Spread& quotas = *f.fpSpreadMusPrioriteQuotas[0];
+    EXPECT_EQ(cell(quotas, 1, 5, 1), QStringLiteral("   ")); // Wednesday 00 h: minimum 0
+    EXPECT_EQ(cell(quotas, 1, 6, 1), QStringLiteral("100"));
+    EXPECT_EQ(cell(quotas, 1, 5, 5), QStringLiteral("005"));
+    EXPECT_EQ(cell(quotas, 1, 6, 5), QStringLiteral("020"));
+    EXPECT_EQ(cell(quotas, 1, 5, 6), QStringLiteral("   ")); // no entry for 05 h
+    EXPECT_EQ(cell(quotas, 1, 6, 6), QStringLiteral("100"));
+    EXPECT_EQ(cell(quotas, 4, 14, 24), QStringLiteral("100"));
+    EXPECT_EQ(cell(*f.fpSpreadMusPrioriteQuotas[1], 9, 14, 24), QStringLiteral("002"));
+    EXPECT_EQ(quotas.ActiveSheet(), 1);
+}
+
 TEST_F(DetailDonneesTest, DefaultDayTypeIsBounded)
 {
     struct Cas {
