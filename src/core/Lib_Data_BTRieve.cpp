@@ -1,4 +1,5 @@
 #include "core/Lib_Data_BTRieve.h"
+#include "core/Globals.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,7 +43,7 @@ std::array<std::array<QString, kNbDernieresOperations>, kNbBasesMax> PbSDerniere
 std::array<std::array<QString, kNbFichiersBTR>, kNbBasesMax> PbSLibelleFichier;
 bool PbBTransactionEnCours = false;
 QDateTime PbDDernierAppelBase;
-bool PbBUtilitairesEnCours = false;
+bool& PbBUtilitairesEnCours = PbBUtilitaireEnCours;
 bool PbBSauvegardeCanevas = false;
 bool PbBPosteVPN = false;
 int64_t PbCDerniereActivite = 0;

@@ -36,7 +36,8 @@ extern QDateTime PbDDernierAppelBase;
 // Set by other subsystems around their own work: a maintenance utility or the
 // consolidation runs (no change journal), a running-order template is being saved
 // (journal for station 1 only, messages under file 99).
-extern bool PbBUtilitairesEnCours;
+// The same switch as PbBUtilitaireEnCours (Globals.h), under the name the database call uses.
+extern bool& PbBUtilitairesEnCours;
 extern bool PbBSauvegardeCanevas;
 // The workstation reaches the database through a VPN: recovery after status 3111.
 extern bool PbBPosteVPN;
