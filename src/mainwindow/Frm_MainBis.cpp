@@ -1,9 +1,46 @@
 #include "mainwindow/Frm_MainBis.h"
 
 #include "core/Globals.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Systeme_Info.h"
 #include "mainwindow/Frm_Main.h"
+#include "mainwindow/Lib_Main.h"
+#include "sound/pointeurs/Lib_Pointeurs.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QUdpSocket>
 
 namespace vl::mainwindow {
+
+QString PbSJourPurgeEnregistrements;
+int16_t PbINbEssaisFormatsEntree = 0;
+int32_t PbLTaskDialogBouton = 0;
+int32_t PbLTaskDialogRadioExport = 0;
+int32_t PbLTaskDialogRadio = 0;
+QString PbSCategoriesTimingVersion;
+bool PbBRelancerPreEcoute = false;
+
+namespace {
+
+const QString kForm = QStringLiteral("Frm_MainBis");
+
+QString identite(const char* procedure)
+{
+    return kForm + QLatin1Char(':') + QLatin1String(procedure);
+}
+
+// A handler that the shutdown stops: the first tick after the flag switches its timer off.
+bool arretSiQuitter(vl::ui::Timer& timer)
+{
+    if (!PbBQuitter)
+        return false;
+    timer.setEnabled(false);
+    return true;
+}
+
+}  // namespace
 
 Frm_MainBis& Frm_MainBis::instance()
 {
@@ -13,10 +50,181 @@ Frm_MainBis& Frm_MainBis::instance()
 }
 
 Frm_MainBis::Frm_MainBis()
-    : vl::ui::Form(QStringLiteral("Frm_MainBis")), TimerUDP(*this, QStringLiteral("TimerUDP"), 5000, true),
-      TimerFlash(*this, QStringLiteral("TimerFlash"), 100, false)
+    : vl::ui::Form(QStringLiteral("Frm_MainBis")),
+      TimerMain(*this, QStringLiteral("TimerMain"), 100, true),
+      TimerPtx(*this, QStringLiteral("TimerPtx"), 100, true),
+      TimerConvert(*this, QStringLiteral("TimerConvert"), 500, true),
+      Timer30s(*this, QStringLiteral("Timer30s"), 1000, true),
+      TimerActivite(*this, QStringLiteral("TimerActivite"), 10000, true),
+      TimerUDP(*this, QStringLiteral("TimerUDP"), 5000, true),
+      TimerFlash(*this, QStringLiteral("TimerFlash"), 100, false),
+      TimerFocus(*this, QStringLiteral("TimerFocus"), 200, false),
+      TimerFormat(*this, QStringLiteral("TimerFormat"), 4000, false),
+      LabelCodeMorceau(*this, QStringLiteral("LabelCodeMorceau")),
+      LabelCodeMorceauES(*this, QStringLiteral("LabelCodeMorceauES")),
+      LabelCodeMorceauPreEcoute(*this, QStringLiteral("LabelCodeMorceauPreEcoute")),
+      LabelFichierSonPreEcoute(*this, QStringLiteral("LabelFichierSonPreEcoute")),
+      LabelStreamStatus(*this, QStringLiteral("LabelStreamStatus"), QStringLiteral("1")),
+      LabelPipeStatus(*this, QStringLiteral("LabelPipeStatus"), QStringLiteral("1"))
 {
+    setCaption(QStringLiteral("Blind Main Form"));
+    for (size_t i = 0; i < timerCart_.size(); ++i) {
+        timerCart_[i] = std::make_unique<vl::ui::Timer>(*this, QStringLiteral("TimerCart"), 200, false);
+        timerCart_[i]->setIndex(static_cast<int>(i));
+        labelCartSongId_[i] = std::make_unique<vl::ui::Label>(*this, QStringLiteral("LabelCartSongId"));
+        labelCartSongId_[i]->setIndex(static_cast<int>(i));
+        labelCartSoundFile_[i] = std::make_unique<vl::ui::Label>(*this, QStringLiteral("LabelCartSoundFile"));
+        labelCartSoundFile_[i]->setIndex(static_cast<int>(i));
+        labelCartSoundDuration_[i] =
+            std::make_unique<vl::ui::Label>(*this, QStringLiteral("LabelCartSoundDuration"));
+        labelCartSoundDuration_[i]->setIndex(static_cast<int>(i));
+    }
+    for (size_t i = 0; i < listeSteps_.size(); ++i)
+        listeSteps_[i] = vl::ui::DataList(QStringLiteral("ListeSteps"), i == 3);
+
+    // The players' follow-up and the conversion run are not part of this program yet:
+    // their timers keep the shutdown rule and start-up wait that every handler has.
+    TimerMain.Tick = [this] { arretSiQuitter(TimerMain); };
+    TimerPtx.Tick = [this] {
+        if (vl::core::PbBFrmMainCharge)
+            arretSiQuitter(TimerPtx);
+    };
+    TimerConvert.Tick = [this] {
+        if (vl::core::PbBFrmMainCharge && !arretSiQuitter(TimerConvert))
+            TimerConvert.setEnabled(false);  // nothing to convert: wait for the next order
+    };
+    Timer30s.Tick = [this] { Timer30s_Timer(); };
+    TimerActivite.Tick = [this] { TimerActivite_Timer(); };
+    TimerUDP.Tick = [this] { TimerUDP_Timer(); };
+    TimerFlash.Tick = [this] { TimerFlash_Timer(); };
+    TimerFocus.Tick = [this] { TimerFocus_Timer(); };
+    TimerFormat.Tick = [this] { TimerFormat_Timer(); };
+    LabelCodeMorceau.Change = [this] { LabelCodeMorceau_Change(); };
+    LabelCodeMorceauPreEcoute.Change = [this] { LabelCodeMorceauPreEcoute_Change(); };
+    positionCurseur = [] { return QCursor::pos(); };
+    envoiDatagramme = [this](int16_t index, const QString& adresse, int32_t port, const QString& message) {
+        if (vl::core::PbLVersionWindows == 10)
+            SendDataUDPSocketWrench(index, adresse, port, message);
+        else
+            SendDataUDPSocket(index, adresse, port, message);
+    };
 }
+
+Frm_MainBis::~Frm_MainBis() = default;
+
+vl::ui::DataList& Frm_MainBis::ListeVersionSonCodes(int index)
+{
+    if (index != 0)
+        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
+    return listeVersionSonCodes_[0];
+}
+
+vl::ui::DataList& Frm_MainBis::ListeSteps(int index)
+{
+    if (index < 1 || index > 3)
+        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
+    return listeSteps_[static_cast<size_t>(index)];
+}
+
+vl::ui::DataList& Frm_MainBis::ListeArtisteLibelle(int index)
+{
+    if (index != 0)
+        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
+    return listeArtisteLibelle_[0];
+}
+
+namespace {
+template <class T> T& element(std::array<std::unique_ptr<T>, 8>& a, int index)
+{
+    if (index < 0 || index > 7)
+        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
+    return *a[static_cast<size_t>(index)];
+}
+}  // namespace
+
+vl::ui::Timer& Frm_MainBis::TimerCart(int index) { return element(timerCart_, index); }
+vl::ui::Label& Frm_MainBis::LabelCartSongId(int index) { return element(labelCartSongId_, index); }
+vl::ui::Label& Frm_MainBis::LabelCartSoundFile(int index) { return element(labelCartSoundFile_, index); }
+vl::ui::Label& Frm_MainBis::LabelCartSoundDuration(int index)
+{
+    return element(labelCartSoundDuration_, index);
+}
+
+void Frm_MainBis::reinitialiser()
+{
+    FocusEnCours = false;
+    FlashEtat = false;
+    ActiviteEnCours = false;
+    DernierCurseurX = 0;
+    DernierCurseurY = 0;
+    JourPurgeSonsTemporaires.clear();
+    JourMAJDureesPiles.clear();
+    premierTick30s_ = true;
+    RequeteWebLancee = false;
+    ReponseWebRecue = false;
+    ReponseWebOK = false;
+    ErreurWeb.clear();
+    verificationEnCours_ = false;
+    envoiEnCours_ = false;
+    ListeUDP.Clear();
+    ListeDeleteFiles.Clear();
+    ListeLogPointeurs.Clear();
+    ListeLogPointeurs.setTag(QString());
+    Timer30s.setInterval(1000);
+    TimerUDP.setInterval(5000);
+    PbSJourPurgeEnregistrements.clear();
+    PbINbEssaisFormatsEntree = 0;
+    PbSCategoriesTimingVersion.clear();
+    PbBRelancerPreEcoute = false;
+}
+
+// ---- Form events -------------------------------------------------------------------------------
+
+void Frm_MainBis::Form_Load()
+{
+    // Nothing to prepare: every control exists from construction, so whichever module
+    // touches the form first finds it complete.
+}
+
+void Frm_MainBis::Form_Unload(bool& Cancel)
+{
+    (void)Cancel;
+    if (vl::core::PbLVersionWindows == 10) {
+        for (QUdpSocket* s : socketWrenchUDP_) {
+            try {
+                if (!s || s->state() != QAbstractSocket::ConnectedState)
+                    continue;
+                s->disconnectFromHost();
+                if (s->state() == QAbstractSocket::UnconnectedState || s->waitForDisconnected(1000))
+                    vl::core::TraceLog(-1, -1, -1, QStringLiteral("UDP: SocketWrenchUDP.Disconnect: True"));
+                else
+                    vl::core::TraceLog(-1, -1, -1,
+                                       QStringLiteral("Err: UDP: SocketWrenchUDP.Disconnect: ")
+                                           + QString::number(static_cast<int>(s->error())) + QStringLiteral(": ")
+                                           + s->errorString());
+            } catch (const std::exception& e) {
+                vl::core::trapError(e, identite("Form_Unload"));
+            }
+        }
+    }
+    for (vl::ui::Timer* t : {&TimerMain, &TimerPtx, &TimerConvert, &Timer30s, &TimerActivite, &TimerUDP,
+                             &TimerFlash, &TimerFocus, &TimerFormat})
+        t->setEnabled(false);
+    for (auto& t : timerCart_)
+        t->setEnabled(false);
+}
+
+void Frm_MainBis::Form_KeyDown(int& KeyCode, int Shift)
+{
+    try {
+        Frm_Main::instance().GestionClavier(static_cast<int16_t>(KeyCode), static_cast<int16_t>(Shift),
+                                            identite("Form_KeyDown"));
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, identite("Form_KeyDown"));
+    }
+}
+
+// ---- Incidents, flash and focus ----------------------------------------------------------------
 
 int16_t Frm_MainBis::CheckIncidents(int index) const
 {
@@ -29,19 +237,117 @@ void Frm_MainBis::CocherCheckIncidents(int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= checkIncidents_.size())
         index = 0;
-    checkIncidents_[static_cast<size_t>(index)] = 1;
+    int16_t& v = checkIncidents_[static_cast<size_t>(index)];
+    // A box already ticked raises no click: the ticks between two handlings count as one.
+    if (v == 1)
+        return;
+    v = 1;
     CheckIncidents_Click(index);
 }
 
 void Frm_MainBis::CheckIncidents_Click(int index)
 {
-    if (checkIncidents_[static_cast<size_t>(index)] == 0)
+    const QString id = identite("CheckIncidents_Click");
+    if (PbBQuitter)
         return;
-    if (vl::core::PbBFrmMainCharge)
-        Frm_Main::instance().AlarmeIncident();
-    else
+    int16_t& v = checkIncidents_[static_cast<size_t>(index)];
+    if (v != 1)
+        return;
+    Frm_Main& main = Frm_Main::instance();
+    if (vl::core::PbBFrmMainCharge) {
+        try {
+            main.AlarmeIncident();
+        } catch (const std::exception& e) {
+            vl::core::trapError(e, id);
+        }
+    } else {
+        try {
+            main.setCaption(QStringLiteral("Err: ") + Frm_Main::CaptionSansErreur());
+        } catch (const std::exception& e) {
+            vl::core::trapError(e, id);
+        }
+        TimerFlash.setEnabled(!PbBQuitter);
         CheckIncidentsFeuilleNonChargee = 1;
-    checkIncidents_[static_cast<size_t>(index)] = 0;
+    }
+    v = 0;
+}
+
+void Frm_MainBis::TimerFocus_Timer()
+{
+    if (PbBQuitter) {
+        TimerFocus.setEnabled(false);
+        FocusEnCours = false;
+        return;
+    }
+    if (FocusEnCours)
+        return;
+    FocusEnCours = true;
+    try {
+        TimerFocus.setEnabled(false);
+        vl::sound::SetFocusFrm_Main();
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, identite("TimerFocus_Timer"));
+    }
+    FocusEnCours = false;
+}
+
+void Frm_MainBis::TimerFlash_Timer()
+{
+    if (arretSiQuitter(TimerFlash))
+        return;
+    try {
+        FlashEtat = !FlashEtat;
+        // The hidden form's own caption is what the system flashes; the main window's
+        // caption carries the "Err: " mark. Asking for the user's attention is the
+        // nearest the desktop offers to an inverted caption.
+        if (FlashEtat && isVisible())
+            QApplication::alert(this, 0);
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, identite("TimerFlash_Timer"));
+    }
+}
+
+// ---- Sound labels ----------------------------------------------------------------------------
+
+void Frm_MainBis::LabelCodeMorceau_Change()
+{
+    using vl::sound::DernierSonEditeur;
+    using vl::sound::SonEnEdition;
+    const QString id = identite("LabelCodeMorceau_Change");
+    try {
+        if (ListeLogPointeurs.ListCount() > 0 && !ListeLogPointeurs.Tag().trimmed().isEmpty()) {
+            vl::sound::FlushLogEditeur();
+            if (!DernierSonEditeur.Code.trimmed().isEmpty())
+                UDPAddSonEtMAJTimingSurVersion(DernierSonEditeur.Code, DernierSonEditeur.Categorie, id);
+        }
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, id);
+    }
+    ListeLogPointeurs.setTag(SonEnEdition.FichierLog);
+    DernierSonEditeur.Code = SonEnEdition.Code;
+    DernierSonEditeur.Categorie = SonEnEdition.Categorie;
+    DernierSonEditeur.FichierSon = SonEnEdition.FichierSon;
+}
+
+void Frm_MainBis::LabelCodeMorceauPreEcoute_Change()
+{
+    // Nothing plays a pre-listening in this program yet, so there is never one to stop
+    // and start again on the new song.
+    PbBRelancerPreEcoute = false;
+}
+
+// ---- Shared question dialog ----------------------------------------------------------------
+
+void Frm_MainBis::TaskDialog_ButtonClicked(int32_t Id, bool& Close)
+{
+    PbLTaskDialogBouton = Id;
+    Close = true;
+}
+
+void Frm_MainBis::TaskDialog_RadioButtonClicked(int32_t Id)
+{
+    PbLTaskDialogRadioExport = Id;
+    PbLTaskDialogRadio = Id;
 }
 
 }  // namespace vl::mainwindow

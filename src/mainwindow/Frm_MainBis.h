@@ -1,43 +1,204 @@
 #pragma once
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataList.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
 
+#include <QPoint>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+
+class QUdpSocket;
 
 namespace vl::mainwindow {
 
-// The hidden background form that lives for the whole run: it carries the timers, the
-// work lists and the incident boxes, one per base.
+// The hidden background form that lives for the whole run: it carries the program's
+// periodic timers, the shared work lists, the labels and boxes other modules use as
+// signals, the UDP sockets of the change notices and the latest-version check. It is
+// loaded once at start-up and never shown.
 class Frm_MainBis : public vl::ui::Form {
 public:
     static Frm_MainBis& instance();
+    ~Frm_MainBis() override;
 
+    // ---- Trace lines waiting for the day's file -------------------------------------------
     QStringList ListeLogTemp;
 
-    // Ticks the base's incident box: its click raises the alarm on the main window and
-    // unticks it again.
+    // ---- Incident boxes ---------------------------------------------------------------------
+    // Ticks the base's incident box: its click marks the main window and unticks it again.
     void CocherCheckIncidents(int index);
     int16_t CheckIncidents(int index) const;
-    // Ticked instead while the main window is not loaded yet.
+    // Ticked instead while the main window is not loaded yet; replayed at the end of its load.
     int16_t CheckIncidentsFeuilleNonChargee = 0;
 
+    // ---- Hidden work lists (plain data, with the list boxes' order and lookup) ------------------
+    vl::ui::DataList ListeTriee{QStringLiteral("ListeTriee"), true};
+    vl::ui::DataList ListeTrieeBis{QStringLiteral("ListeTrieeBis"), true};
+    vl::ui::DataList ListeTrieeTer{QStringLiteral("ListeTrieeTer"), true};
+    vl::ui::DataList ListeBis{QStringLiteral("ListeBis")};
+    vl::ui::DataList Liste{QStringLiteral("Liste")};
+    vl::ui::DataList ListeCategories{QStringLiteral("ListeCategories"), true};
+    vl::ui::DataList ListeCategorieInactive{QStringLiteral("ListeCategorieInactive")};
+    std::array<vl::ui::DataList, 11> ListeEquivalence;
+    std::array<vl::ui::DataList, 11> ListeEquivalenceLib;
+    vl::ui::DataList& ListeVersionSonCodes(int index);
+    vl::ui::DataList ListeDoubleClick{QStringLiteral("ListeDoubleClick"), true};
+    vl::ui::DataList ListeCutSound{QStringLiteral("ListeCutSound"), true};
+    // Steps 1 (the marked segments), 2 (the queue of steps to play: start in characters
+    // 1-10, length in 11-20, ms) and 3 (sorted work list).
+    vl::ui::DataList& ListeSteps(int index);
+    vl::ui::DataList ListeLogPointeurs{QStringLiteral("ListeLogPointeurs")};
+    vl::ui::DataList ListeCategoriesCorrigerDuree{QStringLiteral("ListeCategoriesCorrigerDuree")};
+    vl::ui::DataList ListeArtistesCorrigerDuree{QStringLiteral("ListeArtistesCorrigerDuree")};
     // One entry per possible station; its selection marks stations for other procedures.
     vl::ui::DataList ListeStations{QStringLiteral("ListeStations")};
+    vl::ui::DataList ListeDeleteFiles{QStringLiteral("ListeDeleteFiles")};
+    vl::ui::DataList& ListeArtisteLibelle(int index);
     // The queue of change notices: due time "YYYYMMDDhhmmss" then the 8-character song
     // code; sorted, so the first line is the next one to send.
     vl::ui::DataList ListeUDP{QStringLiteral("ListeUDP"), true};
-    // Sends one queued change notice per tick (5000 ms; 100 ms once a quit was asked).
+
+    // ---- Timers ---------------------------------------------------------------------------
+    vl::ui::Timer TimerMain;
+    vl::ui::Timer TimerPtx;
+    vl::ui::Timer TimerConvert;
+    vl::ui::Timer Timer30s;
+    vl::ui::Timer TimerActivite;
+    // Sends one queued change notice per tick (5000 ms; 100 ms once a quit was refused).
     vl::ui::Timer TimerUDP;
     // Flashes the window while an incident is unread.
     vl::ui::Timer TimerFlash;
+    vl::ui::Timer TimerFocus;
+    vl::ui::Timer TimerFormat;
+    vl::ui::Timer& TimerCart(int index);
+
+    // ---- Signal labels: a new caption runs the label's handler at once ----------------------
+    vl::ui::Label LabelCodeMorceau;
+    vl::ui::Label LabelCodeMorceauES;
+    vl::ui::Label LabelCodeMorceauPreEcoute;
+    vl::ui::Label LabelFichierSonPreEcoute;
+    vl::ui::Label LabelStreamStatus;
+    vl::ui::Label LabelPipeStatus;
+    vl::ui::Label& LabelCartSongId(int index);
+    vl::ui::Label& LabelCartSoundFile(int index);
+    vl::ui::Label& LabelCartSoundDuration(int index);
+
+    // ---- Public methods -------------------------------------------------------------------
+    // Stamps the song's version with its last sound change when its category asks for it,
+    // then queues its change notice, due 20 seconds from now.
+    void UDPAddSonEtMAJTimingSurVersion(QString SongId, QString CategorieId, QString SubAppelant);
+    // One UDP datagram to one peer through socket `Index` (0 to 11), kept connected to
+    // its peer between calls; never to 127.0.0.1; waits 200 ms after a write.
+    void SendDataUDPSocketWrench(int16_t Index, QString AdresseIP, int32_t NoPort, QString Message);
+    // One UDP datagram to one peer through the unconnected socket `Index`.
+    void SendDataUDPSocket(int16_t Index, QString AdresseIP, int32_t NoPort, QString Message);
+    // Asks the maker's web service for the latest version and tells the user.
+    void Web_VerificationDerniereVersion();
+
+    // ---- Handlers (run by their timers and controls; public so that tests drive them) ----
+    void TimerUDP_Timer();
+    void TimerFocus_Timer();
+    void TimerFlash_Timer();
+    void Timer30s_Timer();
+    void TimerActivite_Timer();
+    void TimerFormat_Timer();
+    void LabelCodeMorceau_Change();
+    void LabelCodeMorceauPreEcoute_Change();
+    void TaskDialog_ButtonClicked(int32_t Id, bool& Close);
+    void TaskDialog_RadioButtonClicked(int32_t Id);
+
+    // The screen position of the mouse cursor; tests give their own.
+    std::function<QPoint()> positionCurseur;
+    // The refresh of the rotation stacks' durations, run once a day while the user is
+    // away; installed by the library data tools.
+    std::function<void()> MAJDureesPiles;
+    // How a port step of a change notice reaches the sender, so that the retries of a
+    // failing step can be exercised; the senders themselves by default.
+    std::function<void(int16_t Index, const QString& Adresse, int32_t Port, const QString& Message)>
+        envoiDatagramme;
+
+    // The form's private state back to its values at load (tests; a new run).
+    void reinitialiser();
+
+    // The server address of the latest-version check (a setting of the site).
+    QString AdresseServiceWeb = QStringLiteral("https://www.velmora-radio.fr/KWS/DROITS/radio.php");
+    // The product identifier sent with it.
+    QString IdentifiantProduit = QStringLiteral("vl-library-57-9d1e-a2c6-1f0b4c7d93ea");
+    // Milliseconds the check waits for an answer.
+    uint64_t DelaiServiceWeb = 60000;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& Cancel) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
 
 private:
     Frm_MainBis();
     void CheckIncidents_Click(int index);
+    void purgeEnregistrements();
+    bool envoiEnCours_ = false;
+
     std::array<int16_t, 5> checkIncidents_{};
+    std::array<vl::ui::DataList, 1> listeVersionSonCodes_;
+    std::array<vl::ui::DataList, 4> listeSteps_;
+    std::array<vl::ui::DataList, 1> listeArtisteLibelle_;
+    std::array<std::unique_ptr<vl::ui::Timer>, 8> timerCart_;
+    std::array<std::unique_ptr<vl::ui::Label>, 8> labelCartSongId_;
+    std::array<std::unique_ptr<vl::ui::Label>, 8> labelCartSoundFile_;
+    std::array<std::unique_ptr<vl::ui::Label>, 8> labelCartSoundDuration_;
+
+    // The sockets of the change notices, made on first use.
+    std::array<QUdpSocket*, 12> socketWrenchUDP_{};
+    std::array<QUdpSocket*, 12> socketUDP_{};
+    std::array<QString, 12> SocketWrenchAdresse;
+    std::array<int32_t, 12> SocketWrenchPort{};
+
+    // Private state of the timers.
+    bool FocusEnCours = false;
+    bool FlashEtat = false;
+    bool ActiviteEnCours = false;
+    int DernierCurseurX = 0;
+    int DernierCurseurY = 0;
+    QString JourPurgeSonsTemporaires;
+    QString JourMAJDureesPiles;
+    bool premierTick30s_ = true;
+
+    // Latest-version request state.
+    bool RequeteWebLancee = false;
+    bool ReponseWebRecue = false;
+    bool ReponseWebOK = false;
+    QString ErreurWeb;
+    bool verificationEnCours_ = false;
 };
+
+// The day on which the recording purge last ran in this process, "YYYYMMDD".
+extern QString PbSJourPurgeEnregistrements;
+// Number of tries of the recording formats since the last success or input choice.
+extern int16_t PbINbEssaisFormatsEntree;
+// Ids of the shared question dialog's last answer.
+extern int32_t PbLTaskDialogBouton;
+extern int32_t PbLTaskDialogRadioExport;
+extern int32_t PbLTaskDialogRadio;
+// Codes of the categories whose songs take their last sound change as version,
+// each followed by ",".
+extern QString PbSCategoriesTimingVersion;
+// The pre-listening was playing when the song to pre-listen changed.
+extern bool PbBRelancerPreEcoute;
+
+// The reply reader of the latest-version check: the version "YYYY.MMDD" found in the
+// web service's reply document, or an error with its description.
+struct ReponseDerniereVersion {
+    bool erreur = false;
+    QString version;
+    QString description;
+};
+ReponseDerniereVersion LectureReponseDerniereVersion(const QByteArray& Reponse, const QString& IdProduit);
+
+// The version stamp of a song's last sound change, "dd/MM/yyyy hh:mm:ss", from the
+// record's "YYYYMMDD" and "hhmmss" fields with the calendar's normalisation.
+QString TimbreVersion(const QString& DateModifSon, const QString& HeureModifSon);
 
 }  // namespace vl::mainwindow

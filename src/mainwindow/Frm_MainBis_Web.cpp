@@ -1,0 +1,161 @@
+// The latest-version check against the maker's web service.
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Systeme_Info.h"
+#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_MainBis.h"
+#include "platform/clock/Clock.h"
+#include "platform/interaction/Interaction.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace vl::mainwindow {
+
+namespace {
+
+constexpr int kAuPremierPlan = 65536;
+
+}  // namespace
+
+ReponseDerniereVersion LectureReponseDerniereVersion(const QByteArray& Reponse, const QString& IdProduit)
+{
+    // The service describes the product's record as an XML document; its latest version
+    // is the text of the element "DerniereVersion", and "IdLocal", when present, must
+    // name the product asked for.
+    ReponseDerniereVersion r;
+    QXmlStreamReader xml(Reponse);
+    QString idLocal;
+    QString version;
+    bool idVu = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("IdLocal")) {
+            idVu = true;
+            idLocal = xml.readElementText().trimmed();
+        } else if (xml.name() == QLatin1String("DerniereVersion")) {
+            version = xml.readElementText().trimmed();
+        }
+    }
+    if (xml.hasError()) {
+        r.erreur = true;
+        r.description = QStringLiteral("Réponse illisible: ") + xml.errorString();
+        return r;
+    }
+    if (idVu && idLocal.compare(IdProduit, Qt::CaseInsensitive) != 0) {
+        r.erreur = true;
+        r.description = QStringLiteral("Produit inconnu du service: ") + idLocal;
+        return r;
+    }
+    static const QRegularExpression forme(QStringLiteral("^\\d{4}\\.\\d{4}"));
+    if (!forme.match(version).hasMatch()) {
+        r.erreur = true;
+        r.description = QStringLiteral("Version absente de la réponse");
+        return r;
+    }
+    r.version = version.left(9);
+    return r;
+}
+
+void Frm_MainBis::Web_VerificationDerniereVersion()
+{
+    using namespace vl::interaction;
+    const QString id = QStringLiteral("Frm_MainBis:Web_VerificationDerniereVersion");
+    // One check at a time: the menu command of a second one returns while the first waits.
+    if (verificationEnCours_)
+        return;
+    verificationEnCours_ = true;
+    QString titre;
+    try {
+        titre = Frm_Main::instance().Caption();
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, id);
+    }
+    auto message = [&](const QString& texte) {
+        current().msgBox(texte, vbExclamation | vbOKOnly | kAuPremierPlan, titre);
+    };
+
+    QNetworkAccessManager reseau;
+    QPointer<QNetworkReply> reponse;
+    QByteArray corps;
+    try {
+        QUrl adresse(AdresseServiceWeb);
+        adresse.setQuery(QStringLiteral("_method=getByIdLocal&IdLocal=")
+                             + QString::fromLatin1(QUrl::toPercentEncoding(IdentifiantProduit)),
+                         QUrl::StrictMode);
+        RequeteWebLancee = true;
+        ReponseWebRecue = false;
+        ReponseWebOK = false;
+        ErreurWeb.clear();
+        bool connexionPerdue = false;
+        const uint64_t t0 = vl::clock::GetTickCount64();
+
+        QNetworkRequest requete(adresse);
+        requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        reponse = reseau.get(requete);
+        QObject::connect(reponse.data(), &QNetworkReply::finished, [&, r = reponse.data()] {
+            if (!RequeteWebLancee)
+                return;
+            const QVariant statut = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            if (!statut.isValid()) {
+                // No answer from a server: refused, lost, or the secure channel failed.
+                connexionPerdue = true;
+            } else {
+                const QString ligne = QStringLiteral("HTTP/1.1 ") + QString::number(statut.toInt())
+                                      + QLatin1Char(' ')
+                                      + r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+                ReponseWebOK = statut.toInt() == 200;
+                if (!ReponseWebOK)
+                    ErreurWeb = ligne.trimmed();
+                corps = r->readAll();
+            }
+            ReponseWebRecue = true;
+        });
+
+        for (;;) {
+            if (vl::clock::GetTickCount64() - t0 > DelaiServiceWeb) {
+                message(QStringLiteral("Délai d'attente trop long. Veuillez vérifier votre connexion Internet."));
+                break;
+            }
+            if (ReponseWebRecue)
+                break;
+            vl::clock::current().idle(20);
+        }
+        if (reponse && reponse->isRunning())
+            reponse->abort();
+
+        if (connexionPerdue) {
+            message(QStringLiteral("Connexion perdue ou délai TimeOut dépassé."));
+        } else if (ReponseWebRecue && !ReponseWebOK) {
+            if (!ErreurWeb.isEmpty())
+                message(QStringLiteral("Erreur sur la requête lancée: ") + ErreurWeb);
+        } else if (ReponseWebRecue) {
+            const ReponseDerniereVersion lu = LectureReponseDerniereVersion(corps, IdentifiantProduit);
+            if (lu.erreur) {
+                ErreurWeb = lu.description;
+                message(QStringLiteral("Erreur sur la requête lancée: ") + ErreurWeb);
+            } else {
+                const QString propre = vl::core::VersionApplication().left(9);
+                const bool aJour = !(lu.version > propre);
+                current().msgBox(QStringLiteral("Dernière version disponible: ") + lu.version
+                                     + QStringLiteral("\r\n\r\n") + QStringLiteral("Votre version: ") + propre
+                                     + QStringLiteral("\r\n\r\n")
+                                     + (aJour ? QStringLiteral("Vous êtes à jour")
+                                              : QStringLiteral("Vous n'êtes pas à jour")),
+                                 (aJour ? vbInformation : vbExclamation) | vbOKOnly, titre);
+            }
+        }
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, id);
+    }
+    if (reponse)
+        reponse->deleteLater();
+    verificationEnCours_ = false;
+}
+
+}  // namespace vl::mainwindow

@@ -1,0 +1,61 @@
+#include "sound/directx/Lib_DirectX.h"
+
+#include "core/Lib_Public_Erreur.h"
+
+#include <QFile>
+
+namespace vl::sound {
+
+bool PbBFormatsEntreeOK = false;
+QStringList PbSPeripheriquesEntree;
+QStringList PbSFormatsEntree;
+
+QString& sourcePeripheriquesEntree()
+{
+    static QString source = QStringLiteral("/proc/asound/pcm");
+    return source;
+}
+
+void DirectXUpdateInputFormats(int16_t NoEntree)
+{
+    try {
+        PbSPeripheriquesEntree.clear();
+        PbSFormatsEntree.clear();
+        if (NoEntree != 0) {
+            PbBFormatsEntreeOK = false;
+            return;
+        }
+        // Lines such as "00-00: ALC897 Analog : ALC897 Analog : playback 1 : capture 1".
+        QFile f(sourcePeripheriquesEntree());
+        if (f.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> lignes = f.readAll().split('\n');
+            for (const QByteArray& l : lignes) {
+                const QString ligne = QString::fromUtf8(l).trimmed();
+                if (!ligne.contains(QLatin1String("capture")))
+                    continue;
+                const QStringList parties = ligne.split(QLatin1Char(':'));
+                PbSPeripheriquesEntree << (parties.size() > 1 ? parties.at(1).trimmed() : ligne);
+            }
+        }
+        if (!PbSPeripheriquesEntree.isEmpty()) {
+            // The formats the house records in; every capture device of the host offers them.
+            PbSFormatsEntree << QStringLiteral("PCM 44100 Hz 16 bits Stéréo")
+                             << QStringLiteral("PCM 48000 Hz 16 bits Stéréo")
+                             << QStringLiteral("PCM 44100 Hz 16 bits Mono")
+                             << QStringLiteral("PCM 48000 Hz 16 bits Mono");
+        }
+        PbBFormatsEntreeOK = !PbSFormatsEntree.isEmpty();
+    } catch (const std::exception& e) {
+        PbBFormatsEntreeOK = false;
+        vl::core::trapError(e, QStringLiteral("Lib_DirectX:DirectXUpdateInputFormats"));
+    }
+}
+
+void resetLibDirectX()
+{
+    PbBFormatsEntreeOK = false;
+    PbSPeripheriquesEntree.clear();
+    PbSFormatsEntree.clear();
+}
+
+}  // namespace vl::sound

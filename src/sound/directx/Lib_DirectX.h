@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// The recording input of the sound card as the settings and the background services
+// see it: its capture devices and the recording formats they offer.
+namespace vl::sound {
+
+// The recording formats of the input are known.
+extern bool PbBFormatsEntreeOK;
+// What the last listing found: one line per capture device, and the formats offered.
+extern QStringList PbSPeripheriquesEntree;
+extern QStringList PbSFormatsEntree;
+
+// Lists the capture devices of the host's sound cards and their recording formats.
+// PbBFormatsEntreeOK becomes True when at least one device was listed, False when none
+// could be. Only input 0 exists.
+void DirectXUpdateInputFormats(int16_t NoEntree);
+
+// Where the devices are read from: the kernel's sound device table by default.
+QString& sourcePeripheriquesEntree();
+
+void resetLibDirectX();
+
+}  // namespace vl::sound

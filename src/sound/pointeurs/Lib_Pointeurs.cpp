@@ -1,0 +1,61 @@
+#include "sound/pointeurs/Lib_Pointeurs.h"
+
+#include "core/Lib_Public_Erreur.h"
+#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_MainBis.h"
+#include "platform/paths/Paths.h"
+#include "platform/text/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vl::sound {
+
+StructureSonEnEdition SonEnEdition;
+StructureDernierSonEditeur DernierSonEditeur;
+bool PbBInModeMnuCopyCutPaste = false;
+bool PbBInModeCopyFichierSon = false;
+
+void FlushLogEditeur()
+{
+    auto& liste = vl::mainwindow::Frm_MainBis::instance().ListeLogPointeurs;
+    try {
+        const QString fichier = liste.Tag().trimmed();
+        if (fichier.isEmpty() || liste.ListCount() == 0)
+            return;
+        QByteArray data;
+        for (int i = 0; i < liste.ListCount(); ++i)
+            data += vl::text::toCp1252(liste.List(i)) + QByteArrayLiteral("\r\n");
+        const QString hote = vl::paths::toHost(fichier);
+        QDir().mkpath(QFileInfo(hote).absolutePath());
+        QFile f(hote);
+        if (!f.open(QIODevice::Append) || f.write(data) != data.size())
+            throw std::runtime_error(("cannot write " + hote).toStdString());
+        liste.Clear();
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, QStringLiteral("Lib_Pointeurs:FlushLogEditeur"));
+    }
+}
+
+void SetFocusFrm_Main()
+{
+    try {
+        auto& main = vl::mainwindow::Frm_Main::instance();
+        if (!main.IsLoaded() || !main.isVisible() || main.isMaximized())
+            return;
+        main.ComboRecherche(2).SetFocus();
+    } catch (...) {
+        // The focus is a convenience: a control that cannot take it changes nothing.
+    }
+}
+
+void resetLibPointeurs()
+{
+    SonEnEdition = {};
+    DernierSonEditeur = {};
+    PbBInModeMnuCopyCutPaste = false;
+    PbBInModeCopyFichierSon = false;
+}
+
+}  // namespace vl::sound

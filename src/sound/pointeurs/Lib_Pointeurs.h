@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+// What the background services need of the cue-point editor: the song it holds, the
+// switches its cut, copy and paste raise, its log of edits and the way back to the main
+// window's focus. The editor itself fills these.
+namespace vl::sound {
+
+struct StructureSonEnEdition {
+    QString Code;        // 8-character song code, empty when the editor holds no sound
+    QString Categorie;   // 5-character category code
+    QString Version;     // the version text shown in the editor's title
+    int32_t Duree = 0;   // ms
+    QString FichierSon;  // logical path of the sound file
+    QString FichierLog;  // logical path of the editor's log of edits for this song
+};
+extern StructureSonEnEdition SonEnEdition;
+
+// The song the editor announced last, kept while the next one loads.
+struct StructureDernierSonEditeur {
+    QString Code;
+    QString Categorie;
+    QString FichierSon;
+};
+extern StructureDernierSonEditeur DernierSonEditeur;
+
+// A cut, copy or paste of the editor runs; its resulting sound file is being copied.
+extern bool PbBInModeMnuCopyCutPaste;
+extern bool PbBInModeCopyFichierSon;
+
+// Appends the waiting lines of the editor's log (ListeLogPointeurs of the background
+// form) to the file its Tag names, Windows-1252 with CRLF, and empties the list.
+// Nothing is written while the Tag is blank.
+void FlushLogEditeur();
+
+// Puts the keyboard focus back on the main window's station box, unless the main
+// window is hidden or maximised; a failure is ignored.
+void SetFocusFrm_Main();
+
+// Every value above back to its state at start-up.
+void resetLibPointeurs();
+
+}  // namespace vl::sound

@@ -1,0 +1,307 @@
+// The background form's slow timers, its incident box and its sound-loading label,
+// driven with the fake clock by calling their handlers.
+#include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_CiblesUDP.h"
+#include "mainwindow/Lib_Main.h"
+#include "platform/clock/Clock.h"
+#include "platform/interaction/ScriptedInteraction.h"
+#include "platform/paths/Paths.h"
+#include "sound/directx/Lib_DirectX.h"
+#include "sound/pointeurs/Lib_Pointeurs.h"
+#include "support/TempRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+using vl::mainwindow::Frm_MainBis;
+
+class BackgroundTimers : public ::testing::Test {
+protected:
+    BackgroundTimers() : previousUser_(vl::interaction::install(&user_))
+    {
+        user_.onFailure = [](const QString& p) { ADD_FAILURE() << p.toStdString(); };
+        vl::clock::install(&clock_);
+        clock_.setNow(QDateTime(QDate(2019, 6, 15), QTime(9, 0, 0)));
+        vl::paths::reloadMappings();
+        reset();
+    }
+    ~BackgroundTimers() override
+    {
+        reset();
+        vl::core::PbBFrmSetupEnChargement = false;
+        vl::core::PbBFrmMainCharge = false;
+        vl::clock::install(nullptr);
+        vl::interaction::install(previousUser_);
+    }
+    static Frm_MainBis& bis() { return Frm_MainBis::instance(); }
+    void reset()
+    {
+        vl::mainwindow::PbBQuitter = false;
+        vl::mainwindow::PbBPosteVPN = false;
+        vl::core::PbBPosteVPN = false;
+        vl::core::PbCDerniereActivite = 0;
+        vl::core::resetTraceLog();
+        vl::core::PbBFrmSetupCharge = false;
+        vl::core::PbBFrmSetupEnChargement = true;
+        vl::core::PbSDossierProgramme = QStringLiteral("C:\\Velmora\\");
+        vl::mainwindow::resetCiblesUDP();
+        vl::sound::resetLibPointeurs();
+        vl::sound::resetLibDirectX();
+        vl::sound::sourcePeripheriquesEntree() = QStringLiteral("/proc/asound/pcm");
+        bis().reinitialiser();
+        bis().ListeLogTemp.clear();
+        bis().positionCurseur = [this] { return curseur; };
+        bis().MAJDureesPiles = [this] { ++refreshs; };
+        bis().TimerFormat.setEnabled(false);
+        bis().TimerActivite.setEnabled(true);
+    }
+    int traced(const QString& text) const
+    {
+        int n = 0;
+        for (const QString& l : bis().ListeLogTemp)
+            n += l.contains(text) ? 1 : 0;
+        return n;
+    }
+    QString hote(const QString& rel) const { return root_.hostPath(QStringLiteral("C/Velmora/") + rel); }
+    void fichier(const QString& rel) const
+    {
+        QDir().mkpath(QFileInfo(hote(rel)).absolutePath());
+        QFile f(hote(rel));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RIFF");
+    }
+
+    vl::test::TempRoot root_;
+    vl::clock::FakeClock clock_;
+    vl::interaction::ScriptedInteraction user_;
+    vl::interaction::Interaction* previousUser_;
+    QPoint curseur{10, 10};
+    int refreshs = 0;
+};
+
+TEST_F(BackgroundTimers, DailyPurgeDeletesOnlyRecordingsNamedAfterADateOlderThan45Days)
+{
+    vl::core::PbBFrmMainCharge = true;
+    const QString local = QStringLiteral("Local/VL3_Library/");
+    struct Cas {
+        QString nom;
+        bool reste;
+    };
+    const std::vector<Cas> cas = {
+        {local + QStringLiteral("2019-05-01-10-00-00.wav"), true},   // 45 days old
+        {local + QStringLiteral("2019-04-30-23-59-59.wav"), false},  // 46 days old
+        {local + QStringLiteral("Jingle.wav"), true},
+        {local + QStringLiteral("1.wav"), true},                     // no date: the user's file
+        {local + QStringLiteral("2019-02-31-00-00-00.wav"), true},   // no such day
+        {local + QStringLiteral("2019-01-01-00-00-00.mp3"), true},   // not a recording
+        {local + QStringLiteral("Autre/2019-01-01-00-00-00.wav"), true},
+        {local + QStringLiteral("Library/Sons/2018-12-24-08-00-00.wav"), false},
+        {local + QStringLiteral("Library/Sons/2019-06-14-08-00-00.wav"), true},
+    };
+    for (const Cas& c : cas)
+        fichier(c.nom);
+
+    bis().Timer30s_Timer();
+    for (const Cas& c : cas)
+        EXPECT_EQ(QFile::exists(hote(c.nom)), c.reste) << c.nom.toStdString();
+    EXPECT_EQ(traced(QStringLiteral("Record: Try to Delete old recorded Files: Start")), 1);
+    EXPECT_EQ(traced(QStringLiteral("Record: Try to Delete old recorded Files: End")), 1);
+    EXPECT_EQ(bis().Timer30s.Interval(), 30000);
+    EXPECT_EQ(bis().ListeDeleteFiles.ListCount(), 0);
+
+    // Once a day: the same day's next ticks leave a new old recording alone.
+    fichier(local + QStringLiteral("2019-01-01-00-00-00.wav"));
+    bis().Timer30s_Timer();
+    EXPECT_TRUE(QFile::exists(hote(local + QStringLiteral("2019-01-01-00-00-00.wav"))));
+    clock_.advance(24ull * 3600 * 1000);
+    bis().Timer30s_Timer();
+    EXPECT_FALSE(QFile::exists(hote(local + QStringLiteral("2019-01-01-00-00-00.wav"))));
+}
+
+TEST_F(BackgroundTimers, KeepAliveAndPurgeWaitForTheEndOfStartUp)
+{
+    vl::core::PbBFrmMainCharge = false;
+    fichier(QStringLiteral("Local/VL3_Library/2019-01-01-00-00-00.wav"));
+    bis().Timer30s_Timer();
+    EXPECT_TRUE(QFile::exists(hote(QStringLiteral("Local/VL3_Library/2019-01-01-00-00-00.wav"))));
+    EXPECT_EQ(bis().Timer30s.Interval(), 1000);
+
+    // Without the VPN option, and with a recent database call, no keep-alive read.
+    vl::core::PbBFrmMainCharge = true;
+    vl::core::PbDDernierAppelBase = clock_.now().addSecs(-5000);
+    bis().Timer30s_Timer();
+    vl::mainwindow::PbBPosteVPN = true;
+    vl::core::PbBPosteVPN = true;
+    vl::core::PbDDernierAppelBase = clock_.now().addSecs(-600);
+    bis().Timer30s_Timer();
+    EXPECT_EQ(traced(QStringLiteral("VPN: Pervasive")), 0);
+}
+
+TEST_F(BackgroundTimers, AwayUserGetsTheTwoDailyJobsOnTwoSuccessiveTicks)
+{
+    bis().TimerActivite_Timer();  // the cursor is seen where it is
+    const int64_t vu = vl::core::PbCDerniereActivite;
+    EXPECT_EQ(vu, static_cast<int64_t>(clock_.tickMs()));
+
+    // A mouse that moves every few minutes starts nothing.
+    for (int i = 0; i < 10; ++i) {
+        clock_.advance(240000);
+        curseur.rx() += 1;
+        bis().TimerActivite_Timer();
+    }
+    EXPECT_EQ(traced(QStringLiteral("Purge temporary sounds")), 0);
+    EXPECT_EQ(refreshs, 0);
+
+    clock_.advance(300001);
+    bis().TimerActivite_Timer();
+    EXPECT_EQ(traced(QStringLiteral("Purge temporary sounds: Start")), 1);
+    EXPECT_EQ(refreshs, 0);
+    clock_.advance(10000);
+    bis().TimerActivite_Timer();
+    EXPECT_EQ(refreshs, 1);
+    clock_.advance(10000);
+    bis().TimerActivite_Timer();
+    EXPECT_EQ(traced(QStringLiteral("Purge temporary sounds: Start")), 1);
+    EXPECT_EQ(refreshs, 1);
+
+    vl::mainwindow::PbBQuitter = true;
+    bis().TimerActivite_Timer();
+    EXPECT_FALSE(bis().TimerActivite.Enabled());
+}
+
+TEST_F(BackgroundTimers, RecordingFormatsAreTriedSixTimesAtMost)
+{
+    const QString avec = vl::test::TempRoot::fixturePath(QStringLiteral("bgform/pcm-capture.txt"));
+    const QString sans = vl::test::TempRoot::fixturePath(QStringLiteral("bgform/pcm-playback-only.txt"));
+    struct Cas {
+        const char* nom;
+        bool dejaOk;
+        int reussiAu;  // try that finds a device, 0 never
+        int essais;
+        int faux;
+        bool erreur;
+    };
+    const Cas cas[] = {
+        {"AlreadyAvailable", true, 0, 0, 0, false},
+        {"ThirdTry", false, 3, 3, 2, false},
+        {"Never", false, 0, 6, 6, true},
+    };
+    for (const Cas& c : cas) {
+        reset();
+        vl::sound::PbBFormatsEntreeOK = c.dejaOk;
+        vl::sound::sourcePeripheriquesEntree() = sans;
+        bis().TimerFormat.setEnabled(true);
+        for (int tick = 1; tick <= 10 && bis().TimerFormat.Enabled(); ++tick) {
+            if (tick == c.reussiAu)
+                vl::sound::sourcePeripheriquesEntree() = avec;
+            bis().TimerFormat_Timer();
+            clock_.advance(4000);
+        }
+        EXPECT_FALSE(bis().TimerFormat.Enabled()) << c.nom;
+        EXPECT_EQ(traced(QStringLiteral("----- Library: Trying to init available input formats")), c.essais) << c.nom;
+        EXPECT_EQ(traced(QStringLiteral("----- Library: Available input formats: False")), c.faux) << c.nom;
+        EXPECT_EQ(traced(QStringLiteral("Err: Unable to init inputs formats after more than 5 tries")),
+                  c.erreur ? 1 : 0)
+            << c.nom;
+        EXPECT_EQ(vl::mainwindow::PbINbEssaisFormatsEntree, c.erreur ? 6 : 0) << c.nom;
+        if (c.reussiAu > 0) {
+            EXPECT_EQ(vl::sound::PbSPeripheriquesEntree, QStringList({QStringLiteral("ALC897 Analog")}));
+        }
+    }
+}
+
+TEST_F(BackgroundTimers, IncidentBeforeTheMainWindowIsFoldedIntoOnePendingMark)
+{
+    vl::core::PbBFrmMainCharge = false;
+    auto& main = vl::mainwindow::Frm_Main::instance();
+    main.setCaption(vl::mainwindow::Frm_Main::CaptionSansErreur());
+    bis().TimerFlash.setEnabled(false);
+
+    bis().CocherCheckIncidents(0);
+    EXPECT_EQ(bis().CheckIncidents(0), 0);
+    EXPECT_EQ(bis().CheckIncidentsFeuilleNonChargee, 1);
+    EXPECT_TRUE(bis().TimerFlash.Enabled());
+    EXPECT_TRUE(main.Caption().startsWith(QStringLiteral("Err: Velmora: Library - ")));
+
+    // While quitting an incident changes nothing and its box stays ticked; a second tick
+    // of a ticked box raises nothing.
+    bis().TimerFlash.setEnabled(false);
+    bis().CheckIncidentsFeuilleNonChargee = 0;
+    vl::mainwindow::PbBQuitter = true;
+    bis().CocherCheckIncidents(1);
+    bis().CocherCheckIncidents(1);
+    EXPECT_EQ(bis().CheckIncidents(1), 1);
+    EXPECT_EQ(bis().CheckIncidentsFeuilleNonChargee, 0);
+    EXPECT_FALSE(bis().TimerFlash.Enabled());
+    bis().TimerFlash_Timer();
+    EXPECT_FALSE(bis().TimerFlash.Enabled());
+    vl::mainwindow::PbBQuitter = false;
+    main.AcquitterIncident();
+    main.setCaption(vl::mainwindow::Frm_Main::CaptionSansErreur());
+}
+
+TEST_F(BackgroundTimers, FocusReturnsOnceAfterTheMouseUp)
+{
+    bis().TimerFocus.setEnabled(true);
+    bis().TimerFocus_Timer();
+    EXPECT_FALSE(bis().TimerFocus.Enabled());
+    vl::mainwindow::PbBQuitter = true;
+    bis().TimerFocus.setEnabled(true);
+    bis().TimerFocus_Timer();
+    EXPECT_FALSE(bis().TimerFocus.Enabled());
+}
+
+TEST_F(BackgroundTimers, LeavingAnEditedSongWritesItsLogAndQueuesItsNotice)
+{
+    vl::mainwindow::setAdresseCibleUDP(0, QStringLiteral("10.0.0.5"));
+    auto charger = [](const QString& code, const QString& log) {
+        vl::sound::SonEnEdition.Code = code;
+        vl::sound::SonEnEdition.Categorie = QStringLiteral("CAT01");
+        vl::sound::SonEnEdition.FichierLog = log;
+        Frm_MainBis::instance().LabelCodeMorceau.setCaption(code);
+    };
+    const QString logA = QStringLiteral("C:\\Velmora\\Logs\\JIN00001.log");
+    charger(QStringLiteral("JIN00001"), logA);
+    // Song A only played: loading B sends nothing for A.
+    charger(QStringLiteral("JIN00002"), QStringLiteral("C:\\Velmora\\Logs\\JIN00002.log"));
+    EXPECT_EQ(bis().ListeUDP.ListCount(), 0);
+
+    // A cut in B (a logged edit): loading C writes B's log and queues B's notice.
+    bis().ListeLogPointeurs.AddItem(QStringLiteral("Cut: 1000 - 2000 ms: é"));
+    charger(QStringLiteral("JIN00003"), QStringLiteral("C:\\Velmora\\Logs\\JIN00003.log"));
+    ASSERT_EQ(bis().ListeUDP.ListCount(), 1);
+    EXPECT_TRUE(bis().ListeUDP.List(0).endsWith(QStringLiteral("JIN00002")));
+    EXPECT_EQ(bis().ListeLogPointeurs.ListCount(), 0);
+    EXPECT_EQ(bis().ListeLogPointeurs.Tag(), QStringLiteral("C:\\Velmora\\Logs\\JIN00003.log"));
+    EXPECT_EQ(vl::sound::DernierSonEditeur.Code, QStringLiteral("JIN00003"));
+    EXPECT_EQ(traced(QStringLiteral("|Sub: Frm_MainBis:LabelCodeMorceau_Change")), 1);
+
+    // The log file is Windows-1252 with CRLF, as iconv reads it back.
+    QProcess iconv;
+    iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
+                                          QStringLiteral("UTF-8"), hote(QStringLiteral("Logs/JIN00002.log"))});
+    ASSERT_TRUE(iconv.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(iconv.readAllStandardOutput()), QStringLiteral("Cut: 1000 - 2000 ms: é\r\n"));
+}
+
+TEST_F(BackgroundTimers, SharedQuestionDialogAnswers)
+{
+    bool fermer = false;
+    bis().TaskDialog_ButtonClicked(102, fermer);
+    EXPECT_TRUE(fermer);
+    EXPECT_EQ(vl::mainwindow::PbLTaskDialogBouton, 102);
+    bis().TaskDialog_RadioButtonClicked(7);
+    EXPECT_EQ(vl::mainwindow::PbLTaskDialogRadio, 7);
+    EXPECT_EQ(vl::mainwindow::PbLTaskDialogRadioExport, 7);
+}
+
+}  // namespace
