@@ -690,10 +690,11 @@ void RapatrierCopieLocale(int16_t NoBase, const QString& Nom, const QString& App
     const QString partage = FichierConfigBase(NoBase, Nom);
     if (!File_Exist(partage, Appelant, false))
         return;
-    // An unreadable shared copy leaves the local copy in use; File_Copy logs the failure.
+    // An unreadable shared copy leaves the local copy in use, with an incident line.
     int32_t fenetre = 0;
-    File_Copy(partage, FichierLocalBase(NoBase, Nom),
-              fof::Silent + fof::FilesOnly + fof::NoConfirmMkdir + fof::NoErrorUi + fof::NoRecursion, fenetre);
+    if (!File_Copy(partage, FichierLocalBase(NoBase, Nom),
+                   fof::Silent + fof::FilesOnly + fof::NoConfirmMkdir + fof::NoErrorUi + fof::NoRecursion, fenetre))
+        TraceLog(NoBase, -1, -1, QStringLiteral("Settings: Shared file not copied, local copy kept: ") + partage, true);
 }
 
 void RenvoyerCopieLocale(int16_t NoBase, const QString& Nom)

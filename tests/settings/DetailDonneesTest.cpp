@@ -140,6 +140,20 @@ TEST_F(DetailDonneesTest, RuleGridsPerStrategy)
     EXPECT_EQ(quotas.ActiveSheet(), 1);
 }
 
+TEST_F(DetailDonneesTest, UnreadableSharedFileLeavesTheLocalCopyInUse)
+{
+    // A folder where the shared file should be: it exists but cannot be copied.
+    QDir().mkpath(host(configBase(QStringLiteral("QZ_MUS.ini"))));
+    ecrireIni(localBase("QZ_MUS.ini"), {"[Mus_Strategie]", "Strat_01=Locale"});
+    detail().InitGeneralMus();
+    EXPECT_EQ((*setup().TexteMusStrategie)(0).Text(), QStringLiteral("Locale"));
+    EXPECT_EQ(vl::mainwindow::Frm_Main::instance()
+                  .ListeIncidents(0)
+                  .filter(QStringLiteral("Shared file not copied, local copy kept: C:\\Cfg\\QZ_MUS.ini"))
+                  .size(),
+              1);
+}
+
 TEST_F(DetailDonneesTest, DefaultDayTypeIsBounded)
 {
     struct Cas {
