@@ -126,8 +126,11 @@ void Frm_MainBis::Web_VerificationDerniereVersion()
                 break;
             vl::clock::current().idle(20);
         }
-        if (reponse && reponse->isRunning())
+        // Closing the connection of a request that timed out is not an answer.
+        if (reponse && reponse->isRunning()) {
+            QObject::disconnect(reponse.data(), &QNetworkReply::finished, nullptr, nullptr);
             reponse->abort();
+        }
 
         if (connexionPerdue) {
             message(QStringLiteral("Connexion perdue ou délai TimeOut dépassé."));
