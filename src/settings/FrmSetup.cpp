@@ -629,6 +629,13 @@ void FrmSetup::construireControles()
     ListePubDuplicationJour = std::make_unique<vl::ui::ListBox>(c, QStringLiteral("ListePubDuplicationJour"));
     ComboPrePostPubNbEcran = tableau<ComboBox>(c, QStringLiteral("ComboPrePostPubNbEcran"), 8);
     ComboTypeJourneeStation = std::make_unique<ComboBox>(c, QStringLiteral("ComboTypeJourneeStation"), liste);
+    for (auto* g : {&fpSpreadEcransLignes, &fpSpreadEcransPosition, &fpSpreadEcransDuree, &fpSpreadEcransOrdre,
+                    &fpSpreadEcransNature, &fpSpreadEcransComblage, &fpSpreadEcransSaisie}) {
+        *g = std::make_unique<vl::spread::Spread>(SftTabsOptions->containerWidget());
+        (*g)->hide();
+    }
+    ComboEcransHeure = std::make_unique<ComboBox>(c, QStringLiteral("ComboEcransHeure"), liste);
+    ListeEcransHeuresDuplication = std::make_unique<vl::ui::ListBox>(c, QStringLiteral("ListeEcransHeuresDuplication"));
 }
 
 void FrmSetup::construireMenus()

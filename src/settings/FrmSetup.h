@@ -258,6 +258,20 @@ public:
     std::unique_ptr<vl::ui::ListBox> ListePubDuplicationJour;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboPrePostPubNbEcran;
     std::unique_ptr<vl::ui::ComboBox> ComboTypeJourneeStation;
+    // The break grids of a weekday: lines, position, duration, order, nature, filling and
+    // entry mode of the 8 breaks of each hour.
+    std::unique_ptr<vl::spread::Spread> fpSpreadEcransLignes;
+    std::unique_ptr<vl::spread::Spread> fpSpreadEcransPosition;
+    std::unique_ptr<vl::spread::Spread> fpSpreadEcransDuree;
+    std::unique_ptr<vl::spread::Spread> fpSpreadEcransOrdre;
+    std::unique_ptr<vl::spread::Spread> fpSpreadEcransNature;
+    std::unique_ptr<vl::spread::Spread> fpSpreadEcransComblage;
+    std::unique_ptr<vl::spread::Spread> fpSpreadEcransSaisie;
+    std::unique_ptr<vl::ui::ComboBox> ComboEcransHeure;
+    std::unique_ptr<vl::ui::ListBox> ListeEcransHeuresDuplication;
+    // Lays out one break grid: 8 columns "Ecran 01" to "Ecran 08", 24 rows "00 H" to
+    // "23 H", cells chosen from the given list (each choice followed by a tab).
+    void InitGeneralTableursEcran(vl::spread::Spread& Grille, const QString& Choix);
 
     // Menus.
     std::unique_ptr<vl::ui::Menu> MnuMain;

@@ -186,13 +186,37 @@ void FrmSetup::InitGeneral()
         }
     });
 
-    // E: recording formats. The break grids are laid out by the advertising page.
+    // E: recording formats and the break grids.
     pas([] { etape(QStringLiteral("E")); });
     pas([&] {
         ComboInputFormats->Clear();
         for (const char* f : {"Mémoire", "wave", "mp3", "wma", "ogg vorbis", "aac"})
             ComboInputFormats->AddItem(QString::fromUtf8(f));
     });
+    auto nombres = [](int fin, int largeur) {
+        QString t;
+        for (int n = 0; n <= fin; ++n)
+            t += N2S(n, static_cast<int16_t>(largeur), 0, QStringLiteral("0")) + QLatin1Char('\t');
+        return t;
+    };
+    auto textes = [](std::initializer_list<const char*> l) {
+        QString t;
+        for (const char* c : l)
+            t += QString::fromUtf8(c) + QLatin1Char('\t');
+        return t;
+    };
+    pas([&] { InitGeneralTableursEcran(*fpSpreadEcransLignes, nombres(25, 2)); });
+    pas([&] { InitGeneralTableursEcran(*fpSpreadEcransPosition, nombres(59, 2)); });
+    pas([&] { InitGeneralTableursEcran(*fpSpreadEcransDuree, nombres(600, 3)); });
+    pas([&] { InitGeneralTableursEcran(*fpSpreadEcransOrdre, nombres(8, 2)); });
+    pas([&] {
+        InitGeneralTableursEcran(*fpSpreadEcransNature, textes({"Ecran mixte", "Ecran national", "Ecran local",
+                                                                "Emission", "Ecran écrin"}));
+    });
+    pas([&] {
+        InitGeneralTableursEcran(*fpSpreadEcransComblage, textes({"Aucun", "Théorique", "Ecran le plus long"}));
+    });
+    pas([&] { InitGeneralTableursEcran(*fpSpreadEcransSaisie, textes({"Mixte", "Auto", "Manuel"})); });
 
     // F and G: signature application choices.
     pas([] { etape(QStringLiteral("F")); });
@@ -297,6 +321,38 @@ void FrmSetup::InitGeneral()
 
     pas([] { etape(QStringLiteral("J")); });
     pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: End")); });
+}
+
+void FrmSetup::InitGeneralTableursEcran(vl::spread::Spread& Grille, const QString& Choix)
+{
+    outils::pas(QStringLiteral("FrmSetup:InitGeneralTableursEcran"), [&] {
+        using vl::spread::SpreadHeader;
+        Grille.setReDraw(false);
+        Grille.Reset();
+        Grille.setMaxCols(8);
+        Grille.setMaxRows(24);
+        for (int e = 1; e <= 8; ++e)
+            Grille.SetText(e, SpreadHeader + 0, QStringLiteral("Ecran ") + nn(e));
+        ComboEcransHeure->Clear();
+        ListeEcransHeuresDuplication->Clear();
+        for (int h = 0; h < 24; ++h) {
+            const QString heure = nn(h) + QStringLiteral(" H");
+            Grille.SetText(SpreadHeader + 0, h + 1, heure);
+            ComboEcransHeure->AddItem(heure);
+            ListeEcransHeuresDuplication->AddItem(heure);
+        }
+        ComboEcransHeure->setListIndex(0);
+        Grille.setCol(1);
+        Grille.setRow(1);
+        Grille.setCol2(8);
+        Grille.setRow2(24);
+        Grille.setBlockMode(true);
+        Grille.setCellType(vl::spread::CellType::ComboBox);
+        Grille.setTypeComboBoxList(Choix);
+        Grille.setTypeComboBoxEditable(false);
+        Grille.setBlockMode(false);
+        Grille.setReDraw(true);
+    });
 }
 
 // The day part of an hour: the first part whose hours hold it; 0 also takes the hours

@@ -131,6 +131,34 @@ TEST_F(InitGeneralTest, FixedLists)
     EXPECT_EQ((*f.ComboPrePostPubNbEcran)(2).Text(), QStringLiteral("Lundi"));
     EXPECT_EQ(f.ComboTypeJourneeStation->Text(), QStringLiteral("Sur toutes les stations"));
     EXPECT_EQ(AbreviationJour(3), QStringLiteral("MER"));
+    struct Grille {
+        vl::spread::Spread* g;
+        QString premier, dernier;
+        int nombre;
+    } grilles[] = {{f.fpSpreadEcransLignes.get(), "00", "25", 26},
+                   {f.fpSpreadEcransPosition.get(), "00", "59", 60},
+                   {f.fpSpreadEcransDuree.get(), "000", "600", 601},
+                   {f.fpSpreadEcransOrdre.get(), "00", "08", 9},
+                   {f.fpSpreadEcransNature.get(), "Ecran mixte", QString::fromUtf8("Ecran écrin"), 5},
+                   {f.fpSpreadEcransComblage.get(), "Aucun", "Ecran le plus long", 3},
+                   {f.fpSpreadEcransSaisie.get(), "Mixte", "Manuel", 3}};
+    for (const Grille& g : grilles) {
+        EXPECT_EQ(g.g->MaxCols(), 8);
+        EXPECT_EQ(g.g->MaxRows(), 24);
+        EXPECT_EQ(g.g->GetText(8, 0), QStringLiteral("Ecran 08"));
+        EXPECT_EQ(g.g->GetText(0, 24), QStringLiteral("23 H"));
+        g.g->setCol(5);
+        g.g->setRow(7);
+        EXPECT_EQ(g.g->CellType(), vl::spread::CellType::ComboBox);
+        EXPECT_FALSE(g.g->TypeComboBoxEditable());
+        const QStringList choix = g.g->TypeComboBoxList().split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        EXPECT_EQ(choix.size(), g.nombre);
+        EXPECT_EQ(choix.first(), g.premier);
+        EXPECT_EQ(choix.last(), g.dernier);
+    }
+    EXPECT_EQ(f.ComboEcransHeure->ListCount(), 24);
+    EXPECT_EQ(f.ComboEcransHeure->Text(), QStringLiteral("00 H"));
+    EXPECT_EQ(f.ListeEcransHeuresDuplication->List(23), QStringLiteral("23 H"));
     for (auto& g : f.fpSpreadEcranPrePostSignature) {
         using vl::spread::SpreadHeader;
         EXPECT_EQ(g->MaxRows(), 1344);
