@@ -109,7 +109,7 @@ Spread::Spread(QWidget* parent) : QWidget(parent)
     connect(vHeader_, &QHeaderView::sectionClicked, this, [this](int s) { emit Click(0, s + 1); });
     connect(hHeader_, &QHeaderView::sectionResized, this, [this](int s, int, int size) {
         // A width the user drags stays with the column, in twips.
-        if (syncing_ || !addressedIsShown())
+        if (syncing_ || !view_ || !addressedIsShown())
             return;
         SpreadSheet& d = sheets_[std::size_t(activeSheet_ - 1)]->data;
         if (s + 1 <= d.maxCols() && !d.colHidden(s + 1))
@@ -117,11 +117,11 @@ Spread::Spread(QWidget* parent) : QWidget(parent)
     });
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
-                if (!syncing_ && now.isValid())
+                if (!syncing_ && view_ && now.isValid())
                     onCurrentChanged(now.column() + 1, now.row() + 1);
             });
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (syncing_)
+        if (syncing_ || !view_)
             return;
         SheetState& s = *sheets_[std::size_t(activeSheet_ - 1)];
         s.selectedRows.clear();
@@ -160,8 +160,11 @@ Spread::~Spread()
 {
     // The view asks the sheets for its header sizes while it goes away: it must
     // go before them.
-    delete view_;
+    // Forgotten before it goes, so that the events it sends while going are not
+    // taken for the user's.
+    QTableView* view = view_;
     view_ = nullptr;
+    delete view;
 }
 
 // ---------------------------------------------------------------- geometry
@@ -326,7 +329,7 @@ bool Spread::eventFilter(QObject* watched, QEvent* e)
             return false;
         }
     }
-    if (e->type() == QEvent::Paint && watched == view_->findChild<QAbstractButton*>()) {
+    if (view_ && e->type() == QEvent::Paint && watched == view_->findChild<QAbstractButton*>()) {
         auto* w = static_cast<QWidget*>(watched);
         QPainter p(w);
         p.fillRect(w->rect(), w->palette().button());
@@ -1667,7 +1670,7 @@ void Spread::ShowCell(int col, int row, ShowPosition position)
 
 void Spread::emitTopLeftIfMoved()
 {
-    if (syncing_ || settling_)
+    if (syncing_ || settling_ || !view_)
         return;
     const int top = TopRow(), left = LeftCol();
     if (top == lastTop_ && left == lastLeft_)
