@@ -122,10 +122,14 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
 {
     static const std::vector<Etape> etapes = {
         // The named mutex marks the program as running; a later copy asks this one to quit
-        // through it.
+        // through it, and this one then closes as its own closing procedure does, without
+        // questions, as when the system tells a program to end.
         {{}, [](Frm_Main& f) {
              vl::core::CreerMutexProgramme();
-             vl::core::DefinirDemandeDeFermeture([&f] { f.Quitter(); });
+             vl::core::DefinirDemandeDeFermeture([&f] {
+                 if (!PbBFermetureLancee && !PbBQuitter)
+                     f.FermetureApplication();
+             });
          }},
         {{}, [](Frm_Main& f) { f.baseDepart_ = vl::core::PbINoBase; }},
         {{}, [](Frm_Main&) {

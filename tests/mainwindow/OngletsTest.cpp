@@ -232,3 +232,46 @@ TEST_F(Onglets, DebugWindowListFollowsItsSize)
 }
 
 }  // namespace
+
+namespace {
+
+struct ToucheCase {
+    int key;
+    int shift;
+    bool shiftDown;
+    bool ctrlDown;
+    bool altDown;
+};
+
+TEST_F(Onglets, KeysRecordTheModifiersForTheWholeProgram)
+{
+    const ToucheCase cases[] = {
+        {65, 1, true, false, false}, {66, 2, false, true, false}, {13, 4, false, false, true},
+        {70, 7, true, true, true},   {70, 0, false, false, false},
+    };
+    for (const ToucheCase& c : cases) {
+        int key = c.key;
+        main.Form_KeyDown(key, c.shift);
+        EXPECT_EQ(PbBShift, c.shiftDown) << c.key << "/" << c.shift;
+        EXPECT_EQ(PbBCtrl, c.ctrlDown) << c.key << "/" << c.shift;
+        EXPECT_EQ(PbBAlt, c.altDown) << c.key << "/" << c.shift;
+        main.Form_KeyUp(key, 0);
+        EXPECT_FALSE(PbBShift || PbBCtrl || PbBAlt);
+    }
+    // The space bar records the modifiers at most once every 100 ms.
+    int space = 32;
+    main.Form_KeyDown(space, 2);
+    EXPECT_TRUE(PbBCtrl);
+    main.Form_KeyDown(space, 0);
+    EXPECT_TRUE(PbBCtrl);
+    // Modifier keys alone never reach the keyboard procedure's work.
+    for (int16_t k : {16, 17, 18, 44}) {
+        main.GestionClavier(k, 1, QStringLiteral("FrmSetupLook:Form_KeyDown"));
+        EXPECT_TRUE(PbBCtrl) << k;
+    }
+    main.GestionClavier(70, 1, QStringLiteral("FrmSetupLook:Form_KeyDown"));
+    EXPECT_TRUE(PbBShift);
+    EXPECT_FALSE(PbBCtrl);
+}
+
+}  // namespace
