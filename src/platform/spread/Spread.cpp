@@ -1040,6 +1040,46 @@ void Spread::setTypeCheckText(const QString& text)
     applyAttr(&CellAttributes::checkText, text);
 }
 
+QPixmap Spread::TypePictPicture() const
+{
+    return readAttr(&CellAttributes::picture, QPixmap());
+}
+
+void Spread::setTypePictPicture(const QPixmap& picture)
+{
+    applyAttr(&CellAttributes::picture, picture);
+}
+
+bool Spread::TypePictStretch() const
+{
+    return readAttr(&CellAttributes::pictStretch, false);
+}
+
+void Spread::setTypePictStretch(bool on)
+{
+    applyAttr(&CellAttributes::pictStretch, on);
+}
+
+bool Spread::TypePictMaintainScale() const
+{
+    return readAttr(&CellAttributes::pictMaintainScale, false);
+}
+
+void Spread::setTypePictMaintainScale(bool on)
+{
+    applyAttr(&CellAttributes::pictMaintainScale, on);
+}
+
+bool Spread::TypePictCenter() const
+{
+    return readAttr(&CellAttributes::pictCenter, false);
+}
+
+void Spread::setTypePictCenter(bool on)
+{
+    applyAttr(&CellAttributes::pictCenter, on);
+}
+
 bool Spread::TypeTextWordWrap() const
 {
     return readAttr(&CellAttributes::wordWrap, false);

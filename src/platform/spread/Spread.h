@@ -197,6 +197,16 @@ public:
     void setTypeCheckType(int type);
     QString TypeCheckText() const;
     void setTypeCheckText(const QString& text);
+    // Picture cells: the picture, stretched to the cell (keeping its proportions
+    // or not) or at its own size, centred or in the top left corner.
+    QPixmap TypePictPicture() const;
+    void setTypePictPicture(const QPixmap& picture);
+    bool TypePictStretch() const;
+    void setTypePictStretch(bool on);
+    bool TypePictMaintainScale() const;
+    void setTypePictMaintainScale(bool on);
+    bool TypePictCenter() const;
+    void setTypePictCenter(bool on);
     // Long texts folded over several lines inside their cell.
     bool TypeTextWordWrap() const;
     void setTypeTextWordWrap(bool on);

@@ -22,9 +22,36 @@ QRect SpreadDelegate::checkRect(const QStyleOptionViewItem& option, bool centred
     return QRect(x, option.rect.center().y() - side / 2 + 1, side, side);
 }
 
+QRect SpreadDelegate::pictureRect(const QRect& cell, const QSize& picture, int fit)
+{
+    QSize size = picture;
+    if (fit & 1)
+        size = (fit & 2) ? picture.scaled(cell.size(), Qt::KeepAspectRatio) : cell.size();
+    QRect r(cell.topLeft(), size);
+    if (fit & 4)
+        r.moveCenter(cell.center());
+    return r;  // may stand out of the cell: the painter clips it
+}
+
 void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const
 {
+    if (index.data(SpreadTableModel::CellTypeRole).toInt() == int(CellType::Picture)) {
+        QStyledItemDelegate::paint(painter, option, index);  // background and selection
+        const QPixmap pic = index.data(SpreadTableModel::PictureRole).value<QPixmap>();
+        if (!pic.isNull()) {
+            const int fit = index.data(SpreadTableModel::PictureFitRole).toInt();
+            const QRect target = pictureRect(option.rect, pic.size(), fit);
+            painter->save();
+            painter->setClipRect(option.rect);
+            if (fit & 1)
+                painter->drawPixmap(target, pic);
+            else
+                painter->drawPixmap(target.topLeft(), pic);
+            painter->restore();
+        }
+        return;
+    }
     if (index.data(SpreadTableModel::CellTypeRole).toInt() != int(CellType::CheckBox)) {
         if (index.data(SpreadTableModel::WordWrapRole).toBool()) {
             QStyleOptionViewItem wrapped = option;

@@ -20,6 +20,8 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    // Where a picture of the given size is drawn in a cell (fit bits as the model's).
+    static QRect pictureRect(const QRect& cell, const QSize& picture, int fit);
     // The rectangle of a check box in its cell.
     static QRect checkRect(const QStyleOptionViewItem& option, bool centred, const QWidget* w);
 

@@ -2,6 +2,7 @@
 #include "platform/spread/Layered.h"
 #include "platform/spread/StringPool.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -54,6 +55,10 @@ struct CellAttributes {
     Layered<QString> checkText;
     Layered<QString> note;  // shown when the pointer rests on the cell
     Layered<bool> wordWrap;
+    Layered<QPixmap> picture;  // of picture cells
+    Layered<bool> pictStretch;
+    Layered<bool> pictMaintainScale;
+    Layered<bool> pictCenter;
 
     template <class F>
     void forEach(F&& f)
@@ -61,7 +66,7 @@ struct CellAttributes {
         f(backColor); f(foreColor); f(cellType); f(hAlign); f(vAlign); f(lock); f(fontName);
         f(fontSize); f(fontBold); f(fontItalic); f(comboList); f(comboEditable);
         f(numberDecPlaces); f(numberShowSep); f(checkCenter); f(checkType); f(checkText);
-        f(note); f(wordWrap);
+        f(note); f(wordWrap); f(picture); f(pictStretch); f(pictMaintainScale); f(pictCenter);
     }
 };
 

@@ -114,7 +114,7 @@ bool answered(int role)
     case Qt::ForegroundRole: case Qt::TextAlignmentRole: case Qt::FontRole: case Qt::ToolTipRole:
         return true;
     default:
-        return role >= SpreadTableModel::CellTypeRole && role <= SpreadTableModel::WordWrapRole;
+        return role >= SpreadTableModel::CellTypeRole && role <= SpreadTableModel::PictureFitRole;
     }
 }
 
@@ -148,7 +148,7 @@ QVariant SpreadTableModel::answer(const SpreadSheet& s, int c, int r, int role, 
 {
     switch (role) {
     case Qt::DisplayRole: {
-        if (t == CellType::CheckBox)
+        if (t == CellType::CheckBox || t == CellType::Picture)
             return {};
         if (isNumberType(t))
             return formatNumber(s.textAt(c, r),
@@ -229,6 +229,14 @@ QVariant SpreadTableModel::answer(const SpreadSheet& s, int c, int r, int role, 
         return s.attrAt(&CellAttributes::checkCenter, c, r, false);
     case CheckTextRole:
         return s.attrAt(&CellAttributes::checkText, c, r, QString());
+    case PictureRole:
+        if (t != CellType::Picture || s.attrs().picture.empty())
+            return {};
+        return s.attrAt(&CellAttributes::picture, c, r, QPixmap());
+    case PictureFitRole:
+        return (s.attrAt(&CellAttributes::pictStretch, c, r, false) ? 1 : 0) |
+               (s.attrAt(&CellAttributes::pictMaintainScale, c, r, false) ? 2 : 0) |
+               (s.attrAt(&CellAttributes::pictCenter, c, r, false) ? 4 : 0);
     case WordWrapRole:
         return s.attrAt(&CellAttributes::wordWrap, c, r, false);
     case DecPlacesRole: {

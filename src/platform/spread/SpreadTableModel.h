@@ -22,6 +22,8 @@ public:
         CheckTextRole,
         DecPlacesRole,
         WordWrapRole,
+        PictureRole,  // the picture of a picture cell
+        PictureFitRole,  // bit 1 stretch, 2 keep proportions, 4 centre
     };
 
     explicit SpreadTableModel(Spread* owner);

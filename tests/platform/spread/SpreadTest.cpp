@@ -1,5 +1,6 @@
 #include "platform/error/VbError.h"
 #include "platform/spread/Spread.h"
+#include "platform/spread/SpreadDelegate.h"
 #include "platform/spread/SpreadHeaderView.h"
 #include "platform/spread/SpreadTableModel.h"
 
@@ -701,6 +702,45 @@ TEST(Spread, KeyboardRowChangeRaisesLeaveRow)
     g.view()->setCurrentIndex(g.model()->index(4, 2));
     ASSERT_EQ(rows.count(), 1);
     EXPECT_EQ(rows.at(0), (QList<QVariant>{1, 5}));
+}
+
+TEST(Spread, PictureCellsPlaceTheirPicture)
+{
+    const QRect box(10, 20, 100, 40);
+    struct Case { int fit; QSize picture; QRect expect; };
+    const Case cases[] = {
+        {0, {20, 10}, {10, 20, 20, 10}},   // own size, top left
+        {4, {20, 10}, {50, 35, 20, 10}},   // own size, centred
+        {1, {20, 10}, {10, 20, 100, 40}},  // stretched to the cell
+        {3, {20, 10}, {10, 20, 80, 40}},   // stretched, proportions kept
+        {7, {20, 10}, {20, 20, 80, 40}},   // ... and centred
+        {4, {200, 10}, {-40, 35, 200, 10}},  // too wide: centred, clipped when drawn
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpreadDelegate::pictureRect(box, c.picture, c.fit), c.expect) << c.fit;
+
+    Grid t(3, 5);
+    Spread& g = t.g;
+    QPixmap red(12, 6);
+    red.fill(Qt::red);
+    g.setCol(2);
+    g.setRow(3);
+    g.setCellType(CellType::Picture);
+    g.setTypePictPicture(red);
+    g.setTypePictCenter(true);
+    EXPECT_TRUE(g.TypePictCenter());
+    EXPECT_FALSE(cell(g, 2, 3, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(cell(g, 1, 3, SpreadTableModel::PictureRole).isValid());
+    showNow(g);
+    const QRect r = g.view()->visualRect(g.model()->index(2, 1));
+    const QImage img = g.grab().toImage();
+    EXPECT_EQ(img.pixelColor(g.view()->viewport()->mapTo(&g, r.center())), QColor(Qt::red));
+    EXPECT_NE(img.pixelColor(g.view()->viewport()->mapTo(&g, r.topLeft() + QPoint(2, 2))), QColor(Qt::red));
+    g.setTypePictStretch(true);
+    g.Refresh();
+    const QImage stretched = g.grab().toImage();
+    EXPECT_EQ(stretched.pixelColor(g.view()->viewport()->mapTo(&g, r.topLeft() + QPoint(2, 2))),
+              QColor(Qt::red));
 }
 
 }  // namespace
