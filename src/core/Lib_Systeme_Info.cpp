@@ -5,8 +5,13 @@
 #include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
+#include "platform/paths/Paths.h"
 #include "platform/process/SystemInfo.h"
 #include "platform/registry/Registry.h"
+
+#include <QFile>
+
+#include <algorithm>
 
 namespace vl::core {
 
@@ -27,10 +32,155 @@ const QString kZero = QStringLiteral("0");
 
 } // namespace
 
+namespace {
+
+// Little-endian numbers of a byte image; 0 beyond its end.
+uint32_t lu32(const QByteArray& b, qsizetype o)
+{
+    if (o < 0 || o + 4 > b.size())
+        return 0;
+    const auto* p = reinterpret_cast<const uint8_t*>(b.constData() + o);
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+uint16_t lu16(const QByteArray& b, qsizetype o)
+{
+    if (o < 0 || o + 2 > b.size())
+        return 0;
+    const auto* p = reinterpret_cast<const uint8_t*>(b.constData() + o);
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+qsizetype aligne4(qsizetype o)
+{
+    return (o + 3) & ~qsizetype(3);
+}
+
+// A UTF-16 text ending with a zero character, from o; `fin` receives the offset after it.
+QString texteUtf16(const QByteArray& b, qsizetype o, qsizetype limite, qsizetype& fin)
+{
+    QString t;
+    while (o + 2 <= limite) {
+        const uint16_t c = lu16(b, o);
+        o += 2;
+        if (c == 0)
+            break;
+        t += QChar(char16_t(c));
+    }
+    fin = o;
+    return t;
+}
+
+// The blocks of a version resource: length, value length, type (1 text), key, value,
+// then the child blocks up to the length. Below the root: "StringFileInfo" with one
+// table per translation ("040C04E4") of named texts, and "VarFileInfo" with
+// "Translation".
+void parcourtBloc(const QByteArray& b, qsizetype debut, qsizetype limite, int profondeur,
+                  const QString& section, const QString& table, InformationsVersion& info)
+{
+    const qsizetype longueur = lu16(b, debut);
+    const qsizetype fin = std::min(limite, debut + longueur);
+    if (longueur < 6 || fin > b.size() || profondeur > 3)
+        return;
+    const uint16_t longueurValeur = lu16(b, debut + 2);
+    const bool texte = lu16(b, debut + 4) == 1;
+    qsizetype valeur = 0;
+    const QString cle = texteUtf16(b, debut + 6, fin, valeur);
+    valeur = aligne4(valeur);
+    const qsizetype octetsValeur = texte ? qsizetype(longueurValeur) * 2 : longueurValeur;
+    if (profondeur == 0 && octetsValeur >= 52 && lu32(b, valeur) == 0xFEEF04BD) {
+        info.FileVersionMS = lu32(b, valeur + 8);
+        info.FileVersionLS = lu32(b, valeur + 12);
+        info.ProductVersionMS = lu32(b, valeur + 16);
+        info.ProductVersionLS = lu32(b, valeur + 20);
+    } else if (profondeur == 3 && section == QLatin1String("StringFileInfo")) {
+        qsizetype apres = 0;
+        // The platform's query names a table without regard to case.
+        info.Chaines.insert(QStringLiteral("\\StringFileInfo\\") + table.toUpper() + u'\\' + cle,
+                            texteUtf16(b, valeur, std::min(fin, valeur + octetsValeur), apres));
+    } else if (profondeur == 2 && section == QLatin1String("VarFileInfo") &&
+               cle == QLatin1String("Translation") && octetsValeur >= 4 && info.Traduction.isEmpty()) {
+        info.Traduction = b.mid(valeur, 4);
+    }
+    qsizetype enfant = aligne4(valeur + octetsValeur);
+    while (enfant + 6 <= fin) {
+        const qsizetype l = lu16(b, enfant);
+        if (l < 6)
+            break;
+        parcourtBloc(b, enfant, fin, profondeur + 1,
+                     profondeur == 0 ? QString() : (profondeur == 1 ? cle : section),
+                     profondeur == 2 ? cle : table, info);
+        enfant = aligne4(enfant + l);
+    }
+}
+
+// The version resource of a Windows program file (the resource of type 16 of its image).
+std::optional<InformationsVersion> ressourceVersion(const QByteArray& b)
+{
+    if (b.size() < 64 || lu16(b, 0) != 0x5A4D)
+        return std::nullopt;
+    const qsizetype pe = lu32(b, 0x3C);
+    if (lu32(b, pe) != 0x00004550)
+        return std::nullopt;
+    const uint16_t sections = lu16(b, pe + 6);
+    const uint16_t tailleOptionnel = lu16(b, pe + 20);
+    const qsizetype optionnel = pe + 24;
+    const uint16_t magique = lu16(b, optionnel);
+    const qsizetype repertoires = optionnel + (magique == 0x20B ? 112 : 96);
+    if (magique != 0x10B && magique != 0x20B)
+        return std::nullopt;
+    const uint32_t rvaRessources = lu32(b, repertoires + 2 * 8);
+    if (rvaRessources == 0)
+        return std::nullopt;
+    auto position = [&](uint32_t rva) -> qsizetype {
+        for (uint16_t i = 0; i < sections; ++i) {
+            const qsizetype s = optionnel + tailleOptionnel + qsizetype(i) * 40;
+            const uint32_t va = lu32(b, s + 12);
+            const uint32_t taille = std::max(lu32(b, s + 8), lu32(b, s + 16));
+            if (rva >= va && rva < va + taille)
+                return qsizetype(rva - va) + lu32(b, s + 20);
+        }
+        return -1;
+    };
+    const qsizetype base = position(rvaRessources);
+    if (base < 0)
+        return std::nullopt;
+    // Type 16, then the first name and the first language below it.
+    qsizetype repertoire = base;
+    for (int niveau = 0; niveau < 3; ++niveau) {
+        const int entrees = lu16(b, repertoire + 12) + lu16(b, repertoire + 14);
+        qsizetype trouve = -1;
+        for (int e = 0; e < entrees && trouve < 0; ++e) {
+            const qsizetype entree = repertoire + 16 + qsizetype(e) * 8;
+            if (niveau == 0 && lu32(b, entree) != 16)
+                continue;
+            trouve = entree;
+        }
+        if (trouve < 0)
+            return std::nullopt;
+        const uint32_t decalage = lu32(b, trouve + 4);
+        const bool sousRepertoire = decalage & 0x80000000u;
+        if (niveau < 2 && !sousRepertoire)
+            return std::nullopt;
+        repertoire = base + (decalage & 0x7FFFFFFFu);
+    }
+    const qsizetype donnees = position(lu32(b, repertoire));
+    const qsizetype taille = lu32(b, repertoire + 4);
+    if (donnees < 0 || taille < 6 || donnees + taille > b.size())
+        return std::nullopt;
+    InformationsVersion info;
+    parcourtBloc(b, donnees, donnees + taille, 0, QString(), QString(), info);
+    if (info.FileVersionMS == 0 && info.FileVersionLS == 0 && info.ProductVersionMS == 0 &&
+        info.Chaines.isEmpty())
+        return std::nullopt;
+    return info;
+}
+
+} // namespace
+
 std::optional<InformationsVersion> LectureInformationsVersion(const QString& Fichier)
 {
-    // Our own programs carry their build stamp as their version; no other file of this
-    // platform has a version resource.
+    // Our own programs carry their build stamp as their version.
     EclateRepFicExt(Fichier);
     const QString ext = PbRepFicExt.Ext;
     const QString nom = PbRepFicExt.Ext.isEmpty() && PbRepFicExt.Fic.isEmpty()
@@ -38,21 +188,29 @@ std::optional<InformationsVersion> LectureInformationsVersion(const QString& Fic
                             : PbRepFicExt.Fic;
     const bool programme = nom.compare(QLatin1String("VL3_Library"), Qt::CaseInsensitive) == 0 ||
                            nom.compare(QLatin1String("VL3_Library_Sound"), Qt::CaseInsensitive) == 0;
-    if (!programme || !(ext.isEmpty() || ext.compare(QLatin1String(".exe"), Qt::CaseInsensitive) == 0))
+    if (programme && (ext.isEmpty() || ext.compare(QLatin1String(".exe"), Qt::CaseInsensitive) == 0)) {
+        InformationsVersion info;
+        const auto majeur = static_cast<uint32_t>(buildVersionMajor());
+        const auto mineur = static_cast<uint32_t>(buildVersionMinor());
+        const auto revision = static_cast<uint32_t>(buildVersionRevision());
+        info.FileVersionMS = info.ProductVersionMS = (majeur << 16) | (mineur & 0xFFFF);
+        info.FileVersionLS = info.ProductVersionLS = revision & 0xFFFF;
+        // French (France), Windows-1252: 0x040C, 0x04E4, stored little-endian.
+        info.Traduction = QByteArray::fromHex("0c04e404");
+        const QString table = QStringLiteral("\\StringFileInfo\\040C04E4\\");
+        info.Chaines.insert(table + QStringLiteral("CompanyName"), QStringLiteral("Brenmark"));
+        info.Chaines.insert(table + QStringLiteral("ProductName"), QStringLiteral("Velmora"));
+        info.Chaines.insert(table + QStringLiteral("FileDescription"), nom);
+        return info;
+    }
+    // A Windows program file (an outside component, a converter): its resource section.
+    const auto hote = vl::paths::tryToHost(Fichier);
+    if (!hote)
         return std::nullopt;
-    InformationsVersion info;
-    const auto majeur = static_cast<uint32_t>(buildVersionMajor());
-    const auto mineur = static_cast<uint32_t>(buildVersionMinor());
-    const auto revision = static_cast<uint32_t>(buildVersionRevision());
-    info.FileVersionMS = info.ProductVersionMS = (majeur << 16) | (mineur & 0xFFFF);
-    info.FileVersionLS = info.ProductVersionLS = revision & 0xFFFF;
-    // French (France), Windows-1252: 0x040C, 0x04E4, stored little-endian.
-    info.Traduction = QByteArray::fromHex("0c04e404");
-    const QString table = QStringLiteral("\\StringFileInfo\\040C04E4\\");
-    info.Chaines.insert(table + QStringLiteral("CompanyName"), QStringLiteral("Brenmark"));
-    info.Chaines.insert(table + QStringLiteral("ProductName"), QStringLiteral("Velmora"));
-    info.Chaines.insert(table + QStringLiteral("FileDescription"), nom);
-    return info;
+    QFile f(*hote);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > (int64_t(256) << 20))
+        return std::nullopt;
+    return ressourceVersion(f.readAll());
 }
 
 void VersionFichier_SwapByte(uint8_t& a, uint8_t& b)

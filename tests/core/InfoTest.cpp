@@ -55,6 +55,27 @@ TEST(Info, VersionFichierTexts)
                 PbSNomProduit.isEmpty());
 }
 
+TEST(Info, VersionResourceOfAWindowsProgramFile)
+{
+    vl::test::TempRoot root;
+    root.copyFixture(QStringLiteral("utilities/composant.dll"), QStringLiteral("C/Composants/composant.dll"));
+    VersionFichier(QStringLiteral("C:\\Composants\\composant.dll"));
+    EXPECT_EQ(PbSVersionFichier, QStringLiteral("01.02 d 004"));
+    EXPECT_EQ(PbSVersionProduit, QStringLiteral("19.31.903"));
+    EXPECT_EQ(PbSNomSociete, QStringLiteral("Brenmark Test"));
+    EXPECT_EQ(PbSNomProduit, QStringLiteral("Lecteur"));
+
+    // Cut short, or not a program file at all: no version information.
+    const QByteArray image = root.readFile(QStringLiteral("C/Composants/composant.dll"));
+    root.writeFile(QStringLiteral("C/Composants/court.dll"), image.left(700));
+    root.writeFile(QStringLiteral("C/Composants/texte.dll"), "MZ not a program");
+    for (const char* f :
+         {"C:\\Composants\\court.dll", "C:\\Composants\\texte.dll", "C:\\Composants\\absent.dll"}) {
+        VersionFichier(QString::fromLatin1(f));
+        EXPECT_TRUE(PbSVersionFichier.isEmpty() && PbSNomProduit.isEmpty()) << f;
+    }
+}
+
 TEST(Info, OwnProgramCarriesItsBuildStamp)
 {
     VersionFichier(QStringLiteral("C:\\Velmora\\VL3_Library.exe"));
