@@ -21,6 +21,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/ui/Screen.h"
+#include "settings/FrmDetailDonnees.h"
 #include "settings/FrmSetup.h"
 
 #include <QCoreApplication>
@@ -173,6 +174,15 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
                  f.etatInitial_ = vl::ui::vbMaximized;
              f.setWindowState(f.etatInitial_);
          }},
+        {QStringLiteral("Library: Init: Detail Data"),
+         [](Frm_Main&) {
+             // Its load reads the music and advertising reference lists; a failure there
+             // is silent, the lists keep their defaults.
+             try {
+                 vl::settings::FrmDetailDonnees::instance().Load();
+             } catch (...) {
+             }
+         }},
         {{}, [](Frm_Main&) {
              const QString m = QStringLiteral("DuplicationMorceau");
              PbTDuplicationMorceau.Image = drapeau(m, QStringLiteral("Image"), kUn);
@@ -306,6 +316,8 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              const int16_t derniere = PbTBase[static_cast<size_t>(vl::core::PbINoBase)].NbStation;
              vl::core::PervasiveOuvertureFichiers(vl::core::PbINoBase, 1, derniere);
          }},
+        {QStringLiteral("Library: Pervasive: Settings"),
+         [](Frm_Main&) { vl::settings::FrmSetup::instance().InitSettingsVL3AvecPervasive(0); }},
         {QStringLiteral("Library: Init: Bases"), [](Frm_Main& f) {
              for (int t = 0; t < f.SftTabsMain.TabCount(); ++t) {
                  if (f.SftTabsMain.TabTag(t) == QLatin1String("Incidents")) {
@@ -314,6 +326,8 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
                  }
              }
          }},
+        // The break grids loaded during start-up count as unchanged.
+        {{}, [](Frm_Main&) { vl::settings::PbBChangeEcrans = false; }},
         {{}, [](Frm_Main&) { std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000)); }},
         {{}, [](Frm_Main&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: End")); }},
         {{}, [](Frm_Main& f) {

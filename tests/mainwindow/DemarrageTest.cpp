@@ -5,7 +5,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 
 #include <QRegularExpression>
 
@@ -39,10 +41,16 @@ TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
     EXPECT_FALSE(termination_.asked());
     EXPECT_TRUE(main.IsLoaded());
     EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(main.Caption(), QStringLiteral("Velmora: Library - ") + vl::core::VersionApplication());
+    // An incident logged during start-up shows in the caption and raises the incidents
+    // tab once the window is loaded; without one the caption is the plain one.
+    const bool incident = !main.ListeIncidents(0).isEmpty();
+    EXPECT_EQ(main.Caption(), QString::fromLatin1(incident ? "Err: " : "") + QStringLiteral("Velmora: Library - ")
+                                  + vl::core::VersionApplication());
     // The hidden windows that stay loaded for the run.
     ASSERT_NE(vl::ui::Forms::find(QStringLiteral("Frm_MainBis")), nullptr);
     ASSERT_NE(vl::ui::Forms::find(QStringLiteral("FrmSetup")), nullptr);
+    ASSERT_NE(vl::ui::Forms::find(QStringLiteral("FrmDetailDonnees")), nullptr);
+    EXPECT_FALSE(vl::ui::Forms::find(QStringLiteral("FrmDetailDonnees"))->isVisible());
     EXPECT_FALSE(vl::ui::Forms::find(QStringLiteral("FrmSetup"))->isVisible());
     EXPECT_FALSE(Frm_MainBis::instance().isVisible());
     EXPECT_EQ(Frm_MainBis::instance().ListeStations.ListCount(), 10);
@@ -68,7 +76,7 @@ TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
                                   main.SftTabsMain.TabCaption(2)};
     EXPECT_EQ(captions, (QStringList{"Musique", "Publicité", "Incidents"}));
     EXPECT_EQ(main.SftTabsMain.TabTag(1), QStringLiteral("Publicite"));
-    EXPECT_FALSE(main.SftTabsMain.TabVisible(2));
+    EXPECT_EQ(main.SftTabsMain.TabVisible(2), incident);
     EXPECT_EQ(main.SftTabsMain.Current(), 0);
     EXPECT_EQ(main.SftTabsMusique.Current(), 0);
     EXPECT_EQ(main.SftTabsMusique.TabCount(), 26);
@@ -87,7 +95,15 @@ TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
 TEST_F(Demarrage, TraceHoldsTheStepsFromTheSettingsWindowOnAndTheFramedDuration)
 {
     ASSERT_NO_FATAL_FAILURE(startUp());
-    const QStringList lines = traceLines();
+    // The lines already written to the day's file, then those still waiting.
+    QStringList lines;
+    const QString logs = vl::paths::toHost(vl::core::PbTBase[0].DossierLogHisto);
+    for (const QFileInfo& fi : QDir(logs).entryInfoList({QStringLiteral("*.Log")}, QDir::Files, QDir::Name)) {
+        QFile f(fi.absoluteFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        lines += QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    }
+    lines += traceLines();
     auto indexOf = [&](const QString& text) {
         for (int i = 0; i < lines.size(); ++i)
             if (lines.at(i).endsWith(text))
@@ -133,9 +149,11 @@ TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
         "Library: Init: Setup",
         "Library: Frm_Main: Loading",
         "Library: Pervasive: Open",
+        "Library: Pervasive: Settings",
         "Library: Init: Bases",
         "Library: Init: Create Object",
         "Library: Init: Display",
+        "Library: Init: Detail Data",
         "Library: Init: Fin",
     };
     EXPECT_EQ(Frm_Main::instance().etapesAnnoncees(), expected);

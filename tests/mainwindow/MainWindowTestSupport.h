@@ -14,6 +14,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
+#include "settings/FrmDetailDonnees.h"
 #include "settings/FrmSetup.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "support/TempRoot.h"
@@ -142,6 +143,7 @@ protected:
         PbLVersionWindows = 0;
         reportedErrors().clear();
         vl::settings::FrmSetup::resetInstance();
+        vl::settings::FrmDetailDonnees::resetInstance();
         vl::settings::FrmSetup::instance().ListeLog.clear();
         auto& bis = vl::mainwindow::Frm_MainBis::instance();
         bis.ListeLogTemp.clear();

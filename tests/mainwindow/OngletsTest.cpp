@@ -14,7 +14,16 @@ namespace {
 // finds them.
 class Onglets : public MainWindowRun {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startUp()); }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(startUp());
+        // Each test begins with no incident waiting.
+        for (int i = 0; i < main.ListeIncidentsCount(); ++i)
+            main.ListeIncidents(i).clear();
+        main.SftTabsMain.setTabVisible(2, false);
+        main.AcquitterIncident();
+        Frm_MainBis::instance().TimerFlash.setEnabled(false);
+    }
     Frm_Main& main = Frm_Main::instance();
 };
 
