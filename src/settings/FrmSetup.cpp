@@ -173,6 +173,7 @@ FrmSetup::FrmSetup() : vl::ui::Form(QStringLiteral("FrmSetup"))
     chargeurs_[3] = [this] { InitSettings(); };
     chargeurs_[4] = [] { InitSettingsCodes(); };
     sauvegardes_[1] = [this] { SaveSettings(); };
+    sauvegardes_[5] = [this] { SaveSettingsSignatures(); };
 }
 
 QString FrmSetup::LegendeEtape(int Etape)

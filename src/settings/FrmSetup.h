@@ -245,6 +245,9 @@ public:
     // methods, filling subjects, signature songs. Runs after the base's files are open,
     // and again after a category is saved or deleted.
     void InitSettingsVL3AvecPervasive(int16_t NoBase);
+    // Writes the signature group back in the forms the loader reads, through the local
+    // copies of the base's shared files, and clears its flag.
+    void SaveSettingsSignatures();
     void ComboMethode_Click();
     void ComboEcranParSujet_Click(int Index);
 

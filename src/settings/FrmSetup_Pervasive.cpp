@@ -339,6 +339,64 @@ void FrmSetup::PrePostTetePiedLoad(vl::spread::Spread& Grille, int32_t& RowCount
     }
 }
 
+void FrmSetup::SaveSettingsSignatures()
+{
+    const QString id = QStringLiteral("FrmSetup:SaveSettingsSignatures");
+    const int16_t base = PbINoBase >= 0 && PbINoBase < kNbBasesMax ? PbINoBase : 0;
+    const QString noms[3] = {QStringLiteral("QZ_SON.ini"), QStringLiteral("QZ_PUB_3.ini"), QStringLiteral("QZ_PUB_5.ini")};
+    for (const QString& n : noms)
+        pas(id, [&] { RapatrierCopieLocale(base, n, id); });
+
+    pas(id, [&] {
+        const QString son = FichierLocalBase(base, noms[0]);
+        const QString diff = QStringLiteral("Diffusion_Publicite");
+        EcritureIni(son, diff, QStringLiteral("PRE_SIGNATURE"), (*LabelPrePostSignatureSongId)(0).Caption());
+        EcritureIni(son, diff, QStringLiteral("POST_SIGNATURE"), (*LabelPrePostSignatureSongId)(1).Caption());
+        EcritureIni(son, diff, QStringLiteral("ComblageParSujet"), PvSComblageParSujet);
+        EcritureIni(son, diff, QStringLiteral("DUREE_SIGNATURES"), TexteDureePrePostSignature->Text());
+    });
+
+    // One text per day and hour: 8 entries of 10 characters, "S", the kind and the code
+    // for a used break, blanks for the others.
+    auto ecrireGrille = [&](int grille, const QString& fichier, const QString& section) {
+        vl::spread::Spread& g = *fpSpreadEcranPrePostSignature[static_cast<size_t>(grille)];
+        int ligne = 0;
+        for (int j = 1; j <= 7; ++j)
+            for (int h = 0; h < 24; ++h)
+                pas(id, [&] {
+                    QString texte;
+                    for (int e = 1; e <= 8; ++e) {
+                        ++ligne;
+                        const QString genre = g.GetText(2, ligne).trimmed();
+                        texte += genre.isEmpty() ? QString(10, u' ')
+                                                 : (QLatin1Char('S') + genre.left(1) + g.GetText(3, ligne))
+                                                       .leftJustified(10, u' ', true);
+                    }
+                    EcritureIni(fichier, section, AbreviationJour(j) + QLatin1Char('_') + nn(h), texte);
+                });
+    };
+    pas(id, [&] {
+        const QString pub3 = FichierLocalBase(base, noms[1]);
+        ecrireGrille(0, pub3, QStringLiteral("Pub_Pre_Signature_Specifique"));
+        ecrireGrille(1, pub3, QStringLiteral("Pub_Post_Signature_Specifique"));
+    });
+    // The head and foot grids are only loaded while in use: one not in use keeps its
+    // stored hours instead of being overwritten with blanks.
+    pas(id, [&] {
+        const QString pub5 = FichierLocalBase(base, noms[2]);
+        const QString sections[2] = {QStringLiteral("Pub_Tete_Ecran"), QStringLiteral("Pub_Pied_Ecran")};
+        for (int i = 0; i < 2; ++i) {
+            const bool actif = (*CheckTetePiedEcran)(i).Value() == vl::ui::vbChecked;
+            EcritureIni(pub5, sections[i], QStringLiteral("Actif"), actif ? QStringLiteral("1") : QStringLiteral("0"));
+            if (actif)
+                ecrireGrille(2 + i, pub5, sections[i]);
+        }
+    });
+    for (const QString& n : noms)
+        pas(id, [&] { RenvoyerCopieLocale(base, n); });
+    PbBChangeSignatures = false;
+}
+
 void FrmSetup::ComboMethode_Click()
 {
     const int m = ComboMethode->ListIndex();

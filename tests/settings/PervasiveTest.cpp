@@ -209,4 +209,39 @@ TEST_F(PervasiveTest, CuePointsAndPlayLengthOfASong)
     }
 }
 
+// The signature group written back reads the same: songs, subject, duration and grids.
+TEST_F(PervasiveTest, SignaturesWrittenBackReadTheSame)
+{
+    code("CATEG", "00012", QStringLiteral("Rock"));
+    code("THEME", "00007", QStringLiteral("Sport"));
+    morceau("00001234", "Chanson du matin");
+    ecrireIni(configBase("QZ_SON.ini"), {"[Diffusion_Publicite]", "PRE_SIGNATURE=00001234", "DUREE_SIGNATURES=12"});
+    ecrireIni(configBase("QZ_PUB_3.ini"), {"[Pub_Pre_Signature_Specifique]", "LUN_07=SM00001234          SC00012   "});
+    ecrireIni(configBase("QZ_PUB_5.ini"), {"[Pub_Pied_Ecran]", "Actif=0", "MAR_05=SC00012"});
+    FrmSetup& f = setup();
+    f.InitSettingsVL3AvecPervasive(0);
+    (*f.ComboEcranParSujet)(0).setListIndex(1);
+    EXPECT_TRUE(PbBChangeSignatures);
+    f.TexteDureePrePostSignature->setText(QStringLiteral("15"));
+    f.CommandSave_Click();
+    EXPECT_FALSE(PbBChangeSignatures);
+
+    for (const QString& fichier : {configBase("QZ_PUB_3.ini"), localBase("QZ_PUB_3.ini")})
+        EXPECT_TRUE(readLogical(fichier).contains(QByteArray("\r\nLUN_07=SM00001234") + QByteArray(10, ' ') +
+                                                  "SC00012" + QByteArray(53, ' ') + "\r\n"));
+    EXPECT_TRUE(readLogical(configBase("QZ_PUB_3.ini")).contains(QByteArray("\r\nDIM_23=") + QByteArray(80, ' ') + "\r\n"));
+    EXPECT_EQ(lirePython(configBase("QZ_SON.ini"), "Diffusion_Publicite", "ComblageParSujet"), QStringLiteral("00007"));
+    EXPECT_EQ(lirePython(configBase("QZ_SON.ini"), "Diffusion_Publicite", "PRE_SIGNATURE"), QStringLiteral("00001234"));
+    EXPECT_EQ(lirePython(configBase("QZ_SON.ini"), "Diffusion_Publicite", "DUREE_SIGNATURES"), QStringLiteral("15"));
+    // The foot is not in use: its stored hours stay.
+    EXPECT_EQ(lirePython(configBase("QZ_PUB_5.ini"), "Pub_Pied_Ecran", "MAR_05"), QStringLiteral("SC00012"));
+    EXPECT_EQ(lirePython(configBase("QZ_PUB_5.ini"), "Pub_Tete_Ecran", "Actif"), QStringLiteral("0"));
+
+    FrmSetup::resetInstance();
+    setup().Load();
+    setup().InitSettingsVL3AvecPervasive(0);
+    EXPECT_EQ((*setup().ComboEcranParSujet)(0).Text(), QStringLiteral("Sport"));
+    EXPECT_EQ(setup().fpSpreadEcranPrePostSignature[0]->GetText(4, 59), QStringLiteral("Rock"));
+}
+
 } // namespace
