@@ -3,6 +3,7 @@
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Pointeur.h"
+#include "platform/recordengine/RecordEngine.h"
 
 #include <QProcess>
 
@@ -242,6 +243,31 @@ TEST_F(PervasiveTest, SignaturesWrittenBackReadTheSame)
     setup().InitSettingsVL3AvecPervasive(0);
     EXPECT_EQ((*setup().ComboEcranParSujet)(0).Text(), QStringLiteral("Sport"));
     EXPECT_EQ(setup().fpSpreadEcranPrePostSignature[0]->GetText(4, 59), QStringLiteral("Rock"));
+}
+
+// A scan that meets a database error that persists ends instead of asking again forever.
+TEST_F(PervasiveTest, ScansEndOnAPersistentDatabaseError)
+{
+    code("CATEG", "00003", QStringLiteral("Ballades"));
+    code("CATEG", "00012", QStringLiteral("Rock"));
+    code("THEME", "00007", QStringLiteral("Sport"));
+    code("THEME", "00008", QStringLiteral("Voile"));
+    int echecs = 0;
+    AppelMoteur avant = installeAppelMoteur(
+        [&](int16_t op, void* b, void* d, int32_t* l, void* k, int16_t kl, int16_t n) -> int16_t {
+            if (op == 6) {
+                ++echecs;
+                return 2;
+            }
+            return vl::recordengine::BTRCALL(op, b, d, l, k, kl, n);
+        });
+    user_.expectMsgBox(QStringLiteral("Err: 2"), vl::interaction::vbIgnore);
+    user_.expectMsgBox(QStringLiteral("Err: 2"), vl::interaction::vbIgnore);
+    setup().InitSettingsVL3AvecPervasive(0);
+    installeAppelMoteur(avant);
+    EXPECT_EQ(echecs, 2);
+    EXPECT_EQ(items((*setup().ComboMusOptCatAInsLib)(0)), QStringList{"Ballades"});
+    EXPECT_EQ(items((*setup().ComboEcranParSujet)(0)), (QStringList{"Aucun", "Sport"}));
 }
 
 } // namespace
