@@ -66,6 +66,10 @@ struct SheetOptions {
 //
 // While ReDraw is off, nothing is repainted or re-laid out; switching it on again
 // brings the view up to date in one pass.
+//
+// Events come from the user only: a row writer filling 100 000 check boxes by code
+// raises no Change or ButtonClicked. Cells and rows in events count from 1, 0
+// standing for a header.
 class Spread : public QWidget {
     Q_OBJECT
 public:
