@@ -114,6 +114,7 @@ public:
     void Mnu02OngletSuivant_Click(int Index);
     void MnuDonnees_Click(int Index);
     void Mnu01Log_Click(int Index);
+    void Mnu01Options_Click();
     void MnuWhatNews_Click(int Index);
     void Mnu99APropos_Click();
 

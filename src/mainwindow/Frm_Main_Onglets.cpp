@@ -13,6 +13,7 @@
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
+#include "settings/FrmSetup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -323,9 +324,26 @@ void Frm_Main::Mnu01Log_Click(int Index)
 void Frm_Main::MnuWhatNews_Click(int Index)
 {
     etape(QStringLiteral("Frm_Main:MnuWhatNews_Click"), [&] {
-        if (Index == 0)
-            current().openUrl(QStringLiteral("https://www.velmora.fr/VL/Releases/VL_34/Histo_Revisions/"
-                                             "VL3_Library_Revisions.htm"));
+        if (Index == 0) {
+            if (!current().openUrl(AdresseHistoriqueRevisions()))
+                current().msgBox(QStringLiteral("Impossible d'ouvrir la page: ") + AdresseHistoriqueRevisions(),
+                                 vbExclamation | vbOKOnly, Caption());
+        } else {
+            Frm_MainBis::instance().Web_VerificationDerniereVersion();
+        }
+    });
+}
+
+void Frm_Main::Mnu01Options_Click()
+{
+    etape(QStringLiteral("Frm_Main:Mnu01Options_Click"), [&] {
+        if (PbBQuitter)
+            return;
+        vl::settings::FrmSetup& setup = vl::settings::FrmSetup::instance();
+        if (!setup.isVisible())
+            setup.Show(vl::ui::vbModeless, this);
+        else
+            setup.Hide();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Settings.h"
 #include "platform/clock/Clock.h"
 
 #include <QFileInfo>
@@ -136,9 +137,29 @@ std::vector<Prerequis>& prerequis()
     return liste;
 }
 
+QString ServeurReleases()
+{
+    QString serveur = QStringLiteral("https://www.velmora.fr");
+    try {
+        if (!vl::core::PbSFichierSite.trimmed().isEmpty())
+            serveur = vl::core::LectureIni(vl::core::PbSFichierSite, QStringLiteral("Site"),
+                                           QStringLiteral("Serveur_Releases"), serveur);
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, QStringLiteral("Lib_Main:ServeurReleases"));
+    }
+    while (serveur.endsWith(QLatin1Char('/')))
+        serveur.chop(1);
+    return serveur;
+}
+
 QString AdresseInstallateurComposants()
 {
-    return QStringLiteral("https://www.velmora.fr/VL/Releases/VL_34/Setup_VL3_Composants_V34.exe");
+    return ServeurReleases() + QStringLiteral("/VL/Releases/VL_34/Setup_VL3_Composants_V34.exe");
+}
+
+QString AdresseHistoriqueRevisions()
+{
+    return ServeurReleases() + QStringLiteral("/VL/Releases/VL_34/Histo_Revisions/VL3_Library_Revisions.htm");
 }
 
 void resetLibMain()

@@ -92,8 +92,11 @@ struct Prerequis {
     QString message;
 };
 std::vector<Prerequis>& prerequis();
-// Where the components' installer is downloaded from.
+// The maker's release server (a setting of the site, "Site"/"Serveur_Releases"), the
+// components' installer and the revision history on it.
+QString ServeurReleases();
 QString AdresseInstallateurComposants();
+QString AdresseHistoriqueRevisions();
 
 // Every value above back to its state at the start of a run (tests).
 void resetLibMain();

@@ -284,3 +284,25 @@ TEST_F(Onglets, KeysRecordTheModifiersForTheWholeProgram)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Onglets, OptionsShowsThenHidesTheSettingsWindowAndRevisionsOpenTheirPage)
+{
+    vl::settings::FrmSetup& setup = vl::settings::FrmSetup::instance();
+    ASSERT_FALSE(setup.isVisible());
+    main.Mnu("Mnu01Options")->raiseClick();
+    EXPECT_TRUE(setup.isVisible());
+    main.Mnu("Mnu01Options")->raiseClick();
+    EXPECT_FALSE(setup.isVisible());
+    EXPECT_TRUE(setup.IsLoaded());
+
+    user_.expectOpenUrl(QStringLiteral("https://www.velmora.fr/VL/Releases/VL_34/Histo_Revisions/"
+                                       "VL3_Library_Revisions.htm"));
+    main.MnuWhatNews_Click(0);
+    // "Changer d'utilisateur..." is there and does nothing.
+    main.Mnu("Mnu01User")->raiseClick();
+    EXPECT_TRUE(main.IsLoaded());
+}
+
+}  // namespace
