@@ -1,5 +1,6 @@
 #include "settings/FrmDetailDonnees.h"
 
+#include "advertising/Lib_Publicite.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
@@ -34,8 +35,6 @@ FrmDetailDonnees*& instancePtr()
     static FrmDetailDonnees* f = nullptr;
     return f;
 }
-
-
 
 const QString kMus = QStringLiteral("FrmDetailDonnees:InitGeneralMus");
 const QString kPub = QStringLiteral("FrmDetailDonnees:InitGeneralPub");
@@ -136,21 +135,25 @@ void lireGrillesRegles(FrmSetup& s, const Lecteur& lire)
                     for (int b = 1; b <= 5; ++b) {
                         const int p = v.indexOf(QStringLiteral("D%1F%2").arg(a).arg(b));
                         if (p >= 0)
-                            g.SetText(b, a, v.mid(p + 5, 1) == QLatin1String("N") ? QStringLiteral("0")
-                                                                                  : QStringLiteral("1"));
+                            g.SetText(b, a,
+                                      v.mid(p + 5, 1) == QLatin1String("N") ? QStringLiteral("0")
+                                                                            : QStringLiteral("1"));
                     }
             });
 
     pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Quota")); });
     const QString sections[2] = {QStringLiteral("Mus_Quotas"), QStringLiteral("Mus_Talents")};
-    auto trois = [](int64_t n) { return n == 0 ? QStringLiteral("   ") : N2S(static_cast<double>(n), 3, 0, QStringLiteral("0")); };
+    auto trois = [](int64_t n) {
+        return n == 0 ? QStringLiteral("   ") : N2S(static_cast<double>(n), 3, 0, QStringLiteral("0"));
+    };
     for (int q = 0; q < 2; ++q) {
         vl::spread::Spread& g = *s.fpSpreadMusPrioriteQuotas[static_cast<size_t>(q)];
         for (int st = 1; st <= 9; ++st) {
             pas(kMus, [&] {
                 g.setSheet(st);
                 for (int d = 1; d <= 7; ++d) {
-                    const QString v = lire(sections[q], strat(st) + QLatin1Char('_') + AbreviationJour(d), QString());
+                    const QString v =
+                        lire(sections[q], strat(st) + QLatin1Char('_') + AbreviationJour(d), QString());
                     for (int h = 0; h < 24; ++h) {
                         int64_t mini = 0, maxi = 100;
                         const int p = v.indexOf(nn(h) + QLatin1Char(':'));
@@ -237,21 +240,20 @@ void FrmDetailDonnees::Form_KeyDown(int& /*KeyCode*/, int Shift)
     TouchesEnfoncees(static_cast<int16_t>(Shift));
 }
 
-void FrmDetailDonnees::MorceauChargerPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId,
-                                              int32_t SoundDuration, int32_t& FadeInPosition,
-                                              int32_t& FadeInDuration, int32_t& IntroPosition,
-                                              int32_t& FadeOutPosition, int32_t& FadeOutDuration,
-                                              int32_t& StartNextPosition, int32_t& LoopStart, int32_t& LoopEnd,
-                                              int32_t& HookStart, int32_t& HookEnd, int32_t& PlayDuration,
-                                              float& Level, int16_t& NoPeriph, int32_t& SendOnPosition,
-                                              int32_t& Pitch, int32_t& StartEquiPosition)
+void FrmDetailDonnees::MorceauChargerPointeur(
+    int16_t NoBase, int16_t NoStation, const QString& SongId, int32_t SoundDuration, int32_t& FadeInPosition,
+    int32_t& FadeInDuration, int32_t& IntroPosition, int32_t& FadeOutPosition, int32_t& FadeOutDuration,
+    int32_t& StartNextPosition, int32_t& LoopStart, int32_t& LoopEnd, int32_t& HookStart, int32_t& HookEnd,
+    int32_t& PlayDuration, float& Level, int16_t& NoPeriph, int32_t& SendOnPosition, int32_t& Pitch,
+    int32_t& StartEquiPosition)
 {
     const QString id = QStringLiteral("FrmDetailDonnees:MorceauChargerPointeur");
     int32_t inutile = 0;
     using namespace vl::core::pointeur;
     pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, FadeIn, FadeInPosition, FadeInDuration); });
     pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Intro, IntroPosition, inutile); });
-    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, FadeOut, FadeOutPosition, FadeOutDuration); });
+    pas(id,
+        [&] { PtxChargerPointeur(NoBase, NoStation, SongId, FadeOut, FadeOutPosition, FadeOutDuration); });
     pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, StartNext, StartNextPosition, inutile); });
     pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, StartEqui, StartEquiPosition, inutile); });
     pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Loop, LoopStart, LoopEnd); });
@@ -311,7 +313,8 @@ void FrmDetailDonnees::InitGeneralMus()
         pas(kMus, [&] {
             const int64_t v = nombre(lire(QStringLiteral("Mus_Priorites"), QStringLiteral("PRIOR_") + nn(i),
                                           QStringLiteral("00")));
-            PbIPrioriteParDefaut[static_cast<size_t>(i)] = static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
+            PbIPrioriteParDefaut[static_cast<size_t>(i)] =
+                static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
         });
     auto liste = [&](vl::ui::ControlArray<vl::ui::TextBox>& a, const QString& section, const QString& prefixe,
                      int premier, const std::function<QString(int)>& defaut) {
@@ -351,8 +354,9 @@ void FrmDetailDonnees::InitGeneralMus()
         }
         (*s.ComboTypeJour)(0).setListIndex(0);
         (*s.ComboTypeJour)(1).setListIndex(0);
-        const int64_t defaut = nombre(lire(QStringLiteral("Mus_Programmation"), QStringLiteral("TYPE_JOURNEE_PAR_DEFAUT"),
-                                           QStringLiteral("1"))) - 1;
+        const int64_t defaut = nombre(lire(QStringLiteral("Mus_Programmation"),
+                                           QStringLiteral("TYPE_JOURNEE_PAR_DEFAUT"), QStringLiteral("1"))) -
+                               1;
         (*s.ComboTypeJour)(0).setListIndex(static_cast<int>(std::clamp<int64_t>(defaut, 0, 15)));
     });
     pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Clock Group")); });
@@ -378,7 +382,8 @@ void FrmDetailDonnees::InitGeneralMus()
     for (auto& box : *s.CheckMusDivers)
         pas(kMus, [&] {
             const QString defaut = box.Index() == 0 ? QStringLiteral("1") : QStringLiteral("0");
-            const int64_t v = nombre(lire(QStringLiteral("Mus_Divers"), QStringLiteral("Valeur_") + nn(box.Index()), defaut));
+            const int64_t v = nombre(
+                lire(QStringLiteral("Mus_Divers"), QStringLiteral("Valeur_") + nn(box.Index()), defaut));
             box.setValue(v == 1 ? vl::ui::vbChecked : (v == 2 ? vl::ui::vbGrayed : vl::ui::vbUnchecked));
         });
 
@@ -386,18 +391,20 @@ void FrmDetailDonnees::InitGeneralMus()
 
     pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Web")); });
     pas(kMus, [&] {
-        const QString tressil = NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
-        const QString tressilFlux =
-            NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
+        const QString tressil =
+            NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
+        const QString tressilFlux = NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"),
+                                                       QStringLiteral("VL3_Tressil"));
         const QString commandes = FichierConfigBase(base, QStringLiteral("VL3_Commandes.ini"));
         const QString flux = FichierConfigBase(base, QStringLiteral("VL3_FluxWeb.ini"));
         for (int i = 0; i <= s.TexteLib->UBound(); ++i)
             pas(kMus, [&] {
                 const QString fichier = i < 10 ? tressil : commandes;
-                (*s.TexteLib)(i).setText(LectureIni(fichier, QStringLiteral("ChaineCommande"), QStringLiteral("Lib_") + nn(i),
+                (*s.TexteLib)(i).setText(LectureIni(fichier, QStringLiteral("ChaineCommande"),
+                                                    QStringLiteral("Lib_") + nn(i),
                                                     QStringLiteral("Commande ") + nn(i + 1)));
-                (*s.TexteChaine)(i).setText(
-                    LectureIni(fichier, QStringLiteral("ChaineCommande"), QStringLiteral("TXT_") + nn(i), QString()));
+                (*s.TexteChaine)(i).setText(LectureIni(fichier, QStringLiteral("ChaineCommande"),
+                                                       QStringLiteral("TXT_") + nn(i), QString()));
             });
         for (int i = 0; i <= s.TexteFluxWebLib->UBound(); ++i)
             pas(kMus, [&] {
@@ -406,7 +413,8 @@ void FrmDetailDonnees::InitGeneralMus()
                                                            QStringLiteral("Libelle_") + QString::number(i),
                                                            QStringLiteral("Flux web ") + nn(i + 1)));
                 (*s.TexteFluxWebURL)(i).setText(LectureIni(fichier, QStringLiteral("Flux"),
-                                                           QStringLiteral("Adessse_") + QString::number(i), QString()));
+                                                           QStringLiteral("Adessse_") + QString::number(i),
+                                                           QString()));
             });
     });
 
@@ -428,7 +436,9 @@ void FrmDetailDonnees::InitGeneralPub()
     for (int16_t b = 0; b < nbBases; ++b) {
         if (PbTBase[static_cast<size_t>(b)].DossierConfig.trimmed().isEmpty() &&
             PbTBase[static_cast<size_t>(b)].DossierLocalIni.trimmed().isEmpty()) {
-            pas(kPub, [&] { TraceLog(b, -1, -1, QStringLiteral("FrmDetailDonnees: Base without folders: skipped"), true); });
+            pas(kPub, [&] {
+                TraceLog(b, -1, -1, QStringLiteral("FrmDetailDonnees: Base without folders: skipped"), true);
+            });
             continue;
         }
         pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Copy")); });
@@ -455,7 +465,8 @@ void FrmDetailDonnees::InitGeneralPub()
         PbSLibVoix[0] = QStringLiteral("Aucune");
         for (int i = 1; i <= kNbVoix; ++i)
             pas(kPub, [&] {
-                QString v = LectureIni(pub, QStringLiteral("Pub_Voix"), QStringLiteral("Voix_") + nn(i), QString());
+                QString v =
+                    LectureIni(pub, QStringLiteral("Pub_Voix"), QStringLiteral("Voix_") + nn(i), QString());
                 if (vbTrim(v).isEmpty())
                     v = QStringLiteral("Voix ") + nn(i);
                 PbSLibVoix[static_cast<size_t>(i)] = vbTrim(v);
@@ -468,36 +479,49 @@ void FrmDetailDonnees::InitGeneralPub()
         const char* tags[6] = {"POS", "DUR", "REM", "NAT", "COM", "MOD"};
         for (int t = 0; t < 6; ++t) {
             const QString& fichier = t < 2 ? pub : pub2;
-            const QString section =
-                t < 2 ? QStringLiteral("Pub_Position_Duree_Ecrans") : QStringLiteral("Pub_Remplissage_Ecrans");
+            const QString section = t < 2 ? QStringLiteral("Pub_Position_Duree_Ecrans")
+                                          : QStringLiteral("Pub_Remplissage_Ecrans");
             for (int d = 1; d <= 7; ++d)
                 for (int h = 0; h < 24; ++h)
                     pas(kPub, [&] {
                         const QString cle = AbreviationJour(d) + QLatin1Char('_') + nn(h) + QLatin1Char('_') +
                                             QLatin1String(tags[t]);
-                        const QString v = LectureIni(fichier, section, cle, QString()).leftJustified(32, u' ', true);
+                        const QString v =
+                            LectureIni(fichier, section, cle, QString()).leftJustified(32, u' ', true);
                         auto& heure = PbTPlanEcrans[ib][static_cast<size_t>(d)][static_cast<size_t>(h)];
                         for (int k = 1; k <= 8; ++k) {
                             const QString champ = v.mid(4 * k - 4, 3);
                             StructureEcran& e = heure[static_cast<size_t>(k)];
                             const int64_t n = nombre(champ);
                             switch (t) {
-                            case 0: e.Position = static_cast<int16_t>(std::clamp<int64_t>(n, INT16_MIN, INT16_MAX)); break;
+                            case 0:
+                                e.Position =
+                                    static_cast<int16_t>(std::clamp<int64_t>(n, INT16_MIN, INT16_MAX));
+                                break;
                             case 1:
                                 e.Duree = static_cast<float>(vbVal(champ));
                                 if (e.Duree > 0) {
                                     ++PbINbEcransJour[ib][static_cast<size_t>(d)];
-                                    ++PbINbEcransTranche[ib][static_cast<size_t>(d)]
-                                                        [static_cast<size_t>(DetermineNoTranche(static_cast<int16_t>(h)))];
+                                    ++PbINbEcransTranche[ib][static_cast<size_t>(d)][static_cast<size_t>(
+                                        vl::advertising::DetermineNoTranche(static_cast<int16_t>(h)))];
                                     ++PbINbEcransHeure[ib][static_cast<size_t>(d)][static_cast<size_t>(h)];
                                     const size_t moitie = e.Position >= 0 && e.Position <= 29 ? 0 : 1;
-                                    ++PbINbEcransDemiHeure[ib][static_cast<size_t>(d)][static_cast<size_t>(h)][moitie];
+                                    ++PbINbEcransDemiHeure[ib][static_cast<size_t>(d)][static_cast<size_t>(h)]
+                                                          [moitie];
                                 }
                                 break;
-                            case 2: e.Ordre = static_cast<int16_t>(std::clamp<int64_t>(n, INT16_MIN, INT16_MAX)); break;
-                            case 3: e.Nature = static_cast<int32_t>(n); break;
-                            case 4: e.Comblage = static_cast<int32_t>(n); break;
-                            default: e.Saisie = static_cast<int32_t>(n); break;
+                            case 2:
+                                e.Ordre = static_cast<int16_t>(std::clamp<int64_t>(n, INT16_MIN, INT16_MAX));
+                                break;
+                            case 3:
+                                e.Nature = static_cast<int32_t>(n);
+                                break;
+                            case 4:
+                                e.Comblage = static_cast<int32_t>(n);
+                                break;
+                            default:
+                                e.Saisie = static_cast<int32_t>(n);
+                                break;
                             }
                         }
                     });

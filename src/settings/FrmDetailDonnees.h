@@ -49,12 +49,13 @@ public:
     // The cue points of a song and its play length: from the end point (start of the next
     // item, else the fade-out, when inside the sound, else the sound's end) minus the end
     // of the fade-in, never below 0. The loop and hook come back as a start and an end.
-    void MorceauChargerPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId, int32_t SoundDuration,
-                                int32_t& FadeInPosition, int32_t& FadeInDuration, int32_t& IntroPosition,
-                                int32_t& FadeOutPosition, int32_t& FadeOutDuration, int32_t& StartNextPosition,
-                                int32_t& LoopStart, int32_t& LoopEnd, int32_t& HookStart, int32_t& HookEnd,
-                                int32_t& PlayDuration, float& Level, int16_t& NoPeriph, int32_t& SendOnPosition,
-                                int32_t& Pitch, int32_t& StartEquiPosition);
+    void MorceauChargerPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId,
+                                int32_t SoundDuration, int32_t& FadeInPosition, int32_t& FadeInDuration,
+                                int32_t& IntroPosition, int32_t& FadeOutPosition, int32_t& FadeOutDuration,
+                                int32_t& StartNextPosition, int32_t& LoopStart, int32_t& LoopEnd,
+                                int32_t& HookStart, int32_t& HookEnd, int32_t& PlayDuration, float& Level,
+                                int16_t& NoPeriph, int32_t& SendOnPosition, int32_t& Pitch,
+                                int32_t& StartEquiPosition);
     // The link-rule clamp: "03" to "15", two digits.
     static QString PrioritesLiaisonMinMax(const QString& Texte);
 

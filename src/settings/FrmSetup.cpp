@@ -1,6 +1,7 @@
 #include "settings/FrmSetup.h"
 
 #include "core/FrmMsg.h"
+#include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Look.h"
 #include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Conversion.h"
@@ -9,7 +10,6 @@
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Public_Trace.h"
-#include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
@@ -48,8 +48,8 @@ std::array<StructurePeripheriquesBase, kNbBasesMax> PbTPeripheriquesVL3;
 
 std::array<bool*, kNbGroupes> DrapeauxGroupes()
 {
-    return {&PbBChangeSettings,   &PbBChangePriorites, &PbBChangeEcrans,           &PbBChangeConvert,
-            &PbBChangeSignatures, &PbBChangeCodes,     &PbBChangePodcast,          &PbBChangeVersionSon,
+    return {&PbBChangeSettings,         &PbBChangePriorites,       &PbBChangeEcrans,     &PbBChangeConvert,
+            &PbBChangeSignatures,       &PbBChangeCodes,           &PbBChangePodcast,    &PbBChangeVersionSon,
             &PbBChangeDonneesAssociees, &PbBChangeCouleurCampagne, &PbBChangeRemplissage};
 }
 
@@ -82,8 +82,7 @@ bool& PbBInModeDemarrage()
 #define VL_INDICES_20 VL_INDICES_18, 18, 19
 #define VL_INDICES_30 VL_INDICES_20, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29
 
-template <class T>
-std::unique_ptr<ControlArray<T>> tableau(vl::ui::Container& c, const QString& nom, int n)
+template <class T> std::unique_ptr<ControlArray<T>> tableau(vl::ui::Container& c, const QString& nom, int n)
 {
     auto fabrique = [&c, nom](int) {
         if constexpr (std::is_same_v<T, ComboBox>)
@@ -92,19 +91,32 @@ std::unique_ptr<ControlArray<T>> tableau(vl::ui::Container& c, const QString& no
             return std::make_unique<T>(c, nom);
     };
     switch (n) {
-    case 1: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_1});
-    case 2: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_2});
-    case 3: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_3});
-    case 5: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_5});
-    case 7: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_7});
-    case 8: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_8});
-    case 9: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_9});
-    case 10: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_10});
-    case 11: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_11});
-    case 16: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_16});
-    case 18: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_18});
-    case 20: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_20});
-    default: return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_30});
+    case 1:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_1});
+    case 2:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_2});
+    case 3:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_3});
+    case 5:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_5});
+    case 7:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_7});
+    case 8:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_8});
+    case 9:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_9});
+    case 10:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_10});
+    case 11:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_11});
+    case 16:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_16});
+    case 18:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_18});
+    case 20:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_20});
+    default:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_30});
     }
 }
 
@@ -461,7 +473,8 @@ void FrmSetup::MnuLookListe_Click(int Index)
 void FrmSetup::construireControles()
 {
     SftTabsOptions = std::make_unique<vl::ui::SftTabs>(*this, QStringLiteral("SftTabsOptions"));
-    for (const char* page : {"Général", "Musique", "Publicité", "Périphériques son", "Périphériques divers", "Log"})
+    for (const char* page :
+         {"Général", "Musique", "Publicité", "Périphériques son", "Périphériques divers", "Log"})
         SftTabsOptions->addTab(QString::fromUtf8(page));
     SftTabsOptions->Move(0, 0, 11800, 9000);
     vl::ui::Container& c = *SftTabsOptions;
@@ -472,7 +485,8 @@ void FrmSetup::construireControles()
     CommandSave = std::make_unique<vl::ui::CommandButton>(*this, QStringLiteral("CommandSave"),
                                                           QStringLiteral("Enregistrer"));
     CommandSave->Click = [this] { CommandSave_Click(); };
-    CommandPtx = std::make_unique<vl::ui::CommandButton>(c, QStringLiteral("CommandPtx"), QStringLiteral("..."));
+    CommandPtx =
+        std::make_unique<vl::ui::CommandButton>(c, QStringLiteral("CommandPtx"), QStringLiteral("..."));
     CommandPtx->Click = [this] { CommandPtx_Click(); };
 
     auto marque = [] {
@@ -494,7 +508,8 @@ void FrmSetup::construireControles()
     CheckSaisieOrdresDePassage = tableau<CheckBox>(c, QStringLiteral("CheckSaisieOrdresDePassage"), 7);
     for (auto& b : *CheckSaisieOrdresDePassage)
         b.setValue(vl::ui::vbChecked);
-    CheckSaisieOrdresDePassage->on(&vl::ui::Control::Click, [this](int i) { CheckSaisieOrdresDePassage_Click(i); });
+    CheckSaisieOrdresDePassage->on(&vl::ui::Control::Click,
+                                   [this](int i) { CheckSaisieOrdresDePassage_Click(i); });
     TextePtx = tableau<TextBox>(c, QStringLiteral("TextePtx"), 3);
     TextePtx->on(&TextBox::Change, [this](int i) { TextePtx_Change(i); });
     CheckComportement = tableau<CheckBox>(c, QStringLiteral("CheckComportement"), 11);
@@ -542,13 +557,15 @@ void FrmSetup::construireControles()
 
     TexteMusOptimisationCategorieLibelle =
         tableau<TextBox>(c, QStringLiteral("TexteMusOptimisationCategorieLibelle"), 5);
-    TexteMusOptimisationCategorieEcart = tableau<TextBox>(c, QStringLiteral("TexteMusOptimisationCategorieEcart"), 5);
+    TexteMusOptimisationCategorieEcart =
+        tableau<TextBox>(c, QStringLiteral("TexteMusOptimisationCategorieEcart"), 5);
     TexteMusOptimisationCategorieEcartAvant =
         tableau<TextBox>(c, QStringLiteral("TexteMusOptimisationCategorieEcartAvant"), 5);
     TexteMusOptimisationCategorieEcartApres =
         tableau<TextBox>(c, QStringLiteral("TexteMusOptimisationCategorieEcartApres"), 5);
-    for (auto* a : {TexteMusOptimisationCategorieLibelle.get(), TexteMusOptimisationCategorieEcart.get(),
-                    TexteMusOptimisationCategorieEcartAvant.get(), TexteMusOptimisationCategorieEcartApres.get()})
+    for (auto* a :
+         {TexteMusOptimisationCategorieLibelle.get(), TexteMusOptimisationCategorieEcart.get(),
+          TexteMusOptimisationCategorieEcartAvant.get(), TexteMusOptimisationCategorieEcartApres.get()})
         a->on(&TextBox::Change, [marque](int) { marque(); });
     ComboMusOptCatAInsId = tableau<ComboBox>(c, QStringLiteral("ComboMusOptCatAInsId"), 5);
     ComboMusOptCatAInsLib = tableau<ComboBox>(c, QStringLiteral("ComboMusOptCatAInsLib"), 5);
@@ -585,7 +602,8 @@ void FrmSetup::construireControles()
         g = grille(5, 5);
     for (auto& g : fpSpreadMusPrioriteQuotas)
         g = grille(24, 14);
-    TreeViewPrioriteParDefaut = std::make_unique<vl::ui::TreeView>(c, QStringLiteral("TreeViewPrioriteParDefaut"));
+    TreeViewPrioriteParDefaut =
+        std::make_unique<vl::ui::TreeView>(c, QStringLiteral("TreeViewPrioriteParDefaut"));
     ComboMethodeLib = tableau<ComboBox>(c, QStringLiteral("ComboMethodeLib"), 5);
     ComboMethodeCode = tableau<ComboBox>(c, QStringLiteral("ComboMethodeCode"), 5);
     ComboMethodeOrdre = tableau<ComboBox>(c, QStringLiteral("ComboMethodeOrdre"), 5);
@@ -630,24 +648,28 @@ void FrmSetup::construireControles()
     ListePubDuplicationJour = std::make_unique<vl::ui::ListBox>(c, QStringLiteral("ListePubDuplicationJour"));
     ComboPrePostPubNbEcran = tableau<ComboBox>(c, QStringLiteral("ComboPrePostPubNbEcran"), 8);
     ComboTypeJourneeStation = std::make_unique<ComboBox>(c, QStringLiteral("ComboTypeJourneeStation"), liste);
-    for (auto* g : {&fpSpreadEcransLignes, &fpSpreadEcransPosition, &fpSpreadEcransDuree, &fpSpreadEcransOrdre,
-                    &fpSpreadEcransNature, &fpSpreadEcransComblage, &fpSpreadEcransSaisie}) {
+    for (auto* g :
+         {&fpSpreadEcransLignes, &fpSpreadEcransPosition, &fpSpreadEcransDuree, &fpSpreadEcransOrdre,
+          &fpSpreadEcransNature, &fpSpreadEcransComblage, &fpSpreadEcransSaisie}) {
         *g = std::make_unique<vl::spread::Spread>(SftTabsOptions->containerWidget());
         (*g)->hide();
     }
     ComboEcransHeure = std::make_unique<ComboBox>(c, QStringLiteral("ComboEcransHeure"), liste);
-    ListeEcransHeuresDuplication = std::make_unique<vl::ui::ListBox>(c, QStringLiteral("ListeEcransHeuresDuplication"));
+    ListeEcransHeuresDuplication =
+        std::make_unique<vl::ui::ListBox>(c, QStringLiteral("ListeEcransHeuresDuplication"));
 }
 
 void FrmSetup::construireMenus()
 {
     using vl::ui::Menu;
     MnuMain = std::make_unique<Menu>(*this, QStringLiteral("MnuMain"), QStringLiteral("Menu"));
-    MnuMainSave = std::make_unique<Menu>(*MnuMain, QStringLiteral("MnuMainSave"), QStringLiteral("Enregistrer"));
+    MnuMainSave =
+        std::make_unique<Menu>(*MnuMain, QStringLiteral("MnuMainSave"), QStringLiteral("Enregistrer"));
     MnuMainSave->Click = [this] { CommandSave_Click(); };
     MnuMainSep10 = std::make_unique<Menu>(*MnuMain, QStringLiteral("MnuMainSep10"), QStringLiteral("-"));
-    MnuFileExport = std::make_unique<Menu>(*MnuMain, QStringLiteral("MnuFileImportExport"),
-                                           QString::fromUtf8("Exporter sur le serveur le paramétrage local..."));
+    MnuFileExport =
+        std::make_unique<Menu>(*MnuMain, QStringLiteral("MnuFileImportExport"),
+                               QString::fromUtf8("Exporter sur le serveur le paramétrage local..."));
     MnuFileExport->setIndex(0);
     MnuFileExport->Click = [this] { MnuFileImportExport_Click(0); };
     MnuFileImport = std::make_unique<Menu>(*MnuMain, QStringLiteral("MnuFileImportExport"),
@@ -655,7 +677,8 @@ void FrmSetup::construireMenus()
     MnuFileImport->setIndex(1);
     MnuFileImport->Click = [this] { MnuFileImportExport_Click(1); };
     MnuMainSep90 = std::make_unique<Menu>(*MnuMain, QStringLiteral("MnuMainSep90"), QStringLiteral("-"));
-    MnuMainFermer = std::make_unique<Menu>(*MnuMain, QStringLiteral("MnuMainFermer"), QStringLiteral("Fermer"));
+    MnuMainFermer =
+        std::make_unique<Menu>(*MnuMain, QStringLiteral("MnuMainFermer"), QStringLiteral("Fermer"));
     MnuMainFermer->Click = [this] { CommandFermer_Click(); };
 
     MnuDiversMain = std::make_unique<Menu>(*this, QStringLiteral("MnuDiversMain"), QStringLiteral("Divers"));
@@ -701,8 +724,10 @@ void RapatrierCopieLocale(int16_t NoBase, const QString& Nom, const QString& App
     // An unreadable shared copy leaves the local copy in use, with an incident line.
     int32_t fenetre = 0;
     if (!File_Copy(partage, FichierLocalBase(NoBase, Nom),
-                   fof::Silent + fof::FilesOnly + fof::NoConfirmMkdir + fof::NoErrorUi + fof::NoRecursion, fenetre))
-        TraceLog(NoBase, -1, -1, QStringLiteral("Settings: Shared file not copied, local copy kept: ") + partage, true);
+                   fof::Silent + fof::FilesOnly + fof::NoConfirmMkdir + fof::NoErrorUi + fof::NoRecursion,
+                   fenetre))
+        TraceLog(NoBase, -1, -1,
+                 QStringLiteral("Settings: Shared file not copied, local copy kept: ") + partage, true);
 }
 
 void RenvoyerCopieLocale(int16_t NoBase, const QString& Nom)
@@ -712,7 +737,8 @@ void RenvoyerCopieLocale(int16_t NoBase, const QString& Nom)
         return;
     int32_t fenetre = 0;
     File_Copy(local, FichierConfigBase(NoBase, Nom),
-              fof::Silent + fof::FilesOnly + fof::NoConfirmMkdir + fof::NoErrorUi + fof::NoRecursion, fenetre);
+              fof::Silent + fof::FilesOnly + fof::NoConfirmMkdir + fof::NoErrorUi + fof::NoRecursion,
+              fenetre);
 }
 
 QString LibelleStationParDefaut(int Index)

@@ -1,10 +1,10 @@
 #pragma once
+#include "platform/spread/Spread.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Menu.h"
-#include "platform/spread/Spread.h"
 #include "platform/ui/SftTabs.h"
 #include "platform/ui/TreeView.h"
 
@@ -312,9 +312,6 @@ QString FichierLocalBase(int16_t NoBase, const QString& Nom);
 void RapatrierCopieLocale(int16_t NoBase, const QString& Nom, const QString& Appelant);
 // Sends the local copy back to the configuration folder, when it exists.
 void RenvoyerCopieLocale(int16_t NoBase, const QString& Nom);
-
-// The day part (0 to 17) of the settings window that holds an hour; 0 for an hour in none.
-int16_t DetermineNoTranche(int16_t Heure);
 
 // While the program starts: shows a step's caption on the wait window, lets it repaint
 // and writes "----- " + caption + " -----" to the trace.

@@ -111,8 +111,9 @@ void FrmSetup::InitGeneral()
     pas([] {
         const QString site = DetermineDossierConfig();
         const int16_t n = DetermineDossierConfig_Bases_Nombre(site);
-        TraceLog(-1, -1, -1, QStringLiteral("VL3_Config.ini: ") + site + QStringLiteral(" |Nb Base: ") +
-                                 QString::number(n));
+        TraceLog(-1, -1, -1,
+                 QStringLiteral("VL3_Config.ini: ") + site + QStringLiteral(" |Nb Base: ") +
+                     QString::number(n));
         PbTBase[0].DossierConfig = DetermineDossierConfig_Fichier(site, 1);
     });
 
@@ -128,8 +129,11 @@ void FrmSetup::InitGeneral()
         const int64_t n = vbRound(v);
         nb = static_cast<int16_t>(n < 1 ? 1 : (n > 10 ? 10 : n));
     });
-    pas([] { TraceLog(-1, -1, -1, QStringLiteral("PbINbBase: ") + QString::number(vl::mainwindow::PbINbBase) +
-                                      QStringLiteral("/A")); });
+    pas([] {
+        TraceLog(-1, -1, -1,
+                 QStringLiteral("PbINbBase: ") + QString::number(vl::mainwindow::PbINbBase) +
+                     QStringLiteral("/A"));
+    });
     pas([] { etape(QStringLiteral("B")); });
     pas([] { etape(QStringLiteral("C")); });
 
@@ -146,7 +150,9 @@ void FrmSetup::InitGeneral()
         for (int16_t b = 0; b < nbBases; ++b) {
             const StructureBase& sb = PbTBase[static_cast<size_t>(b)];
             if (vbTrim(sb.DossierLocal).isEmpty() && vbTrim(sb.DossierConfig).isEmpty()) {
-                pas([&] { TraceLog(b, -1, -1, QStringLiteral("Sound Folder: Base without folders: skipped"), true); });
+                pas([&] {
+                    TraceLog(b, -1, -1, QStringLiteral("Sound Folder: Base without folders: skipped"), true);
+                });
                 continue;
             }
             for (int t = 0; t < kNbTypesSon; ++t) {
@@ -157,15 +163,16 @@ void FrmSetup::InitGeneral()
                 for (int s = 0; s < kNbSeries; ++s) {
                     pas([&] {
                         const QString k = p + QLatin1Char('_') + nn(s);
-                        const bool unc = LectureIni(legacy, QStringLiteral("UNC_Actif001"), k, QStringLiteral("0FF")) ==
-                                         QLatin1String("ON");
-                        const QString section =
-                            unc ? QStringLiteral("Repertoire_Station_UNC_001") : QStringLiteral("Repertoire_Station_001");
+                        const bool unc = LectureIni(legacy, QStringLiteral("UNC_Actif001"), k,
+                                                    QStringLiteral("0FF")) == QLatin1String("ON");
+                        const QString section = unc ? QStringLiteral("Repertoire_Station_UNC_001")
+                                                    : QStringLiteral("Repertoire_Station_001");
                         QString v = LectureIni(legacy, section, k, QString());
                         if (s == 0 && vbTrim(v).isEmpty()) {
                             const QString infos = PbSDossierSon[static_cast<size_t>(b)][4][0];
                             if (t == 11) {
-                                v = QStringLiteral("O,") + CheckRep(sb.DossierLocal) + QStringLiteral("Sons_Recorder\\");
+                                v = QStringLiteral("O,") + CheckRep(sb.DossierLocal) +
+                                    QStringLiteral("Sons_Recorder\\");
                             } else if (t >= 5 && t <= 8 && !vbTrim(infos).isEmpty()) {
                                 v = QStringLiteral("O,") + infos;
                                 EcritureIni(legacy, section, k, v);
@@ -173,13 +180,15 @@ void FrmSetup::InitGeneral()
                                 v = QStringLiteral("O,") + sb.DossierLocal;
                             }
                         }
-                        if (vbTrim(v).isEmpty() || v.indexOf(QLatin1Char(',')) != 1 || !v.startsWith(QLatin1Char('O')))
+                        if (vbTrim(v).isEmpty() || v.indexOf(QLatin1Char(',')) != 1 ||
+                            !v.startsWith(QLatin1Char('O')))
                             return;
                         QString dossier = CheckRep(v.mid(2));
                         if (dossier.startsWith(QStringLiteral("\\\\") + ordinateur, Qt::CaseInsensitive))
                             dossier = CheckRep(ChangeUNCFolder2LocalFolder(b, dossier, ordinateur));
                         series[static_cast<size_t>(libre++)] = dossier;
-                        TraceLog(b, -1, -1, QStringLiteral("Sound Folder: ") + p + QStringLiteral(": ") + dossier);
+                        TraceLog(b, -1, -1,
+                                 QStringLiteral("Sound Folder: ") + p + QStringLiteral(": ") + dossier);
                     });
                 }
             }
@@ -210,11 +219,12 @@ void FrmSetup::InitGeneral()
     pas([&] { InitGeneralTableursEcran(*fpSpreadEcransDuree, nombres(600, 3)); });
     pas([&] { InitGeneralTableursEcran(*fpSpreadEcransOrdre, nombres(8, 2)); });
     pas([&] {
-        InitGeneralTableursEcran(*fpSpreadEcransNature, textes({"Ecran mixte", "Ecran national", "Ecran local",
-                                                                "Emission", "Ecran écrin"}));
+        InitGeneralTableursEcran(*fpSpreadEcransNature, textes({"Ecran mixte", "Ecran national",
+                                                                "Ecran local", "Emission", "Ecran écrin"}));
     });
     pas([&] {
-        InitGeneralTableursEcran(*fpSpreadEcransComblage, textes({"Aucun", "Théorique", "Ecran le plus long"}));
+        InitGeneralTableursEcran(*fpSpreadEcransComblage,
+                                 textes({"Aucun", "Théorique", "Ecran le plus long"}));
     });
     pas([&] { InitGeneralTableursEcran(*fpSpreadEcransSaisie, textes({"Mixte", "Auto", "Manuel"})); });
 
@@ -264,8 +274,9 @@ void FrmSetup::InitGeneral()
         const QString pub = FichierLocalBase(base, QStringLiteral("QZ_PUB.ini"));
         for (int i = 0; i < nbTranches; ++i) {
             pas([&] {
-                const int64_t stocke = vbRound(vbVal(LectureIni(pub, QStringLiteral("Pub_Heures_Des_Tranches"),
-                                                                QStringLiteral("Debut_Tranche_") + nn(i), nn(i))));
+                const int64_t stocke =
+                    vbRound(vbVal(LectureIni(pub, QStringLiteral("Pub_Heures_Des_Tranches"),
+                                             QStringLiteral("Debut_Tranche_") + nn(i), nn(i))));
                 if (i == 0) {
                     (*ComboTrancheDeb)(0).setListIndex(0);
                     (*ComboTrancheDeb)(0).setEnabled(false);
@@ -273,7 +284,8 @@ void FrmSetup::InitGeneral()
                     const int debut = static_cast<int>(std::clamp<int64_t>(stocke, 0, 24));
                     (*ComboTrancheDeb)(i).setListIndex(debut);
                     (*ComboTrancheFin)(i - 1).setListIndex(debut - 1);
-                    if (i > 1 && (*ComboTrancheFin)(i - 1).ListIndex() < (*ComboTrancheFin)(i - 2).ListIndex())
+                    if (i > 1 &&
+                        (*ComboTrancheFin)(i - 1).ListIndex() < (*ComboTrancheFin)(i - 2).ListIndex())
                         (*ComboTrancheFin)(i - 1).setListIndex((*ComboTrancheFin)(i - 2).ListIndex());
                 }
                 if (i == nbTranches - 1) {
@@ -291,14 +303,15 @@ void FrmSetup::InitGeneral()
         const QString pub = FichierLocalBase(base, QStringLiteral("QZ_PUB.ini"));
         for (auto& t : *TextePubImpressionAdresse)
             pas([&] {
-                t.setText(LectureIni(pub, QStringLiteral("Pub_Impression"), QStringLiteral("Impression_") + nn(t.Index()),
-                                     QString()));
+                t.setText(LectureIni(pub, QStringLiteral("Pub_Impression"),
+                                     QStringLiteral("Impression_") + nn(t.Index()), QString()));
             });
-        const QString cles[2] = {QStringLiteral("Logo_Certificat_Inclure"), QStringLiteral("Logo_Certificat_Stretcher")};
+        const QString cles[2] = {QStringLiteral("Logo_Certificat_Inclure"),
+                                 QStringLiteral("Logo_Certificat_Stretcher")};
         for (int i = 0; i < 2; ++i)
             pas([&] {
-                const int64_t v = vbRound(vbVal(LectureIni(pub, QStringLiteral("Pub_Impression"), cles[i],
-                                                           QStringLiteral("0"))));
+                const int64_t v = vbRound(
+                    vbVal(LectureIni(pub, QStringLiteral("Pub_Impression"), cles[i], QStringLiteral("0"))));
                 (*CheckPubImpression)(i).setValue(v == 1 ? vl::ui::vbChecked : vl::ui::vbUnchecked);
             });
     });
@@ -353,25 +366,6 @@ void FrmSetup::InitGeneralTableursEcran(vl::spread::Spread& Grille, const QStrin
         Grille.setBlockMode(false);
         Grille.setReDraw(true);
     });
-}
-
-// The day part of an hour: the first part whose hours hold it; 0 also takes the hours
-// that fall in no part.
-int16_t DetermineNoTranche(int16_t Heure)
-{
-    int16_t tranche = 0;
-    try {
-        FrmSetup& f = FrmSetup::instance();
-        for (int i = 0; i <= f.ComboTrancheDeb->UBound(); ++i) {
-            const int deb = (*f.ComboTrancheDeb)(i).ListIndex();
-            const int fin = (*f.ComboTrancheFin)(i).ListIndex();
-            if (deb >= 0 && deb < 24 && deb <= Heure && Heure <= fin)
-                return static_cast<int16_t>(i);
-        }
-    } catch (const std::exception& e) {
-        trapError(e, QStringLiteral("Lib_Pub:DetermineNoTranche"));
-    }
-    return tranche;
 }
 
 } // namespace vl::settings

@@ -74,8 +74,9 @@ void FrmSetup::MnuFileImportExport_Click(int Index)
     const QString titre = outils::captionFrmMain();
     try {
         if (Index == 0) {
-            if (Question(QStringLiteral("Voulez-vous exporter vers le serveur le paramétrage local du poste ?"),
-                         vbYesNo + vbExclamation, titre) != vbYes)
+            if (Question(
+                    QStringLiteral("Voulez-vous exporter vers le serveur le paramétrage local du poste ?"),
+                    vbYesNo + vbExclamation, titre) != vbYes)
                 return;
             const QStringList ecartes = copierDossier(dossierPoste, echange, true);
             if (File_Exist(echange + QStringLiteral("*_Positions.*"), kId, false)) {
@@ -85,21 +86,24 @@ void FrmSetup::MnuFileImportExport_Click(int Index)
             }
             QString message = QStringLiteral("Export terminé");
             if (!ecartes.isEmpty()) {
-                TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Export: left out: ") + ecartes.join(QStringLiteral(", ")));
+                TraceLog(-1, -1, -1,
+                         QStringLiteral("FrmSetup: Export: left out: ") + ecartes.join(QStringLiteral(", ")));
                 message += QStringLiteral("\r\n\r\nLes serveurs FTP ne sont pas exportés (mots de passe).");
             }
             Question(message, vbOKOnly + vbInformation, titre);
         } else if (Index == 1) {
-            if (Question(QStringLiteral("Voulez-vous importer en local le paramétrage exporté sur le serveur ?"),
-                         vbYesNo + vbExclamation, titre) != vbYes)
+            if (Question(
+                    QStringLiteral("Voulez-vous importer en local le paramétrage exporté sur le serveur ?"),
+                    vbYesNo + vbExclamation, titre) != vbYes)
                 return;
             copierDossier(echange, dossierPoste, false);
             // The imported file takes effect at the next start; until then this run must
             // not write the values it loaded at start-up over it.
             importEffectue_ = true;
-            Question(QStringLiteral("Import terminé\r\n\r\nVeuillez quitter et relancer le programme pour ce soit "
-                                    "pris en compte."),
-                     vbOKOnly + vbInformation, titre);
+            Question(
+                QStringLiteral("Import terminé\r\n\r\nVeuillez quitter et relancer le programme pour ce soit "
+                               "pris en compte."),
+                vbOKOnly + vbInformation, titre);
         }
     } catch (const std::exception& e) {
         trapError(e, kId);

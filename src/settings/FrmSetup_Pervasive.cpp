@@ -69,7 +69,8 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
     const bool modifSettings = PbBChangeSettings;
     int16_t station = 1;
     pas(kId, [&] {
-        station = static_cast<int16_t>(vl::mainwindow::Frm_Main::instance().ComboRecherche(2).ListIndex() + 1);
+        station =
+            static_cast<int16_t>(vl::mainwindow::Frm_Main::instance().ComboRecherche(2).ListIndex() + 1);
     });
     if (station < 1)
         station = 1;
@@ -258,7 +259,8 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
     });
     pas(kId, [&] {
         QString blanc = QStringLiteral(" ");
-        PvSComblageParSujet = Calibre(LectureIni(son, diff, QStringLiteral("ComblageParSujet"), QString()), blanc, 5);
+        PvSComblageParSujet =
+            Calibre(LectureIni(son, diff, QStringLiteral("ComblageParSujet"), QString()), blanc, 5);
         if (vbTrim(PvSComblageParSujet).isEmpty())
             return;
         const int p = (*ComboEcranParSujet)(1).data().find(PvSComblageParSujet, Qt::CaseInsensitive);
@@ -266,7 +268,8 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
             (*ComboEcranParSujet)(0).setListIndex(p);
     });
     pas(kId, [&] {
-        TexteDureePrePostSignature->setText(LectureIni(son, diff, QStringLiteral("DUREE_SIGNATURES"), QStringLiteral("0")));
+        TexteDureePrePostSignature->setText(
+            LectureIni(son, diff, QStringLiteral("DUREE_SIGNATURES"), QStringLiteral("0")));
     });
 
     // Signature grids, hour by hour. Rows whose entry is empty keep what they showed.
@@ -277,9 +280,10 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
         for (int j = 1; j <= 7; ++j)
             for (int h = 0; h < 24; ++h)
                 pas(kId, [&] {
-                    const QString v = LectureIni(fichier, section, AbreviationJour(j) + QLatin1Char('_') + nn(h), QString());
-                    PrePostTetePiedLoad(*fpSpreadEcranPrePostSignature[static_cast<size_t>(grille)], ligne, v, base,
-                                        station);
+                    const QString v = LectureIni(fichier, section,
+                                                 AbreviationJour(j) + QLatin1Char('_') + nn(h), QString());
+                    PrePostTetePiedLoad(*fpSpreadEcranPrePostSignature[static_cast<size_t>(grille)], ligne, v,
+                                        base, station);
                 });
     };
     remplir(0, pub3, QStringLiteral("Pub_Pre_Signature_Specifique"));
@@ -289,8 +293,8 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
     const char* sections[2] = {"Pub_Tete_Ecran", "Pub_Pied_Ecran"};
     for (int i = 0; i < 2; ++i) {
         pas(kId, [&] {
-            const int64_t v = vbRound(vbVal(LectureIni(pub5, QLatin1String(sections[i]), QStringLiteral("Actif"),
-                                                       QStringLiteral("0"))));
+            const int64_t v = vbRound(vbVal(
+                LectureIni(pub5, QLatin1String(sections[i]), QStringLiteral("Actif"), QStringLiteral("0"))));
             (*CheckTetePiedEcran)(i).setValue(v == 1 ? vl::ui::vbChecked : vl::ui::vbUnchecked);
         });
         if ((*CheckTetePiedEcran)(i).Value() == vl::ui::vbChecked)
@@ -343,7 +347,8 @@ void FrmSetup::SaveSettingsSignatures()
 {
     const QString id = QStringLiteral("FrmSetup:SaveSettingsSignatures");
     const int16_t base = PbINoBase >= 0 && PbINoBase < kNbBasesMax ? PbINoBase : 0;
-    const QString noms[3] = {QStringLiteral("QZ_SON.ini"), QStringLiteral("QZ_PUB_3.ini"), QStringLiteral("QZ_PUB_5.ini")};
+    const QString noms[3] = {QStringLiteral("QZ_SON.ini"), QStringLiteral("QZ_PUB_3.ini"),
+                             QStringLiteral("QZ_PUB_5.ini")};
     for (const QString& n : noms)
         pas(id, [&] { RapatrierCopieLocale(base, n, id); });
 
@@ -387,7 +392,8 @@ void FrmSetup::SaveSettingsSignatures()
         const QString sections[2] = {QStringLiteral("Pub_Tete_Ecran"), QStringLiteral("Pub_Pied_Ecran")};
         for (int i = 0; i < 2; ++i) {
             const bool actif = (*CheckTetePiedEcran)(i).Value() == vl::ui::vbChecked;
-            EcritureIni(pub5, sections[i], QStringLiteral("Actif"), actif ? QStringLiteral("1") : QStringLiteral("0"));
+            EcritureIni(pub5, sections[i], QStringLiteral("Actif"),
+                        actif ? QStringLiteral("1") : QStringLiteral("0"));
             if (actif)
                 ecrireGrille(2 + i, pub5, sections[i]);
         }

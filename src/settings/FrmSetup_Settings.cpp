@@ -24,8 +24,6 @@ namespace {
 const QString kId = QStringLiteral("FrmSetup:InitSettings");
 const QString kIdSave = QStringLiteral("FrmSetup:SaveSettings");
 
-
-
 // A whole number read from a setting: its leading number, rounded half to even, kept
 // within 16 bits.
 int16_t entier16(const QString& texte)
@@ -131,16 +129,21 @@ void FrmSetup::InitSettings()
         (*TextePtx)(0).setText(dossier);
         VerificationEtCreationRepertoire(dossier, true);
     });
-    pas(kId, [&] { (*TextePtx)(1).setText(lire(ptx, QStringLiteral("DureeEcouteOut"), QStringLiteral("3"))); });
-    pas(kId, [&] { (*TextePtx)(2).setText(lire(ptx, QStringLiteral("DureeEcouteOutAfter"), QStringLiteral("3"))); });
+    pas(kId,
+        [&] { (*TextePtx)(1).setText(lire(ptx, QStringLiteral("DureeEcouteOut"), QStringLiteral("3"))); });
+    pas(kId, [&] {
+        (*TextePtx)(2).setText(lire(ptx, QStringLiteral("DureeEcouteOutAfter"), QStringLiteral("3")));
+    });
 
     pas(kId, [&] {
-        const QString zones = lire(QStringLiteral("Zones"), QStringLiteral("Actif"), QStringLiteral("1111111111"));
+        const QString zones =
+            lire(QStringLiteral("Zones"), QStringLiteral("Actif"), QStringLiteral("1111111111"));
         for (auto& box : *CheckZoneActive)
             box.setValue(zones.mid(box.Index(), 1) == QLatin1String("1") ? vbChecked : vbUnchecked);
     });
     pas(kId, [&] {
-        const QString gie = lire(QStringLiteral("GIE"), QStringLiteral("Actif"), QStringLiteral("1111111111"));
+        const QString gie =
+            lire(QStringLiteral("GIE"), QStringLiteral("Actif"), QStringLiteral("1111111111"));
         for (int k = 0; k < 10 && k < ListeGIEActif->ListCount(); ++k)
             ListeGIEActif->setSelected(k, gie.mid(k, 1) == QLatin1String("1"));
     });
@@ -152,7 +155,8 @@ void FrmSetup::InitSettings()
         PbTDirectXRecorder.Format = entier16(lire(dx, QStringLiteral("Format"), QStringLiteral("1")));
         PbTDirectXRecorder.Quality = entier16(lire(dx, QStringLiteral("Quality"), QStringLiteral("0")));
         PbTDirectXRecorder.LibQuality = lire(dx, QStringLiteral("LibQuality"), QString());
-        PbTDirectXRecorder.Characteristic = entier16(lire(dx, QStringLiteral("Characteristic"), QStringLiteral("0")));
+        PbTDirectXRecorder.Characteristic =
+            entier16(lire(dx, QStringLiteral("Characteristic"), QStringLiteral("0")));
     });
     pas(kId, [&] {
         vl::ui::ComboBox& nature = (*ComboNatureTrancheIn)(0);
@@ -169,7 +173,8 @@ void FrmSetup::InitSettings()
     for (int i = 0; i < 11; ++i) {
         pas(kId, [&] {
             const Comportement& c = kComportement[i];
-            const QString v = lire(QStringLiteral("Comportement"), QLatin1String(c.cle), QLatin1String(c.defaut));
+            const QString v =
+                lire(QStringLiteral("Comportement"), QLatin1String(c.cle), QLatin1String(c.defaut));
             const bool on = c.regleA ? v == QLatin1String("1") : v != QLatin1String("0");
             vl::ui::CheckBox& box = (*CheckComportement)(i);
             box.setValue(on ? vbChecked : vbUnchecked);
@@ -194,7 +199,8 @@ void FrmSetup::SaveSettings()
     if (poste) {
         for (int i = 0; i < 10; ++i)
             pas(kIdSave, [&] {
-                ecrire(QStringLiteral("LibelleStation"), QString::number(i), (*TexteLibelleStation)(i).Text());
+                ecrire(QStringLiteral("LibelleStation"), QString::number(i),
+                       (*TexteLibelleStation)(i).Text());
             });
         const QString pub = QStringLiteral("PubCampagnes");
         pas(kIdSave, [&] {
@@ -227,7 +233,8 @@ void FrmSetup::SaveSettings()
             ecrire(QStringLiteral("DirectX"), QStringLiteral("BufferSize"), TexteTailleBuffer->Text());
             ecrire(QStringLiteral("DirectX_Player_00"), QStringLiteral("Device"),
                    QString::number(PbTSortie0.DeviceDirectX));
-            ecrire(QStringLiteral("PCXTools_Player_00"), QStringLiteral("Device"), QString::number(PbTSortie0.DevicePCX));
+            ecrire(QStringLiteral("PCXTools_Player_00"), QStringLiteral("Device"),
+                   QString::number(PbTSortie0.DevicePCX));
             ecrire(QStringLiteral("PCXTools_Player_00"), QStringLiteral("ForcerCarte"),
                    QString::number((*ComboForcerCarteOut)(0).ListIndex()));
             ecrire(QStringLiteral("LevelOut_00"), QStringLiteral("Digital"),
@@ -274,8 +281,8 @@ void FrmSetup::SaveSettings()
     // The base's music settings, written in place in its configuration folder.
     pas(kIdSave, [&] {
         const QString mus = FichierConfigBase(base, QStringLiteral("QZ_MUS.ini"));
-        auto liste = [&](const QString& section, const QString& prefixe, vl::ui::ControlArray<vl::ui::TextBox>& a,
-                         int premier) {
+        auto liste = [&](const QString& section, const QString& prefixe,
+                         vl::ui::ControlArray<vl::ui::TextBox>& a, int premier) {
             for (auto& t : a)
                 pas(kIdSave, [&] { EcritureIni(mus, section, prefixe + nn(t.Index() + premier), t.Text()); });
         };
@@ -309,9 +316,10 @@ void FrmSetup::SaveSettings()
     // Commands and web streams: the first ten in the scheduler's files on this workstation,
     // the others in the base's shared files.
     pas(kIdSave, [&] {
-        const QString tressil = NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
-        const QString tressilFlux =
-            NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
+        const QString tressil =
+            NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
+        const QString tressilFlux = NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"),
+                                                       QStringLiteral("VL3_Tressil"));
         const QString commandes = FichierConfigBase(base, QStringLiteral("VL3_Commandes.ini"));
         const QString flux = FichierConfigBase(base, QStringLiteral("VL3_FluxWeb.ini"));
         for (int i = 0; i <= TexteLib->UBound(); ++i)
@@ -346,9 +354,12 @@ void FrmSetup::SaveSettings()
                 const QString s = QStringLiteral("Diffusion_Optimisation_Algorithme");
                 const double ecart = vbVal((*TexteMusOptimisationCategorieEcart)(i).Text());
                 EcritureIni(f, s, k,
-                            QLatin1Char('"') + lib + QStringLiteral("\",") + N2S(ecart, 3, 0, QStringLiteral("0")));
-                EcritureIni(f, s, k + QStringLiteral("_Avant"), (*TexteMusOptimisationCategorieEcartAvant)(i).Text());
-                EcritureIni(f, s, k + QStringLiteral("_Apres"), (*TexteMusOptimisationCategorieEcartApres)(i).Text());
+                            QLatin1Char('"') + lib + QStringLiteral("\",") +
+                                N2S(ecart, 3, 0, QStringLiteral("0")));
+                EcritureIni(f, s, k + QStringLiteral("_Avant"),
+                            (*TexteMusOptimisationCategorieEcartAvant)(i).Text());
+                EcritureIni(f, s, k + QStringLiteral("_Apres"),
+                            (*TexteMusOptimisationCategorieEcartApres)(i).Text());
             });
         for (int i = 0; i < 5; ++i)
             pas(kIdSave, [&] {
@@ -357,7 +368,8 @@ void FrmSetup::SaveSettings()
                 if (p < id.ListCount())
                     id.setListIndex(p);
                 QString blanc = QStringLiteral(" ");
-                EcritureIni(f, QStringLiteral("Diffusion_Optimisation_Categorie"), QStringLiteral("INS_") + nn(i + 1),
+                EcritureIni(f, QStringLiteral("Diffusion_Optimisation_Categorie"),
+                            QStringLiteral("INS_") + nn(i + 1),
                             Calibre(id.ListIndex() >= 0 ? id.Text() : QString(), blanc, 5));
             });
         for (int m = 0; m < kNbMethodes; ++m)
@@ -397,7 +409,8 @@ void FrmSetup::SaveSettings()
                     const QString s = prefixe + N2S(i, 3, 0, QStringLiteral("0"));
                     EcritureIni(f, s, QStringLiteral("Libelle"), p.Libelle);
                     EcritureIni(f, s, QStringLiteral("Par"),
-                                N2S(p.Nature, 3, 0, QStringLiteral("0")) + N2S(p.Connecteur + 1, 3, 0, QStringLiteral("0")));
+                                N2S(p.Nature, 3, 0, QStringLiteral("0")) +
+                                    N2S(p.Connecteur + 1, 3, 0, QStringLiteral("0")));
                     if (p.Nature == 4) {
                         EcritureIni(f, s, QStringLiteral("UDP_Adresse"), p.UDPAdresse);
                         EcritureIni(f, s, QStringLiteral("UDP_NoPort"), p.UDPPort);
@@ -416,16 +429,20 @@ void FrmSetup::SaveSettings()
     pas(kIdSave, [&] {
         const QString f = FichierLocalBase(base, qzpub);
         for (auto& t : *TexteVoix)
-            pas(kIdSave, [&] { EcritureIni(f, QStringLiteral("Pub_Voix"), QStringLiteral("Voix_") + nn(t.Index() + 1), t.Text()); });
+            pas(kIdSave, [&] {
+                EcritureIni(f, QStringLiteral("Pub_Voix"), QStringLiteral("Voix_") + nn(t.Index() + 1),
+                            t.Text());
+            });
         for (int i = 0; i <= ComboTrancheFin->UBound(); ++i)
             pas(kIdSave, [&] {
                 const int p = (*ComboTrancheDeb)(i).ListIndex();
-                EcritureIni(f, QStringLiteral("Pub_Heures_Des_Tranches"), QStringLiteral("Debut_Tranche_") + nn(i),
-                            p < 0 ? QString::number(p) : nn(p));
+                EcritureIni(f, QStringLiteral("Pub_Heures_Des_Tranches"),
+                            QStringLiteral("Debut_Tranche_") + nn(i), p < 0 ? QString::number(p) : nn(p));
             });
         for (auto& t : *TextePubImpressionAdresse)
             pas(kIdSave, [&] {
-                EcritureIni(f, QStringLiteral("Pub_Impression"), QStringLiteral("Impression_") + nn(t.Index()), t.Text());
+                EcritureIni(f, QStringLiteral("Pub_Impression"),
+                            QStringLiteral("Impression_") + nn(t.Index()), t.Text());
             });
         pas(kIdSave, [&] {
             EcritureIni(f, QStringLiteral("Pub_Impression"), QStringLiteral("Logo_Certificat_Inclure"),

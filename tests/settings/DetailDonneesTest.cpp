@@ -50,8 +50,8 @@ TEST_F(DetailDonneesTest, MusicListsComeFromTheSharedFileThroughTheLocalCopy)
     ecrireIni(configBase("QZ_MUS.ini"),
               {"[Mus_Priorites]", "PRIOR_01=05", "PRIOR_75=2", "[Mus_Strategie]", "Strat_01=Jour",
                "[Mus_TypeJour]", "Type_03=Samedi", "[Mus_Programmation]", "TYPE_JOURNEE_PAR_DEFAUT=3",
-               "[Mus_SSCategorie]", "SSCategorie_00=Rock", "[Mus_Couleur]", "Couleur_02=Rouge", "[Mus_Divers]",
-               "Valeur_00=0", "Valeur_01=1"});
+               "[Mus_SSCategorie]", "SSCategorie_00=Rock", "[Mus_Couleur]", "Couleur_02=Rouge",
+               "[Mus_Divers]", "Valeur_00=0", "Valeur_01=1"});
     ecrireIni(localBase("QZ_MUS.ini"), {"[Mus_Strategie]", "Strat_01=Ancienne", "Strat_02=Locale"});
     detail().Load();
     FrmSetup& f = setup();
@@ -96,8 +96,8 @@ TEST_F(DetailDonneesTest, RuleGridsPerStrategy)
     f.fpSpreadMusPrioriteMAM->setSheet(2);
     f.fpSpreadMusPrioriteMAM->SetText(2, 1, QStringLiteral("x"));
     ecrireIni(configBase("QZ_MUS.ini"),
-              {"[Mus_Protection_Matin_AM]", "STRAT_01_12=0311", "STRAT_01_13=1299", "STRAT_02_13=   ",
-               "[Mus_BPM_Variation]", "STRAT_01=P01:120/010;P03:090/025;", "[Mus_Liaison]",
+              {"[Mus_Protection_Matin_AM]", "STRAT_01_12=0311", "STRAT_01_13=1299",
+               "STRAT_02_13=   ", "[Mus_BPM_Variation]", "STRAT_01=P01:120/010;P03:090/025;", "[Mus_Liaison]",
                "STRAT_03=COU:01/20;TEM:07/12;", "[Mus_Jour_Avant]", "STRAT_01=LUN:DIM;MAR:XYZ;",
                "[Mus_Affinite]", "STRAT_01_PUI=D1F2:N;D2F1:O;", "[Mus_Quotas]",
                "STRAT_01_MER=00:000100;04:005020;", "[Mus_Talents]", "STRAT_09_DIM=23:001002;"});
@@ -170,7 +170,8 @@ TEST_F(DetailDonneesTest, DefaultDayTypeIsBounded)
 
 TEST_F(DetailDonneesTest, CommandsAndStreamsAreSplitBetweenTheSchedulerAndTheBase)
 {
-    const QString tressil = vl::core::NomFichierSettings({}, QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
+    const QString tressil =
+        vl::core::NomFichierSettings({}, QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
     const QString flux = vl::core::NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"),
                                                       QStringLiteral("VL3_Tressil"));
     ecrireIni(tressil, {"[ChaineCommande]", "Lib_04=RDS 5", "TXT_04=RT=Bonjour", "Lib_14=pas ici"});
@@ -193,7 +194,8 @@ TEST_F(DetailDonneesTest, LinkValuesAreClampedToThreeToFifteen)
         const char* clamp;
     } cas[] = {{"01", "03"}, {"20", "15"}, {"07", "07"}, {"12", "12"}, {"ab", "03"}, {"3.6", "04"}};
     for (const Cas& c : cas)
-        EXPECT_EQ(FrmDetailDonnees::PrioritesLiaisonMinMax(QString::fromLatin1(c.texte)), QString::fromLatin1(c.clamp));
+        EXPECT_EQ(FrmDetailDonnees::PrioritesLiaisonMinMax(QString::fromLatin1(c.texte)),
+                  QString::fromLatin1(c.clamp));
 }
 
 TEST_F(DetailDonneesTest, VoicesAndBreakPlanOfTheBase)
@@ -202,7 +204,8 @@ TEST_F(DetailDonneesTest, VoicesAndBreakPlanOfTheBase)
               {"[Pub_Voix]", "Voix_01=  Alice  ", "Voix_02=   ", "[Pub_Position_Duree_Ecrans]",
                "LUN_07_POS=000;045;030;000;", "LUN_07_DUR=010;005;0.5;000;", "MAR_07_DUR=010;020;030;",
                "DIM_23_POS=010;", "DIM_23_DUR=-05;020;"});
-    ecrireIni(configBase("QZ_PUB_2.ini"), {"[Pub_Remplissage_Ecrans]", "LUN_07_NAT=002;001;", "LUN_07_MOD=001;"});
+    ecrireIni(configBase("QZ_PUB_2.ini"),
+              {"[Pub_Remplissage_Ecrans]", "LUN_07_NAT=002;001;", "LUN_07_MOD=001;"});
     PbBChangeSettings = false;
     detail().Load();
     EXPECT_EQ(PbSLibVoix[0], QStringLiteral("Aucune"));
@@ -221,12 +224,13 @@ TEST_F(DetailDonneesTest, VoicesAndBreakPlanOfTheBase)
     // Positions 0, 45 and 30: the first half holds minutes 0 to 29 only.
     EXPECT_EQ(PbINbEcransDemiHeure[0][1][7][0], 1);
     EXPECT_EQ(PbINbEcransDemiHeure[0][1][7][1], 2);
-    EXPECT_EQ(PbINbEcransHeure[0][7][23], 1);       // a negative duration is no break
+    EXPECT_EQ(PbINbEcransHeure[0][7][23], 1); // a negative duration is no break
     EXPECT_EQ(PbINbEcransJour[0][1], 3);
     EXPECT_EQ(PbINbEcransMaxHeure[0][7], 3);
     EXPECT_EQ(PbINbEcransTranche[0][1][7], 3); // hour 7 is day part 7 by default
     for (const char* f : {"QZ_PUB.ini", "QZ_PUB_2.ini"})
-        EXPECT_EQ(readLogical(localBase(QString::fromLatin1(f))), readLogical(configBase(QString::fromLatin1(f))));
+        EXPECT_EQ(readLogical(localBase(QString::fromLatin1(f))),
+                  readLogical(configBase(QString::fromLatin1(f))));
 }
 
 TEST_F(DetailDonneesTest, CloseBoxOnlyHides)

@@ -48,7 +48,8 @@ TEST_F(FrmSetupLoadTest, StartUpLoadAnnouncesEveryStepInOrderAndEndsLoaded)
     EXPECT_EQ(e.first(), QStringLiteral("----- Library: Setup: Init: General -----"));
     EXPECT_EQ(e.last(), QStringLiteral("----- Library: Setup: Loaded -----"));
     EXPECT_TRUE(e.contains(QString::fromUtf8("----- Library: Setup: Init: Données associées -----")));
-    EXPECT_EQ(vl::core::FrmMsg::instance().LabelMsgInit().Caption(), QStringLiteral("Library: Setup: Loaded"));
+    EXPECT_EQ(vl::core::FrmMsg::instance().LabelMsgInit().Caption(),
+              QStringLiteral("Library: Setup: Loaded"));
     EXPECT_EQ(ordre_, (QList<int>{2, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
     EXPECT_TRUE(chargementPendant);
     EXPECT_TRUE(PbBFrmSetupLoaded);

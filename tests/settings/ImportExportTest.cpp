@@ -56,11 +56,13 @@ TEST_F(ImportExportTest, ImportedFileIsNotOverwrittenByThisRun)
 {
     ecrireIni(echange_ + "VL3_Library.Ini", {"[LibelleStation]", "0=Importee"});
     ecrireIni(echange_ + "VL3_Autre.Ini", {"[A]", "B=1"});
-    user_.expectMsgBox(QStringLiteral("Voulez-vous importer en local le paramétrage exporté sur le serveur ?"),
-                       vl::interaction::vbYes);
-    user_.expectMsgBox(QStringLiteral("Import terminé\r\n\r\nVeuillez quitter et relancer le programme pour ce soit "
-                                      "pris en compte."),
-                       vl::interaction::vbOK);
+    user_.expectMsgBox(
+        QStringLiteral("Voulez-vous importer en local le paramétrage exporté sur le serveur ?"),
+        vl::interaction::vbYes);
+    user_.expectMsgBox(
+        QStringLiteral("Import terminé\r\n\r\nVeuillez quitter et relancer le programme pour ce soit "
+                       "pris en compte."),
+        vl::interaction::vbOK);
     setup().MnuFileImport->raiseClick();
     EXPECT_TRUE(setup().ImportEffectue());
     EXPECT_EQ(lire(posteIni(), "LibelleStation", "0"), QStringLiteral("Importee"));

@@ -1,5 +1,6 @@
 #include "SettingsTestSupport.h"
 
+#include "advertising/Lib_Publicite.h"
 #include "core/Lib_Systeme_Info.h"
 
 using namespace vl::settings;
@@ -28,7 +29,8 @@ TEST_F(InitGeneralTest, NumberOfBasesIsBoundedFromTheWorkstationFile)
     struct Cas {
         const char* stocke;
         int16_t nb;
-    } cas[] = {{nullptr, 1}, {"0", 1}, {"-3", 1}, {"abc", 1}, {"12", 10}, {"3.6", 4}, {"2.5", 2}, {"99999", 10}};
+    } cas[] = {{nullptr, 1}, {"0", 1},   {"-3", 1},  {"abc", 1},
+               {"12", 10},   {"3.6", 4}, {"2.5", 2}, {"99999", 10}};
     for (const Cas& c : cas) {
         if (c.stocke)
             ecrireIni(posteIni(), {"[General_Out]", QStringLiteral("NbZones=") + c.stocke});
@@ -58,7 +60,8 @@ TEST_F(InitGeneralTest, SoundFoldersFollowTheActiveSettingsOfTheLegacyFile)
     // Shows, announcements, columns and speech take the news folder, written back.
     for (int t : {5, 6, 7, 8})
         EXPECT_EQ(dossierSon(t, 0), QStringLiteral("D:\\News\\"));
-    EXPECT_EQ(lire(configBase("QZ_SYS.ini"), "Repertoire_Station_001", "CHR_00"), QStringLiteral("O,D:\\News\\"));
+    EXPECT_EQ(lire(configBase("QZ_SYS.ini"), "Repertoire_Station_001", "CHR_00"),
+              QStringLiteral("O,D:\\News\\"));
     EXPECT_EQ(dossierSon(0, 0), QStringLiteral("C:\\Local\\"));
     EXPECT_EQ(dossierSon(11, 0), QStringLiteral("C:\\Local\\Sons_Recorder\\"));
     // "o" is not the active flag: the value is skipped and takes no series.
@@ -88,26 +91,32 @@ TEST_F(InitGeneralTest, DayPartsFromTheStoredStarts)
     EXPECT_FALSE((*setup().ComboTrancheDeb)(0).Enabled());
     EXPECT_FALSE((*setup().ComboTrancheFin)(17).Enabled());
 
-    QStringList ini = {"[Pub_Heures_Des_Tranches]", "Debut_Tranche_00=12", "Debut_Tranche_01=6", "Debut_Tranche_02=9",
-                       "Debut_Tranche_03=12", "Debut_Tranche_04=14", "Debut_Tranche_05=17", "Debut_Tranche_06=20"};
+    QStringList ini = {"[Pub_Heures_Des_Tranches]", "Debut_Tranche_00=12", "Debut_Tranche_01=6",
+                       "Debut_Tranche_02=9",        "Debut_Tranche_03=12", "Debut_Tranche_04=14",
+                       "Debut_Tranche_05=17",       "Debut_Tranche_06=20"};
     for (int i = 7; i < 18; ++i)
         ini << QStringLiteral("Debut_Tranche_%1=%2").arg(i, 2, 10, QLatin1Char('0')).arg(i == 9 ? 99 : 24);
     ecrireIni(localBase("QZ_PUB.ini"), ini);
     setup().InitGeneral();
     const QStringList t = tranches();
-    EXPECT_EQ(t.mid(0, 7), (QStringList{"00H00-05H59", "06H00-08H59", "09H00-11H59", "12H00-13H59", "14H00-16H59",
-                                        "17H00-19H59", "20H00-23H59"}));
+    EXPECT_EQ(t.mid(0, 7), (QStringList{"00H00-05H59", "06H00-08H59", "09H00-11H59", "12H00-13H59",
+                                        "14H00-16H59", "17H00-19H59", "20H00-23H59"}));
     for (int i = 7; i < 18; ++i)
         EXPECT_EQ(t[i], QStringLiteral("End-End")) << i;
-    EXPECT_EQ(DetermineNoTranche(7), 1);
-    EXPECT_EQ(DetermineNoTranche(23), 6);
+    EXPECT_EQ(vl::advertising::DetermineNoTranche(7), 1);
+    EXPECT_EQ(vl::advertising::DetermineNoTranche(23), 6);
+    EXPECT_EQ(vl::advertising::DetermineNoTranche(0), 0);
+    vl::mainwindow::PbBQuitter = true;
+    EXPECT_EQ(vl::advertising::DetermineNoTranche(23), 0);
+    vl::mainwindow::PbBQuitter = false;
 }
 
 TEST_F(InitGeneralTest, LowerStartIsRaisedToThePreviousPart)
 {
-    ecrireIni(localBase("QZ_PUB.ini"), {"[Pub_Heures_Des_Tranches]", "Debut_Tranche_01=5", "Debut_Tranche_02=3",
-                                        "Debut_Tranche_03=-2", "[Pub_Impression]", "Impression_00=Radio Velmora",
-                                        "Impression_06=C:\\logo.jpg", "Logo_Certificat_Inclure=1"});
+    ecrireIni(localBase("QZ_PUB.ini"),
+              {"[Pub_Heures_Des_Tranches]", "Debut_Tranche_01=5", "Debut_Tranche_02=3", "Debut_Tranche_03=-2",
+               "[Pub_Impression]", "Impression_00=Radio Velmora", "Impression_06=C:\\logo.jpg",
+               "Logo_Certificat_Inclure=1"});
     setup().InitGeneral();
     EXPECT_EQ((*setup().ComboTrancheDeb)(2).Text(), QStringLiteral("05H00"));
     EXPECT_EQ((*setup().ComboTrancheDeb)(3).Text(), QStringLiteral("05H00"));

@@ -63,11 +63,30 @@ TEST_F(InitSettingsTest, WithoutAFileEveryControlShowsItsDefault)
 // Stored values against what the controls show: floors, bounds and flag strings.
 TEST_F(InitSettingsTest, StoredValuesAreBoundedAsTheyLoad)
 {
-    charger({"[PubCampagnes]", "NbJoursHistorique=30", "LargeurColonneSaisieGlobale=abc",
-             "LargeurColonneSaisieSimplifiee=40", "Check_00=1", "ModeDeSaisie=101", "[Pointeurs]",
-             "DossierLocal=D:\\Ptx", "DureeEcouteOut=0", "DureeEcouteOutAfter=1000", "[Zones]", "Actif=1",
-             "[GIE]", "Actif=0100000001", "[LibelleStation]", "0=", "1=Soir", "[Comportement]", "AccesVPN=",
-             "DbleClick=", "CartTpsRestant=0", "[DirectX_Recorder_00]", "Device=2.5", "Quality=abc",
+    charger({"[PubCampagnes]",
+             "NbJoursHistorique=30",
+             "LargeurColonneSaisieGlobale=abc",
+             "LargeurColonneSaisieSimplifiee=40",
+             "Check_00=1",
+             "ModeDeSaisie=101",
+             "[Pointeurs]",
+             "DossierLocal=D:\\Ptx",
+             "DureeEcouteOut=0",
+             "DureeEcouteOutAfter=1000",
+             "[Zones]",
+             "Actif=1",
+             "[GIE]",
+             "Actif=0100000001",
+             "[LibelleStation]",
+             "0=",
+             "1=Soir",
+             "[Comportement]",
+             "AccesVPN=",
+             "DbleClick=",
+             "CartTpsRestant=0",
+             "[DirectX_Recorder_00]",
+             "Device=2.5",
+             "Quality=abc",
              "LibQuality=CD"});
     FrmSetup& f = setup();
     struct Cas {

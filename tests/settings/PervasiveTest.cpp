@@ -78,14 +78,14 @@ TEST_F(PervasiveTest, CategoryListsSubjectsMethodsAndSignatures)
     code("GROUP", "00001", QStringLiteral("Pas une catégorie"));
     morceau("00001234", "Chanson du matin");
     ecrireIni(configBase("QZ_SON.ini"),
-              {"[Diffusion_Optimisation_Algorithme]", "OPTIM_ALGO_02=\"Ecart 2\",090", "OPTIM_ALGO_02_Avant=4",
-               "OPTIM_ALGO_03=sans guillemets", "[Diffusion_Optimisation_Categorie]", "INS_01=00003", "INS_02=00012",
-               "INS_03=99999", "[Diffusion_Optimisation_Methode]", "Lib_03=Nuit", "Valeur_03=001200000000300",
-               "Ordre_01=12", "Code_03=\"     JIN01\"", "Valeur_04=99999", "[Diffusion_Publicite]",
-               "PRE_SIGNATURE=00001234", "POST_SIGNATURE=00009999", "ComblageParSujet=00007",
-               "DUREE_SIGNATURES=12"});
-    ecrireIni(configBase("QZ_PUB_5.ini"), {"[Pub_Tete_Ecran]", "Actif=1", "MAR_00=SC00003", "[Pub_Pied_Ecran]",
-                                           "LUN_00=SC00003"});
+              {"[Diffusion_Optimisation_Algorithme]", "OPTIM_ALGO_02=\"Ecart 2\",090",
+               "OPTIM_ALGO_02_Avant=4", "OPTIM_ALGO_03=sans guillemets", "[Diffusion_Optimisation_Categorie]",
+               "INS_01=00003", "INS_02=00012", "INS_03=99999", "[Diffusion_Optimisation_Methode]",
+               "Lib_03=Nuit", "Valeur_03=001200000000300", "Ordre_01=12", "Code_03=\"     JIN01\"",
+               "Valeur_04=99999", "[Diffusion_Publicite]", "PRE_SIGNATURE=00001234",
+               "POST_SIGNATURE=00009999", "ComblageParSujet=00007", "DUREE_SIGNATURES=12"});
+    ecrireIni(configBase("QZ_PUB_5.ini"),
+              {"[Pub_Tete_Ecran]", "Actif=1", "MAR_00=SC00003", "[Pub_Pied_Ecran]", "LUN_00=SC00003"});
     ecrireIni(configBase("QZ_PUB_3.ini"),
               {"[Pub_Pre_Signature_Specifique]", "LUN_07=SM00001234          SC00012   ",
                "DIM_23=NM00001234SM00009999SC77777", "[Pub_Post_Signature_Specifique]", "LUN_00=SM00001234"});
@@ -94,8 +94,8 @@ TEST_F(PervasiveTest, CategoryListsSubjectsMethodsAndSignatures)
     FrmSetup& f = setup();
     f.InitSettingsVL3AvecPervasive(0);
 
-    EXPECT_EQ(items((*f.ComboMethodeLib)(4)),
-              (QStringList{"=== Jingle ===", "     Jingles matin", "=== Musique ===", "     Ballades", "     Rock"}));
+    EXPECT_EQ(items((*f.ComboMethodeLib)(4)), (QStringList{"=== Jingle ===", "     Jingles matin",
+                                                           "=== Musique ===", "     Ballades", "     Rock"}));
     EXPECT_EQ(items((*f.ComboMethodeCode)(0)), (QStringList{"     ", "JIN01", "     ", "00003", "00012"}));
     EXPECT_EQ(items((*f.ComboMusOptCatAInsLib)(2)), (QStringList{"Ballades", "Rock"}));
     EXPECT_EQ((*f.ComboMusOptCatAInsId)(1).Text(), QStringLiteral("00012"));
@@ -108,7 +108,8 @@ TEST_F(PervasiveTest, CategoryListsSubjectsMethodsAndSignatures)
     EXPECT_EQ((*f.TexteMusOptimisationCategorieEcartApres)(2).Text(), QStringLiteral("-1"));
     EXPECT_EQ((*f.TexteMusOptimisationCategorieLibelle)(0).Text(), QStringLiteral("Ecart max 030 s"));
     EXPECT_EQ((*f.TexteMusOptimisationCategorieEcartAvant)(0).Text(), QString());
-    EXPECT_EQ((*f.TexteMusOptimisationCategorieLibelle)(3).Text(), QString()); // no quote and comma: as it was
+    EXPECT_EQ((*f.TexteMusOptimisationCategorieLibelle)(3).Text(),
+              QString()); // no quote and comma: as it was
 
     EXPECT_EQ(PbSLibMethode[3], QStringLiteral("Nuit"));
     EXPECT_EQ(PbSLibMethode[0], QString::fromUtf8("Méthode d'optimisation 00"));
@@ -141,14 +142,16 @@ TEST_F(PervasiveTest, CategoryListsSubjectsMethodsAndSignatures)
     // Signature grids: row 57 is Monday, 07 h, break 1; row 1337 Sunday, 23 h, break 1.
     auto cellules = [&](int grille, int ligne) {
         auto& g = *f.fpSpreadEcranPrePostSignature[static_cast<size_t>(grille)];
-        return QStringList{g.GetText(1, ligne), g.GetText(2, ligne), g.GetText(3, ligne), g.GetText(4, ligne)};
+        return QStringList{g.GetText(1, ligne), g.GetText(2, ligne), g.GetText(3, ligne),
+                           g.GetText(4, ligne)};
     };
     EXPECT_EQ(cellules(0, 57), (QStringList{"010701", "M", "00001234", "Chanson du matin"}));
     EXPECT_EQ(cellules(0, 58), (QStringList{"010702", "", "", ""}));
     EXPECT_EQ(cellules(0, 59), (QStringList{"010703", "C", "00012", "Rock"}));
     EXPECT_EQ(cellules(0, 1337), (QStringList{"072301", "", "", ""}));
     EXPECT_EQ(cellules(0, 1338), (QStringList{"072302", "M", "00009999", "Morceau: 00009999"}));
-    EXPECT_EQ(cellules(0, 1339), (QStringList{"072303", "C", "77777", QString::fromUtf8("Catégorie: 77777")}));
+    EXPECT_EQ(cellules(0, 1339),
+              (QStringList{"072303", "C", "77777", QString::fromUtf8("Catégorie: 77777")}));
     EXPECT_EQ(cellules(1, 1), (QStringList{"010001", "M", "00001234", "Chanson du matin"}));
     EXPECT_EQ(cellules(2, 193), (QStringList{"020001", "C", "00003", "Ballades"}));
     EXPECT_EQ(cellules(3, 1), (QStringList{"010001", "", "", ""})); // the foot is not in use
@@ -196,8 +199,8 @@ TEST_F(PervasiveTest, CuePointsAndPlayLengthOfASong)
                 send = 9, pitch = 9, equi = 9;
         float level = 9;
         int16_t periph = 9;
-        d.MorceauChargerPointeur(0, 1, id, c.duree, fi, fid, intro, fo, fod, sn, ls, le, hs, he, play, level, periph,
-                                 send, pitch, equi);
+        d.MorceauChargerPointeur(0, 1, id, c.duree, fi, fid, intro, fo, fod, sn, ls, le, hs, he, play, level,
+                                 periph, send, pitch, equi);
         EXPECT_EQ(play, c.attendu) << c.song;
         EXPECT_EQ(ls, c.loop) << c.song;
         EXPECT_EQ(le, c.loop + c.loopDuree) << c.song;
@@ -216,8 +219,10 @@ TEST_F(PervasiveTest, SignaturesWrittenBackReadTheSame)
     code("CATEG", "00012", QStringLiteral("Rock"));
     code("THEME", "00007", QStringLiteral("Sport"));
     morceau("00001234", "Chanson du matin");
-    ecrireIni(configBase("QZ_SON.ini"), {"[Diffusion_Publicite]", "PRE_SIGNATURE=00001234", "DUREE_SIGNATURES=12"});
-    ecrireIni(configBase("QZ_PUB_3.ini"), {"[Pub_Pre_Signature_Specifique]", "LUN_07=SM00001234          SC00012   "});
+    ecrireIni(configBase("QZ_SON.ini"),
+              {"[Diffusion_Publicite]", "PRE_SIGNATURE=00001234", "DUREE_SIGNATURES=12"});
+    ecrireIni(configBase("QZ_PUB_3.ini"),
+              {"[Pub_Pre_Signature_Specifique]", "LUN_07=SM00001234          SC00012   "});
     ecrireIni(configBase("QZ_PUB_5.ini"), {"[Pub_Pied_Ecran]", "Actif=0", "MAR_05=SC00012"});
     FrmSetup& f = setup();
     f.InitSettingsVL3AvecPervasive(0);
@@ -230,10 +235,14 @@ TEST_F(PervasiveTest, SignaturesWrittenBackReadTheSame)
     for (const QString& fichier : {configBase("QZ_PUB_3.ini"), localBase("QZ_PUB_3.ini")})
         EXPECT_TRUE(readLogical(fichier).contains(QByteArray("\r\nLUN_07=SM00001234") + QByteArray(10, ' ') +
                                                   "SC00012" + QByteArray(53, ' ') + "\r\n"));
-    EXPECT_TRUE(readLogical(configBase("QZ_PUB_3.ini")).contains(QByteArray("\r\nDIM_23=") + QByteArray(80, ' ') + "\r\n"));
-    EXPECT_EQ(lirePython(configBase("QZ_SON.ini"), "Diffusion_Publicite", "ComblageParSujet"), QStringLiteral("00007"));
-    EXPECT_EQ(lirePython(configBase("QZ_SON.ini"), "Diffusion_Publicite", "PRE_SIGNATURE"), QStringLiteral("00001234"));
-    EXPECT_EQ(lirePython(configBase("QZ_SON.ini"), "Diffusion_Publicite", "DUREE_SIGNATURES"), QStringLiteral("15"));
+    EXPECT_TRUE(readLogical(configBase("QZ_PUB_3.ini"))
+                    .contains(QByteArray("\r\nDIM_23=") + QByteArray(80, ' ') + "\r\n"));
+    EXPECT_EQ(lirePython(configBase("QZ_SON.ini"), "Diffusion_Publicite", "ComblageParSujet"),
+              QStringLiteral("00007"));
+    EXPECT_EQ(lirePython(configBase("QZ_SON.ini"), "Diffusion_Publicite", "PRE_SIGNATURE"),
+              QStringLiteral("00001234"));
+    EXPECT_EQ(lirePython(configBase("QZ_SON.ini"), "Diffusion_Publicite", "DUREE_SIGNATURES"),
+              QStringLiteral("15"));
     // The foot is not in use: its stored hours stay.
     EXPECT_EQ(lirePython(configBase("QZ_PUB_5.ini"), "Pub_Pied_Ecran", "MAR_05"), QStringLiteral("SC00012"));
     EXPECT_EQ(lirePython(configBase("QZ_PUB_5.ini"), "Pub_Tete_Ecran", "Actif"), QStringLiteral("0"));

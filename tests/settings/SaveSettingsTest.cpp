@@ -62,7 +62,8 @@ TEST_F(SaveSettingsTest, GeneralKeysOfTheWorkstationFile)
         {"PCXTools_Recorder_00", "ForcerCarte", "-1"},
     };
     for (const Cle& c : cles)
-        EXPECT_EQ(lirePython(p, c.section, c.cle), QString::fromLatin1(c.valeur)) << c.section << " " << c.cle;
+        EXPECT_EQ(lirePython(p, c.section, c.cle), QString::fromLatin1(c.valeur))
+            << c.section << " " << c.cle;
 }
 
 TEST_F(SaveSettingsTest, MusicListsCommandsAndStreamsGoToTheirFiles)
@@ -90,15 +91,18 @@ TEST_F(SaveSettingsTest, MusicListsCommandsAndStreamsGoToTheirFiles)
     EXPECT_EQ(lirePython(mus, "Mus_Divers", "Valeur_01"), QStringLiteral("1"));
     EXPECT_EQ(lirePython(mus, "Mus_Programmation", "TYPE_JOURNEE_PAR_DEFAUT"), QStringLiteral("0"));
 
-    const QString tressil = vl::core::NomFichierSettings({}, QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
+    const QString tressil =
+        vl::core::NomFichierSettings({}, QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
     EXPECT_EQ(tressil, QStringLiteral("C:\\Velmora\\Settings\\VL3_Tressil\\VL3_Tressil.Ini"));
     EXPECT_EQ(lirePython(tressil, "ChaineCommande", "Lib_04"), QStringLiteral("RDS 5"));
     EXPECT_EQ(lirePython(tressil, "ChaineCommande", "TXT_04"), QStringLiteral("RT=Hello"));
     EXPECT_EQ(lire(tressil, "ChaineCommande", "Lib_14"), QStringLiteral("<absent>"));
-    EXPECT_EQ(lirePython(configBase("VL3_Commandes.ini"), "ChaineCommande", "Lib_14"), QStringLiteral("RDS 15"));
+    EXPECT_EQ(lirePython(configBase("VL3_Commandes.ini"), "ChaineCommande", "Lib_14"),
+              QStringLiteral("RDS 15"));
     EXPECT_EQ(lire(configBase("VL3_Commandes.ini"), "ChaineCommande", "Lib_04"), QStringLiteral("<absent>"));
     EXPECT_EQ(lirePython(configBase("VL3_FluxWeb.ini"), "Flux", "Libelle_14"), QStringLiteral("Flux 15"));
-    EXPECT_EQ(lirePython(configBase("VL3_FluxWeb.ini"), "Flux", "Adessse_14"), QStringLiteral("http://radio/15"));
+    EXPECT_EQ(lirePython(configBase("VL3_FluxWeb.ini"), "Flux", "Adessse_14"),
+              QStringLiteral("http://radio/15"));
     const QString flux = vl::core::NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"),
                                                       QStringLiteral("VL3_Tressil"));
     EXPECT_EQ(lirePython(flux, "Flux", "Libelle_2"), QStringLiteral("Flux 3"));
@@ -107,9 +111,9 @@ TEST_F(SaveSettingsTest, MusicListsCommandsAndStreamsGoToTheirFiles)
 TEST_F(SaveSettingsTest, OptimisationGoesThroughTheLocalCopyOfTheSharedFile)
 {
     // Another workstation saved the shared copy last: its keys survive our save.
-    ecrireIni(configBase("QZ_SON.ini"), {"[Diffusion_Publicite]", "PRE_SIGNATURE=00001234",
-                                         "[Diffusion_Optimisation_Algorithme]", "OPTIM_ALGO_01=\"Autre\",045",
-                                         "OPTIM_ALGO_01_Avant=7"});
+    ecrireIni(configBase("QZ_SON.ini"),
+              {"[Diffusion_Publicite]", "PRE_SIGNATURE=00001234", "[Diffusion_Optimisation_Algorithme]",
+               "OPTIM_ALGO_01=\"Autre\",045", "OPTIM_ALGO_01_Avant=7"});
     ecrireIni(localBase("QZ_SON.ini"), {"[Diffusion_Publicite]", "PRE_SIGNATURE=old"});
     categories();
     FrmSetup& f = setup();
@@ -129,10 +133,13 @@ TEST_F(SaveSettingsTest, OptimisationGoesThroughTheLocalCopyOfTheSharedFile)
         EXPECT_EQ(lirePython(son, "Diffusion_Publicite", "PRE_SIGNATURE"), QStringLiteral("00001234"));
         EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Algorithme", "OPTIM_ALGO_00"),
                   QStringLiteral("\"Ecart court\",030"));
-        EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Algorithme", "OPTIM_ALGO_00_Avant"), QStringLiteral("5"));
-        EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Algorithme", "OPTIM_ALGO_00_Apres"), QStringLiteral("-1"));
+        EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Algorithme", "OPTIM_ALGO_00_Avant"),
+                  QStringLiteral("5"));
+        EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Algorithme", "OPTIM_ALGO_00_Apres"),
+                  QStringLiteral("-1"));
         // A row with a blank label leaves its keys as they were.
-        EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Algorithme", "OPTIM_ALGO_01"), QStringLiteral("\"Autre\",045"));
+        EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Algorithme", "OPTIM_ALGO_01"),
+                  QStringLiteral("\"Autre\",045"));
         EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Categorie", "INS_03"), QStringLiteral("00034"));
         // Blanks at the end of a value are kept in the file (the profile reader trims them).
         EXPECT_TRUE(readLogical(son).contains("\r\nINS_01=     \r\n"));
@@ -142,7 +149,8 @@ TEST_F(SaveSettingsTest, OptimisationGoesThroughTheLocalCopyOfTheSharedFile)
         EXPECT_TRUE(readLogical(son).contains("\r\nCode_03=00012     JIN01          \r\n"));
         // A blank first code is kept in its place for the reader, which drops leading blanks.
         EXPECT_TRUE(readLogical(son).contains("\r\nCode_04=\"     00034               \"\r\n"));
-        EXPECT_EQ(lire(son, "Diffusion_Optimisation_Methode", "Code_04"), QStringLiteral("     00034               "));
+        EXPECT_EQ(lire(son, "Diffusion_Optimisation_Methode", "Code_04"),
+                  QStringLiteral("     00034               "));
         EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Methode", "Ordre_03"), QStringLiteral("12005"));
         EXPECT_EQ(lirePython(son, "Diffusion_Optimisation_Methode", "Valeur_00"),
                   QStringLiteral("00000000000000000000") + QStringLiteral("03600"));
@@ -160,8 +168,10 @@ TEST_F(SaveSettingsTest, MissingSharedFilesAreMadeLocallyThenShared)
     (*f.CheckPubImpression)(1).setValue(vbChecked);
     (*f.ComboTrancheDeb)(3).setListIndex(-1);
     auto& per = PbTPeripheriquesVL3[0];
-    per.In[0] = {QStringLiteral("Touche"), 1, 4, QStringLiteral("10.0.0.1"), QStringLiteral("5000"), QStringLiteral("GO")};
-    per.Out[23] = {QStringLiteral("UDP"), 4, 0, QStringLiteral("10.0.0.2"), QStringLiteral("6000"), QStringLiteral("ON")};
+    per.In[0] = {QStringLiteral("Touche"), 1, 4, QStringLiteral("10.0.0.1"), QStringLiteral("5000"),
+                 QStringLiteral("GO")};
+    per.Out[23] = {QStringLiteral("UDP"), 4, 0, QStringLiteral("10.0.0.2"), QStringLiteral("6000"),
+                   QStringLiteral("ON")};
     ecrireIni(configBase("QZ_PER.ini"), {"[IN_000]", "UDP_Adresse=garde"});
     f.SaveSettings();
 
