@@ -2,6 +2,7 @@
 
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Public_Erreur.h"
+#include "settings/Lib_Settings.h"
 
 using namespace vl::settings;
 using vl::test::SettingsTest;
@@ -197,6 +198,34 @@ TEST_F(InitSettingsTest, LocalSoundFolderPicker)
     setup().CommandPtx->raiseClick();
     EXPECT_EQ((*setup().TextePtx)(0).Text(), QStringLiteral("E:\\Sons\\Local\\"));
     EXPECT_TRUE(PbBChangeSettings);
+}
+
+// The typed reads give what the controls hold, changes not yet saved included.
+TEST_F(InitSettingsTest, TypedReadsFollowTheControls)
+{
+    charger({"[PubCampagnes]", "NbJoursHistorique=400", "ModeDeSaisie=0100000", "Check_00=1", "[Pointeurs]",
+             "DureeEcouteOut=7", "[Comportement]", "DbleClick=1", "[Zones]", "Actif=01", "[GIE]", "Actif=1"});
+    EXPECT_TRUE(OptionComportement(Comportement::DbleClick));
+    EXPECT_TRUE(OptionComportement(Comportement::VoirCategoriesActives));
+    EXPECT_FALSE(OptionComportement(Comportement::AccesVPN));
+    EXPECT_EQ(NbJoursHistorique(), 400);
+    EXPECT_EQ(LargeurColonneSaisieSimplifiee(), 22);
+    EXPECT_TRUE(CampagneStationEnCoursSeulement());
+    EXPECT_FALSE(ModeDeSaisieOffert(1));
+    EXPECT_TRUE(ModeDeSaisieOffert(2));
+    EXPECT_FALSE(ModeDeSaisieOffert(8));
+    EXPECT_EQ(DureeEcouteAvant(), 7);
+    EXPECT_EQ(DureeEcouteApres(), 3);
+    EXPECT_EQ(LibelleStationPoste(0), QStringLiteral("Matin"));
+    EXPECT_FALSE(StationActivePoste(0));
+    EXPECT_TRUE(StationActivePoste(1));
+    EXPECT_TRUE(StationGIE(0));
+    EXPECT_FALSE(StationGIE(1));
+    EXPECT_FALSE(StationGIE(10));
+    (*setup().TextePtx)(2).setText(QStringLiteral("900"));
+    EXPECT_EQ(DureeEcouteApres(), 600);
+    (*setup().CheckComportement)(8).setValue(vl::ui::vbChecked);
+    EXPECT_TRUE(OptionComportement(Comportement::AccesVPN));
 }
 
 } // namespace
