@@ -1,0 +1,114 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The state the two sound engines share per output and input, the DirectX player controls
+// of the main window, and the stop and close of one DirectX player.
+namespace vl::sound {
+
+inline constexpr int kNbSorties = 5;        // outputs 0 to 4
+inline constexpr int kNbStreams = 24;       // players / streams 0 to 23 per output
+inline constexpr int kNbControlesAmp3dj = 4; // the main window's player controls, outputs 0 to 3
+inline constexpr int kNbPlayersAmp3dj = 4;  // players of one control
+
+// Kinds of output and of input.
+inline constexpr int32_t kNatureAucune = 0;
+inline constexpr int32_t kNatureDirectX = 1;
+inline constexpr int32_t kNaturePCX = 2;
+
+struct StructureDirectXOut {
+    bool Init = false;     // the output's control is set up with at least one player
+    int16_t NbDevices = 0;
+    int16_t Device = 0;    // the output device of all four players
+};
+
+// One output's PCX pipe, and the per-player flags that both kinds of output use.
+struct PCXPipeOut {
+    int32_t Handle = 0;
+    int16_t NbMaxStream = 0;
+    int32_t MaxBitRate = 0;
+    int16_t Format = 0;
+    int16_t HostFormat = 0;
+    std::array<int32_t, kNbStreams> Streams{};
+    bool Allocated = false;
+    int32_t Clock = 0;
+    std::array<QString, kNbStreams> FileName{};
+    std::array<bool, kNbStreams> Loaded{};
+    std::array<bool, kNbStreams> Playing{};
+    std::array<bool, kNbStreams> Paused{};
+    std::array<bool, kNbStreams> ClosePending{};
+    std::array<bool, kNbStreams> CheckStatusAfterStopSound{};
+    std::array<bool, kNbStreams> SoundLoaded{};
+};
+
+extern std::array<int32_t, kNbSorties> PbLNaturePipeOut;
+extern int32_t PbLNatureIn;
+extern std::array<StructureDirectXOut, kNbSorties> PbDirectXOut;
+extern std::array<PCXPipeOut, kNbSorties> PbPipeOut;
+// The output on which the cue-point editor plays.
+extern int16_t PbINoSortieEditeur;
+
+// The DirectX player control: four players on the output devices it was started with.
+// Its calls answer 0 (or a count) on success and a negative code on failure.
+class Amp3dj {
+public:
+    // Dispatch numbers of the two calls that restart the control's sound system.
+    static constexpr int kDispReleaseDJSystem = 130;
+    static constexpr int kDispResetDJSystem = 129;
+
+    int32_t InitDJSystem(int16_t NbPlayers, int64_t HWnd, const std::array<int16_t, 4>& Devices);
+    void ReleaseDJSystem();
+    void ResetDJSystem(int16_t NbPlayers, int64_t HWnd, const std::array<int16_t, 4>& Devices);
+    // The late-bound form of the two calls above, as the control's dispatch interface takes
+    // them: 130 without argument, 129 with the player count, the window handle and four
+    // devices. An unknown number or a wrong argument count raises the automation error 438/450.
+    void Invoke(int Disp, const std::array<int64_t, 6>* Arguments = nullptr);
+
+    int32_t LoadSound(int16_t Player, const QString& Fichier);
+    int32_t PlaySound(int16_t Player);
+    int32_t SetSmoothingTimeLength(int16_t Player, int16_t Sens, int32_t DureeMs);
+    int32_t StopSound(int16_t Player);
+    int32_t CloseSound(int16_t Player);
+
+    // What the control holds now.
+    bool SystemeDemarre() const { return demarre_; }
+    int16_t NbPlayers() const { return nbPlayers_; }
+    const std::array<int16_t, 4>& Devices() const { return devices_; }
+    int64_t HWnd() const { return hwnd_; }
+    int NbRedemarrages() const { return redemarrages_; }
+    bool SonCharge(int16_t Player) const;
+    bool EnLecture(int16_t Player) const;
+
+private:
+    bool playerValide(int16_t Player) const;
+    struct EtatPlayer {
+        QString fichier;
+        bool lecture = false;
+        int32_t lissageMs = 0;
+    };
+    bool demarre_ = false;
+    int16_t nbPlayers_ = 0;
+    int64_t hwnd_ = 0;
+    std::array<int16_t, 4> devices_{};
+    std::array<EtatPlayer, 24> players_{};
+    int redemarrages_ = 0;
+};
+
+// The player control of output Index (0 to 3); any other index raises error 340, as a
+// missing element of a control array does.
+Amp3dj& Amp3dj1(int Index);
+// The main window's handle that the control's sound system is bound to.
+int64_t HandleFenetrePrincipale();
+
+// Stops player NoStream of output NoPipe, fading out over FadeOutDuration ms when it is 1
+// or more, and closes the sound at once without fade. False when the control refused.
+bool DirectXOutStopSound(int16_t NoPipe, int16_t NoStream, int32_t FadeOutDuration,
+                         const QString& SubAppelant);
+// Closes the sound of a player that the stop has marked; True when there was nothing to close.
+bool DirectXOutCloseSound(int16_t NoPipe, int16_t NoStream, const QString& SubAppelant);
+
+// A new run: every output of no kind, nothing set up, fresh player controls.
+void resetSortiesSon();
+
+} // namespace vl::sound

@@ -1,0 +1,82 @@
+#include "sound/pcx/PCX_VL.h"
+
+#include "core/Globals.h"
+#include "core/Lib_Public_Conversion.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Trace.h"
+#include "sound/pcx/PcxTl_QZ.h"
+
+namespace vl::sound {
+
+bool PbBPCXToolsActif = false;
+int32_t PbLRetourPCX = 0;
+int32_t PbLHandlePCXTools = 0;
+float PbSngVersionDriver = 0.0f;
+float PbSngVersionTools = 0.0f;
+int32_t PbLErreurPCX = 0;
+std::array<QString, 10> PbSErreurPCX{};
+std::array<PCXPipeIn, 1> PbPipeIn{};
+
+namespace {
+
+// Codes reported with their heading only, unless the caller asks for the detail.
+bool sansDetail(int32_t code)
+{
+    return code == -23804 || code == -29183 || code == -23290;
+}
+
+} // namespace
+
+void GestionErreurPCXTools(int16_t Numero2, int16_t Numero3, const QString& SubAppelant,
+                           const QString& Operation, bool Detail, int16_t& Resultat, bool& Incident)
+{
+    try {
+        if (vl::core::PbBFermetureEnCours)
+            return;
+        const int32_t code = pcxTools().TOOLGetLastError(0, -1);
+        PbLErreurPCX = code;
+        if (code == 0)
+            return;
+        if (code == -30195)
+            Incident = false;
+        vl::core::TraceLogEncadre(0, Numero2, Numero3,
+                                  QStringLiteral("Err: PCXTools Error |") + Operation +
+                                      QStringLiteral(" |Sub: ") + SubAppelant,
+                                  Incident ? QStringLiteral("+") : QStringLiteral("-"), Incident);
+        if (code == -27380 || code == -23538 || (sansDetail(code) && !Detail))
+            return;
+        const QString texte = pcxTools().TOOLGetErrorString(static_cast<int16_t>(code), 512);
+        const qsizetype fin = texte.indexOf(QChar(u'\0'));
+        if (fin >= 0)
+            PbSErreurPCX[0] = texte.left(fin).trimmed();
+        QString ligne = QStringLiteral("Err: ") + Operation;
+        if (Operation.contains(QLatin1String("TOOLAllocatePipeEx"), Qt::CaseInsensitive))
+            ligne += QStringLiteral(" |PCX Card in use by another application ?");
+        if (code == -30694)
+            Resultat = -1;
+        const auto tracer = [&](const QString& t) {
+            vl::core::TraceLog(0, Numero2, Numero3, t, Incident);
+        };
+        tracer(ligne);
+        tracer(QStringLiteral("Err: %1 |").arg(code) + PbSErreurPCX[0] + QStringLiteral(" |Sub: ") +
+               SubAppelant);
+        tracer(QStringLiteral("Drivers: ") + vl::core::N2S(PbSngVersionDriver, 5, 2, QStringLiteral("0")) +
+               QStringLiteral(" PCXTools: ") + vl::core::N2S(PbSngVersionTools, 5, 2, QStringLiteral("0")));
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, QStringLiteral("Lib_PCX_VL:GestionErreurPCXTools"));
+    }
+}
+
+void resetPCX_VL()
+{
+    PbBPCXToolsActif = false;
+    PbLRetourPCX = 0;
+    PbLHandlePCXTools = 0;
+    PbSngVersionDriver = 0.0f;
+    PbSngVersionTools = 0.0f;
+    PbLErreurPCX = 0;
+    PbSErreurPCX = {};
+    PbPipeIn = {};
+}
+
+} // namespace vl::sound

@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The state of the PCX sound-card layer, its input pipe and its one error reporter.
+namespace vl::sound {
+
+// The layer is usable: the tools library is loaded and the program registered with it.
+extern bool PbBPCXToolsActif;
+// The result of the most recent call into the tools library; 0 is a failure.
+extern int32_t PbLRetourPCX;
+// The loaded tools library; 0 when it is not loaded.
+extern int32_t PbLHandlePCXTools;
+extern float PbSngVersionDriver;
+extern float PbSngVersionTools;
+// The code of the last error the library reported (sign-extended), and its text in entry 0.
+extern int32_t PbLErreurPCX;
+extern std::array<QString, 10> PbSErreurPCX;
+
+// The record of the PCX input pipe.
+struct PCXPipeIn {
+    int32_t Handle = 0; // 0 = no pipe
+    int16_t NbMaxStream = 0;
+    int32_t MaxBitRate = 0;
+    int16_t Format = 0;
+    int16_t HostFormat = 0;
+    int32_t Stream = 0;
+    bool Allocated = false;
+};
+extern std::array<PCXPipeIn, 1> PbPipeIn;
+
+// Reports a call into the tools library that answered 0: fetches the pending code and,
+// outside the quit, writes a framed heading "Err: PCXTools Error |<Operation> |Sub: <caller>"
+// and the library's text of the error into the trace. Code -30694 turns Resultat into the
+// success value -1; code -30195 is not an incident.
+void GestionErreurPCXTools(int16_t Numero2, int16_t Numero3, const QString& SubAppelant,
+                           const QString& Operation, bool Detail, int16_t& Resultat, bool& Incident);
+
+// A new run: the layer unusable, nothing loaded, no pipe.
+void resetPCX_VL();
+
+} // namespace vl::sound
