@@ -804,15 +804,15 @@ VL_RECORD(RecordSquelette, 250, VL_LAYOUT_RecordSquelette);
 
 // File 31: 50 bytes.
 #define VL_LAYOUT_RecordPointeur(F) \
-    F(Text, soundCode, 0, 8, 1) \
-    F(Text, cuePointKind, 8, 1, 1) \
-    F(Text, sequence, 9, 2, 1) \
-    F(Text, position, 11, 10, 1) \
-    F(Text, duration, 21, 10, 1) \
-    F(Text, sign, 31, 2, 1) \
-    F(Text, flag, 33, 1, 1) \
-    F(Text, value, 34, 10, 1) \
-    F(Text, unused44, 44, 6, 1)
+    F(Text, SongId, 0, 8, 1) \
+    F(Text, TypePointeur, 8, 1, 1) \
+    F(Text, NoOrdre, 9, 2, 1) \
+    F(Text, Valeur1, 11, 10, 1) \
+    F(Text, Valeur2, 21, 10, 1) \
+    F(Text, Complement, 31, 2, 1) \
+    F(Text, IndicateurFadeIn, 33, 1, 1) \
+    F(Text, Valeur3, 34, 10, 1) \
+    F(Text, Reserve, 44, 6, 1)
 
 VL_RECORD(RecordPointeur, 50, VL_LAYOUT_RecordPointeur);
 

@@ -169,9 +169,9 @@ RecordPointeur& nouveau(const QString& SongId, const QString& type)
 {
     RecordPointeur& r = Current<31>();
     r.clear();
-    r.soundCode() = SongId;
-    r.cuePointKind() = type;
-    r.sequence() = QStringLiteral("01");
+    r.SongId() = SongId;
+    r.TypePointeur() = type;
+    r.NoOrdre() = QStringLiteral("01");
     return r;
 }
 
@@ -207,14 +207,14 @@ void PtxSauvegarderPointeur(int16_t NoBase, int16_t NoStation, const QString& So
     try {
         const QString zero = QStringLiteral("0");
         RecordPointeur& r = nouveau(SongId, N2S(Type, 1, 0, zero));
-        r.position() = N2S(Valeur1, 10, 0, zero);
-        r.duration() = N2S(Valeur2, 10, 0, zero);
+        r.Valeur1() = N2S(Valeur1, 10, 0, zero);
+        r.Valeur2() = N2S(Valeur2, 10, 0, zero);
         if (Type == pointeur::FadeIn)
-            r.flag() = FadeIn == -1 ? QStringLiteral("O") : QStringLiteral("N");
+            r.IndicateurFadeIn() = FadeIn == -1 ? QStringLiteral("O") : QStringLiteral("N");
         else if (Type == pointeur::Send && NoPeripherique >= 0)
-            r.sign() = N2S(NoPeripherique, 2, 0, zero);
+            r.Complement() = N2S(NoPeripherique, 2, 0, zero);
         else if (Type == pointeur::Loop)
-            r.value() = N2S(Valeur3, 10, 0, zero);
+            r.Valeur3() = N2S(Valeur3, 10, 0, zero);
         insere(NoBase, NoStation, identite);
     } catch (const std::exception& e) {
         trapError(e, identite);
@@ -227,9 +227,9 @@ void PtxSauvegarderPointeurLevel(int16_t NoBase, int16_t NoStation, const QStrin
     try {
         RecordPointeur& r = nouveau(SongId, QStringLiteral("8"));
         const float centiemes = Level * 100.0f; // single precision, as the level is held
-        r.position() = N2S(std::fabs(double(centiemes)), 10, 0, QStringLiteral("0"));
-        r.duration() = kZeros10;
-        r.sign() = Level >= 0 ? QStringLiteral("++") : QStringLiteral("--");
+        r.Valeur1() = N2S(std::fabs(double(centiemes)), 10, 0, QStringLiteral("0"));
+        r.Valeur2() = kZeros10;
+        r.Complement() = Level >= 0 ? QStringLiteral("++") : QStringLiteral("--");
         insere(NoBase, NoStation, identite);
     } catch (const std::exception& e) {
         trapError(e, identite);
@@ -244,9 +244,9 @@ void PtxSauvegarderPointeurPitch(int16_t NoBase, int16_t NoStation, const QStrin
         double p = double(Vitesse) / 1000000.0 * 100.0 - 100.0;
         if (Vitesse < 1000000)
             p = -p;
-        r.position() = N2S(double(vbRound(p * 100.0)), 10, 0, QStringLiteral("0"));
-        r.duration() = kZeros10;
-        r.sign() = Vitesse > 999999 ? QStringLiteral("++") : QStringLiteral("--");
+        r.Valeur1() = N2S(double(vbRound(p * 100.0)), 10, 0, QStringLiteral("0"));
+        r.Valeur2() = kZeros10;
+        r.Complement() = Vitesse > 999999 ? QStringLiteral("++") : QStringLiteral("--");
         insere(NoBase, NoStation, identite);
     } catch (const std::exception& e) {
         trapError(e, identite);
@@ -293,8 +293,8 @@ void PtxChargerPointeur(int16_t NoBase, int16_t NoStation, const QString& SongId
         if (!premier(NoBase, NoStation, SongId, N2S(Type, 1, 0, QStringLiteral("0")), identite))
             return;
         const RecordPointeur& r = Current<31>();
-        Valeur1 = static_cast<int32_t>(nombre(r.position()));
-        Valeur2 = static_cast<int32_t>(nombre(r.duration()));
+        Valeur1 = static_cast<int32_t>(nombre(r.Valeur1()));
+        Valeur2 = static_cast<int32_t>(nombre(r.Valeur2()));
     } catch (const std::exception& e) {
         trapError(e, identite);
     }
@@ -308,8 +308,8 @@ void PtxChargerPointeurLevel(int16_t NoBase, int16_t NoStation, const QString& S
         if (!premier(NoBase, NoStation, SongId, QStringLiteral("8"), identite))
             return;
         const RecordPointeur& r = Current<31>();
-        double l = vbVal(r.position()) / 100.0;
-        if (r.sign() == QLatin1String("--"))
+        double l = vbVal(r.Valeur1()) / 100.0;
+        if (r.Complement() == QLatin1String("--"))
             l = -l;
         Level = static_cast<float>(l);
     } catch (const std::exception& e) {
@@ -325,8 +325,8 @@ void PtxChargerPointeurPitch(int16_t NoBase, int16_t NoStation, const QString& S
         if (!premier(NoBase, NoStation, SongId, QStringLiteral("D"), identite))
             return;
         const RecordPointeur& r = Current<31>();
-        double p = vbVal(r.position()) / 100.0;
-        if (r.sign() == QLatin1String("--"))
+        double p = vbVal(r.Valeur1()) / 100.0;
+        if (r.Complement() == QLatin1String("--"))
             p = -p;
         if (p != 0)
             Vitesse = static_cast<int32_t>(vbRound((p + 100.0) * 1000000.0 / 100.0));
@@ -345,8 +345,8 @@ void PtxChargerPointeurSend(int16_t NoBase, int16_t NoStation, const QString& So
         if (!premier(NoBase, NoStation, SongId, QStringLiteral("6"), identite))
             return;
         const RecordPointeur& r = Current<31>();
-        NoPeripherique = static_cast<int16_t>(nombre(r.sign()));
-        Position = static_cast<int32_t>(nombre(r.position()));
+        NoPeripherique = static_cast<int16_t>(nombre(r.Complement()));
+        Position = static_cast<int32_t>(nombre(r.Valeur1()));
     } catch (const std::exception& e) {
         trapError(e, identite);
     }

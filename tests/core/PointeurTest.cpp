@@ -341,11 +341,11 @@ TEST_F(PointeurBase, DeletionTakesOneKindOfOneSoundAndLoadersTakeTheLowestOrder)
     for (const char* ordre : {"07", "02"}) {
         RecordPointeur& r = Current<31>();
         r.clear();
-        r.soundCode() = kSon;
-        r.cuePointKind() = QStringLiteral("3");
-        r.sequence() = QString::fromLatin1(ordre);
-        r.position() = QStringLiteral("00000000") + QString::fromLatin1(ordre);
-        r.duration() = QStringLiteral("0000000010");
+        r.SongId() = kSon;
+        r.TypePointeur() = QStringLiteral("3");
+        r.NoOrdre() = QString::fromLatin1(ordre);
+        r.Valeur1() = QStringLiteral("00000000") + QString::fromLatin1(ordre);
+        r.Valeur2() = QStringLiteral("0000000010");
         QString cle(11, u' ');
         BTRieve(0, 2, cle, 0, 31, 1, QStringLiteral("Test:Etape"));
         ASSERT_EQ(PbIStatus, 0);
