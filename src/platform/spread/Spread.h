@@ -328,6 +328,7 @@ public:
 signals:
     void Click(int col, int row);
     void DblClick(int col, int row);
+    // clickType 1; col and row -1 outside the cells; the mouse in pixels in the control.
     void RightClick(int clickType, int col, int row, int mouseX, int mouseY);
     void Change(int col, int row);
     void EditMode(int col, int row, int mode, bool changeMade);
