@@ -1,0 +1,407 @@
+#include "mainwindow/Lib_Resize_Controles.h"
+
+#include "grids/Grilles.h"
+#include "mainwindow/Frm_Main.h"
+#include "platform/error/VbError.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace vl::mainwindow {
+
+namespace {
+
+using vl::ui::CommandButton;
+using vl::ui::PictureBox;
+using vl::ui::SftTabs;
+using vl::ui::TreeView;
+
+Frm_Main& fm() { return Frm_Main::instance(); }
+vl::grids::Grilles& grilles() { return vl::grids::Grilles::instance(); }
+
+// The advertising detail grids wait for their owner in the grid framework; until then
+// they are made here, once, for the whole run.
+vl::spread::Spread& grillePub(int n)
+{
+    static std::vector<std::unique_ptr<vl::spread::Spread>> grilles;
+    grilles.push_back(std::make_unique<vl::spread::Spread>());
+    (void)n;
+    return *grilles.back();
+}
+
+const char* const kNatures[] = {"Masquer", "Musique", "Jingle", "Liner", "Rubrique", "Information",
+                                "Emission", "Annonce", "Chronique", "Speak", "Banque"};
+const char* const kCSSD[] = {"Créer", "Supprimer", "Sauvegarder", "Dupliquer"};
+
+// The page of the music tab control, or the inner tab control, that holds each list grid.
+SftTabs& conteneurListe(ControlesPages& p, int n)
+{
+    if (n == 2 || n == 29)
+        return p.SftTabsMusCatSuj;
+    if (n == 4 || (n >= 26 && n <= 28))
+        return p.SftTabsSemaine;
+    return fm().SftTabsMusique;
+}
+
+int ongletListe(int n)
+{
+    if (n == 2)
+        return 0;
+    if (n == 29)
+        return 1;
+    if (n == 4)
+        return 0;
+    if (n >= 26 && n <= 28)
+        return n - 25;
+    return n;
+}
+
+void onglets(SftTabs& t, std::initializer_list<const char*> captions)
+{
+    for (const char* c : captions)
+        t.addTab(QString::fromUtf8(c));
+}
+
+void boutonsCSSD(vl::ui::ControlArray<CommandButton>& a)
+{
+    for (CommandButton& b : a) {
+        b.setCaption(QString::fromUtf8(kCSSD[b.Index()]));
+        b.Move(60 + 1050 * b.Index(), 60, 1020, 375);
+    }
+}
+
+}  // namespace
+
+// ---- GrilleSurPage ------------------------------------------------------------------------
+
+GrilleSurPage::GrilleSurPage(vl::ui::Container& container, const QString& name, vl::spread::Spread& grille)
+    : vl::ui::Control(container, name), grille_(&grille)
+{
+    grille.setParent(container.containerWidget());
+    setWidget(&grille);
+}
+
+GrilleSurPage::~GrilleSurPage()
+{
+    grille_->setParent(nullptr);
+    setWidget(nullptr);
+}
+
+void GrilleSurPage::geometryChanged()
+{
+    // The grid keeps its own twips, which its column fits read.
+    grille_->Move(static_cast<int>(std::lround(Left())), static_cast<int>(std::lround(Top())),
+                  static_cast<int>(std::lround(Width())), static_cast<int>(std::lround(Height())));
+}
+
+ProprieteSurPage::ProprieteSurPage(vl::ui::Container& container, const QString& name)
+    : vl::ui::PictureBox(container, name)
+{
+    setBorderStyle(1);
+}
+
+Cartouche::Cartouche(SftTabs& panneau, int index)
+    : PictureCartouche(panneau, QStringLiteral("PictureCartouche")),
+      PictureBoutonsCartouche(PictureCartouche, QStringLiteral("PictureBoutonsCartouche")),
+      SftButtonEjectCartouche(PictureCartouche, QStringLiteral("SftButtonEjectCartouche"), QStringLiteral("Eject")),
+      LabelChronoCartouche(PictureCartouche, QStringLiteral("LabelChronoCartouche"), QStringLiteral("00:00.0")),
+      ProgressBarCart(PictureCartouche, QStringLiteral("ProgressBarCart"))
+{
+    PictureCartouche.setIndex(index);
+    PictureBoutonsCartouche.setIndex(index);
+    SftButtonEjectCartouche.setIndex(index);
+    LabelChronoCartouche.setIndex(index);
+    ProgressBarCart.setIndex(index);
+    PictureCartouche.setBorderStyle(1);
+    panneau.place(PictureCartouche, index < 4 ? 0 : 1);
+}
+
+// ---- ControlesPages ----------------------------------------------------------------------
+
+ControlesPages& ControlesPages::instance()
+{
+    // Lives as long as the main window that holds these controls.
+    static ControlesPages* p = new ControlesPages();
+    return *p;
+}
+
+ControlesPages::ControlesPages()
+    : PictureButtonsMusCSSD(fm().SftTabsMusique, QStringLiteral("PictureButtonsMusCSSD")),
+      CommandButtonMusCSSD(PictureButtonsMusCSSD, QStringLiteral("CommandButtonMusCSSD"), {0, 1, 2, 3}),
+      PictureButtonsMusCSSDDetail(fm().SftTabsMusique, QStringLiteral("PictureButtonsMusCSSDDetail")),
+      CommandButtonMusCSSDDetail(PictureButtonsMusCSSDDetail, QStringLiteral("CommandButtonMusCSSDDetail"),
+                                 {0, 1, 2, 3}),
+      SftTabsMusNatureMorceau(fm().SftTabsMusique, QStringLiteral("SftTabsMusNatureMorceau")),
+      TreeViewCategories(fm().SftTabsMusique, QStringLiteral("TreeViewCategories"), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+      SftTabsMusMorceau(fm().SftTabsMusique, QStringLiteral("SftTabsMusMorceau")),
+      SftTabsCart(fm().SftTabsMusique, QStringLiteral("SftTabsCart")),
+      SftTabsMusArtiste(fm().SftTabsMusique, QStringLiteral("SftTabsMusArtiste")),
+      SftTabsMusCatSuj(fm().SftTabsMusique, QStringLiteral("SftTabsMusCatSuj")),
+      SftTabsSemaine(fm().SftTabsMusique, QStringLiteral("SftTabsSemaine")),
+      PictureButtonMusSemaine(SftTabsSemaine, QStringLiteral("PictureButtonMusSemaine"), {0, 1, 2, 3}),
+      ImageMusMorArt(
+          QStringLiteral("ImageMusMorArt"),
+          [this](int i) {
+              SftTabs& t = i == 1 ? SftTabsMusArtiste : SftTabsMusMorceau;
+              return std::make_unique<PictureBox>(t, QStringLiteral("ImageMusMorArt"));
+          },
+          {0, 1, 2}),
+      ImageMorceauArtisteVideo(
+          QStringLiteral("ImageMorceauArtisteVideo"),
+          [this](int i) {
+              SftTabs& t = i == 1 ? SftTabsMusArtiste : SftTabsMusMorceau;
+              return std::make_unique<PictureBox>(t, QStringLiteral("ImageMorceauArtisteVideo"));
+          },
+          {0, 1}),
+      fpSpreadMusique(
+          QStringLiteral("fpSpreadMusique"),
+          [this](int n) {
+              return std::make_unique<GrilleSurPage>(conteneurListe(*this, n), QStringLiteral("fpSpreadMusique"),
+                                                     grilles().fpSpreadMusique(n));
+          },
+          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+           28, 29}),
+      fpSpreadMusiqueDetail(
+          QStringLiteral("fpSpreadMusiqueDetail"),
+          [this](int n) {
+              SftTabs& t = n == 1 ? SftTabsMusArtiste : fm().SftTabsMusique;
+              return std::make_unique<GrilleSurPage>(t, QStringLiteral("fpSpreadMusiqueDetail"),
+                                                     grilles().fpSpreadMusiqueDetail(n));
+          },
+          {1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25}),
+      fpSpreadMusMorceauHistorique(
+          QStringLiteral("fpSpreadMusMorceauHistorique"),
+          [this](int n) {
+              SftTabs& t = n == 1 ? SftTabsMusArtiste : SftTabsMusMorceau;
+              return std::make_unique<GrilleSurPage>(t, QStringLiteral("fpSpreadMusMorceauHistorique"),
+                                                     grilles().fpSpreadMusMorceauHistorique(n));
+          },
+          {0, 1}),
+      fpSpreadMusiqueArtiste(
+          QStringLiteral("fpSpreadMusiqueArtiste"),
+          [this](int) {
+              return std::make_unique<GrilleSurPage>(SftTabsMusArtiste, QStringLiteral("fpSpreadMusiqueArtiste"),
+                                                     grilles().fpSpreadMusiqueArtiste());
+          },
+          {0}),
+      fpSpreadExclusion(fm().SftTabsMusique, QStringLiteral("fpSpreadExclusion"), grilles().fpSpreadExclusion()),
+      fpSpreadConversion(SftTabsMusMorceau, QStringLiteral("fpSpreadConversion"), grilles().fpSpreadConversion()),
+      PropertyGridMus(fm().SftTabsMusique, QStringLiteral("PropertyGridMus"),
+                      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                       29}),
+      PropertyGridMusDetail(fm().SftTabsMusique, QStringLiteral("PropertyGridMusDetail"),
+                            {6, 7, 8, 9, 10, 11, 21, 23, 25}),
+      PictureButtonsPubCSSD(fm().SftTabsPublicite, QStringLiteral("PictureButtonsPubCSSD")),
+      CommandButtonPubCSSD(PictureButtonsPubCSSD, QStringLiteral("CommandButtonPubCSSD"), {0, 1, 2, 3}),
+      PictureButtonsPubCSSDDetail(fm().SftTabsPublicite, QStringLiteral("PictureButtonsPubCSSDDetail")),
+      CommandButtonPubCSSDDetail(PictureButtonsPubCSSDDetail, QStringLiteral("CommandButtonPubCSSDDetail"),
+                                 {0, 1, 2, 3}),
+      fpSpreadPublicite(
+          QStringLiteral("fpSpreadPublicite"),
+          [](int n) {
+              return std::make_unique<GrilleSurPage>(fm().SftTabsPublicite, QStringLiteral("fpSpreadPublicite"),
+                                                     grilles().fpSpreadPublicite(n));
+          },
+          {0, 1, 2, 3, 4, 5, 6, 7, 8}),
+      fpSpreadPubliciteDetail(
+          QStringLiteral("fpSpreadPubliciteDetail"),
+          [](int n) {
+              return std::make_unique<GrilleSurPage>(fm().SftTabsPublicite, QStringLiteral("fpSpreadPubliciteDetail"),
+                                                     grillePub(n));
+          },
+          {0, 1, 6}),
+      fpSpreadPubliciteDetailBis(
+          QStringLiteral("fpSpreadPubliciteDetailBis"),
+          [](int n) {
+              return std::make_unique<GrilleSurPage>(fm().SftTabsPublicite,
+                                                     QStringLiteral("fpSpreadPubliciteDetailBis"), grillePub(n));
+          },
+          {0}),
+      PropertyGridPub(fm().SftTabsPublicite, QStringLiteral("PropertyGridPub"), {0, 1, 2, 3, 4, 5, 6, 7, 8}),
+      PropertyGridPubDetail(fm().SftTabsPublicite, QStringLiteral("PropertyGridPubDetail"), {0}),
+      PushButtonMusPub0(PictureButtonsMusCSSD, QStringLiteral("PushButtonMusPub"), QStringLiteral("%"), true),
+      PushButtonMusPub1(PictureButtonsPubCSSD, QStringLiteral("PushButtonMusPub"), QStringLiteral("%"), true)
+{
+    PushButtonMusPub0.setIndex(0);
+    PushButtonMusPub1.setIndex(1);
+    PushButtonMusPub0.setToolTipText(QStringLiteral("Largeur de la grille de saisie"));
+    PushButtonMusPub1.setToolTipText(QStringLiteral("Largeur de la grille de saisie"));
+    boutonsCSSD(CommandButtonMusCSSD);
+    boutonsCSSD(CommandButtonMusCSSDDetail);
+    boutonsCSSD(CommandButtonPubCSSD);
+    boutonsCSSD(CommandButtonPubCSSDDetail);
+    for (const char* n : kNatures)
+        SftTabsMusNatureMorceau.addTab(QString::fromUtf8(n));
+    onglets(SftTabsMusMorceau, {"Son", "Image", "Vidéo", "Historique", "Conversions"});
+    onglets(SftTabsCart, {"Cartouchier A", "Cartouchier B"});
+    onglets(SftTabsMusArtiste, {"Morceaux", "Images", "Vidéos", "Historique"});
+    onglets(SftTabsMusCatSuj, {"Catégorie", "Sujet"});
+    onglets(SftTabsSemaine, {"Horloge", "Stratégie", "Tranche", "Optimisation"});
+    for (int j = 0; j < 8; ++j)
+        cartouches.push_back(std::make_unique<Cartouche>(SftTabsCart, j));
+    remettreDessin();
+}
+
+Cartouche& ControlesPages::cartouche(int j) const
+{
+    if (j < 0 || j >= NbCartouches())
+        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
+    return *cartouches[static_cast<size_t>(j)];
+}
+
+vl::ui::PushButton& ControlesPages::PushButtonMusPub(int i)
+{
+    if (i == 0)
+        return PushButtonMusPub0;
+    if (i == 1)
+        return PushButtonMusPub1;
+    vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
+}
+
+vl::ui::Menu& ControlesPages::MnuSonCartoucheur()
+{
+    if (vl::ui::Menu* m = fm().Mnu(QStringLiteral("MnuSonCartoucheur")))
+        return *m;
+    if (!mnuSonCartoucheur_) {
+        vl::ui::Menu* sons = fm().Mnu(QStringLiteral("MnuPointeurs"));
+        mnuSonCartoucheur_ = sons ? std::make_unique<vl::ui::Menu>(*sons, QStringLiteral("MnuSonCartoucheur"),
+                                                                   QStringLiteral("Cartouchier"))
+                                  : std::make_unique<vl::ui::Menu>(fm(), QStringLiteral("MnuSonCartoucheur"),
+                                                                   QStringLiteral("Cartouchier"));
+    }
+    return *mnuSonCartoucheur_;
+}
+
+void ControlesPages::remettreDessin()
+{
+    SftTabs& mus = fm().SftTabsMusique;
+    SftTabs& pub = fm().SftTabsPublicite;
+
+    // Shared by every music page: the command bars and the sheet width button.
+    mus.place(PictureButtonsMusCSSD, -1);
+    PictureButtonsMusCSSD.Move(13710, 360, 5100, 495);
+    PictureButtonsMusCSSD.setEnabled(true);
+    mus.place(PictureButtonsMusCSSDDetail, -1);
+    PictureButtonsMusCSSDDetail.Move(13710, 3915, 5100, 495);
+    PictureButtonsMusCSSDDetail.setVisible(false);
+    PushButtonMusPub0.Move(4720, 60, 330, 375);
+
+    // Song page.
+    mus.place(SftTabsMusNatureMorceau, 0);
+    SftTabsMusNatureMorceau.Move(60, 360, 315, 3240);
+    for (TreeView& t : TreeViewCategories) {
+        mus.place(t, 0);
+        t.Move(375, 360, 3435, 3240);
+        t.setVisible(false);
+    }
+    mus.place(SftTabsMusMorceau, 0);
+    SftTabsMusMorceau.Move(60, 3630, 13620, 6465);
+    mus.place(SftTabsCart, 0);
+    SftTabsCart.Move(13710, 3630, 5100, 6465);
+    SftTabsCart.setVisible(false);
+    for (int j = 0; j < NbCartouches(); ++j) {
+        Cartouche& c = cartouche(j);
+        c.PictureCartouche.Move(60, 420 + 1500 * (j % 4), 4980, 1455);
+        c.PictureBoutonsCartouche.Move(0, 0, 4980, 420);
+        c.SftButtonEjectCartouche.Move(4170, 480, 750, 375);
+        c.LabelChronoCartouche.Move(4065, 900, 855, 255);
+        c.ProgressBarCart.Move(0, 1155, 4125, 255);
+    }
+    SftTabsMusMorceau.place(ImageMusMorArt(0), 1);
+    ImageMusMorArt(0).Move(60, 420, 5995, 5995);
+    SftTabsMusMorceau.place(ImageMusMorArt(2), 1);
+    ImageMusMorArt(2).Move(6085, 420, 7993, 5995);
+    SftTabsMusMorceau.place(ImageMorceauArtisteVideo(0), 2);
+    ImageMorceauArtisteVideo(0).Move(60, 420, 10658, 5995);
+    SftTabsMusMorceau.place(fpSpreadMusMorceauHistorique(0), 3);
+    fpSpreadMusMorceauHistorique(0).Move(60, 420, 13500, 5995);
+    SftTabsMusMorceau.place(fpSpreadConversion, 4);
+    fpSpreadConversion.Move(60, 420, 13500, 5995);
+
+    // Artist page.
+    mus.place(SftTabsMusArtiste, 1);
+    SftTabsMusArtiste.Move(60, 5700, 13620, 4650);
+    SftTabsMusArtiste.place(fpSpreadMusiqueDetail(1), 0);
+    SftTabsMusArtiste.place(ImageMusMorArt(1), 1);
+    SftTabsMusArtiste.place(fpSpreadMusiqueArtiste(0), 1);
+    SftTabsMusArtiste.place(ImageMorceauArtisteVideo(1), 2);
+    SftTabsMusArtiste.place(fpSpreadMusMorceauHistorique(1), 3);
+    for (vl::ui::Control* c : std::initializer_list<vl::ui::Control*>{
+             &fpSpreadMusiqueDetail(1), &ImageMusMorArt(1), &fpSpreadMusiqueArtiste(0),
+             &ImageMorceauArtisteVideo(1), &fpSpreadMusMorceauHistorique(1)})
+        c->Move(60, 420, 4000, 4000);
+
+    // Category and subject page, week page.
+    mus.place(SftTabsMusCatSuj, 2);
+    SftTabsMusCatSuj.Move(60, 360, 13530, 10410);
+    mus.place(SftTabsSemaine, 4);
+    SftTabsSemaine.Move(60, 360, 18750, 10410);
+    for (int k = 0; k < grilles().TreeViewSemaine.Count(); ++k) {
+        TreeView& t = grilles().TreeViewSemaine(k);
+        SftTabsSemaine.place(t, k);
+        t.Move(60, 420, 3000, 9390);
+        t.setVisible(true);
+    }
+    for (PictureBox& b : PictureButtonMusSemaine) {
+        SftTabsSemaine.place(b, b.Index());
+        b.Move(60, 9840, 3000, 500);
+    }
+
+    // List grids and their sheets.
+    for (GrilleSurPage& g : fpSpreadMusique) {
+        conteneurListe(*this, g.Index()).place(g, ongletListe(g.Index()));
+        const bool semaine = g.Index() == 4 || (g.Index() >= 26 && g.Index() <= 28);
+        g.Move(semaine ? 3060 : 60, semaine ? 420 : 360, 13590, 3400);
+    }
+    for (GrilleSurPage& g : fpSpreadMusiqueDetail)
+        if (g.Index() != 1) {
+            mus.place(g, g.Index());
+            g.Move(60, 3790, 13590, 6360);
+        }
+    mus.place(fpSpreadExclusion, 5);
+    fpSpreadExclusion.Move(13650, 3790, 5100, 6360);
+    for (ProprieteSurPage& p : PropertyGridMus) {
+        mus.place(p, p.Index() == 29 ? 2 : p.Index());
+        p.Move(13650, 855, 5100, 9210);
+        p.setVisible(p.Index() != 29);
+    }
+    for (ProprieteSurPage& p : PropertyGridMusDetail) {
+        mus.place(p, p.Index());
+        p.Move(13650, 3790, 5100, 6360);
+    }
+
+    // Advertising tab.
+    pub.place(PictureButtonsPubCSSD, -1);
+    PictureButtonsPubCSSD.Move(13710, 360, 5100, 495);
+    PictureButtonsPubCSSD.setEnabled(true);
+    pub.place(PictureButtonsPubCSSDDetail, -1);
+    PictureButtonsPubCSSDDetail.Move(13710, 5700, 5100, 495);
+    PictureButtonsPubCSSDDetail.setVisible(false);
+    PushButtonMusPub1.Move(4720, 60, 330, 375);
+    for (GrilleSurPage& g : fpSpreadPublicite) {
+        pub.place(g, g.Index());
+        g.Move(60, 360, 13590, 5500);
+    }
+    for (GrilleSurPage& g : fpSpreadPubliciteDetail) {
+        pub.place(g, g.Index());
+        g.Move(60, 5860, 13590, 3000);
+    }
+    for (GrilleSurPage& g : fpSpreadPubliciteDetailBis) {
+        pub.place(g, g.Index());
+        g.Move(60, 8860, 13590, 1500);
+    }
+    for (ProprieteSurPage& p : PropertyGridPub) {
+        pub.place(p, p.Index());
+        p.Move(13650, 855, 5100, 5000);
+    }
+    for (ProprieteSurPage& p : PropertyGridPubDetail) {
+        pub.place(p, p.Index());
+        p.Move(13650, 6195, 5100, 4000);
+    }
+
+    for (SftTabs* t : {&SftTabsMusNatureMorceau, &SftTabsMusMorceau, &SftTabsCart, &SftTabsMusArtiste,
+                       &SftTabsMusCatSuj, &SftTabsSemaine})
+        t->setCurrent(0);
+}
+
+}  // namespace vl::mainwindow

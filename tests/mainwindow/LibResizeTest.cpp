@@ -1,0 +1,623 @@
+// The main window's layout pass run on the real window offscreen, its geometry read back.
+#include "core/Globals.h"
+#include "core/Lib_Public_Erreur.h"
+#include "grids/Grilles.h"
+#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Lib_Main.h"
+#include "mainwindow/Lib_Resize.h"
+#include "mainwindow/Lib_Resize_Controles.h"
+#include "music/FrmMusCategorie.h"
+#include "mainwindow/MainWindowTestSupport.h"
+#include "support/TempRoot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <gtest/gtest.h>
+#include <map>
+#include <tuple>
+
+namespace {
+
+using vl::mainwindow::ControlesPages;
+using vl::mainwindow::Frm_Main;
+using vl::mainwindow::ResizeCurrentOngletMain;
+using vl::music::FrmMusCategorie;
+using vl::music::FrmMusSujet;
+using vl::ui::Control;
+
+struct Rect {
+    double l, t, w, h;
+    bool v;
+    bool operator==(const Rect&) const = default;
+};
+void PrintTo(const Rect& r, std::ostream* os)
+{
+    *os << "(" << r.l << ", " << r.t << ") " << r.w << " x " << r.h << (r.v ? "" : " hidden");
+}
+
+Rect geo(const Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height(), c.Visible()}; }
+Rect geo(const vl::ui::Form& f) { return {f.Left(), f.Top(), f.Width(), f.Height(), f.Visible()}; }
+
+// Every control of the three windows by name and index.
+using Photo = std::map<std::tuple<QString, QString, int>, Rect>;
+Photo photo()
+{
+    Photo p;
+    for (vl::ui::Form* f : std::initializer_list<vl::ui::Form*>{&Frm_Main::instance(), &FrmMusCategorie::instance(),
+                                                                 &FrmMusSujet::instance()}) {
+        p[{f->Name(), QString(), -1}] = geo(*f);
+        for (Control* c : f->Controls())
+            p[{f->Name(), c->Name(), c->Index()}] = geo(*c);
+    }
+    return p;
+}
+
+class LibResize : public ::testing::Test {
+protected:
+    Frm_Main& f = Frm_Main::instance();
+    ControlesPages& c = ControlesPages::instance();
+    vl::test::TempRoot root_;
+    vl::test::User user_;
+
+    void SetUp() override
+    {
+        // A failing statement is written to the trace log of the base.
+        vl::core::PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Logs\\");
+        vl::core::PbBFrmSetupCharge = true;
+        vl::core::PbBFrmMainCharge = true;
+        vl::mainwindow::PbBQuitter = false;
+        vl::mainwindow::PbICoeffLargeur = 0;
+        c.remettreDessin();
+        FrmMusCategorie::instance().remettreDessin();
+        FrmMusSujet::instance().remettreDessin();
+        c.MnuSonCartoucheur().setChecked(false);
+        f.SftTabsMain.setCurrent(0);
+        f.SftTabsMusique.setCurrent(0);
+        f.SftTabsPublicite.setCurrent(0);
+        f.Move(0, 0, 20445, 12600);
+        principal(20295, 10575);
+        erreurs_ = vl::core::reportedErrors().size();
+    }
+    void TearDown() override
+    {
+        FrmMusCategorie::instance().setVisible(false);
+        FrmMusSujet::instance().setVisible(false);
+        vl::core::PbBFrmMainCharge = false;
+        vl::core::PbBFrmSetupCharge = false;
+        vl::mainwindow::PbICoeffLargeur = 0;
+    }
+    void principal(double w, double h) { f.SftTabsMain.Move(0, 510, w, h); }
+    void passe() { ResizeCurrentOngletMain(0, 0, QStringLiteral("LibResizeTest:passe")); }
+    qsizetype nouvellesErreurs() const { return vl::core::reportedErrors().size() - erreurs_; }
+
+    qsizetype erreurs_ = 0;
+};
+
+// ---- Frame of the pass --------------------------------------------------------------------
+
+TEST_F(LibResize, GuardsLeaveEverythingAsItWas)
+{
+    struct Cas {
+        bool setup, main, quitte;
+    } const cas[] = {{false, true, false}, {true, false, false}, {true, true, true}};
+    f.SftTabsMusique.setCurrent(2);
+    for (const Cas& k : cas) {
+        vl::core::PbBFrmSetupCharge = k.setup;
+        vl::core::PbBFrmMainCharge = k.main;
+        vl::mainwindow::PbBQuitter = k.quitte;
+        const Photo avant = photo();
+        passe();
+        EXPECT_EQ(photo(), avant);
+        EXPECT_FALSE(FrmMusCategorie::instance().Visible());
+    }
+    vl::mainwindow::PbBQuitter = false;
+}
+
+TEST_F(LibResize, DesignSizeGivesTheMusicFrameAndTheRightHandButtons)
+{
+    f.setWidth(15000);
+    f.PushButtonMenu(4).setWidth(400);
+    f.PushButtonMenu(6).setWidth(1200);
+    passe();
+    EXPECT_EQ(geo(f.SftTabsMusique), (Rect{60, 360, 20175, 10155, true}));
+    EXPECT_EQ(f.PushButtonMenu(4).Left(), 14420);
+    EXPECT_EQ(f.PushButtonMenu(6).Left(), 13220);
+    // The sheet width buttons stand 380 twips before the end of their bars.
+    EXPECT_EQ(c.PushButtonMusPub(0).Left(), c.PictureButtonsMusCSSD.Width() - 380);
+    EXPECT_EQ(c.PushButtonMusPub(1).Left(), c.PictureButtonsPubCSSD.Width() - 380);
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
+TEST_F(LibResize, SheetWidthChoiceGivesTheRightHandColumn)
+{
+    const std::pair<int16_t, double> cas[] = {{0, 5100}, {1, 7650}, {2, 10200}, {3, 0}};
+    for (const auto& [choix, largeur] : cas) {
+        vl::mainwindow::PbICoeffLargeur = choix;
+        passe();
+        EXPECT_EQ(c.PictureButtonsMusCSSD.Width(), largeur) << choix;
+        // The music left column: 20175 - 120 - the column, less the nature strip.
+        EXPECT_EQ(c.fpSpreadMusique(0).Width(), 20175 - 120 - largeur - 315) << choix;
+    }
+}
+
+TEST_F(LibResize, NoCurrentMainTabMakesTheMusicTabCurrentAndLaysItOut)
+{
+    f.SftTabsMain.setCurrent(-1);
+    f.SftTabsMusique.setCurrent(2);
+    passe();
+    EXPECT_EQ(f.SftTabsMain.Current(), 0);
+    EXPECT_EQ(geo(f.SftTabsMusique), (Rect{60, 360, 20175, 10155, true}));
+    // The windows were decided from the tab as it was before: no tab, no window.
+    EXPECT_FALSE(FrmMusCategorie::instance().Visible());
+}
+
+TEST_F(LibResize, AMainTabNarrowerThanTheMarginsGivesZeroSizes)
+{
+    principal(100, 300);
+    passe();
+    EXPECT_EQ(f.SftTabsMusique.Width(), 0);
+    EXPECT_EQ(f.SftTabsMusique.Height(), 0);
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
+TEST_F(LibResize, AFailingStatementIsReportedWithItsLineAndThePassGoesOn)
+{
+    // A width that no 32-bit measure holds.
+    principal(3.0e9, 10575);
+    passe();
+    EXPECT_EQ(nouvellesErreurs(), 1);
+    EXPECT_EQ(vl::core::PbLErrNumber, vl::vberr::Overflow);
+    EXPECT_GT(vl::core::PbLErl, 0);
+    EXPECT_TRUE(vl::core::reportedErrors().back().contains(QStringLiteral("Lib_Resize:ResizeCurrentOngletMain")));
+    // The measure kept its value (0) and the rest was laid out.
+    EXPECT_EQ(f.SftTabsMusique.Width(), 0);
+    EXPECT_EQ(f.SftTabsMusique.Height(), 10155);
+}
+
+// ---- Song page ------------------------------------------------------------------------------
+
+TEST_F(LibResize, SongPageAtDesignSize)
+{
+    passe();
+    EXPECT_EQ(geo(c.fpSpreadMusique(0)), (Rect{375, 360, 14640, 3240, true}));
+    EXPECT_EQ(c.SftTabsMusMorceau.Left(), 60);
+    EXPECT_EQ(c.SftTabsMusMorceau.Top(), 3630);
+    EXPECT_EQ(c.SftTabsMusMorceau.Width(), 14925);
+    EXPECT_EQ(c.SftTabsMusMorceau.Height(), 6465);
+    EXPECT_EQ(geo(c.PictureButtonsMusCSSD), (Rect{15015, 360, 5100, 495, true}));
+    EXPECT_EQ(geo(c.PropertyGridMus(0)), (Rect{15015, 855, 5100, 9210, true}));
+    EXPECT_FALSE(c.SftTabsCart.Visible());
+
+    c.SftTabsMusNatureMorceau.setCurrent(2);  // "Jingle"
+    passe();
+    for (vl::ui::TreeView& t : c.TreeViewCategories) {
+        EXPECT_EQ(t.Left(), 375);
+        EXPECT_EQ(t.Top(), 360);
+        EXPECT_EQ(t.Width(), 3435);
+        EXPECT_EQ(t.Height(), 3240);
+    }
+    EXPECT_EQ(geo(c.fpSpreadMusique(0)), (Rect{3810, 360, 11205, 3240, true}));
+    EXPECT_EQ(c.PropertyGridMus(0).Left(), 15015);
+}
+
+TEST_F(LibResize, CartridgesStandBesideTheSoundPanelOnly)
+{
+    c.MnuSonCartoucheur().setChecked(true);
+    passe();
+    EXPECT_EQ(c.PropertyGridMus(0).Height(), 2745);
+    EXPECT_EQ(geo(c.SftTabsCart), (Rect{15015, 3630, 5100, 6465, true}));
+    const double tops[] = {420, 1920, 3420, 4920};
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(geo(c.PictureCartouche(j)), (Rect{60, tops[j], 4980, 1455, true})) << j;
+        EXPECT_EQ(c.ProgressBarCart(j).Width(), 4125);
+        EXPECT_EQ(c.SftButtonEjectCartouche(j).Left(), 4170);
+        EXPECT_EQ(c.LabelChronoCartouche(j).Left(), 4065);
+    }
+    for (int j = 4; j < 8; ++j)
+        EXPECT_FALSE(c.PictureCartouche(j).Visible()) << j;
+
+    // Page "Image": the panel keeps its place and the sheet its full height.
+    c.SftTabsMusMorceau.setCurrent(1);
+    passe();
+    EXPECT_TRUE(c.SftTabsCart.Visible());
+    EXPECT_EQ(c.PropertyGridMus(0).Height(), 9210);
+
+    c.MnuSonCartoucheur().setChecked(false);
+    passe();
+    EXPECT_FALSE(c.SftTabsCart.Visible());
+}
+
+TEST_F(LibResize, SongSubPagesAtDesignSize)
+{
+    c.SftTabsMusMorceau.setCurrent(1);
+    passe();
+    EXPECT_EQ(geo(c.ImageMusMorArt(0)), (Rect{60, 420, 5995, 5995, true}));
+    EXPECT_EQ(geo(c.ImageMusMorArt(2)), (Rect{6085, 420, 7993, 5995, true}));
+
+    c.SftTabsMusMorceau.setCurrent(2);
+    passe();
+    EXPECT_EQ(c.ImageMorceauArtisteVideo(0).Height(), 5995);
+    EXPECT_FLOAT_EQ(float(c.ImageMorceauArtisteVideo(0).Width()), float(16.0 / 9.0 * 5995));
+
+    c.SftTabsMusMorceau.setCurrent(3);
+    passe();
+    EXPECT_EQ(geo(c.fpSpreadMusMorceauHistorique(0)), (Rect{60, 420, 14805, 5995, true}));
+}
+
+TEST_F(LibResize, ConversionColumnsShareWhatColumnZeroLeaves)
+{
+    vl::spread::Spread& g = c.fpSpreadConversion.Grille();
+    g.setSheetCount(2);
+    for (int s = 1; s <= 2; ++s) {
+        g.setSheet(s);
+        g.setMaxCols(3);
+        g.setColWidth(0, g.TwipsToColWidth(600));
+    }
+    c.SftTabsMusMorceau.setCurrent(4);
+    passe();
+    EXPECT_EQ(c.fpSpreadConversion.Width(), 14805);
+    const double t = g.ColWidthToTwips(g.ColWidth(0));
+    const double unites = std::nearbyint((14805 - 330 - t) / 120);
+    for (int s = 1; s <= 2; ++s) {
+        g.setSheet(s);
+        EXPECT_NEAR(g.ColWidth(1), 0.4 * unites, 0.01) << s;
+        EXPECT_NEAR(g.ColWidth(3), 0.2 * unites, 0.01) << s;
+    }
+}
+
+// ---- Artist, list and week pages --------------------------------------------------------------
+
+TEST_F(LibResize, ArtistPageAtAContentHeightOf3000)
+{
+    principal(20295, 3000 + 450 + 420);
+    f.SftTabsMusique.setCurrent(1);
+    c.SftTabsMusArtiste.setCurrent(1);
+    passe();
+    EXPECT_EQ(c.fpSpreadMusique(1).Height(), 1650);
+    EXPECT_EQ(c.SftTabsMusArtiste.Top(), 360 + 1650 + 30);
+    EXPECT_EQ(c.SftTabsMusArtiste.Height(), 1350);
+    EXPECT_EQ(geo(c.ImageMusMorArt(1)), (Rect{60, 420, 880, 880, true}));
+    EXPECT_EQ(c.fpSpreadMusiqueArtiste(0).Left(), 1000);
+    EXPECT_EQ(c.fpSpreadMusiqueArtiste(0).Left() + c.fpSpreadMusiqueArtiste(0).Width(),
+              c.SftTabsMusArtiste.Width() - 120);
+    EXPECT_EQ(c.PropertyGridMus(1).Top() + c.PropertyGridMus(1).Height(), 360 + 3000);
+
+    c.SftTabsMusArtiste.setCurrent(2);
+    passe();
+    EXPECT_NEAR(c.ImageMorceauArtisteVideo(1).Width(), 1564.44, 0.01);
+}
+
+struct CasListe {
+    int page;
+    double contenu;  // lHauteur
+    double liste, detail;
+};
+
+TEST_F(LibResize, ListPagesShareTheContentHeight)
+{
+    const CasListe cas[] = {
+        {3, 1000, 1000, -1},  {24, 1000, 1000, -1}, {5, 1000, 350, 650},  {7, 1000, 350, 650},
+        {21, 1000, 350, 650}, {12, 1000, 550, 450}, {22, 1000, 550, 450}, {14, 10, 6, 4},
+    };
+    for (const CasListe& k : cas) {
+        principal(20295, k.contenu + 450 + 420);
+        f.SftTabsMusique.setCurrent(k.page);
+        passe();
+        EXPECT_EQ(c.fpSpreadMusique(k.page).Height(), k.liste) << k.page;
+        if (k.detail >= 0) {
+            EXPECT_EQ(c.fpSpreadMusiqueDetail(k.page).Height(), k.detail) << k.page;
+            EXPECT_EQ(c.fpSpreadMusiqueDetail(k.page).Top(), 360 + k.liste) << k.page;
+        }
+    }
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
+TEST_F(LibResize, SecondSheetsAndTheExclusionGridFillTheRightColumn)
+{
+    principal(20295, 1000 + 450 + 420);
+    // Layout D with the detail command bar: the second sheet starts under it.
+    f.SftTabsMusique.setCurrent(23);
+    passe();
+    EXPECT_TRUE(c.PictureButtonsMusCSSDDetail.Visible());
+    EXPECT_EQ(c.PictureButtonsMusCSSDDetail.Top(), 710);
+    EXPECT_EQ(c.PropertyGridMusDetail(23).Top(), 710 + 495);
+    EXPECT_EQ(c.PropertyGridMusDetail(23).Height(), 650 - 495);
+    // The first sheet is shorter than the command bar would need: 0, never negative.
+    EXPECT_EQ(c.PropertyGridMus(23).Height(), 0);
+
+    // Any other page hides the detail bar again.
+    f.SftTabsMusique.setCurrent(5);
+    passe();
+    EXPECT_FALSE(c.PictureButtonsMusCSSDDetail.Visible());
+    EXPECT_EQ(geo(c.fpSpreadExclusion), (Rect{c.PropertyGridMus(5).Left(), 710, 5100, 650, true}));
+
+    // G-Selector: the sheet is as high as the list.
+    f.SftTabsMusique.setCurrent(24);
+    passe();
+    EXPECT_EQ(c.PropertyGridMus(24).Height(), 1000);
+    EXPECT_EQ(c.PropertyGridMus(24).Top(), 855);
+}
+
+TEST_F(LibResize, WeekPageFillsTheMusicTab)
+{
+    principal(12120, 6420);  // the music tab 12000 x 6000
+    f.SftTabsMusique.setCurrent(4);
+    vl::grids::Grilles& g = vl::grids::Grilles::instance();
+    c.PropertyGridMus(4).setVisible(true);
+    for (int k = 0; k < 4; ++k) {
+        c.SftTabsSemaine.setCurrent(k);
+        passe();
+        const int grille = k == 0 ? 4 : 25 + k;
+        EXPECT_EQ(c.SftTabsSemaine.Width(), 11880);
+        EXPECT_EQ(c.SftTabsSemaine.Height(), 5610);
+        EXPECT_EQ(g.TreeViewSemaine(k).Height(), 4600) << k;
+        EXPECT_EQ(c.fpSpreadMusique(grille).Width(), 8760) << k;
+        EXPECT_EQ(c.fpSpreadMusique(grille).Height(), 5160) << k;
+    }
+    EXPECT_FALSE(c.PropertyGridMus(4).Visible());
+    // The sheet width choice does not touch this page.
+    Photo avant = photo();
+    vl::mainwindow::PbICoeffLargeur = 2;
+    passe();
+    vl::mainwindow::PbICoeffLargeur = 0;
+    Photo apres = photo();
+    // Only the closing step's width buttons follow the choice.
+    for (Photo* p : {&avant, &apres})
+        for (auto& [cle, r] : *p)
+            if (std::get<1>(cle) == QLatin1String("PushButtonMusPub"))
+                r = Rect{};
+    EXPECT_EQ(apres, avant);
+}
+
+// ---- Advertising and incidents ------------------------------------------------------------------
+
+TEST_F(LibResize, AdvertisingPagesShareTheContentHeight)
+{
+    struct Cas {
+        int page;
+        double contenu, liste, detail, bis;
+    } const cas[] = {{0, 1000, 550, 315, 135}, {1, 1000, 550, 450, -1}, {6, 1000, 600, 400, -1},
+                     {0, 30, 16, -1, -1},      {0, 10, 6, -1, -1},      {3, 1000, 1000, -1, -1}};
+    f.SftTabsMain.setCurrent(1);
+    for (const Cas& k : cas) {
+        principal(20295, k.contenu + 450 + 420);
+        f.SftTabsPublicite.setCurrent(k.page);
+        passe();
+        EXPECT_EQ(c.fpSpreadPublicite(k.page).Height(), k.liste) << k.page << " " << k.contenu;
+        if (k.detail >= 0) {
+            EXPECT_EQ(c.fpSpreadPubliciteDetail(k.page).Height(), k.detail) << k.page;
+        }
+        if (k.bis >= 0) {
+            EXPECT_EQ(c.fpSpreadPubliciteDetailBis(k.page).Height(), k.bis) << k.page;
+        }
+        EXPECT_EQ(c.PictureButtonsPubCSSDDetail.Visible(), k.page == 0);
+        EXPECT_FALSE(FrmMusCategorie::instance().Visible());
+        EXPECT_FALSE(FrmMusSujet::instance().Visible());
+    }
+}
+
+TEST_F(LibResize, WiderSheetsNarrowTheAdvertisingGrids)
+{
+    f.SftTabsMain.setCurrent(1);
+    f.SftTabsPublicite.setCurrent(2);
+    passe();
+    const double avant = c.fpSpreadPublicite(2).Width();
+    vl::mainwindow::PbICoeffLargeur = 1;
+    passe();
+    EXPECT_EQ(c.fpSpreadPublicite(2).Width(), avant - 2550);
+    EXPECT_EQ(c.PictureButtonsPubCSSD.Width(), 7650);
+    EXPECT_EQ(c.PushButtonMusPub(1).Left(), 7270);
+}
+
+TEST_F(LibResize, FillRatePageLeavesTheCommandBarAlone)
+{
+    f.SftTabsMain.setCurrent(1);
+    f.SftTabsPublicite.setCurrent(2);
+    passe();
+    const Rect barre = geo(c.PictureButtonsPubCSSD);
+    f.SftTabsPublicite.setCurrent(7);
+    passe();
+    EXPECT_EQ(geo(c.PictureButtonsPubCSSD), barre);
+    EXPECT_EQ(c.PropertyGridPub(7).Top(), 360);
+    EXPECT_EQ(c.PropertyGridPub(7).Height(), c.fpSpreadPublicite(7).Height());
+}
+
+TEST_F(LibResize, IncidentListAndItsPurgeButton)
+{
+    f.SftTabsMain.setCurrent(2);
+    passe();
+    vl::ui::Control& liste = f.ListeIncidentsListe(0);
+    vl::ui::Control& purge = f.CommandIncidentsPurge(0);
+    EXPECT_EQ(liste.Width(), 20295 - 195);
+    EXPECT_EQ(liste.Height(), 10575 - 1080);
+    EXPECT_EQ(purge.Top(), liste.Top() + liste.Height() + 80);
+    EXPECT_EQ(purge.Left() + purge.Width(), 20295 - 210);
+}
+
+// ---- Category and subject windows --------------------------------------------------------------
+
+TEST_F(LibResize, CategoryPageAndItsWindow)
+{
+    principal(12120, 8420);  // the music tab 12000 x 8000
+    f.SftTabsMusique.setCurrent(2);
+    passe();
+    FrmMusCategorie& w = FrmMusCategorie::instance();
+    EXPECT_TRUE(w.Visible());
+    EXPECT_FALSE(FrmMusSujet::instance().Visible());
+    EXPECT_EQ(c.SftTabsMusCatSuj.Width(), 6780);
+    EXPECT_EQ(c.SftTabsMusCatSuj.Height(), 7610);
+    EXPECT_EQ(geo(c.fpSpreadMusique(2)), (Rect{60, 360, 6660, 2506, true}));
+    EXPECT_EQ(w.Width(), 6660);
+    EXPECT_EQ(w.Height(), 4654);
+    EXPECT_EQ(w.Top(), f.Top() + f.SftTabsMain.Top() + f.SftTabsMusique.Top() + c.SftTabsMusCatSuj.Top() + 360
+                           + 2506 + vl::mainwindow::kDecalageHautFenetreRegles);
+    EXPECT_EQ(w.Left(), f.Left() + f.SftTabsMain.Left() + f.SftTabsMusique.Left() + c.SftTabsMusCatSuj.Left() + 60
+                            + 30);
+    EXPECT_EQ(w.SftTabsMusCatPrioritesTV.Width(), 6480);
+    EXPECT_EQ(c.PictureButtonsMusCSSD.Left(), c.SftTabsMusCatSuj.Left() + 6780);
+    EXPECT_EQ(geo(c.PropertyGridMus(2)), (Rect{c.SftTabsMusCatSuj.Left() + 6780, 855, 5100, 7070, true}));
+    EXPECT_FALSE(c.PropertyGridMus(29).Visible());
+
+    // Inside the window, tab "Priorités", parameter tab "Liaisons".
+    EXPECT_EQ(w.TreeViewMusCatPriorite.Top(), 1120);
+    EXPECT_EQ(w.TreeViewMusCatPriorite.Height(), 3454);
+    EXPECT_EQ(geo(w.SftTabsMusCatPriorite), (Rect{5025, 1710, 1575, 2854, true}));
+    EXPECT_EQ(w.fpSpreadMusPrioriteLiaisons(0).Width(), 1455);
+}
+
+TEST_F(LibResize, SubjectPageShowsTheSubjectWindowAndItsGrids)
+{
+    principal(12120, 8420);
+    f.SftTabsMusique.setCurrent(2);
+    c.SftTabsMusCatSuj.setCurrent(1);
+    FrmMusSujet& w = FrmMusSujet::instance();
+    w.SftTabsMusSujPriorite.setCurrent(1);
+    w.SftTabsMusSujPrioriteCPSTT.setCurrent(3);
+    passe();
+    EXPECT_FALSE(FrmMusCategorie::instance().Visible());
+    EXPECT_TRUE(w.Visible());
+    EXPECT_TRUE(c.PropertyGridMus(29).Visible());
+    EXPECT_FALSE(c.PropertyGridMus(2).Visible());
+    // "Type" of the affinities: element 8, under its tab control.
+    EXPECT_EQ(w.fpSpreadMusPrioriteAffinites(8).Top(), 360);
+    EXPECT_EQ(w.fpSpreadMusPrioriteAffinites(8).Width(), w.SftTabsMusSujPrioriteCPSTT.Width() - 120);
+    EXPECT_EQ(w.fpSpreadMusPrioriteAffinites(8).Height(), w.SftTabsMusSujPrioriteCPSTT.Height() - 440);
+
+    // The plays page starts lower and is shorter than the other rotation grids.
+    w.SftTabsMusSujet.setCurrent(1);
+    passe();
+    EXPECT_EQ(w.fpSpreadMusSujPassages().Top(), 720);
+    EXPECT_EQ(w.fpSpreadMusSujPassages().Height(), w.SftTabsMusSujet.Height() - 830);
+    w.SftTabsMusSujet.setCurrent(2);
+    passe();
+    EXPECT_EQ(w.fpSpreadMusSujPile().Top(), 360);
+    EXPECT_EQ(w.fpSpreadMusSujPile().Height(), w.SftTabsMusSujet.Height() - 440);
+}
+
+TEST_F(LibResize, HalfOfTheListHeightRoundsToEven)
+{
+    // lHauteur 1030 in the category page: 360.5 rounds to 360, the window gets 670.
+    principal(20295, 1030 + 450 + 390 + 420);
+    f.SftTabsMusique.setCurrent(2);
+    passe();
+    ASSERT_EQ(c.SftTabsMusCatSuj.Height() - 450, 1030);
+    EXPECT_EQ(c.fpSpreadMusique(2).Height(), 360);
+    EXPECT_EQ(FrmMusCategorie::instance().Height(), 670);
+}
+
+// ---- Invariants over a sweep of sizes --------------------------------------------------------
+
+TEST_F(LibResize, EveryPageAtEverySizeIsStableAndNeverNegative)
+{
+    const double tailles[][2] = {{20295, 10575}, {30000, 16000}, {12120, 8420}, {6000, 3000}, {900, 700},
+                                 {100, 50},      {0, 0}};
+    for (int16_t choix : {int16_t(0), int16_t(2)}) {
+        vl::mainwindow::PbICoeffLargeur = choix;
+        for (const auto& t : tailles) {
+            principal(t[0], t[1]);
+            for (int onglet = 0; onglet < 3; ++onglet) {
+                f.SftTabsMain.setCurrent(onglet);
+                const int pages = onglet == 0 ? 26 : onglet == 1 ? 9 : 1;
+                for (int page = 0; page < pages; ++page) {
+                    for (int sous = 0; sous < (onglet == 0 && page == 2 ? 2 : 1); ++sous) {
+                        if (onglet == 0) {
+                            f.SftTabsMusique.setCurrent(page);
+                            c.SftTabsMusCatSuj.setCurrent(sous);
+                        } else if (onglet == 1) {
+                            f.SftTabsPublicite.setCurrent(page);
+                        }
+                        passe();
+                        const Photo une = photo();
+                        passe();
+                        // The overlay windows are top-level: the window system keeps its
+                        // own least size for them, so only their contents are compared.
+                        Photo deux = photo();
+                        Photo avant = une;
+                        for (Photo* p : {&avant, &deux})
+                            for (const char* w : {"FrmMusCategorie", "FrmMusSujet"})
+                                p->erase({QString::fromLatin1(w), QString(), -1});
+                        ASSERT_EQ(deux, avant) << "second pass, tab " << onglet << " page " << page;
+                        for (const auto& [cle, r] : une) {
+                            ASSERT_GE(r.w, 0) << std::get<1>(cle).toStdString();
+                            ASSERT_GE(r.h, 0) << std::get<1>(cle).toStdString();
+                        }
+                        const bool cat = FrmMusCategorie::instance().Visible();
+                        const bool suj = FrmMusSujet::instance().Visible();
+                        EXPECT_FALSE(cat && suj);
+                        EXPECT_EQ(cat, onglet == 0 && page == 2 && sous == 0);
+                        EXPECT_EQ(suj, onglet == 0 && page == 2 && sous == 1);
+                        // The right column starts at the list's right edge.
+                        if (onglet == 0 && page != 2 && page != 4) {
+                            const Control& l = c.fpSpreadMusique(page);
+                            EXPECT_EQ(c.PictureButtonsMusCSSD.Left(), l.Left() + l.Width()) << page;
+                        }
+                        if (onglet == 1 && page < 7) {
+                            const Control& l = c.fpSpreadPublicite(page);
+                            EXPECT_EQ(c.PictureButtonsPubCSSD.Left(), l.Left() + l.Width()) << page;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
+TEST_F(LibResize, ControlsOfPagesNotCurrentAreUntouched)
+{
+    principal(20295, 10575);
+    f.SftTabsMusique.setCurrent(1);
+    c.SftTabsMusArtiste.setCurrent(0);
+    passe();
+    const Photo avant = photo();
+    principal(15000, 8000);
+    passe();
+    const Photo apres = photo();
+    // The song page, the lists and the advertising tab are not current: they stay.
+    for (const char* nom : {"SftTabsMusMorceau", "SftTabsMusNatureMorceau", "SftTabsPublicite", "SftTabsSemaine"}) {
+        const auto cle = std::make_tuple(QStringLiteral("Frm_Main"), QString::fromLatin1(nom), -1);
+        EXPECT_EQ(apres.at(cle), avant.at(cle)) << nom;
+    }
+    for (int page : {0, 3, 12, 24}) {
+        const auto cle = std::make_tuple(QStringLiteral("Frm_Main"), QStringLiteral("fpSpreadMusique"), page);
+        EXPECT_EQ(apres.at(cle), avant.at(cle)) << page;
+    }
+    // Within the artist page, only the current sub-page moved.
+    const auto image = std::make_tuple(QStringLiteral("Frm_Main"), QStringLiteral("ImageMusMorArt"), 1);
+    EXPECT_EQ(apres.at(image), avant.at(image));
+}
+
+// Pictures of the window for a person to look at: set VL_LAYOUT_SHOTS to a folder.
+TEST_F(LibResize, PicturesOfTheWindowWhenAsked)
+{
+    const QString dossier = qEnvironmentVariable("VL_LAYOUT_SHOTS");
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "VL_LAYOUT_SHOTS not set";
+    QDir().mkpath(dossier);
+    f.show();
+    const struct {
+        double w, h;
+        int onglet, page;
+        const char* nom;
+    } vues[] = {{20445, 12600, 0, 0, "song-large"}, {13000, 9000, 0, 0, "song-small"},
+                {20445, 12600, 0, 2, "category-large"}, {13000, 9000, 0, 2, "category-small"},
+                {20445, 12600, 1, 0, "campaigns-large"}, {13000, 9000, 1, 0, "campaigns-small"},
+                {13000, 9000, 0, 7, "groups-small"}};
+    for (const auto& v : vues) {
+        f.Move(0, 0, v.w, v.h);
+        principal(v.w - 150, v.h - 2025);
+        f.SftTabsMain.setCurrent(v.onglet);
+        (v.onglet == 0 ? f.SftTabsMusique : f.SftTabsPublicite).setCurrent(v.page);
+        passe();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.grab().save(dossier + QLatin1Char('/') + QLatin1String(v.nom) + QStringLiteral(".png")));
+        if (v.page == 2 && v.onglet == 0) {
+            ASSERT_TRUE(FrmMusCategorie::instance().grab().save(dossier + QLatin1Char('/') + QLatin1String(v.nom)
+                                                                  + QStringLiteral("-window.png")));
+        }
+    }
+    f.hide();
+}
+
+}  // namespace
