@@ -103,6 +103,17 @@ public:
         cells_.clear();
     }
 
+    // Forgets every setting of the data area, headers keep theirs.
+    void clearData()
+    {
+        std::erase_if(cols_, [](const auto& p) { return p.first >= 1; });
+        std::erase_if(rows_, [](const auto& p) { return p.first >= 1; });
+        std::erase_if(cells_, [](const auto& p) {
+            return int32_t(p.first >> 32) >= 1 && int32_t(uint32_t(p.first)) >= 1;
+        });
+        sheet_.reset();
+    }
+
     // Forgets the settings of one cell, one row or one column (for ClearRange).
     void eraseCell(int col, int row) { cells_.erase(cellKey(col, row)); }
 

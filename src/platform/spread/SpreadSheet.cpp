@@ -664,8 +664,9 @@ void SpreadSheet::clearRange(int col, int row, int col2, int row2, bool dataOnly
     if (dataOnly)
         return;
     if (allCols && allRows) {
-        attrs_ = CellAttributes{};
-        oddEven_.reset();
+        // The cells' own formats go; the headers and the alternating row colours,
+        // settings of the sheet rather than of its cells, stay.
+        attrs_.forEach([](auto& layer) { layer.clearData(); });
         return;
     }
     attrs_.forEach([&](auto& layer) { layer.eraseBlock(cLo, cHi, rLo, rHi, allRows, allCols); });

@@ -298,6 +298,25 @@ TEST(SpreadSheet, SortRowsOnKeyColumns)
     }
 }
 
+TEST(SpreadSheet, ClearingTheWholeSheetKeepsHeadersAndAlternatingRows)
+{
+    SpreadSheet s;
+    s.setMaxCols(3);
+    s.setMaxRows(4);
+    s.setText(1, 0, QStringLiteral("Id"));
+    s.setText(1, 1, QStringLiteral("M1"));
+    s.apply(&CellAttributes::fontBold, 1, 0, 1, 0, true);
+    s.apply(&CellAttributes::backColor, -1, -1, -1, -1, Color(0x111111));
+    s.apply(&CellAttributes::backColor, 2, 2, 2, 2, Color(0x222222));
+    s.setOddEven(0xAAAAAA, 0, 0xBBBBBB, 0);
+    s.clearRange(-1, -1, -1, -1, false);
+    EXPECT_EQ(s.text(1, 1), QString());
+    EXPECT_EQ(s.text(1, 0), QStringLiteral("Id"));
+    EXPECT_TRUE(s.attrAt(&CellAttributes::fontBold, 1, SpreadHeader, false));
+    EXPECT_EQ(s.backColorAt(2, 2), Color(0xBBBBBB));
+    EXPECT_EQ(s.backColorAt(1, 1), Color(0xAAAAAA));
+}
+
 TEST(SpreadSheet, ColumnsInsertedAndDeletedCarryTheirHeadersAndSettings)
 {
     SpreadSheet s;
