@@ -280,8 +280,8 @@ bool Spread::eventFilter(QObject* watched, QEvent* e)
                 applyScroll();
                 syncing_ = false;
             }
-            lastTop_ = TopRow();
-            lastLeft_ = LeftCol();
+            lastTop_ = shownTopRow();
+            lastLeft_ = shownLeftCol();
         }, Qt::QueuedConnection);
         return false;
     }
@@ -411,8 +411,8 @@ void Spread::setActiveSheet(int n)
     if (n == activeSheet_)
         return;
     SheetState& old = *sheets_[std::size_t(activeSheet_ - 1)];
-    old.topRow = TopRow();
-    old.leftCol = LeftCol();
+    old.topRow = shownTopRow();
+    old.leftCol = shownLeftCol();
     activeSheet_ = n;
     dirty_ |= Structure;
     if (redraw_)
@@ -1434,8 +1434,8 @@ void Spread::syncView()
     dirty_ = 0;
     applyScroll();
     syncing_ = false;
-    lastTop_ = TopRow();
-    lastLeft_ = LeftCol();
+    lastTop_ = shownTopRow();
+    lastLeft_ = shownLeftCol();
     view_->viewport()->update();
 }
 
@@ -1635,16 +1635,32 @@ void Spread::ClearSelection()
     }
 }
 
-int Spread::TopRow() const
+int Spread::shownTopRow() const
 {
     // Off screen the view has no real size yet: the sheet's own value holds.
-    if (addressedIsShown() && view_->isVisible() && !settling_ && !(dirty_ & Structure) &&
-        model_->rowCount() > 0) {
+    const SheetState& s = *sheets_[std::size_t(activeSheet_ - 1)];
+    if (view_ && view_->isVisible() && !settling_ && !(dirty_ & Structure) && model_->rowCount() > 0) {
         const int i = vHeader_->logicalIndexAt(0);
         if (i >= 0 && view_->viewport()->height() > 0)
             return i + 1;
     }
-    return cur().topRow;
+    return s.topRow;
+}
+
+int Spread::shownLeftCol() const
+{
+    const SheetState& s = *sheets_[std::size_t(activeSheet_ - 1)];
+    if (view_ && view_->isVisible() && !settling_ && !(dirty_ & Structure) && model_->columnCount() > 0) {
+        const int i = hHeader_->logicalIndexAt(0);
+        if (i >= 0 && view_->viewport()->width() > 0)
+            return i + 1;
+    }
+    return s.leftCol;
+}
+
+int Spread::TopRow() const
+{
+    return addressedIsShown() ? shownTopRow() : cur().topRow;
 }
 
 void Spread::setTopRow(int row)
@@ -1659,13 +1675,7 @@ void Spread::setTopRow(int row)
 
 int Spread::LeftCol() const
 {
-    if (addressedIsShown() && view_->isVisible() && !settling_ && !(dirty_ & Structure) &&
-        model_->columnCount() > 0) {
-        const int i = hHeader_->logicalIndexAt(0);
-        if (i >= 0 && view_->viewport()->width() > 0)
-            return i + 1;
-    }
-    return cur().leftCol;
+    return addressedIsShown() ? shownLeftCol() : cur().leftCol;
 }
 
 void Spread::setLeftCol(int col)
@@ -1712,7 +1722,7 @@ void Spread::emitTopLeftIfMoved()
 {
     if (syncing_ || settling_ || !view_)
         return;
-    const int top = TopRow(), left = LeftCol();
+    const int top = shownTopRow(), left = shownLeftCol();
     if (top == lastTop_ && left == lastLeft_)
         return;
     const int oldTop = lastTop_, oldLeft = lastLeft_;

@@ -388,6 +388,8 @@ private:
     void applyScroll();
     void updateTabs();
     void emitTopLeftIfMoved();
+    int shownTopRow() const;  // of the sheet on screen
+    int shownLeftCol() const;
     void onCurrentChanged(int newCol, int newRow);
     void userEdited(int col, int row, const QString& text);
     void userToggled(int col, int row, bool checked);

@@ -493,9 +493,14 @@ TEST(Spread, ScrollingTopRowLeftColAndTheirEvent)
     EXPECT_EQ(g.TopRow(), 4000);  // what code addresses is still sheet 1
     g.setSheet(2);
     EXPECT_EQ(g.TopRow(), 1);
+    g.setTopRow(300);
+    // Sheet 2 goes off screen while code addresses sheet 1: it keeps its place.
     g.setSheet(1);
     g.setActiveSheet(1);
     EXPECT_EQ(g.TopRow(), 4000);
+    g.setActiveSheet(2);
+    g.setSheet(2);
+    EXPECT_EQ(g.TopRow(), 300);
 }
 
 TEST(Spread, ResetBringsBackOneSheetWithItsDefaults)
