@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QMouseEvent>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -746,6 +747,42 @@ TEST(Spread, PictureCellsPlaceTheirPicture)
     const QImage stretched = g.grab().toImage();
     EXPECT_EQ(stretched.pixelColor(g.view()->viewport()->mapTo(&g, r.topLeft() + QPoint(2, 2))),
               QColor(Qt::red));
+}
+
+TEST(Spread, SheetTabsShowTheNamesAndLetTheUserSwitch)
+{
+    Grid t(3, 5);
+    Spread& g = t.g;
+    showNow(g);
+    auto* tabs = g.findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_FALSE(tabs->isVisible());  // one sheet: no tabs
+    g.setSheetCount(3);
+    const char* names[] = {"Fichiers à convertir", "Fichiers convertis", "Erreurs de conversion"};
+    for (int s = 1; s <= 3; ++s) {
+        g.setSheet(s);
+        g.setSheetName(QString::fromUtf8(names[s - 1]));
+        g.SetText(1, 1, QStringLiteral("sheet %1").arg(s));
+    }
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(2), QString::fromUtf8(names[2]));
+    g.setSheet(2);
+    g.setSheetVisible(false);
+    EXPECT_FALSE(tabs->isTabVisible(1));
+
+    Recorder switched;
+    record(g, &Spread::SheetChanged, switched);
+    emit tabs->tabBarClicked(2);
+    EXPECT_EQ(g.ActiveSheet(), 3);
+    ASSERT_EQ(switched.count(), 1);
+    EXPECT_EQ(switched.at(0), (QList<QVariant>{1, 3}));
+    EXPECT_EQ(cell(g, 1, 1, Qt::DisplayRole).toString(), QStringLiteral("sheet 3"));
+    g.setActiveSheet(1);  // by code: no event
+    EXPECT_EQ(switched.count(), 1);
+    g.setTabStripPolicy(2);
+    EXPECT_FALSE(tabs->isVisible());
+    EXPECT_EQ(errorOf([&] { g.setTabStripPolicy(3); }), 380);
 }
 
 }  // namespace
