@@ -28,6 +28,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
 #include "platform/interaction/Interaction.h"
+#include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
 #include "platform/recordengine/RecordEngine.h"
 #include "platform/text/Cp1252.h"
@@ -110,7 +111,7 @@ bool baseValide(int base)
 // The engine reaches the files of the host: a logical path is mapped at this boundary.
 QByteArray cheminMoteur(const QString& chemin)
 {
-    const std::optional<QString> h = outils::host(chemin);
+    const std::optional<QString> h = vl::paths::tryToHost(chemin);
     return QFile::encodeName(h ? *h : chemin);
 }
 
@@ -323,7 +324,7 @@ void ligneSuppression(int16_t base, int32_t station, const QString& cle)
                           cle + QStringLiteral(": ") + m.title().trimmed() + QStringLiteral("\r\n");
     const QString chemin = CheckRep(PbTBase.at(base).DossierData) + QStringLiteral("Delete_") +
                            maintenant.toString(QStringLiteral("yyyyMM")) + QStringLiteral(".Log");
-    const std::optional<QString> h = outils::host(chemin);
+    const std::optional<QString> h = vl::paths::tryToHost(chemin);
     if (!h)
         raiseVbError(vberr::PathNotFound);
     QFile f(*h);
@@ -890,7 +891,7 @@ bool OuvertureFichierBTrieve(int16_t NoBase, int16_t NoFichier, const QString& C
                              int16_t NoStation, int16_t ModeOuverture)
 {
     try {
-        const std::optional<QString> h = outils::host(Chemin);
+        const std::optional<QString> h = vl::paths::tryToHost(Chemin);
         if (!h || !QFileInfo(*h).isFile()) {
             PbIStatus = 12;
         } else {

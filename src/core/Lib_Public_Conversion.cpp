@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -123,6 +124,13 @@ int64_t vbRound(double value)
     if (!(value > -9.2e18 && value < 9.2e18))
         return value > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(std::nearbyint(value));
+}
+
+int32_t vbValLong(const QString& text)
+{
+    const int64_t v = vbRound(vbVal(text));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 QDateTime DateZero()

@@ -18,6 +18,8 @@ QString vbTrim(const QString& text);
 
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 int64_t vbRound(double value);
+// Val read into a Long: the leading number rounded half to even, held to the 32-bit range.
+int32_t vbValLong(const QString& text);
 
 // The zero date (30 December 1899 00:00:00): what a failed date conversion answers.
 QDateTime DateZero();

@@ -8,7 +8,7 @@
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "core/OutilsSysteme.h"
+#include "core/Lib_Public_Chemin.h"
 #include "platform/paths/Paths.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"

@@ -247,7 +247,7 @@ QStringList EnteteTraceLog()
         Reg_GetValue(HKEY_CURRENT_USER,
                      QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"),
                      QStringLiteral("ThemeActive"), t);
-        return outils::valInt(t) != 0 ? QStringLiteral("WinXP") : QStringLiteral("WinClassic");
+        return vbValLong(t) != 0 ? QStringLiteral("WinXP") : QStringLiteral("WinClassic");
     });
     ajouter("Operating System: ", [] { return GetOSDisplayString(); });
     l << ligne1;

@@ -128,7 +128,7 @@ void InitGeneralPath(int16_t Index)
             fin = PbINbBaseSite - 1;
             if (fin < 0)
                 // Clamped quietly here: the site reading that follows says it once.
-                fin = std::clamp(outils::valInt(LectureIni(PbSFichierSite, kSite, QStringLiteral("NbBase"),
+                fin = std::clamp(vbValLong(LectureIni(PbSFichierSite, kSite, QStringLiteral("NbBase"),
                                                            QStringLiteral("1"))),
                                  1, kNbBasesMax) -
                       1;
@@ -168,7 +168,7 @@ void InitGeneralSite(int16_t /*Index*/)
     };
 
     etape([] {
-        PbINbBaseSite = borner(static_cast<int16_t>(outils::valInt(LectureIni(
+        PbINbBaseSite = borner(static_cast<int16_t>(vbValLong(LectureIni(
                                    PbSFichierSite, kSite, QStringLiteral("NbBase"), QStringLiteral("1")))),
                                kNbBasesMax, QStringLiteral("bases"), -1);
     });
@@ -251,7 +251,7 @@ void InitGeneralSite(int16_t /*Index*/)
         etape([&] {
             base.Lib = lire(section, "Lib", QStringLiteral("Base %1").arg(b + 1));
             base.NbStation =
-                borner(static_cast<int16_t>(outils::valInt(lire(section, "NbStation", QStringLiteral("1")))),
+                borner(static_cast<int16_t>(vbValLong(lire(section, "NbStation", QStringLiteral("1")))),
                        kNbStationsMax, QStringLiteral("stations"), nb);
         });
         etape([&] {

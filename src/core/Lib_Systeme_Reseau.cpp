@@ -4,7 +4,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "core/OutilsSysteme.h"
+#include "platform/fs/FileSystem.h"
 #include "platform/ini/IniFile.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/SystemInfo.h"
@@ -74,7 +74,7 @@ QString ChangeUNCFolder2LocalFolder(int16_t NoBase, const QString& Chemin, const
             const QString ii = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
             TraceLog(NoBase, -1, -1, ii + QStringLiteral(": UNC: Local Path found: ") + local);
             // Only a folder that is there: a missing share folder is not made here.
-            if (outils::folderExists(local)) {
+            if (vl::fs::folderExists(local)) {
                 TraceLog(NoBase, -1, -1,
                          ii + QStringLiteral(": UNC: Path change from: ") + Chemin + QStringLiteral(" to: ") +
                              local);

@@ -6,8 +6,8 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Fichier.h"
-#include "core/OutilsSysteme.h"
 #include "platform/error/VbError.h"
+#include "platform/fs/FileSystem.h"
 #include "platform/ini/IniFile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
@@ -171,7 +171,7 @@ MemoireDossiers& memoire()
 
 bool existeDossier(const QString& logique)
 {
-    return outils::folderExists(logique);
+    return vl::fs::folderExists(logique);
 }
 
 // Makes one folder level; true when it exists afterwards.

@@ -1,32 +1,36 @@
 #pragma once
 #include <QString>
-#include <optional>
+#include <cstdint>
 
 #include "core/Lib_Public_Chemin.h"
+#include "core/Lib_Public_Conversion.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/process/SystemInfo.h"
 
-// Small helpers of the configuration and trace modules: quiet checks on logical files
-// (no trace line, unlike File_Exist), the leading whole number and the main window's
-// caption that boxes are titled with.
+// The main window's caption, that the program's boxes are titled with, and the old names
+// a few windows still call the shared routines by.
 namespace vl::core::outils {
 
-// Kept for callers written before the path routines landed: CheckRep.
+// The main window's caption: the title of the program's boxes.
+QString captionFrmMain();
+
+// Old names: CheckRep, vbValLong, the file layer's test of a regular file, and the
+// Windows generation the platform reports.
 inline QString checkRep(const QString& path)
 {
     return vl::core::CheckRep(path);
 }
-
-// The leading whole number, rounded half to even, clamped to 32 bits.
-int32_t valInt(const QString& text);
-
-// The host path of a logical path, or nothing when it cannot be mapped.
-std::optional<QString> host(const QString& logical);
-// A regular file exists (and, with nonEmpty, holds at least one byte).
-bool fileExists(const QString& logical, bool nonEmpty = false);
-bool folderExists(const QString& logical);
-
-// The Windows generation the platform reports.
-int32_t windowsGeneration();
-// The main window's caption: the title of the program's boxes.
-QString captionFrmMain();
+inline int32_t valInt(const QString& text)
+{
+    return vl::core::vbValLong(text);
+}
+inline bool fileExists(const QString& logical)
+{
+    return vl::fs::fileExists(logical);
+}
+inline int32_t windowsGeneration()
+{
+    return vl::process::kWindowsGeneration;
+}
 
 } // namespace vl::core::outils

@@ -78,6 +78,17 @@ TEST(Conversion, CheckValiditeValeurMinClamps)
     }
 }
 
+TEST(Conversion, VbValLongRoundsHalfToEvenAndHoldsTo32Bits)
+{
+    const std::pair<const char*, int32_t> cases[] = {
+        {"12", 12},          {" 2.5 ", 2},          {"3.5abc", 4},           {"-2.5", -2},
+        {"", 0},             {"x1", 0},             {"2147483647", 2147483647}, {"9999999999", 2147483647},
+        {"-9999999999", -2147483647 - 1}, {"0001234", 1234},
+    };
+    for (const auto& [texte, attendu] : cases)
+        EXPECT_EQ(vbValLong(QString::fromLatin1(texte)), attendu) << texte;
+}
+
 TEST(Conversion, S2DCarriesAndFailsToTheZeroDate)
 {
     const std::pair<const char*, QDateTime> cases[] = {
