@@ -986,6 +986,33 @@ void Spread::setTypeComboBoxEditable(bool on)
     applyAttr(&CellAttributes::comboEditable, on);
 }
 
+int Spread::TypeComboBoxCurSel() const
+{
+    if (col_ == -1 || row_ == -1)
+        return -1;
+    return TypeComboBoxList().split(u'\t').indexOf(Text());
+}
+
+void Spread::setTypeComboBoxCurSel(int index)
+{
+    const QStringList items = TypeComboBoxList().split(u'\t');
+    if (index < -1 || index >= items.size())
+        badValue();
+    setText(index == -1 ? QString() : items[index]);
+}
+
+int Spread::TypeComboBoxMaxDrop() const
+{
+    return readAttr(&CellAttributes::comboMaxDrop, 8);
+}
+
+void Spread::setTypeComboBoxMaxDrop(int items)
+{
+    if (items < 1)
+        badValue();
+    applyAttr(&CellAttributes::comboMaxDrop, items);
+}
+
 int Spread::TypeNumberDecPlaces() const
 {
     return readAttr(&CellAttributes::numberDecPlaces, 2);

@@ -191,6 +191,12 @@ public:
     void setTypeComboBoxList(const QString& tabSeparated);
     bool TypeComboBoxEditable() const;
     void setTypeComboBoxEditable(bool on);
+    // The position of the current cell's text in its list (-1 when not in it);
+    // setting it writes that item into the cell(s).
+    int TypeComboBoxCurSel() const;
+    void setTypeComboBoxCurSel(int index);
+    int TypeComboBoxMaxDrop() const;
+    void setTypeComboBoxMaxDrop(int items);
     int TypeNumberDecPlaces() const;
     void setTypeNumberDecPlaces(int places);
     bool TypeNumberShowSep() const;

@@ -119,7 +119,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         auto* box = new QComboBox(parent);
         box->addItems(index.data(SpreadTableModel::ComboListRole).toString().split(u'\t'));
         box->setEditable(index.data(SpreadTableModel::ComboEditableRole).toBool());
-        box->setMaxVisibleItems(9);
+        box->setMaxVisibleItems(index.data(SpreadTableModel::ComboMaxDropRole).toInt());
         return box;
     }
     QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);

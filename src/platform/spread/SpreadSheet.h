@@ -48,6 +48,7 @@ struct CellAttributes {
     Layered<bool> fontItalic;
     Layered<QString> comboList;  // items separated by tabs, as the control takes them
     Layered<bool> comboEditable;
+    Layered<int> comboMaxDrop;  // items shown when the list opens
     Layered<int> numberDecPlaces;
     Layered<bool> numberShowSep;
     Layered<bool> checkCenter;
@@ -64,7 +65,7 @@ struct CellAttributes {
     void forEach(F&& f)
     {
         f(backColor); f(foreColor); f(cellType); f(hAlign); f(vAlign); f(lock); f(fontName);
-        f(fontSize); f(fontBold); f(fontItalic); f(comboList); f(comboEditable);
+        f(fontSize); f(fontBold); f(fontItalic); f(comboList); f(comboEditable); f(comboMaxDrop);
         f(numberDecPlaces); f(numberShowSep); f(checkCenter); f(checkType); f(checkText);
         f(note); f(wordWrap); f(picture); f(pictStretch); f(pictMaintainScale); f(pictCenter);
     }

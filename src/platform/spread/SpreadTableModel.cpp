@@ -114,7 +114,7 @@ bool answered(int role)
     case Qt::ForegroundRole: case Qt::TextAlignmentRole: case Qt::FontRole: case Qt::ToolTipRole:
         return true;
     default:
-        return role >= SpreadTableModel::CellTypeRole && role <= SpreadTableModel::PictureFitRole;
+        return role >= SpreadTableModel::CellTypeRole && role <= SpreadTableModel::ComboMaxDropRole;
     }
 }
 
@@ -223,6 +223,8 @@ QVariant SpreadTableModel::answer(const SpreadSheet& s, int c, int r, int role, 
         return int(t);
     case ComboListRole:
         return s.attrAt(&CellAttributes::comboList, c, r, QString());
+    case ComboMaxDropRole:
+        return s.attrAt(&CellAttributes::comboMaxDrop, c, r, 8);
     case ComboEditableRole:
         return s.attrAt(&CellAttributes::comboEditable, c, r, false);
     case CheckCenterRole:

@@ -24,6 +24,7 @@ public:
         WordWrapRole,
         PictureRole,  // the picture of a picture cell
         PictureFitRole,  // bit 1 stretch, 2 keep proportions, 4 centre
+        ComboMaxDropRole,
     };
 
     explicit SpreadTableModel(Spread* owner);

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QValidator>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QFont>
@@ -275,6 +278,16 @@ TEST(Spread, ModelAnswersTheViewForEachCellKind)
     EXPECT_TRUE(Qt::Alignment(cell(g, 4, 1, Qt::TextAlignmentRole).toInt()) & Qt::AlignHCenter);
     EXPECT_FALSE(cell(g, 6, 1, Qt::CheckStateRole).isValid());
     EXPECT_EQ(cell(g, 5, 1, SpreadTableModel::ComboListRole).toString().split(u'\t').size(), 3);
+    g.setCol(5);
+    g.setRow(2);
+    EXPECT_EQ(g.TypeComboBoxCurSel(), -1);
+    g.setTypeComboBoxCurSel(1);
+    EXPECT_EQ(g.GetText(5, 2), QStringLiteral("Mardi"));
+    EXPECT_EQ(g.TypeComboBoxCurSel(), 1);
+    EXPECT_EQ(errorOf([&] { g.setTypeComboBoxCurSel(3); }), 380);
+    g.setTypeComboBoxMaxDrop(9);
+    EXPECT_EQ(cell(g, 5, 2, SpreadTableModel::ComboMaxDropRole).toInt(), 9);
+    EXPECT_EQ(cell(g, 5, 1, SpreadTableModel::ComboMaxDropRole).toInt(), 8);
 
     const auto flags = [&](int c, int r) { return g.model()->flags(g.model()->index(r - 1, c - 1)); };
     EXPECT_TRUE(flags(1, 1) & Qt::ItemIsUserCheckable);
@@ -783,6 +796,52 @@ TEST(Spread, SheetTabsShowTheNamesAndLetTheUserSwitch)
     g.setTabStripPolicy(2);
     EXPECT_FALSE(tabs->isVisible());
     EXPECT_EQ(errorOf([&] { g.setTabStripPolicy(3); }), 380);
+}
+
+TEST(Spread, EditorsForTheCellKindsAndTheirEvents)
+{
+    Grid t(3, 5);
+    Spread& g = t.g;
+    g.setRow(-1);
+    g.setCol(1);
+    g.setCellType(CellType::ComboBox);
+    g.setTypeComboBoxList(QStringLiteral("Lundi\tMardi\tMercredi"));
+    g.setTypeComboBoxMaxDrop(9);
+    g.setCol(2);
+    g.setCellType(CellType::Number);
+    g.setTypeNumberDecPlaces(0);
+    showNow(g);
+    Recorder modes, changes;
+    record(g, &Spread::EditMode, modes);
+    record(g, &Spread::Change, changes);
+
+    const QModelIndex combo = g.model()->index(1, 0);
+    g.view()->setCurrentIndex(combo);
+    g.view()->edit(combo);
+    auto* box = g.view()->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), 3);
+    EXPECT_EQ(box->maxVisibleItems(), 9);
+    EXPECT_FALSE(box->isEditable());  // only an item of the list
+    ASSERT_EQ(modes.count(), 1);
+    EXPECT_EQ(modes.at(0), (QList<QVariant>{1, 2, 1, false}));
+    box->setCurrentIndex(2);
+    g.view()->setCurrentIndex(g.model()->index(3, 2));  // leaving the cell commits it
+    QApplication::processEvents();
+    EXPECT_EQ(g.GetText(1, 2), QStringLiteral("Mercredi"));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0), (QList<QVariant>{1, 2}));
+    EXPECT_EQ(modes.last(), (QList<QVariant>{1, 2, 0, true}));
+
+    const QModelIndex number = g.model()->index(2, 1);
+    g.view()->setCurrentIndex(number);
+    g.view()->edit(number);
+    auto* line = g.view()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(line->validator(), nullptr);
+    QString typed = QStringLiteral("12a");
+    int pos = 0;
+    EXPECT_EQ(line->validator()->validate(typed, pos), QValidator::Invalid);
 }
 
 }  // namespace
