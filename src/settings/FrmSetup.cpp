@@ -43,7 +43,6 @@ std::array<QString, kNbMethodes> PbSLibMethode;
 StructureDirectXRecorder PbTDirectXRecorder;
 StructurePeripheriqueSon PbTSortie0;
 StructurePeripheriqueSon PbTEntree0;
-bool PbBPCXToolsCharge = false;
 std::array<StructurePeripheriquesBase, kNbBasesMax> PbTPeripheriquesVL3;
 
 std::array<bool*, kNbGroupes> DrapeauxGroupes()

@@ -76,8 +76,6 @@ struct StructurePeripheriqueSon {
 };
 extern StructurePeripheriqueSon PbTSortie0;
 extern StructurePeripheriqueSon PbTEntree0;
-// The PCX tools library is loaded (never on this platform: no board driver exists here).
-extern bool PbBPCXToolsCharge;
 
 // One automation peripheral of a base (24 inputs and 24 outputs per base).
 struct StructurePeripheriqueVL3 {

@@ -10,6 +10,7 @@
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
+#include "sound/pcx/PCX_VL.h"
 
 namespace vl::settings {
 
@@ -166,7 +167,9 @@ void FrmSetup::InitSettings()
             nature.setListIndex(0);
     });
     pas(kId, [&] {
-        const int device = PbBPCXToolsCharge ? PbTEntree0.DevicePCX : PbTDirectXRecorder.Device;
+        // The PCX recorder's device when the tools library is loaded, else the DirectX one.
+        const int device =
+            vl::sound::PbLHandlePCXTools != 0 ? PbTEntree0.DevicePCX : PbTDirectXRecorder.Device;
         choisir((*ComboPeripheriqueIn)(0), device);
     });
 
