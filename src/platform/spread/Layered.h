@@ -114,9 +114,6 @@ public:
         sheet_.reset();
     }
 
-    // Forgets the settings of one cell, one row or one column (for ClearRange).
-    void eraseCell(int col, int row) { cells_.erase(cellKey(col, row)); }
-
     // Moves data rows (or columns): moved(old) answers the new number of a data row,
     // or 0 when it is gone. Header rows and columns never move.
     void remapRows(const std::function<int(int)>& moved) { remap(false, moved); }

@@ -239,11 +239,6 @@ QString SpreadSheet::text(int col, int row) const
     return pool_.text(idAt(normCol(col), normRow(row)));
 }
 
-bool SpreadSheet::isEmptyCell(int col, int row) const
-{
-    return idAt(col, row) == 0;
-}
-
 void SpreadSheet::setText(int col, int row, const QString& text)
 {
     const int c = normCol(col), r = normRow(row);

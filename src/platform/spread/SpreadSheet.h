@@ -109,7 +109,6 @@ public:
 
     QString text(int col, int row) const;
     void setText(int col, int row, const QString& text);
-    bool isEmptyCell(int col, int row) const;  // normalised coordinates, no checks
     // Whether a normalised column or row exists on this sheet.
     bool validCol(int c) const noexcept
     {
