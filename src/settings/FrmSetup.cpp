@@ -646,6 +646,7 @@ void FrmSetup::construireControles()
     ComboEcransJours = tableau<ComboBox>(c, QStringLiteral("ComboEcransJours"), 1);
     ListePubDuplicationJour = std::make_unique<vl::ui::ListBox>(c, QStringLiteral("ListePubDuplicationJour"));
     ComboPrePostPubNbEcran = tableau<ComboBox>(c, QStringLiteral("ComboPrePostPubNbEcran"), 8);
+    ComboPrePostPubNbEcran->on(&vl::ui::Control::Click, [this](int i) { ComboPrePostPubNbEcran_Click(i); });
     ComboTypeJourneeStation = std::make_unique<ComboBox>(c, QStringLiteral("ComboTypeJourneeStation"), liste);
     for (auto* g :
          {&fpSpreadEcransLignes, &fpSpreadEcransPosition, &fpSpreadEcransDuree, &fpSpreadEcransOrdre,

@@ -248,6 +248,9 @@ public:
     void SaveSettingsSignatures();
     void ComboMethode_Click();
     void ComboEcranParSujet_Click(int Index);
+    // Combos 0, 1, 5 and 7 give how many breaks per hour signature grid 0, 1, 2 or 3 shows;
+    // combos 2, 3, 4 and 6 the day it shows.
+    void ComboPrePostPubNbEcran_Click(int Index);
 
     // Advertising page: voices, day parts, certificate printing, day lists.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteVoix;

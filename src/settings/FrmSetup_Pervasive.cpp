@@ -403,6 +403,33 @@ void FrmSetup::SaveSettingsSignatures()
     PbBChangeSignatures = false;
 }
 
+void FrmSetup::ComboPrePostPubNbEcran_Click(int Index)
+{
+    // The grid each combo filters, and the combos that give its number of breaks and its day.
+    static const int kGrille[8] = {0, 1, 0, 1, 2, 2, 3, 3};
+    static const int kNombre[4] = {0, 1, 5, 7};
+    static const int kJour[4] = {2, 3, 4, 6};
+    if (Index < 0 || Index > 7)
+        return;
+    pas(QStringLiteral("FrmSetup:ComboPrePostPubNbEcran_Click"), [&] {
+        const int g = kGrille[Index];
+        vl::spread::Spread& grille = *fpSpreadEcranPrePostSignature[static_cast<size_t>(g)];
+        if (grille.MaxRows() < 7 * 24 * 8)
+            return;
+        const int nombre = (*ComboPrePostPubNbEcran)(kNombre[g]).ListIndex() + 1;
+        const int jour = (*ComboPrePostPubNbEcran)(kJour[g]).ListIndex() + 1;
+        grille.setReDraw(false);
+        for (int ligne = 1; ligne <= 7 * 24 * 8; ++ligne) {
+            const QString cle = grille.GetText(1, ligne);
+            const bool visible =
+                (nombre < 1 || cle.mid(4, 2).toInt() <= nombre) && (jour < 1 || cle.left(2).toInt() == jour);
+            grille.setRow(ligne);
+            grille.setRowHidden(!visible);
+        }
+        grille.setReDraw(true);
+    });
+}
+
 void FrmSetup::ComboMethode_Click()
 {
     const int m = ComboMethode->ListIndex();

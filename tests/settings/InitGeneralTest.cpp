@@ -126,6 +126,33 @@ TEST_F(InitGeneralTest, LowerStartIsRaisedToThePreviousPart)
     EXPECT_EQ((*setup().CheckPubImpression)(1).Value(), vl::ui::vbUnchecked);
 }
 
+TEST_F(InitGeneralTest, SignatureGridsShowTheChosenDayAndBreaks)
+{
+    setup().InitGeneral();
+    FrmSetup& f = setup();
+    auto visibles = [&](int grille) {
+        auto& g = *f.fpSpreadEcranPrePostSignature[static_cast<size_t>(grille)];
+        QStringList cles;
+        for (int r = 1; r <= 1344; ++r) {
+            g.setRow(r);
+            if (!g.RowHidden())
+                cles << g.GetText(1, r);
+        }
+        return cles;
+    };
+    // After loading: Monday, 4 breaks an hour.
+    QStringList lundi = visibles(0);
+    EXPECT_EQ(lundi.size(), 24 * 4);
+    EXPECT_EQ(lundi.first(), QStringLiteral("010001"));
+    EXPECT_EQ(lundi.last(), QStringLiteral("012304"));
+    (*f.ComboPrePostPubNbEcran)(7).setListIndex(7); // grid 3: 8 breaks
+    (*f.ComboPrePostPubNbEcran)(6).setListIndex(6); // grid 3: Sunday
+    const QStringList dimanche = visibles(3);
+    EXPECT_EQ(dimanche.size(), 24 * 8);
+    EXPECT_EQ(dimanche.first(), QStringLiteral("070001"));
+    EXPECT_EQ(visibles(0), lundi);
+}
+
 TEST_F(InitGeneralTest, FixedLists)
 {
     setup().InitGeneral();
