@@ -10,7 +10,9 @@
 #include "music/FrmMusCategorie.h"
 #include "music/Lib_Musique.h"
 #include "platform/error/VbError.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <source_location>
@@ -55,7 +57,7 @@ double V(double value) { return static_cast<double>(static_cast<float>(value)); 
 struct Passe {
     Frm_Main& f = Frm_Main::instance();
     ControlesPages& c = ControlesPages::instance();
-    const QString identite = QStringLiteral("Lib_Resize:ResizeCurrentOngletMain");
+    QString identite = QStringLiteral("Lib_Resize:ResizeCurrentOngletMain");
     int16_t bResize = 0;
     int32_t iEtatFenetre = 0;
     QString sSub;
@@ -92,6 +94,7 @@ struct Passe {
     void run();
     void musique();
     void morceau();
+    void panneauSon();
     void artiste();
     void categorieSujet();
     void fenetreRegles(vl::music::VueRegles v);
@@ -304,9 +307,7 @@ void Passe::morceau()
     int page = -1;
     S([&] { page = strip.Current(); });
     switch (page) {
-    case 0:
-        // The sound panel's own layout takes its place here with the cue-point editor.
-        break;
+    case 0: panneauSon(); break;
     case 1: {
         Control& image = c.ImageMusMorArt(0);
         Control& image2 = c.ImageMusMorArt(2);
@@ -358,6 +359,132 @@ void Passe::morceau()
     }
     // H. After a real resize the editor's sound is opened again at the new size; that
     // step comes with the cue-point editor (bResize, iEtatFenetre and sSub are its inputs).
+}
+
+// ---- Sound panel ----------------------------------------------------------------------------
+
+void Passe::panneauSon()
+{
+    vl::ui::SftTabs& page = c.SftTabsMusMorceau;
+    vl::ui::Frame& cadre = c.FrameEditeurMP2;
+    Control& status = c.StatusBarPtx;
+    Control& grille = c.fpSpreadPointeurs;
+    Control& ok = c.SftButtonSavePTX;
+    Control& ecoute1 = c.SftButtonEcouteFadeInFadeOut(1);
+
+    S([&] { status.setLeft(30); });
+    S([&] { lLargeur = Z(R(P(page.Width()) - 60)); });
+    S([&] { status.setWidth(V(lLargeur)); });
+    S([&] { status.setTop(V(P(page.Height()) - P(status.Height()) - 30)); });
+    S([&] { lLargeur = Z(R(P(page.Width()) - P(c.MyFramePointeursSteps.Width()) - 30)); });
+    S([&] { cadre.setLeft(0); });
+    S([&] { cadre.setWidth(V(lLargeur)); });
+    S([&] { lLargeur = Z(R(lLargeur - P(ok.Width()) - 30)); });
+    S([&] { grille.setWidth(V(lLargeur)); });
+    S([&] { lLargeur = R(lLargeur + P(ok.Width())); });
+    S([&] { ok.setLeft(V(P(grille.Left()) + P(grille.Width()) + 15)); });
+    LargeurColsfpSpreadPointeurs();
+    S([&] { c.PictureMP2(0).setWidth(V(lLargeur)); });
+    S([&] { c.PictureMP2(1).setWidth(V(lLargeur)); });
+    S([&] { c.PictureChrono(0).setWidth(V(lLargeur)); });
+    S([&] { c.SftButtonEcouteFadeInFadeOut(0).setLeft(30); });
+    S([&] { ecoute1.setLeft(V(P(cadre.Left()) + P(cadre.Width()) - P(ecoute1.Width()) - 15)); });
+    S([&] { c.PicturePointeursToolsBar(0).setLeft(840); });
+    S([&] { c.PicturePointeursToolsBar(0).setWidth(V(lLargeur)); });
+    S([&] { lLargeur = Z(R(P(page.Width()) - 600)); });
+    S([&] { c.MyFramePointeurs.setTop(370); });
+    S([&] { c.MyFramePointeurs.setLeft(V(P(cadre.Left()))); });
+    S([&] { c.MyFramePointeurs.setWidth(V(double(I(int64_t(lLargeur) + 540)))); });
+    S([&] { c.LabelMousePos.setLeft(V(P(c.MyFramePointeurs.Width()) - P(c.LabelMousePos.Width()) - 30)); });
+
+    // The column right of the editor frame.
+    S([&] { c.LabelTypeDeFin.setLeft(V(P(ecoute1.Left()) + P(ecoute1.Width()) + 15)); });
+    S([&] { c.LabelTypeDeFin.setTop(V(P(cadre.Top()) + 60)); });
+    S([&] { c.ComboTypeDeFin.setLeft(V(P(c.LabelTypeDeFin.Left()) + 1200)); });
+    S([&] { c.ComboTypeDeFin.setTop(V(P(cadre.Top()))); });
+    S([&] { c.ComboVersionSon.setLeft(V(P(c.LabelTypeDeFin.Left()))); });
+    S([&] { c.ComboVersionSon.setTop(V(P(c.ComboTypeDeFin.Top()) + P(c.ComboTypeDeFin.Height()) + 45)); });
+    S([&] { c.MyFramePointeursSteps.setLeft(V(P(c.LabelTypeDeFin.Left()))); });
+    S([&] {
+        c.MyFramePointeursSteps.setTop(V(P(c.ComboVersionSon.Top()) + P(c.ComboVersionSon.Height()) + 45));
+    });
+    // The panel's own margin setting of 15 has no equivalent in our frame: its margins are fixed.
+    S([&] {
+        c.LabelDuration.setLeft(V(P(c.MyFramePointeursSteps.Left()) + P(c.MyFramePointeursSteps.Width())
+                                  - P(c.LabelDuration.Width()) - 60));
+    });
+
+    // The time marks, spaced by the rounded step.
+    int32_t lPasTps = 0;
+    const int nb = c.LineMP2Tps.Count();
+    S([&] { lPasTps = R(P(cadre.Width()) / (nb - 1)); });
+    int32_t x = 0;
+    for (int k = 0; k < nb; ++k) {
+        Ligne& ligne = c.LineMP2Tps(k);
+        vl::ui::Label& repere = c.LabelMP2RepereTps(k);
+        S([&] { ligne.setX1(V(x)); });
+        S([&] { ligne.setX2(V(x)); });
+        if (k == 0) {
+            S([&] { repere.setLeft(V(x)); });
+        } else if (k == nb - 1) {
+            S([&] { ligne.setX1(V(x - 30)); });
+            S([&] { ligne.setX2(V(x - 30)); });
+            S([&] { repere.setLeft(V(x - P(repere.Width()) - 30)); });
+        } else {
+            S([&] { repere.setLeft(V(x - P(repere.Width()) / 2)); });
+        }
+        S([&] { x = I(int64_t(x) + lPasTps); });
+    }
+
+    // The level bars of the editor's output: 1 DirectX, 2 Digigram PCX.
+    S([&] {
+        const int16_t sortie = vl::sound::PbINoSortieEditeur;
+        if (sortie < 0 || sortie > 4)
+            vl::raiseVbError(vl::vberr::SubscriptOutOfRange);
+        const int32_t nature = vl::sound::PbLNaturePipeOut[size_t(sortie)];
+        if (nature == 1) {
+            c.ProgressBarLevelPCXTools(0).setVisible(false);
+            c.ProgressBarLevelPCXTools(1).setVisible(false);
+            c.ProgressBarLevelDirectX(0).setVisible(true);
+            c.ProgressBarLevelDirectX(1).setVisible(true);
+        } else if (nature == 2) {
+            c.ProgressBarLevelDirectX(0).setVisible(false);
+            c.ProgressBarLevelDirectX(1).setVisible(false);
+            c.ProgressBarLevelPCXTools(0).setVisible(true);
+            c.ProgressBarLevelPCXTools(1).setVisible(true);
+        }
+    });
+    S([&] { c.PicturePointeursToolsBar(1).setTop(V(P(cadre.Top()) + 3440)); });
+    S([&] { c.PicturePointeursToolsBar(1).ZOrder(0); });
+    S([&] { c.LabelPlayPosition.setTop(V(P(c.PicturePointeursToolsBar(1).Top()) + 60)); });
+
+    // The simple editor covers the standard waveform.
+    if (PbBEditeurSimple) {
+        vl::ui::Frame& masque = c.FrameMasquePtx;
+        Control& travail = c.PictureBMPTravail;
+        S([&] { masque.setVisible(true); });
+        S([&] { masque.setTop(V(P(c.PictureMP2(1).Top()))); });
+        S([&] { masque.setLeft(V(P(c.PictureMP2(1).Left()))); });
+        S([&] { masque.setWidth(V(P(c.PictureMP2(1).Width()))); });
+        S([&] { masque.ZOrder(0); });
+        S([&] { c.PictureBMPGlobal.setTop(0); });
+        S([&] { c.PictureBMPGlobal.setLeft(0); });
+        S([&] { c.PictureBMPGlobal.setWidth(V(P(masque.Width()))); });
+        S([&] { travail.setLeft(0); });
+        S([&] { lLargeur = Z(R(P(masque.Width()) - P(c.VScrollZoom.Width()) - 15)); });
+        S([&] { travail.setWidth(V(lLargeur)); });
+        S([&] { lHauteur = R(P(travail.Height())); });
+        for (Ligne* l : {&c.LineTeteLectureES, &c.LineFadeInESBMPGlobal1(0), &c.LineFadeInESBMPGlobal2(0),
+                         &c.LineFadeInESBMPGlobal3(0), &c.LineFadeOutESBMPGlobal1(0), &c.LineFadeOutESBMPGlobal2(0),
+                         &c.LineFadeOutESBMPGlobal3(0), &c.LineStartNextESBMPGlobal(0), &c.LineIntroESBMPGlobal(0)})
+            S([&] { l->setY2(V(lHauteur)); });
+        S([&] { c.VScrollZoom.setLeft(V(P(travail.Left()) + P(travail.Width()) + 15)); });
+        S([&] { c.HScrollESLateral.setLeft(V(P(travail.Left()))); });
+        S([&] { c.HScrollESLateral.setTop(V(P(travail.Top()) + P(travail.Height()) + 30)); });
+        S([&] { c.HScrollESLateral.setWidth(V(P(travail.Width()))); });
+    } else {
+        S([&] { c.FrameMasquePtx.setVisible(false); });
+    }
 }
 
 // ---- Artist page ---------------------------------------------------------------------------
@@ -804,6 +931,34 @@ void Passe::incidents()
 }
 
 }  // namespace
+
+void LargeurColsfpSpreadPointeurs()
+{
+    Passe p;
+    p.identite = QStringLiteral("Lib_Resize:LargeurColsfpSpreadPointeurs");
+    GrilleSurPage& g = p.c.fpSpreadPointeurs;
+    vl::spread::Spread& grille = g.Grille();
+    int32_t lLargeurCol = 0;
+    int32_t lCumul = 0;
+    p.S([&] { lLargeurCol = R(P(g.Width()) / 17); });
+    p.S([&] { grille.setReDraw(false); });
+    int nb = 0;
+    p.S([&] { nb = grille.MaxCols(); });
+    for (int i = 1; i <= nb; ++i) {
+        if (i == nb) {
+            // Never below 0: a grid too narrow for its columns keeps a last column of no width.
+            p.S([&] { grille.setColWidth(i, std::max((P(g.Width()) - lCumul) / 120 - 2, 0.0)); });
+        } else if (i == 11 || i == 12) {
+            p.S([&] { grille.setColWidth(i, lLargeurCol / 1.6 / 120); });
+            p.S([&] { lCumul = R(lCumul + lLargeurCol / 1.6); });
+        } else {
+            p.S([&] { grille.setColWidth(i, lLargeurCol / 120.0); });
+            p.S([&] { lCumul = I(int64_t(lCumul) + lLargeurCol); });
+        }
+    }
+    // Redrawing comes back even when a step above failed.
+    p.S([&] { grille.setReDraw(true); });
+}
 
 void ResizeCurrentOngletMain(int16_t bResize, int32_t iEtatFenetre, const QString& sSub)
 {

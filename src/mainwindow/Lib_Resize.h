@@ -22,4 +22,8 @@ inline constexpr int32_t kDecalageGaucheFenetreRegles = 30;
 // failing statement is reported and skipped.
 void ResizeCurrentOngletMain(int16_t bResize, int32_t iEtatFenetre, const QString& sSub);
 
+// The column widths of the cue-point grid from its width: a seventeenth each, columns 11
+// and 12 a seventeenth divided by 1.6, the last one what is left less two units.
+void LargeurColsfpSpreadPointeurs();
+
 }  // namespace vl::mainwindow

@@ -4,6 +4,7 @@
 #include "mainwindow/Frm_Main.h"
 #include "platform/error/VbError.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <cmath>
 
@@ -19,13 +20,12 @@ using vl::ui::TreeView;
 Frm_Main& fm() { return Frm_Main::instance(); }
 vl::grids::Grilles& grilles() { return vl::grids::Grilles::instance(); }
 
-// The advertising detail grids wait for their owner in the grid framework; until then
-// they are made here, once, for the whole run.
-vl::spread::Spread& grillePub(int n)
+// The grids that the grid framework does not hold yet (the advertising detail grids, the
+// cue-point grid) are made here, once, for the whole run.
+vl::spread::Spread& nouvelleGrille()
 {
     static std::vector<std::unique_ptr<vl::spread::Spread>> grilles;
     grilles.push_back(std::make_unique<vl::spread::Spread>());
-    (void)n;
     return *grilles.back();
 }
 
@@ -66,7 +66,7 @@ void boutonsCSSD(vl::ui::ControlArray<CommandButton>& a)
 {
     for (CommandButton& b : a) {
         b.setCaption(QString::fromUtf8(kCSSD[b.Index()]));
-        b.Move(60 + 1050 * b.Index(), 60, 1020, 375);
+        b.Move(60 + 1155 * b.Index(), 60, 1140, 375);
     }
 }
 
@@ -114,6 +114,55 @@ Cartouche::Cartouche(SftTabs& panneau, int index)
     ProgressBarCart.setIndex(index);
     PictureCartouche.setBorderStyle(1);
     panneau.place(PictureCartouche, index < 4 ? 0 : 1);
+}
+
+// ---- Ligne ------------------------------------------------------------------------------
+
+bool PbBEditeurSimple = false;
+
+namespace {
+
+class DessinLigne : public QWidget {
+public:
+    DessinLigne(QWidget* parent, Ligne& ligne) : QWidget(parent), ligne_(ligne)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(0, 0, 0));
+        const auto x = [&](double t) { return static_cast<int>((t - ligne_.Left()) / 15.0); };
+        const auto y = [&](double t) { return static_cast<int>((t - ligne_.Top()) / 15.0); };
+        p.drawLine(x(ligne_.X1()), y(ligne_.Y1()), x(ligne_.X2()), y(ligne_.Y2()));
+    }
+
+private:
+    Ligne& ligne_;
+};
+
+}  // namespace
+
+Ligne::Ligne(vl::ui::Container& container, const QString& name) : vl::ui::Control(container, name)
+{
+    setWidget(new DessinLigne(container.containerWidget(), *this));
+    suivre();
+}
+
+void Ligne::setX1(double v) { x1_ = v; suivre(); }
+void Ligne::setY1(double v) { y1_ = v; suivre(); }
+void Ligne::setX2(double v) { x2_ = v; suivre(); }
+void Ligne::setY2(double v) { y2_ = v; suivre(); }
+
+void Ligne::suivre()
+{
+    // A line of no width still shows one pixel.
+    Move(std::min(x1_, x2_), std::min(y1_, y2_), std::max(std::abs(x2_ - x1_), 15.0),
+         std::max(std::abs(y2_ - y1_), 15.0));
+    if (widget())
+        widget()->update();
 }
 
 // ---- ControlesPages ----------------------------------------------------------------------
@@ -191,6 +240,40 @@ ControlesPages::ControlesPages()
                        29}),
       PropertyGridMusDetail(fm().SftTabsMusique, QStringLiteral("PropertyGridMusDetail"),
                             {6, 7, 8, 9, 10, 11, 21, 23, 25}),
+      MyFramePointeurs(SftTabsMusMorceau, QStringLiteral("MyFramePointeurs")),
+      LabelMousePos(MyFramePointeurs, QStringLiteral("LabelMousePos")),
+      PicturePointeursToolsBar(SftTabsMusMorceau, QStringLiteral("PicturePointeursToolsBar"), {0, 1}),
+      FrameEditeurMP2(SftTabsMusMorceau, QStringLiteral("FrameEditeurMP2")),
+      PictureChrono(FrameEditeurMP2, QStringLiteral("PictureChrono"), {0}),
+      PictureMP2(FrameEditeurMP2, QStringLiteral("PictureMP2"), {0, 1}),
+      LineMP2Tps(FrameEditeurMP2, QStringLiteral("LineMP2Tps"), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+      LabelMP2RepereTps(FrameEditeurMP2, QStringLiteral("LabelMP2RepereTps"), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+      fpSpreadPointeurs(FrameEditeurMP2, QStringLiteral("fpSpreadPointeurs"), nouvelleGrille()),
+      SftButtonSavePTX(FrameEditeurMP2, QStringLiteral("SftButtonSavePTX"), QStringLiteral("OK")),
+      FrameMasquePtx(FrameEditeurMP2, QStringLiteral("FrameMasquePtx")),
+      PictureBMPGlobal(FrameMasquePtx, QStringLiteral("PictureBMPGlobal")),
+      PictureBMPTravail(FrameMasquePtx, QStringLiteral("PictureBMPTravail")),
+      VScrollZoom(FrameMasquePtx, QStringLiteral("VScrollZoom"), vl::ui::ScrollBar::Vertical),
+      HScrollESLateral(FrameMasquePtx, QStringLiteral("HScrollESLateral"), vl::ui::ScrollBar::Horizontal),
+      LineTeteLectureES(PictureBMPTravail, QStringLiteral("LineTeteLectureES")),
+      LineFadeInESBMPGlobal1(PictureBMPGlobal, QStringLiteral("LineFadeInESBMPGlobal1"), {0}),
+      LineFadeInESBMPGlobal2(PictureBMPGlobal, QStringLiteral("LineFadeInESBMPGlobal2"), {0}),
+      LineFadeInESBMPGlobal3(PictureBMPGlobal, QStringLiteral("LineFadeInESBMPGlobal3"), {0}),
+      LineFadeOutESBMPGlobal1(PictureBMPGlobal, QStringLiteral("LineFadeOutESBMPGlobal1"), {0}),
+      LineFadeOutESBMPGlobal2(PictureBMPGlobal, QStringLiteral("LineFadeOutESBMPGlobal2"), {0}),
+      LineFadeOutESBMPGlobal3(PictureBMPGlobal, QStringLiteral("LineFadeOutESBMPGlobal3"), {0}),
+      LineStartNextESBMPGlobal(PictureBMPGlobal, QStringLiteral("LineStartNextESBMPGlobal"), {0}),
+      LineIntroESBMPGlobal(PictureBMPGlobal, QStringLiteral("LineIntroESBMPGlobal"), {0}),
+      SftButtonEcouteFadeInFadeOut(SftTabsMusMorceau, QStringLiteral("SftButtonEcouteFadeInFadeOut"), {0, 1}),
+      LabelTypeDeFin(SftTabsMusMorceau, QStringLiteral("LabelTypeDeFin"), QStringLiteral("Type de fin")),
+      ComboTypeDeFin(SftTabsMusMorceau, QStringLiteral("ComboTypeDeFin"), vl::ui::vbComboDropdownList),
+      ComboVersionSon(SftTabsMusMorceau, QStringLiteral("ComboVersionSon"), vl::ui::vbComboDropdownList),
+      MyFramePointeursSteps(SftTabsMusMorceau, QStringLiteral("MyFramePointeursSteps")),
+      LabelDuration(SftTabsMusMorceau, QStringLiteral("LabelDuration")),
+      LabelPlayPosition(SftTabsMusMorceau, QStringLiteral("LabelPlayPosition")),
+      ProgressBarLevelDirectX(SftTabsMusMorceau, QStringLiteral("ProgressBarLevelDirectX"), {0, 1}),
+      ProgressBarLevelPCXTools(SftTabsMusMorceau, QStringLiteral("ProgressBarLevelPCXTools"), {0, 1}),
+      StatusBarPtx(SftTabsMusMorceau, QStringLiteral("StatusBarPtx")),
       PictureButtonsPubCSSD(fm().SftTabsPublicite, QStringLiteral("PictureButtonsPubCSSD")),
       CommandButtonPubCSSD(PictureButtonsPubCSSD, QStringLiteral("CommandButtonPubCSSD"), {0, 1, 2, 3}),
       PictureButtonsPubCSSDDetail(fm().SftTabsPublicite, QStringLiteral("PictureButtonsPubCSSDDetail")),
@@ -205,16 +288,16 @@ ControlesPages::ControlesPages()
           {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       fpSpreadPubliciteDetail(
           QStringLiteral("fpSpreadPubliciteDetail"),
-          [](int n) {
+          [](int) {
               return std::make_unique<GrilleSurPage>(fm().SftTabsPublicite, QStringLiteral("fpSpreadPubliciteDetail"),
-                                                     grillePub(n));
+                                                     nouvelleGrille());
           },
           {0, 1, 6}),
       fpSpreadPubliciteDetailBis(
           QStringLiteral("fpSpreadPubliciteDetailBis"),
-          [](int n) {
+          [](int) {
               return std::make_unique<GrilleSurPage>(fm().SftTabsPublicite,
-                                                     QStringLiteral("fpSpreadPubliciteDetailBis"), grillePub(n));
+                                                     QStringLiteral("fpSpreadPubliciteDetailBis"), nouvelleGrille());
           },
           {0}),
       PropertyGridPub(fm().SftTabsPublicite, QStringLiteral("PropertyGridPub"), {0, 1, 2, 3, 4, 5, 6, 7, 8}),
@@ -317,6 +400,62 @@ void ControlesPages::remettreDessin()
     fpSpreadMusMorceauHistorique(0).Move(60, 420, 13500, 5995);
     SftTabsMusMorceau.place(fpSpreadConversion, 4);
     fpSpreadConversion.Move(60, 420, 13500, 5995);
+
+    // Sound panel.
+    SftTabsMusMorceau.place(MyFramePointeurs, 0);
+    MyFramePointeurs.Move(0, 370, 13560, 480);
+    LabelMousePos.Move(12270, 150, 1260, 255);
+    for (PictureBox& b : PicturePointeursToolsBar) {
+        SftTabsMusMorceau.place(b, 0);
+        b.Move(840, b.Index() == 0 ? 870 : 4760, b.Index() == 0 ? 12780 : 6000, 420);
+    }
+    SftTabsMusMorceau.place(FrameEditeurMP2, 0);
+    FrameEditeurMP2.Move(0, 1320, 10635, 3420);
+    PictureChrono(0).Move(0, 0, 10605, 300);
+    PictureMP2(0).Move(0, 300, 10605, 240);
+    PictureMP2(1).Move(0, 540, 10605, 1920);
+    for (Ligne& l : LineMP2Tps) {
+        l.setY1(300);
+        l.setY2(2460);
+        l.ZOrder(0);
+    }
+    for (vl::ui::Label& l : LabelMP2RepereTps) {
+        l.Move(0, 30, 630, 240);
+        l.ZOrder(0);
+    }
+    fpSpreadPointeurs.Move(0, 2490, 10080, 900);
+    SftButtonSavePTX.Move(10095, 2490, 495, 900);
+    FrameMasquePtx.Move(0, 540, 10605, 2880);
+    FrameMasquePtx.setVisible(false);
+    PictureBMPGlobal.Move(0, 0, 10605, 600);
+    PictureBMPTravail.Move(0, 660, 10335, 1920);
+    VScrollZoom.Move(10350, 660, 255, 1920);
+    HScrollESLateral.Move(0, 2610, 10335, 255);
+    for (vl::ui::SftButton& b : SftButtonEcouteFadeInFadeOut) {
+        SftTabsMusMorceau.place(b, 0);
+        b.Move(b.Index() == 0 ? 30 : 9825, 870, 795, 420);
+        b.setCaption(b.Index() == 0 ? QStringLiteral("In") : QStringLiteral("Out"));
+    }
+    for (vl::ui::Control* ctl : std::initializer_list<vl::ui::Control*>{
+             &LabelTypeDeFin, &ComboTypeDeFin, &ComboVersionSon, &MyFramePointeursSteps, &LabelDuration,
+             &LabelPlayPosition, &StatusBarPtx})
+        SftTabsMusMorceau.place(*ctl, 0);
+    LabelTypeDeFin.Move(10635, 1380, 1140, 255);
+    ComboTypeDeFin.Move(11835, 1320, 1725, 315);
+    ComboVersionSon.Move(10635, 1680, 2925, 315);
+    MyFramePointeursSteps.Move(10635, 2040, 2955, 2655);
+    LabelDuration.Move(11640, 4800, 1890, 255);
+    LabelPlayPosition.Move(6900, 4820, 1500, 255);
+    for (vl::ui::ProgressBar& b : ProgressBarLevelDirectX) {
+        SftTabsMusMorceau.place(b, 0);
+        b.Move(6900, 5160 + 180 * b.Index(), 3600, 150);
+    }
+    for (vl::ui::ProgressBar& b : ProgressBarLevelPCXTools) {
+        SftTabsMusMorceau.place(b, 0);
+        b.Move(6900, 5160 + 180 * b.Index(), 3600, 150);
+        b.setVisible(false);
+    }
+    StatusBarPtx.Move(30, 6180, 13560, 255);
 
     // Artist page.
     mus.place(SftTabsMusArtiste, 1);

@@ -2,11 +2,15 @@
 #include "platform/spread/Spread.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/ListControls.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MyFrame.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/SftButton.h"
 #include "platform/ui/SftTabs.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/TreeView.h"
 
 #include <QString>
@@ -44,6 +48,29 @@ public:
     ProprieteSurPage(vl::ui::Container& container, const QString& name);
     QString TypeName() const override { return QStringLiteral("PropertyGrid"); }
 };
+
+// A straight line drawn between two points of its container, in twips: the editor's
+// time marks and its cue marks. Its Left, Top, Width and Height are its bounding box.
+class Ligne : public vl::ui::Control {
+public:
+    Ligne(vl::ui::Container& container, const QString& name);
+    QString TypeName() const override { return QStringLiteral("Line"); }
+    double X1() const { return x1_; }
+    double Y1() const { return y1_; }
+    double X2() const { return x2_; }
+    double Y2() const { return y2_; }
+    void setX1(double v);
+    void setY1(double v);
+    void setX2(double v);
+    void setY2(double v);
+
+private:
+    void suivre();
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+};
+
+// Set by the editor menu: the simple editor's views cover the standard waveform.
+extern bool PbBEditeurSimple;
 
 // One cartridge of the cartridge panel: its frame and the parts the layout fits.
 struct Cartouche {
@@ -89,6 +116,42 @@ public:
     vl::ui::Label& LabelChronoCartouche(int j) const { return cartouche(j).LabelChronoCartouche; }
     vl::ui::ProgressBar& ProgressBarCart(int j) const { return cartouche(j).ProgressBarCart; }
     int NbCartouches() const { return static_cast<int>(cartouches.size()); }
+
+    // ---- Sound panel: the cue-point editor's page of the song sub-tabs
+    vl::ui::MyFrame MyFramePointeurs;
+    vl::ui::Label LabelMousePos;
+    vl::ui::ControlArray<vl::ui::PictureBox> PicturePointeursToolsBar;
+    vl::ui::Frame FrameEditeurMP2;
+    vl::ui::ControlArray<vl::ui::PictureBox> PictureChrono;
+    vl::ui::ControlArray<vl::ui::PictureBox> PictureMP2;
+    vl::ui::ControlArray<Ligne> LineMP2Tps;
+    vl::ui::ControlArray<vl::ui::Label> LabelMP2RepereTps;
+    GrilleSurPage fpSpreadPointeurs;
+    vl::ui::SftButton SftButtonSavePTX;
+    vl::ui::Frame FrameMasquePtx;
+    vl::ui::PictureBox PictureBMPGlobal;
+    vl::ui::PictureBox PictureBMPTravail;
+    vl::ui::ScrollBar VScrollZoom;
+    vl::ui::ScrollBar HScrollESLateral;
+    Ligne LineTeteLectureES;
+    vl::ui::ControlArray<Ligne> LineFadeInESBMPGlobal1;
+    vl::ui::ControlArray<Ligne> LineFadeInESBMPGlobal2;
+    vl::ui::ControlArray<Ligne> LineFadeInESBMPGlobal3;
+    vl::ui::ControlArray<Ligne> LineFadeOutESBMPGlobal1;
+    vl::ui::ControlArray<Ligne> LineFadeOutESBMPGlobal2;
+    vl::ui::ControlArray<Ligne> LineFadeOutESBMPGlobal3;
+    vl::ui::ControlArray<Ligne> LineStartNextESBMPGlobal;
+    vl::ui::ControlArray<Ligne> LineIntroESBMPGlobal;
+    vl::ui::ControlArray<vl::ui::SftButton> SftButtonEcouteFadeInFadeOut;
+    vl::ui::Label LabelTypeDeFin;
+    vl::ui::ComboBox ComboTypeDeFin;
+    vl::ui::ComboBox ComboVersionSon;
+    vl::ui::MyFrame MyFramePointeursSteps;
+    vl::ui::Label LabelDuration;
+    vl::ui::Label LabelPlayPosition;
+    vl::ui::ControlArray<vl::ui::ProgressBar> ProgressBarLevelDirectX;
+    vl::ui::ControlArray<vl::ui::ProgressBar> ProgressBarLevelPCXTools;
+    vl::ui::StatusBar StatusBarPtx;
 
     // ---- Advertising tab
     vl::ui::PictureBox PictureButtonsPubCSSD;

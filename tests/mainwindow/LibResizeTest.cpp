@@ -7,6 +7,7 @@
 #include "mainwindow/Lib_Resize.h"
 #include "mainwindow/Lib_Resize_Controles.h"
 #include "music/FrmMusCategorie.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "support/TempRoot.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <tuple>
 
@@ -64,6 +66,7 @@ protected:
     {
         // A failing statement is written to the trace log of the base.
         vl::core::PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Logs\\");
+        QDir().mkpath(root_.hostPath(QStringLiteral("C/Logs")));
         vl::core::PbBFrmSetupCharge = true;
         vl::core::PbBFrmMainCharge = true;
         vl::mainwindow::PbBQuitter = false;
@@ -89,7 +92,13 @@ protected:
     }
     void principal(double w, double h) { f.SftTabsMain.Move(0, 510, w, h); }
     void passe() { ResizeCurrentOngletMain(0, 0, QStringLiteral("LibResizeTest:passe")); }
-    qsizetype nouvellesErreurs() const { return vl::core::reportedErrors().size() - erreurs_; }
+    qsizetype nouvellesErreurs() const
+    {
+        const QStringList& r = vl::core::reportedErrors();
+        for (qsizetype i = erreurs_; i < r.size(); ++i)
+            std::cerr << r[i].toStdString() << "\n";
+        return r.size() - erreurs_;
+    }
 
     qsizetype erreurs_ = 0;
 };
@@ -144,12 +153,11 @@ TEST_F(LibResize, SheetWidthChoiceGivesTheRightHandColumn)
 TEST_F(LibResize, NoCurrentMainTabMakesTheMusicTabCurrentAndLaysItOut)
 {
     f.SftTabsMain.setCurrent(-1);
-    f.SftTabsMusique.setCurrent(2);
+    f.SftTabsMusique.setCurrent(3);
     passe();
     EXPECT_EQ(f.SftTabsMain.Current(), 0);
     EXPECT_EQ(geo(f.SftTabsMusique), (Rect{60, 360, 20175, 10155, true}));
-    // The windows were decided from the tab as it was before: no tab, no window.
-    EXPECT_FALSE(FrmMusCategorie::instance().Visible());
+    EXPECT_EQ(geo(c.fpSpreadMusique(3)), (Rect{60, 360, 20175 - 120 - 5100, 10155 - 450, true}));
 }
 
 TEST_F(LibResize, AMainTabNarrowerThanTheMarginsGivesZeroSizes)
@@ -263,6 +271,140 @@ TEST_F(LibResize, ConversionColumnsShareWhatColumnZeroLeaves)
         g.setSheet(s);
         EXPECT_NEAR(g.ColWidth(1), 0.4 * unites, 0.01) << s;
         EXPECT_NEAR(g.ColWidth(3), 0.2 * unites, 0.01) << s;
+    }
+}
+
+// ---- Sound panel ---------------------------------------------------------------------------
+
+class PanneauSon : public LibResize {
+protected:
+    void SetUp() override
+    {
+        LibResize::SetUp();
+        vl::mainwindow::PbBEditeurSimple = false;
+        vl::sound::PbINoSortieEditeur = 0;
+        natures_ = vl::sound::PbLNaturePipeOut;
+    }
+    void TearDown() override
+    {
+        vl::sound::PbLNaturePipeOut = natures_;
+        vl::mainwindow::PbBEditeurSimple = false;
+        LibResize::TearDown();
+    }
+    // The sub-tab strip is the music tab's left column less 30 twips.
+    void page(double largeur) { principal(largeur + 30 + 120 + 5100 + 120, 10575); }
+
+    decltype(vl::sound::PbLNaturePipeOut) natures_{};
+};
+
+TEST_F(PanneauSon, PageOf16875Twips)
+{
+    page(16875);
+    passe();
+    ASSERT_EQ(c.SftTabsMusMorceau.Width(), 16875);
+    EXPECT_EQ(geo(c.StatusBarPtx), (Rect{30, 6180, 16815, 255, true}));
+    EXPECT_EQ(c.FrameEditeurMP2.Left(), 0);
+    EXPECT_EQ(c.FrameEditeurMP2.Width(), 13890);
+    EXPECT_EQ(c.fpSpreadPointeurs.Width(), 13365);
+    EXPECT_EQ(c.SftButtonSavePTX.Left(), 13380);
+    for (Control* ctl : std::initializer_list<Control*>{&c.PictureMP2(0), &c.PictureMP2(1), &c.PictureChrono(0),
+                                                        &c.PicturePointeursToolsBar(0)})
+        EXPECT_EQ(ctl->Width(), 13860) << ctl->Name().toStdString();
+    EXPECT_EQ(c.PicturePointeursToolsBar(0).Left(), 840);
+    EXPECT_EQ(c.MyFramePointeurs.Left(), 0);
+    EXPECT_EQ(c.MyFramePointeurs.Top(), 370);
+    EXPECT_EQ(c.MyFramePointeurs.Width(), 16815);
+    EXPECT_EQ(c.LabelMousePos.Left(), 15525);
+
+    EXPECT_EQ(c.SftButtonEcouteFadeInFadeOut(1).Left(), 13080);
+    EXPECT_EQ(c.LabelTypeDeFin.Left(), 13890);
+    EXPECT_EQ(c.LabelTypeDeFin.Top(), 1380);
+    EXPECT_EQ(c.ComboTypeDeFin.Left(), 15090);
+    EXPECT_EQ(c.ComboTypeDeFin.Top(), 1320);
+    EXPECT_EQ(c.ComboVersionSon.Left(), 13890);
+    EXPECT_EQ(c.ComboVersionSon.Top(), 1680);
+    EXPECT_EQ(c.MyFramePointeursSteps.Left(), 13890);
+    EXPECT_EQ(c.MyFramePointeursSteps.Top(), 2040);
+    EXPECT_EQ(c.LabelDuration.Left(), 14895);
+    EXPECT_EQ(c.PicturePointeursToolsBar(1).Top(), 4760);
+    EXPECT_EQ(c.LabelPlayPosition.Top(), 4820);
+}
+
+TEST_F(PanneauSon, TimeMarksAreSpacedByTheRoundedStep)
+{
+    const std::pair<double, double> cas[] = {{16875, 1389}, {16880, 1390}, {16890, 1390}};
+    for (const auto& [largeurPage, pas] : cas) {
+        page(largeurPage);
+        passe();
+        for (int k = 0; k < 10; ++k) {
+            EXPECT_EQ(c.LineMP2Tps(k).X1(), k * pas) << largeurPage << " mark " << k;
+            EXPECT_EQ(c.LineMP2Tps(k).X2(), k * pas);
+        }
+        EXPECT_EQ(c.LineMP2Tps(10).X1(), 10 * pas - 30) << largeurPage;
+        EXPECT_EQ(c.LabelMP2RepereTps(0).Left(), 0);
+        EXPECT_EQ(c.LabelMP2RepereTps(5).Left(), 5 * pas - 315);
+        EXPECT_EQ(c.LabelMP2RepereTps(10).Left(), 10 * pas - 630 - 30);
+    }
+}
+
+TEST_F(PanneauSon, LevelBarsFollowTheEditorsOutput)
+{
+    struct Cas {
+        int32_t nature;
+        bool directX, pcx;
+    } const cas[] = {{1, true, false}, {2, false, true}, {0, false, true}};
+    for (const Cas& k : cas) {
+        vl::sound::PbLNaturePipeOut[0] = k.nature;
+        passe();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(c.ProgressBarLevelDirectX(i).Visible(), k.directX) << k.nature;
+            EXPECT_EQ(c.ProgressBarLevelPCXTools(i).Visible(), k.pcx) << k.nature;
+        }
+    }
+    // An output number outside 0 to 4 is reported and leaves the bars alone.
+    vl::sound::PbINoSortieEditeur = 7;
+    vl::sound::PbLNaturePipeOut[0] = 1;
+    passe();
+    EXPECT_EQ(nouvellesErreurs(), 1);
+    EXPECT_EQ(vl::core::PbLErrNumber, vl::vberr::SubscriptOutOfRange);
+    EXPECT_TRUE(c.ProgressBarLevelPCXTools(0).Visible());
+}
+
+TEST_F(PanneauSon, SimpleEditorCoversTheWaveform)
+{
+    page(16875);
+    vl::mainwindow::PbBEditeurSimple = true;
+    passe();
+    EXPECT_EQ(geo(c.FrameMasquePtx), (Rect{0, 540, 13860, c.FrameMasquePtx.Height(), true}));
+    EXPECT_EQ(geo(c.PictureBMPTravail), (Rect{0, 660, 13590, 1920, true}));
+    EXPECT_EQ(c.VScrollZoom.Left(), 13605);
+    EXPECT_EQ(geo(c.HScrollESLateral), (Rect{0, 2610, 13590, 255, true}));
+    EXPECT_EQ(c.LineTeteLectureES.Y2(), 1920);
+    EXPECT_EQ(c.LineIntroESBMPGlobal(0).Y2(), 1920);
+
+    vl::mainwindow::PbBEditeurSimple = false;
+    c.PictureBMPTravail.setWidth(100);
+    passe();
+    EXPECT_FALSE(c.FrameMasquePtx.Visible());
+    EXPECT_EQ(c.PictureBMPTravail.Width(), 100);
+}
+
+TEST_F(PanneauSon, CueGridColumnsShareItsWidth)
+{
+    vl::spread::Spread& g = c.fpSpreadPointeurs.Grille();
+    c.fpSpreadPointeurs.setWidth(3400);
+    struct Cas {
+        int colonnes;
+        double col11, derniere;
+    } const cas[] = {{13, 125.0 / 120, 7.5833}, {12, 125.0 / 120, 8.625}};
+    for (const Cas& k : cas) {
+        g.setMaxCols(k.colonnes);
+        vl::mainwindow::LargeurColsfpSpreadPointeurs();
+        for (int i = 1; i <= 10; ++i)
+            EXPECT_NEAR(g.ColWidth(i), 200.0 / 120, 1e-3) << k.colonnes << " col " << i;
+        EXPECT_NEAR(g.ColWidth(11), k.col11, 1e-3) << k.colonnes;
+        EXPECT_NEAR(g.ColWidth(k.colonnes), k.derniere, 1e-3) << k.colonnes;
+        EXPECT_TRUE(g.ReDraw());
     }
 }
 
@@ -595,7 +737,8 @@ TEST_F(LibResize, PicturesOfTheWindowWhenAsked)
     if (dossier.isEmpty())
         GTEST_SKIP() << "VL_LAYOUT_SHOTS not set";
     QDir().mkpath(dossier);
-    f.show();
+    // On screen without loading the window: its load is the program's start-up.
+    f.QWidget::setVisible(true);
     const struct {
         double w, h;
         int onglet, page;
@@ -617,7 +760,7 @@ TEST_F(LibResize, PicturesOfTheWindowWhenAsked)
                                                                   + QStringLiteral("-window.png")));
         }
     }
-    f.hide();
+    f.QWidget::setVisible(false);
 }
 
 }  // namespace
