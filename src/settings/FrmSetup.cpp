@@ -365,6 +365,10 @@ void FrmSetup::sauverGroupes(const QString& Identite)
     for (int ordre = 1; ordre <= kNbGroupes; ++ordre) {
         try {
             const auto& procedure = sauvegardes_[static_cast<size_t>(ordre)];
+            // The conversion group lives in the workstation's file only: after an import
+            // that file stays as imported until the next start.
+            if (ordre == 4 && importEffectue_)
+                continue;
             if (*drapeaux[static_cast<size_t>(ordre - 1)] && procedure)
                 procedure();
         } catch (const std::exception& e) {

@@ -68,7 +68,13 @@ TEST_F(ImportExportTest, ImportedFileIsNotOverwrittenByThisRun)
     EXPECT_EQ(lire(posteIni(), "LibelleStation", "0"), QStringLiteral("Importee"));
     EXPECT_TRUE(fichiers(dossierPoste_).contains(QStringLiteral("VL3_Autre.Ini")));
 
-    // A later save of the general group still writes the base's files, not this one.
+    // A later save of the general group still writes the base's files, not this one, and
+    // the conversion group, kept in this file only, is not saved at all.
+    bool conversion = false;
+    setup().setSauvegarde(4, [&] { conversion = true; });
+    PbBChangeConvert = true;
+    setup().CommandSave_Click();
+    EXPECT_FALSE(conversion);
     (*setup().TexteLibelleStation)(0).setText(QStringLiteral("Locale"));
     (*setup().TexteMusStrategie)(0).setText(QStringLiteral("Jour"));
     setup().SaveSettings();
