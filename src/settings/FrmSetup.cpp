@@ -13,6 +13,7 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
+#include "mainwindow/Frm_Main.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
@@ -354,8 +355,10 @@ void FrmSetup::Form_Unload(bool& Cancel)
 
 void FrmSetup::sauverGroupes(const QString& Identite)
 {
-    // The hourglass shows, and paints, before the first file is written.
+    // The hourglass shows, and paints, on the main window and here before the first file
+    // is written.
     try {
+        SablierOn(vl::mainwindow::Frm_Main::instance());
         SablierOn(*this);
         vl::clock::doEvents();
     } catch (const std::exception& e) {
@@ -377,6 +380,7 @@ void FrmSetup::sauverGroupes(const QString& Identite)
     }
     try {
         SablierOff(*this);
+        SablierOff(vl::mainwindow::Frm_Main::instance());
     } catch (const std::exception& e) {
         trapError(e, Identite);
     }
