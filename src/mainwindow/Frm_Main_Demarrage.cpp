@@ -18,6 +18,8 @@
 #include "core/OutilsSysteme.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
+#include "mainwindow/Lib_Resize.h"
+#include "music/FrmMusCategorie.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/ui/Screen.h"
@@ -155,6 +157,17 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              }
          },
          true, true},
+        // The category and subject windows are built once, off screen, then hidden; the
+        // layout places them over their page.
+        {{}, [](Frm_Main& f) {
+             for (vl::ui::Form* w : std::initializer_list<vl::ui::Form*>{&vl::music::FrmMusCategorie::instance(),
+                                                                         &vl::music::FrmMusSujet::instance()}) {
+                 w->Load();
+                 w->Move(-10000, -10000, 1000, 1000);
+                 w->Show(vl::ui::vbModeless, &f);
+                 w->setVisible(false);
+             }
+         }},
         {QStringLiteral("Library: Init: Create Object"), [](Frm_Main& f) { f.CreationDesObjets(); }},
         {QStringLiteral("Library: Init: Display"),
          [](Frm_Main& f) {
@@ -207,14 +220,20 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
         // Every visible music sub-tab and every advertising sub-tab is made current once,
         // so that each one's switch has run before the user sees it.
         {{}, [](Frm_Main& f) {
+             const QString sub = QStringLiteral("Frm_Main:Form_Load");
              f.SftTabsMain.setCurrent(0);
-             for (int k = 0; k < f.SftTabsMusique.TabCount(); ++k)
-                 if (f.SftTabsMusique.TabVisible(k))
+             for (int k = 0; k < f.SftTabsMusique.TabCount(); ++k) {
+                 if (f.SftTabsMusique.TabVisible(k)) {
                      f.SftTabsMusique.setCurrent(k);
+                     ResizeCurrentOngletMain(0, f.WindowState(), sub);
+                 }
+             }
              f.SftTabsMusique.setCurrent(0);
              f.SftTabsMain.setCurrent(1);
-             for (int k = 0; k < f.SftTabsPublicite.TabCount(); ++k)
+             for (int k = 0; k < f.SftTabsPublicite.TabCount(); ++k) {
                  f.SftTabsPublicite.setCurrent(k);
+                 ResizeCurrentOngletMain(0, f.WindowState(), sub);
+             }
              f.SftTabsPublicite.setCurrent(0);
              f.SftTabsMain.setCurrent(0);
          }},

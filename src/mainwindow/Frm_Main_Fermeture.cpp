@@ -16,6 +16,7 @@
 #include "core/Lib_Systeme_Settings.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
+#include "music/FrmMusCategorie.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/process/Termination.h"
@@ -217,7 +218,13 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
              msg.Show(vl::ui::vbModeless);
          }},
         {QStringLiteral("Start"), [](Frm_Main&) {}},
-        {{}, [](Frm_Main& f) { f.Hide(); }},
+        {{}, [](Frm_Main& f) {
+             f.Hide();
+             for (vl::ui::Form* w : std::initializer_list<vl::ui::Form*>{&vl::music::FrmMusCategorie::instance(),
+                                                                         &vl::music::FrmMusSujet::instance()})
+                 if (w->isVisible())
+                     w->Hide();
+         }},
         // The lines logged since the quit checks (the closing entry among them) are
         // written now: once quitting, the trace stands still.
         {{}, [](Frm_Main&) {

@@ -11,6 +11,7 @@
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/FrmAbout.h"
 #include "mainwindow/Lib_Main.h"
+#include "mainwindow/Lib_Resize.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "settings/FrmSetup.h"
@@ -81,15 +82,16 @@ void Frm_Main::Form_Resize()
         const double w = std::nearbyint(Width() - 150 - SftTabsMain.Left());
         SftTabsMain.setWidth(std::max(w, 0.0));
     });
-    // The layout of the tabs' own controls follows here once it is built; the sub-tab
-    // controls fill their tab meanwhile.
+    etape(identite, [&] { ResizeCurrentOngletMain(-1, etatFenetre_, identite); });
     etape(identite, [&] {
+        // The controls of the pages keep their size while the incidents tab's own
+        // follow the tab control.
         const double w = std::max(SftTabsMain.Width() - 120, 0.0);
         const double h = std::max(SftTabsMain.Height() - 480, 0.0);
-        SftTabsMusique.Move(60, 420, w, h);
-        SftTabsPublicite.Move(60, 420, w, h);
-        ListeIncidentsListe(0).Move(60, 420, w, std::max(h - 510, 0.0));
-        CommandIncidentsPurge(0).setTop(420 + std::max(h - 450, 0.0));
+        if (SftTabsMain.Current() == 2) {
+            ListeIncidentsListe(0).Move(60, 420, w, std::max(h - 510, 0.0));
+            CommandIncidentsPurge(0).setTop(420 + std::max(h - 450, 0.0));
+        }
     });
     etatFenetre_ = static_cast<int16_t>(WindowState());
 }
@@ -97,6 +99,7 @@ void Frm_Main::Form_Resize()
 void Frm_Main::SftTabsMain_Switched()
 {
     const QString identite = QStringLiteral("Frm_Main:SftTabsMain_Switched");
+    etape(identite, [&] { ResizeCurrentOngletMain(0, WindowState(), identite); });
     etape(identite, [&] {
         const QString tag = TagOngletCourant();
         if (tag == QLatin1String("Musique")) {

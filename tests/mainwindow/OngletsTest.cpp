@@ -17,6 +17,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(startUp());
+        // The size of a station's screen, whatever the test display is.
+        main.setWindowState(vl::ui::vbNormal);
+        main.Move(0, 0, 28800, 16200);
         // Each test begins with no incident waiting.
         for (int i = 0; i < main.ListeIncidentsCount(); ++i)
             main.ListeIncidents(i).clear();
@@ -120,11 +123,31 @@ TEST_F(Onglets, IncidentRaisesTheTabAndThePurgeAcknowledgesIt)
     EXPECT_EQ(main.ListeIncidentsListe(0).ListCount(), 1);
 
     user_.expectMsgBox(QStringLiteral("Voulez-vous purger la liste des incidents ?"), vbYes);
+    // What the purge leaves when it last hands over to another tab (hiding the current
+    // incidents tab moves on first; the music tab's own layout may log new incidents
+    // afterwards).
+    struct Etat {
+        int lignes, affichees, courant;
+        bool ongletVisible, flash;
+        QString caption;
+    };
+    std::optional<Etat> vu;
+    const auto handler = main.SftTabsMain.Switched;
+    main.SftTabsMain.Switched = [&] {
+        vu = Etat{static_cast<int>(main.ListeIncidents(0).size()), main.ListeIncidentsListe(0).ListCount(),
+                      main.SftTabsMain.Current(), main.SftTabsMain.TabVisible(2),
+                      Frm_MainBis::instance().TimerFlash.Enabled(), main.Caption()};
+        handler();
+    };
     main.CommandIncidentsPurge(0).raiseClick();
-    EXPECT_TRUE(main.ListeIncidents(0).isEmpty());
-    EXPECT_EQ(main.ListeIncidentsListe(0).ListCount(), 0);
-    EXPECT_FALSE(main.SftTabsMain.TabVisible(2));
-    EXPECT_EQ(main.SftTabsMain.Current(), 0);
+    main.SftTabsMain.Switched = handler;
+    ASSERT_TRUE(vu.has_value());
+    EXPECT_EQ(vu->lignes, 0);
+    EXPECT_EQ(vu->affichees, 0);
+    EXPECT_EQ(vu->courant, 0);
+    EXPECT_FALSE(vu->ongletVisible);
+    EXPECT_FALSE(vu->flash);
+    EXPECT_EQ(vu->caption, plain);
 }
 
 TEST_F(Onglets, SearchTextIsRememberedPerSubTab)
