@@ -16,8 +16,9 @@ public:
     ~ScriptedUser() override
     {
         vl::interaction::install(previous_);
-        if (checkAtEnd_)
+        if (checkAtEnd_) {
             EXPECT_EQ(pending(), 0) << "scripted answers left unused";
+        }
     }
     void dontCheckAtEnd() { checkAtEnd_ = false; }
 

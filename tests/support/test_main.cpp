@@ -1,14 +1,43 @@
+#include "platform/interaction/ScriptedInteraction.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <gtest/gtest.h>
 
-// Every test runs headless: the offscreen platform needs no display, and a test
-// that would block on a real dialog fails instead through the scripted interaction.
+namespace {
+
+// Every test process starts with a scripted user that expects nothing: a prompt a
+// test did not script fails that test and is answered at once, instead of a real
+// dialog waiting for a person who is not there.
+class NoUnexpectedPrompts : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        user_ = std::make_unique<vl::interaction::ScriptedInteraction>();
+        user_->onFailure = [](const QString& problem) {
+            ADD_FAILURE() << "unscripted prompt: " << problem.toStdString();
+        };
+        vl::interaction::install(user_.get());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        vl::interaction::install(nullptr);
+        user_.reset();
+    }
+
+private:
+    std::unique_ptr<vl::interaction::ScriptedInteraction> user_;
+};
+
+}  // namespace
+
+// Every test runs headless: the offscreen platform needs no display.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new NoUnexpectedPrompts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoraTests"));
     return RUN_ALL_TESTS();
