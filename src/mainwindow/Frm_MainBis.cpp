@@ -9,6 +9,7 @@
 #include "sound/pointeurs/Lib_Pointeurs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QUdpSocket>
 
@@ -21,6 +22,9 @@ int32_t PbLTaskDialogRadioExport = 0;
 int32_t PbLTaskDialogRadio = 0;
 QString PbSCategoriesTimingVersion;
 bool PbBRelancerPreEcoute = false;
+StructureDemandeDetail DemandeDetailDifferee;
+StructureDemandeTotaux DemandeTotauxSpot;
+bool PbBCheckArtistesEnCours = false;
 
 namespace {
 
@@ -82,9 +86,9 @@ Frm_MainBis::Frm_MainBis()
     for (size_t i = 0; i < listeSteps_.size(); ++i)
         listeSteps_[i] = vl::ui::DataList(QStringLiteral("ListeSteps"), i == 3);
 
-    // The players' follow-up and the conversion run are not part of this program yet:
+    // The editor's player follow-up and the conversion run are not part of this program yet:
     // their timers keep the shutdown rule and start-up wait that every handler has.
-    TimerMain.Tick = [this] { arretSiQuitter(TimerMain); };
+    TimerMain.Tick = [this] { TimerMain_Timer(); };
     TimerPtx.Tick = [this] {
         if (vl::core::PbBFrmMainCharge)
             arretSiQuitter(TimerPtx);
@@ -102,6 +106,11 @@ Frm_MainBis::Frm_MainBis()
     LabelCodeMorceau.Change = [this] { LabelCodeMorceau_Change(); };
     LabelCodeMorceauPreEcoute.Change = [this] { LabelCodeMorceauPreEcoute_Change(); };
     positionCurseur = [] { return QCursor::pos(); };
+    etatTouches = [] {
+        const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+        return static_cast<int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0)
+                                    | (m & Qt::AltModifier ? 4 : 0));
+    };
     envoiDatagramme = [this](int16_t index, const QString& adresse, int32_t port, const QString& message) {
         if (vl::core::PbLVersionWindows == 10)
             SendDataUDPSocketWrench(index, adresse, port, message);
@@ -152,6 +161,11 @@ vl::ui::Label& Frm_MainBis::LabelCartSoundDuration(int index)
 
 void Frm_MainBis::reinitialiser()
 {
+    PremierPassage = false;
+    MainTop = 0;
+    MainLeft = 0;
+    DemandeDetailDifferee = {};
+    DemandeTotauxSpot = {};
     FocusEnCours = false;
     FlashEtat = false;
     ActiviteEnCours = false;

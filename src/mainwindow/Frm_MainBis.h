@@ -99,6 +99,7 @@ public:
     void Web_VerificationDerniereVersion();
 
     // ---- Handlers (run by their timers and controls; public so that tests drive them) ----
+    void TimerMain_Timer();
     void TimerUDP_Timer();
     void TimerFocus_Timer();
     void TimerFlash_Timer();
@@ -109,6 +110,17 @@ public:
     void LabelCodeMorceauPreEcoute_Change();
     void TaskDialog_ButtonClicked(int32_t Id, bool& Close);
     void TaskDialog_RadioButtonClicked(int32_t Id);
+
+    // The modifier keys held now, as a shift mask (1 Shift, 2 Ctrl, 4 Alt); tests give their own.
+    std::function<int16_t()> etatTouches;
+    // The deferred work that the main timer serves, installed by the modules that own it:
+    // the fill of the music browser's detail pane, the spot totals of one running-order
+    // message and station, and how many message grids the global running order shows.
+    std::function<void(int16_t NoBase, int16_t NoStation, int16_t Onglet, const QString& Nature,
+                       const QString& Code)>
+        SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD;
+    std::function<void(int16_t NoMessage, int16_t NoStation)> MAJNbSpot;
+    std::function<int()> NbGrillesPassagesGlobale;
 
     // The screen position of the mouse cursor; tests give their own.
     std::function<QPoint()> positionCurseur;
@@ -157,6 +169,9 @@ private:
     std::array<int32_t, 12> SocketWrenchPort{};
 
     // Private state of the timers.
+    bool PremierPassage = false;
+    int32_t MainTop = 0;
+    int32_t MainLeft = 0;
     bool FocusEnCours = false;
     bool FlashEtat = false;
     bool ActiviteEnCours = false;
@@ -185,6 +200,27 @@ extern int32_t PbLTaskDialogRadio;
 // Codes of the categories whose songs take their last sound change as version,
 // each followed by ",".
 extern QString PbSCategoriesTimingVersion;
+// A fill of the music browser's detail pane, posted to be done on the next tick.
+struct StructureDemandeDetail {
+    bool AFaire = false;
+    uint64_t Expiration = 0;  // tick time after which the request is no longer served
+    int16_t Onglet = 0;
+    QString Nature;  // "ARTIS", "CATEG", "GROUP"...
+    QString Code;
+};
+extern StructureDemandeDetail DemandeDetailDifferee;
+// A refresh of the spot totals, served once its time has come: a burst of changes is
+// served once, after the last.
+struct StructureDemandeTotaux {
+    bool AFaire = false;
+    uint64_t Expiration = 0;
+    // [message 1..100][station 1..10]
+    std::array<std::array<bool, 11>, 101> ARafraichir{};
+};
+extern StructureDemandeTotaux DemandeTotauxSpot;
+// The artist check batch is running: the detail pane waits.
+extern bool PbBCheckArtistesEnCours;
+
 // The pre-listening was playing when the song to pre-listen changed.
 extern bool PbBRelancerPreEcoute;
 
