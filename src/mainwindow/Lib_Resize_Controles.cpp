@@ -302,8 +302,8 @@ ControlesPages::ControlesPages()
           {0}),
       PropertyGridPub(fm().SftTabsPublicite, QStringLiteral("PropertyGridPub"), {0, 1, 2, 3, 4, 5, 6, 7, 8}),
       PropertyGridPubDetail(fm().SftTabsPublicite, QStringLiteral("PropertyGridPubDetail"), {0}),
-      PushButtonMusPub0(PictureButtonsMusCSSD, QStringLiteral("PushButtonMusPub"), QStringLiteral("%"), true),
-      PushButtonMusPub1(PictureButtonsPubCSSD, QStringLiteral("PushButtonMusPub"), QStringLiteral("%"), true)
+      PushButtonMusPub0(PictureButtonsMusCSSD, QStringLiteral("PushButtonMusPub"), QStringLiteral("%")),
+      PushButtonMusPub1(PictureButtonsPubCSSD, QStringLiteral("PushButtonMusPub"), QStringLiteral("%"))
 {
     PushButtonMusPub0.setIndex(0);
     PushButtonMusPub1.setIndex(1);
@@ -433,7 +433,8 @@ void ControlesPages::remettreDessin()
     HScrollESLateral.Move(0, 2610, 10335, 255);
     for (vl::ui::SftButton& b : SftButtonEcouteFadeInFadeOut) {
         SftTabsMusMorceau.place(b, 0);
-        b.Move(b.Index() == 0 ? 30 : 9825, 870, 795, 420);
+        // On the transport row, at either end of the editor frame.
+        b.Move(b.Index() == 0 ? 30 : 9825, 4760, 795, 420);
         b.setCaption(b.Index() == 0 ? QStringLiteral("In") : QStringLiteral("Out"));
     }
     for (vl::ui::Control* ctl : std::initializer_list<vl::ui::Control*>{
@@ -448,11 +449,11 @@ void ControlesPages::remettreDessin()
     LabelPlayPosition.Move(6900, 4820, 1500, 255);
     for (vl::ui::ProgressBar& b : ProgressBarLevelDirectX) {
         SftTabsMusMorceau.place(b, 0);
-        b.Move(6900, 5160 + 180 * b.Index(), 3600, 150);
+        b.Move(840, 5280 + 180 * b.Index(), 6000, 150);
     }
     for (vl::ui::ProgressBar& b : ProgressBarLevelPCXTools) {
         SftTabsMusMorceau.place(b, 0);
-        b.Move(6900, 5160 + 180 * b.Index(), 3600, 150);
+        b.Move(840, 5280 + 180 * b.Index(), 6000, 150);
         b.setVisible(false);
     }
     StatusBarPtx.Move(30, 6180, 13560, 255);
@@ -537,6 +538,13 @@ void ControlesPages::remettreDessin()
         pub.place(p, p.Index());
         p.Move(13650, 6195, 5100, 4000);
     }
+
+    // The music command bars stand on every music page; the week page, which has no right
+    // column, covers them with its opaque tab control.
+    PictureButtonsMusCSSD.ZOrder(1);
+    PictureButtonsMusCSSDDetail.ZOrder(1);
+    if (SftTabsSemaine.widget())
+        SftTabsSemaine.widget()->setAutoFillBackground(true);
 
     for (SftTabs* t : {&SftTabsMusNatureMorceau, &SftTabsMusMorceau, &SftTabsCart, &SftTabsMusArtiste,
                        &SftTabsMusCatSuj, &SftTabsSemaine})

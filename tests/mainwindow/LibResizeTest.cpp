@@ -12,6 +12,9 @@
 #include "support/TempRoot.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
 #include <QDir>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -743,22 +746,25 @@ TEST_F(LibResize, PicturesOfTheWindowWhenAsked)
         double w, h;
         int onglet, page;
         const char* nom;
-    } vues[] = {{20445, 12600, 0, 0, "song-large"}, {13000, 9000, 0, 0, "song-small"},
-                {20445, 12600, 0, 2, "category-large"}, {13000, 9000, 0, 2, "category-small"},
-                {20445, 12600, 1, 0, "campaigns-large"}, {13000, 9000, 1, 0, "campaigns-small"},
-                {13000, 9000, 0, 7, "groups-small"}};
+    } vues[] = {{21000, 13000, 0, 0, "song-large"},      {17000, 10000, 0, 0, "song-small"},
+                {21000, 13000, 0, 2, "category-large"},  {17000, 10000, 0, 2, "category-small"},
+                {21000, 13000, 1, 0, "campaigns-large"}, {17000, 10000, 1, 0, "campaigns-small"},
+                {17000, 10000, 0, 1, "artist-small"},    {17000, 10000, 0, 4, "week-small"},
+                {17000, 10000, 0, 23, "sponsoring-small"}};
     for (const auto& v : vues) {
         f.Move(0, 0, v.w, v.h);
         principal(v.w - 150, v.h - 2025);
         f.SftTabsMain.setCurrent(v.onglet);
         (v.onglet == 0 ? f.SftTabsMusique : f.SftTabsPublicite).setCurrent(v.page);
         passe();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(f.grab().save(dossier + QLatin1Char('/') + QLatin1String(v.nom) + QStringLiteral(".png")));
-        if (v.page == 2 && v.onglet == 0) {
-            ASSERT_TRUE(FrmMusCategorie::instance().grab().save(dossier + QLatin1Char('/') + QLatin1String(v.nom)
-                                                                  + QStringLiteral("-window.png")));
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
         }
+        // The whole screen, so that the category window shows where it lies over the page.
+        const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
+        const QPixmap image = ecran.isNull() ? f.grab() : ecran;
+        ASSERT_TRUE(image.save(dossier + QLatin1Char('/') + QLatin1String(v.nom) + QStringLiteral(".png")));
     }
     f.QWidget::setVisible(false);
 }
