@@ -2,7 +2,9 @@
 
 #include "core/Lib_Public_Erreur.h"
 #include "mainwindow/Frm_Main.h"
+#include "platform/error/VbError.h"
 #include "mainwindow/Lib_Resize_Controles.h"
+#include "settings/FrmSetup.h"
 
 namespace vl::music {
 
@@ -18,6 +20,28 @@ int16_t DetermineNoTableur()
         vl::core::trapError(e, QStringLiteral("Lib_Musique:DetermineNoTableur"));
     }
     return no;
+}
+
+QString LibOnglet(int16_t NoTableur)
+{
+    static const char* const kTitres[] = {
+        "Morceau", "Artiste", "Catégorie", "Horloge", "Semaine: Horloge", "Exclusion", "Groupe", "Sonorité",
+        "Voix", nullptr, nullptr, nullptr, "Album", "Lot", "Début", "Fin", "Auteur", "Compositeur",
+        "Interprête", "Label", "Distributeur", "Podcast: Emission", "Banque", "Sponsoring", "GSelector",
+        "Auto-Promo", "Semaine: Stratégie", "Semaine: Tranche", "Semaine: Optimisation", "Sujet"};
+    if (NoTableur < 0 || NoTableur > 29)
+        return QString();
+    if (kTitres[NoTableur])
+        return QString::fromUtf8(kTitres[NoTableur]);
+    try {
+        auto& noms = vl::settings::FrmSetup::instance().TexteMusFCN;
+        if (!noms)
+            vl::raiseVbError(vl::vberr::ObjectVariableNotSet);
+        return (*noms)(NoTableur - 9).Text();
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, QStringLiteral("Lib_Musique:LibOnglet"));
+        return QString();
+    }
 }
 
 }  // namespace vl::music

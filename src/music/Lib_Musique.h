@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <cstdint>
 
 // The music browser's shared routines.
@@ -7,5 +8,9 @@ namespace vl::music {
 // The music page shown: the index of the current tab of the music tab control, except
 // 29 when the category/subject tab is current on its subject page ("Sujet").
 int16_t DetermineNoTableur();
+
+// The title of a music page: "Morceau", "Artiste", ...; the three free lists are titled
+// by the names the settings give them, read at each call. Empty outside 0 to 29.
+QString LibOnglet(int16_t NoTableur);
 
 }  // namespace vl::music
