@@ -177,6 +177,8 @@ void Frm_MainBis::TimerUDP_Timer()
 
         const QString maintenant = Date2StringEx(vl::clock::Now(), QStringLiteral("YYYYMMDDhhmmss"));
         const bool immediat = PbBEnvoiUDPImmediat && !PbBPosteVPN;
+        // A refused quit waits for the queue, on a VPN workstation too.
+        const bool quitEnAttente = PbBEnvoiUDPImmediat;
         // The first due line whose song is not open in the cue-point editor. A held line
         // lets the lines behind it go, and leaves itself once the editor shows another
         // sound, or at once when a quit waits for the queue.
@@ -186,7 +188,7 @@ void Frm_MainBis::TimerUDP_Timer()
             if (!(maintenant >= l.left(14) || immediat))
                 break;  // sorted by due time: nothing further is due either
             const QString code = l.mid(14, 8);
-            if (!immediat && !vl::sound::SonEnEdition.Code.isEmpty() && code == vl::sound::SonEnEdition.Code) {
+            if (!quitEnAttente && !vl::sound::SonEnEdition.Code.isEmpty() && code == vl::sound::SonEnEdition.Code) {
                 trace(QStringLiteral("Already selected: ") + code + QStringLiteral(": No Send UDP Data:B"));
                 continue;
             }

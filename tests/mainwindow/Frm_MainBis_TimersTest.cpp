@@ -305,3 +305,31 @@ TEST_F(BackgroundTimers, SharedQuestionDialogAnswers)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BackgroundTimers, UnloadSwitchesEveryTimerOffAndLoadStartsThemAsDesigned)
+{
+    auto& f = Frm_MainBis::instance();
+    f.Load();
+    f.TimerFlash.setEnabled(true);
+    f.TimerCart(5).setEnabled(true);
+    vl::core::PbLVersionWindows = 10;
+    f.Unload();
+    vl::core::PbLVersionWindows = 0;
+    for (vl::ui::Timer* t : {&f.TimerMain, &f.TimerPtx, &f.TimerConvert, &f.Timer30s, &f.TimerActivite,
+                             &f.TimerUDP, &f.TimerFlash, &f.TimerFocus, &f.TimerFormat, &f.TimerCart(5)})
+        EXPECT_FALSE(t->isRunning()) << t->Name().toStdString();
+    EXPECT_EQ(f.Caption(), QStringLiteral("Blind Main Form"));
+    EXPECT_EQ(f.LabelPipeStatus.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(f.LabelStreamStatus.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(f.TimerUDP.Interval(), 5000);
+    EXPECT_EQ(f.TimerActivite.Interval(), 10000);
+    EXPECT_EQ(f.TimerCart(7).Interval(), 200);
+    EXPECT_EQ(f.TimerFormat.Interval(), 4000);
+    EXPECT_TRUE(f.ListeUDP.Sorted());
+    EXPECT_TRUE(f.ListeSteps(3).Sorted());
+    EXPECT_FALSE(f.ListeSteps(2).Sorted());
+}
+
+}  // namespace

@@ -282,6 +282,22 @@ TEST_F(ChangeNotices, SongOpenInTheEditorHoldsOnlyItsOwnNotice)
     EXPECT_EQ(envois.size(), 1u);
     EXPECT_EQ(queue(), QStringList({QStringLiteral("20260105095900JIN00017")}));
 
+    // On a VPN workstation a refused quit does not hurry the due times, but it does not
+    // hold the editor's song either.
+    vl::mainwindow::PbBPosteVPN = true;
+    vl::mainwindow::PbBEnvoiUDPImmediat = true;
+    bis().ListeUDP.AddItem(QStringLiteral("20260105100500SPE00003"));
+    bis().TimerUDP_Timer();
+    ASSERT_EQ(envois.size(), 2u);
+    EXPECT_TRUE(envois[1].message.contains(QStringLiteral("<Song:JIN00017>")));
+    bis().TimerUDP_Timer();
+    EXPECT_EQ(envois.size(), 2u) << "not due yet";
+    vl::mainwindow::PbBPosteVPN = false;
+    vl::mainwindow::PbBEnvoiUDPImmediat = false;
+    envois.pop_back();
+    bis().ListeUDP.Clear();
+    bis().ListeUDP.AddItem(QStringLiteral("20260105095900JIN00017"));
+
     // The song leaves the editor: its notice goes on the next tick.
     vl::sound::SonEnEdition.Code = QStringLiteral("SPE00009");
     bis().TimerUDP_Timer();
