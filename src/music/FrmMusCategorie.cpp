@@ -1,6 +1,7 @@
 #include "music/FrmMusCategorie.h"
 
 #include "grids/Grilles.h"
+#include "mainwindow/Frm_Main.h"
 
 namespace vl::music {
 
@@ -17,7 +18,7 @@ void onglets(vl::ui::SftTabs& t, std::initializer_list<const char*> captions)
 }  // namespace
 
 FenetreRegles::FenetreRegles(const QString& nom, const QString& caption, bool categorie)
-    : vl::ui::Form(nom),
+    : vl::ui::Form(nom, &vl::mainwindow::Frm_Main::instance()),
       onglets_(*this, categorie ? QStringLiteral("SftTabsMusCategorie") : QStringLiteral("SftTabsMusSujet")),
       prioritesTV_(onglets_,
                    categorie ? QStringLiteral("SftTabsMusCatPrioritesTV") : QStringLiteral("SftTabsMusSujPrioritesTV")),
@@ -69,6 +70,9 @@ FenetreRegles::FenetreRegles(const QString& nom, const QString& caption, bool ca
       categorie_(categorie)
 {
     setCaption(caption);
+    // Laid over the main window's page as part of it: owned by the main window, so that it
+    // stays above it, and without a frame of its own.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     if (categorie) {
         onglets(onglets_, {"Priorités", "Passages", "Pile", "Historique", "Horloges", "Diffusion", "Recycling"});
         onglets(priorite_, {"Liaisons", "Affinités", "Vérification", "Séparation", "Passages",
@@ -163,6 +167,9 @@ VueRegles FenetreRegles::vue()
 
 FrmMusCategorie::FrmMusCategorie() : FenetreRegles(QStringLiteral("FrmMusCategorie"), QStringLiteral("Catégorie"), true)
 {
+    // Over the passages pane, on its tab.
+    onglets_.place(ComboMusCatStatsTypeJournee, 1);
+    ComboMusCatStatsTypeJournee.Move(60, 375, 3015, 315);
 }
 
 FrmMusCategorie& FrmMusCategorie::instance()
@@ -172,7 +179,12 @@ FrmMusCategorie& FrmMusCategorie::instance()
     return *f;
 }
 
-FrmMusSujet::FrmMusSujet() : FenetreRegles(QStringLiteral("FrmMusSujet"), QStringLiteral("Sujet"), false) {}
+FrmMusSujet::FrmMusSujet() : FenetreRegles(QStringLiteral("FrmMusSujet"), QStringLiteral("Sujet"), false)
+{
+    // Over the passages pane, on its tab.
+    onglets_.place(ComboMusSujStatsTypeJournee, 1);
+    ComboMusSujStatsTypeJournee.Move(60, 375, 3015, 315);
+}
 
 FrmMusSujet& FrmMusSujet::instance()
 {
