@@ -437,6 +437,18 @@ TEST_F(NoticesOnTheWire, ConnectedSenderReusesItsPeerRefusesLoopbackAndCutsAt102
     EXPECT_TRUE(tout.startsWith("   \xE9"));
 }
 
+TEST_F(NoticesOnTheWire, HostNameIsResolvedAndThisWorkstationStillRefused)
+{
+    QUdpSocket boucle;
+    ASSERT_TRUE(boucle.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    bis().SendDataUDPSocketWrench(1, QStringLiteral("localhost"), boucle.localPort(), QStringLiteral("non"));
+    EXPECT_EQ(traced(QStringLiteral("UDP: SocketWrenchUDP.Resolve: HostName changed to HostAddress: localhost to "
+                                    "127.0.0.1")),
+              1);
+    EXPECT_EQ(traced(QStringLiteral("SocketWrenchUDP.Write")), 0);
+    EXPECT_TRUE(recevoir(boucle, 300).isEmpty());
+}
+
 // An independent receiver, written with Python's own socket module, reads the datagram.
 TEST_F(NoticesOnTheWire, IndependentReceiverReadsTheExactBytes)
 {

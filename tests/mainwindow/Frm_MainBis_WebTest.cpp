@@ -5,6 +5,7 @@
 #include "platform/interaction/ScriptedInteraction.h"
 
 #include <QTcpServer>
+#include <QTimer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,21 @@ TEST_F(LatestVersion, ProductIdentifierIsPercentEncoded)
     verifier(s);
     EXPECT_EQ(s.ligneRequete(),
               QByteArray("GET /KWS/DROITS/radio.php?_method=getByIdLocal&IdLocal=vl%20lib%26x%3D1 HTTP/1.1"));
+}
+
+TEST_F(LatestVersion, ASecondCheckWhileOneWaitsStartsNothing)
+{
+    ServeurFactice s(reponseHttp("200 OK", fiche("2000.0101")));
+    int requetes = 0;
+    // The user asks again from the menu while the first check waits for its answer.
+    QTimer::singleShot(0, [&] {
+        ++requetes;
+        bis().Web_VerificationDerniereVersion();
+    });
+    user_.expectMsgBox(QStringLiteral("Vous êtes à jour"), vbOK);
+    verifier(s);
+    EXPECT_EQ(requetes, 1);
+    EXPECT_TRUE(user_.allAnswered());
 }
 
 TEST_F(LatestVersion, FailuresAreToldAndNoResultIsShown)
