@@ -19,6 +19,7 @@
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
+#include "mainwindow/Lib_Resize_Controles.h"
 #include "music/FrmMusCategorie.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
@@ -210,6 +211,11 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              PbTDuplicationArtiste.Image = drapeau(a, QStringLiteral("Image"), kUn);
              PbTDuplicationArtiste.BN = drapeau(a, QStringLiteral("BN"), kUn);
          }},
+        {{}, [](Frm_Main&) {
+             vl::ui::SftTabs& semaine = ControlesPages::instance().SftTabsSemaine;
+             if (semaine.TabCount() > 3)
+                 semaine.setTabToolTip(3, QStringLiteral("Active/Désactive l'optimisation des heures dans le Scheduler"));
+         }},
         {QStringLiteral("Library: Init: Fin"), [](Frm_Main&) {}},
         {{}, [](Frm_Main&) {
              if (PbBInitEnCours) {
@@ -262,6 +268,14 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              }
          }},
         {{}, [](Frm_Main& f) { f.SftTabsMain_Switched(); }},
+        {{}, [](Frm_Main&) {
+             // The song-nature sub-tab of the last run; its switch stores the value again.
+             vl::ui::SftTabs& nature = ControlesPages::instance().SftTabsMusNatureMorceau;
+             const int n = nombre(LectureIni(fichierSettings(), QStringLiteral("GrilleMorceaux"),
+                                             QStringLiteral("CurrentTab"), QStringLiteral("1")));
+             if (n >= 0 && n < nature.TabCount())
+                 nature.setCurrent(n);
+         }},
     };
     return etapes;
 }
@@ -372,6 +386,10 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              if (f.Mnu(QStringLiteral("MnuMorMasquerSonMorceau"))->Checked()) {
                  f.Mnu(QStringLiteral("MnuPointeurs"))->setVisible(false);
                  f.Mnu(QStringLiteral("MnuEcouteMain"))->setVisible(false);
+                 vl::ui::SftTabs& morceau = ControlesPages::instance().SftTabsMusMorceau;
+                 if (morceau.Current() == 0)
+                     morceau.setCurrent(1);
+                 morceau.setTabVisible(0, false);
              }
          }},
         {{}, [](Frm_Main& f) {
@@ -397,6 +415,13 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
                  total += 254;
              }
              LireExpandedMorceau(morceaux);
+         }},
+        {{}, [](Frm_Main&) {
+             vl::ui::ComboBox& fin = ControlesPages::instance().ComboTypeDeFin;
+             fin.Clear();
+             for (const char* t : {"Non définie", "Fade Out", "Annoncée", "Brutale"})
+                 fin.AddItem(QString::fromUtf8(t));
+             fin.setListIndex(0);
          }},
         {{}, [](Frm_Main& f) { f.setCaption(CaptionSansErreur()); }},
     };

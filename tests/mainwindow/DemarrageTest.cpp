@@ -2,6 +2,7 @@
 
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Public_Settings.h"
+#include "mainwindow/Lib_Resize_Controles.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 
@@ -90,6 +91,14 @@ TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
     EXPECT_TRUE(PbTDuplicationMorceau.Image && PbTDuplicationMorceau.BN && PbTDuplicationMorceau.Son);
     EXPECT_TRUE(PbTDuplicationArtiste.Image && PbTDuplicationArtiste.BN);
     EXPECT_EQ(main.WindowState(), vl::ui::vbMaximized);
+    // The sound panel's end types and the song-nature sub-tab of a first start.
+    const auto& pages = ControlesPages::instance();
+    ASSERT_EQ(pages.ComboTypeDeFin.ListCount(), 4);
+    EXPECT_EQ(pages.ComboTypeDeFin.Text(), QStringLiteral("Non définie"));
+    EXPECT_EQ(pages.ComboTypeDeFin.List(2), QStringLiteral("Annoncée"));
+    if (pages.SftTabsMusNatureMorceau.TabCount() > 1) {
+        EXPECT_EQ(pages.SftTabsMusNatureMorceau.Current(), 1);
+    }
 }
 
 TEST_F(Demarrage, TraceHoldsTheStepsFromTheSettingsWindowOnAndTheFramedDuration)
@@ -201,6 +210,8 @@ TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
     EXPECT_TRUE(main.Mnu("MnuMorMasquerSonMorceau")->Checked());
     EXPECT_FALSE(main.Mnu("MnuPointeurs")->Visible());
     EXPECT_FALSE(main.Mnu("MnuEcouteMain")->Visible());
+    EXPECT_FALSE(ControlesPages::instance().SftTabsMusMorceau.TabVisible(0));
+    EXPECT_EQ(ControlesPages::instance().SftTabsMusMorceau.Current(), 1);
     EXPECT_TRUE(main.Mnu("MnuHorSaveAllStations")->Checked());
     EXPECT_FALSE(main.Mnu("MnuMorSaveAllStations")->Checked());
     EXPECT_TRUE(main.Mnu("MnuPodLoadPicture")->Checked());
