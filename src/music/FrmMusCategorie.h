@@ -3,6 +3,7 @@
 #include "platform/spread/Spread.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
 #include "platform/ui/SftTabs.h"
 #include "platform/ui/TreeView.h"
 
@@ -90,6 +91,9 @@ public:
     GrilleSurPage& fpSpreadMusCatHorloges() { return *rotation_[3]; }
     GrilleSurPage& fpSpreadMusCatDiffusion() { return *rotation_[4]; }
     GrilleSurPage& fpSpreadMusCatRecycling() { return *rotation_[5]; }
+    // The 16 day types; the one chosen is the day type the passages pane shows.
+    vl::ui::ComboBox ComboMusCatStatsTypeJournee{onglets_, QStringLiteral("ComboMusCatStatsTypeJournee"),
+                                                 vl::ui::vbComboDropdownList};
 
 private:
     FrmMusCategorie();
@@ -115,6 +119,9 @@ public:
     GrilleSurPage& fpSpreadMusSujHistorique() { return *rotation_[2]; }
     GrilleSurPage& fpSpreadMusSujHorloges() { return *rotation_[3]; }
     GrilleSurPage& fpSpreadMusSujDiffusion() { return *rotation_[4]; }
+    // The 16 day types; the one chosen is the day type the passages pane shows.
+    vl::ui::ComboBox ComboMusSujStatsTypeJournee{onglets_, QStringLiteral("ComboMusSujStatsTypeJournee"),
+                                                 vl::ui::vbComboDropdownList};
 
 private:
     FrmMusSujet();
