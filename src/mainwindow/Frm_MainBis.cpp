@@ -9,8 +9,8 @@
 #include "sound/pointeurs/Lib_Pointeurs.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QUdpSocket>
 
 namespace vl::mainwindow {
@@ -44,7 +44,7 @@ bool arretSiQuitter(vl::ui::Timer& timer)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 Frm_MainBis& Frm_MainBis::instance()
 {
@@ -54,8 +54,7 @@ Frm_MainBis& Frm_MainBis::instance()
 }
 
 Frm_MainBis::Frm_MainBis()
-    : vl::ui::Form(QStringLiteral("Frm_MainBis")),
-      TimerMain(*this, QStringLiteral("TimerMain"), 100, true),
+    : vl::ui::Form(QStringLiteral("Frm_MainBis")), TimerMain(*this, QStringLiteral("TimerMain"), 100, true),
       TimerPtx(*this, QStringLiteral("TimerPtx"), 100, true),
       TimerConvert(*this, QStringLiteral("TimerConvert"), 500, true),
       Timer30s(*this, QStringLiteral("Timer30s"), 1000, true),
@@ -95,7 +94,7 @@ Frm_MainBis::Frm_MainBis()
     };
     TimerConvert.Tick = [this] {
         if (vl::core::PbBFrmMainCharge && !arretSiQuitter(TimerConvert))
-            TimerConvert.setEnabled(false);  // nothing to convert: wait for the next order
+            TimerConvert.setEnabled(false); // nothing to convert: wait for the next order
     };
     Timer30s.Tick = [this] { Timer30s_Timer(); };
     TimerActivite.Tick = [this] { TimerActivite_Timer(); };
@@ -108,8 +107,8 @@ Frm_MainBis::Frm_MainBis()
     positionCurseur = [] { return QCursor::pos(); };
     etatTouches = [] {
         const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
-        return static_cast<int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0)
-                                    | (m & Qt::AltModifier ? 4 : 0));
+        return static_cast<int16_t>((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+                                    (m & Qt::AltModifier ? 4 : 0));
     };
     envoiDatagramme = [this](int16_t index, const QString& adresse, int32_t port, const QString& message) {
         if (vl::core::PbLVersionWindows == 10)
@@ -149,11 +148,20 @@ template <class T> T& element(std::array<std::unique_ptr<T>, 8>& a, int index)
         vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
     return *a[static_cast<size_t>(index)];
 }
-}  // namespace
+} // namespace
 
-vl::ui::Timer& Frm_MainBis::TimerCart(int index) { return element(timerCart_, index); }
-vl::ui::Label& Frm_MainBis::LabelCartSongId(int index) { return element(labelCartSongId_, index); }
-vl::ui::Label& Frm_MainBis::LabelCartSoundFile(int index) { return element(labelCartSoundFile_, index); }
+vl::ui::Timer& Frm_MainBis::TimerCart(int index)
+{
+    return element(timerCart_, index);
+}
+vl::ui::Label& Frm_MainBis::LabelCartSongId(int index)
+{
+    return element(labelCartSongId_, index);
+}
+vl::ui::Label& Frm_MainBis::LabelCartSoundFile(int index)
+{
+    return element(labelCartSoundFile_, index);
+}
 vl::ui::Label& Frm_MainBis::LabelCartSoundDuration(int index)
 {
     return element(labelCartSoundDuration_, index);
@@ -213,9 +221,9 @@ void Frm_MainBis::Form_Unload(bool& Cancel)
                     vl::core::TraceLog(-1, -1, -1, QStringLiteral("UDP: SocketWrenchUDP.Disconnect: True"));
                 else
                     vl::core::TraceLog(-1, -1, -1,
-                                       QStringLiteral("Err: UDP: SocketWrenchUDP.Disconnect: ")
-                                           + QString::number(static_cast<int>(s->error())) + QStringLiteral(": ")
-                                           + s->errorString());
+                                       QStringLiteral("Err: UDP: SocketWrenchUDP.Disconnect: ") +
+                                           QString::number(static_cast<int>(s->error())) +
+                                           QStringLiteral(": ") + s->errorString());
             } catch (const std::exception& e) {
                 vl::core::trapError(e, identite("Form_Unload"));
             }
@@ -364,4 +372,4 @@ void Frm_MainBis::TaskDialog_RadioButtonClicked(int32_t Id)
     PbLTaskDialogRadio = Id;
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

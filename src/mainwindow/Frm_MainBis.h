@@ -203,9 +203,9 @@ extern QString PbSCategoriesTimingVersion;
 // A fill of the music browser's detail pane, posted to be done on the next tick.
 struct StructureDemandeDetail {
     bool AFaire = false;
-    uint64_t Expiration = 0;  // tick time after which the request is no longer served
+    uint64_t Expiration = 0; // tick time after which the request is no longer served
     int16_t Onglet = 0;
-    QString Nature;  // "ARTIS", "CATEG", "GROUP"...
+    QString Nature; // "ARTIS", "CATEG", "GROUP"...
     QString Code;
 };
 extern StructureDemandeDetail DemandeDetailDifferee;
@@ -237,4 +237,4 @@ ReponseDerniereVersion LectureReponseDerniereVersion(const QByteArray& Reponse, 
 // record's "YYYYMMDD" and "hhmmss" fields with the calendar's normalisation.
 QString TimbreVersion(const QString& DateModifSon, const QString& HeureModifSon);
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

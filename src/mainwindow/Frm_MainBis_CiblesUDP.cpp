@@ -31,7 +31,7 @@ QString source(int32_t ligne)
     return QStringLiteral("FrmSetup:SendMessageUDP:") + QString::number(ligne);
 }
 
-}  // namespace
+} // namespace
 
 std::array<CibleUDP, kNbCiblesUDP>& CiblesUDP()
 {
@@ -74,8 +74,8 @@ void SendMessageUDP(int16_t NoAdresse, const QString& Chaine, const QString& Sub
             for (;;) {
                 try {
                     Frm_MainBis::instance().envoiDatagramme(0, adresse, port, Chaine);
-                    QString ligne = QStringLiteral("UDP: Send: ") + Chaine + QStringLiteral(" |Address:") + adresse
-                                    + QLatin1Char(':') + QString::number(port);
+                    QString ligne = QStringLiteral("UDP: Send: ") + Chaine + QStringLiteral(" |Address:") +
+                                    adresse + QLatin1Char(':') + QString::number(port);
                     if (premier)
                         ligne += QStringLiteral(" |Sub: ") + SubAppelant;
                     premier = false;
@@ -85,23 +85,24 @@ void SendMessageUDP(int16_t NoAdresse, const QString& Chaine, const QString& Sub
                     if (e.number() == 126) {
                         if (++essais <= 3) {
                             TraceLog(-1, -1, -1,
-                                     QStringLiteral("Err: 126: Try # ") + QString::number(essais)
-                                         + QStringLiteral("/3 |Waiting... |Source: ") + source(e.line()));
+                                     QStringLiteral("Err: 126: Try # ") + QString::number(essais) +
+                                         QStringLiteral("/3 |Waiting... |Source: ") + source(e.line()));
                             vl::core::WaitOnDuration(1000);
                             continue;
                         }
                         TraceLog(-1, -1, -1,
-                                 QStringLiteral("Err: 126: Too many tries: Send data canceled |Source: ")
-                                     + source(e.line()));
+                                 QStringLiteral("Err: 126: Too many tries: Send data canceled |Source: ") +
+                                     source(e.line()));
                     } else if (e.number() == 183) {
                         TraceLog(-1, -1, -1, QStringLiteral("Err: 183 |Source: ") + source(e.line()));
                     } else if (e.number() == 10014) {
                         TraceLog(-1, -1, -1,
-                                 QStringLiteral("Err: 10014: Invalid argument/Bad address |Source:")
-                                     + source(e.line()));
+                                 QStringLiteral("Err: 10014: Invalid argument/Bad address |Source:") +
+                                     source(e.line()));
                     } else if (e.number() == 10065) {
                         TraceLog(-1, -1, -1,
-                                 QStringLiteral("Err: 10065: The server is unreachable |Source:") + source(e.line()));
+                                 QStringLiteral("Err: 10065: The server is unreachable |Source:") +
+                                     source(e.line()));
                     } else {
                         vl::core::trapError(e, identite);
                     }
@@ -122,4 +123,4 @@ void resetCiblesUDP()
     PbBCibleUDP = false;
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

@@ -9,8 +9,8 @@
 namespace vl::mainwindow {
 
 struct CibleUDP {
-    QString Adresse;  // "IP ou nom du poste cible"
-    QString Port;     // first port; 0 or blank leaves the whole target out of the notices
+    QString Adresse; // "IP ou nom du poste cible"
+    QString Port;    // first port; 0 or blank leaves the whole target out of the notices
     QString PortB;
     QString PortC;
     QString PortD;
@@ -36,4 +36,4 @@ void SendMessageUDP(int16_t NoAdresse, const QString& Chaine, const QString& Sub
 // Targets and flag back to their state at start-up.
 void resetCiblesUDP();
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

@@ -50,10 +50,10 @@ void Frm_MainBis::TimerMain_Timer()
         auto suivre = [&](vl::ui::Form& fenetre, vl::ui::Control& grille) {
             if (!fenetre.Visible())
                 return;
-            fenetre.setTop(main.Top() + main.SftTabsMain.Top() + main.SftTabsMusique.Top()
-                           + pages.SftTabsMusCatSuj.Top() + grille.Top() + grille.Height() + 700);
-            fenetre.setLeft(main.Left() + main.SftTabsMain.Left() + main.SftTabsMusique.Left()
-                            + pages.SftTabsMusCatSuj.Left() + grille.Left() + 30);
+            fenetre.setTop(main.Top() + main.SftTabsMain.Top() + main.SftTabsMusique.Top() +
+                           pages.SftTabsMusCatSuj.Top() + grille.Top() + grille.Height() + 700);
+            fenetre.setLeft(main.Left() + main.SftTabsMain.Left() + main.SftTabsMusique.Left() +
+                            pages.SftTabsMusCatSuj.Left() + grille.Left() + 30);
         };
         etape([&] { suivre(vl::music::FrmMusCategorie::instance(), pages.fpSpreadMusique(2)); });
         etape([&] { suivre(vl::music::FrmMusSujet::instance(), pages.fpSpreadMusique(29)); });
@@ -72,8 +72,8 @@ void Frm_MainBis::TimerMain_Timer()
             const int16_t station =
                 static_cast<int16_t>(Frm_Main::instance().ComboRecherche(2).ListIndex() + 1);
             if (SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD)
-                SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD(vl::core::PbINoBase, station, d.Onglet, d.Nature,
-                                                                 d.Code);
+                SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD(vl::core::PbINoBase, station, d.Onglet,
+                                                                d.Nature, d.Code);
         }
     });
 
@@ -97,4 +97,4 @@ void Frm_MainBis::TimerMain_Timer()
     });
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

@@ -33,10 +33,11 @@ bool commenceParUneDate(const QString& nom)
 {
     static const QRegularExpression forme(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})"));
     const QRegularExpressionMatch m = forme.match(nom);
-    return m.hasMatch() && QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid();
+    return m.hasMatch() &&
+           QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid();
 }
 
-}  // namespace
+} // namespace
 
 void Frm_MainBis::Timer30s_Timer()
 {
@@ -57,8 +58,8 @@ void Frm_MainBis::Timer30s_Timer()
     }
 
     try {
-        if (PbBPosteVPN && (!PbDDernierAppelBase.isValid()
-                            || std::llabs(PbDDernierAppelBase.secsTo(vl::clock::Now())) > 900)) {
+        if (PbBPosteVPN && (!PbDDernierAppelBase.isValid() ||
+                            std::llabs(PbDDernierAppelBase.secsTo(vl::clock::Now())) > 900)) {
             TraceLog(-1, -1, -1, QStringLiteral("VPN: Pervasive: Check Database Connexion"));
             QString cle = QStringLiteral("00000000");
             BTRieve(base, 5, cle, 0, 1, station, id);
@@ -180,8 +181,8 @@ void Frm_MainBis::TimerFormat_Timer()
             }
             succes = PbBFormatsEntreeOK;
             TraceLog(-1, -1, -1,
-                     QStringLiteral("----- Library: Available input formats: ")
-                         + (succes ? QStringLiteral("True") : QStringLiteral("False")));
+                     QStringLiteral("----- Library: Available input formats: ") +
+                         (succes ? QStringLiteral("True") : QStringLiteral("False")));
             ++PbINbEssaisFormatsEntree;
         }
         TimerFormat.setEnabled(!succes);
@@ -192,12 +193,12 @@ void Frm_MainBis::TimerFormat_Timer()
         if (PbINbEssaisFormatsEntree <= 5 || PbBFormatsEntreeOK)
             return;
         TraceLog(-1, -1, -1,
-                 QStringLiteral("Err: Unable to init inputs formats after more than ") + QStringLiteral("5")
-                     + QStringLiteral(" tries"));
+                 QStringLiteral("Err: Unable to init inputs formats after more than ") + QStringLiteral("5") +
+                     QStringLiteral(" tries"));
         TimerFormat.setEnabled(false);
     } catch (const std::exception& e) {
         trapError(e, id);
     }
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

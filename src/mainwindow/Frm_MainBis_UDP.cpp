@@ -69,7 +69,7 @@ QString resoudre(const QString& nom, QHostInfo& info)
     return autre;
 }
 
-}  // namespace
+} // namespace
 
 QString TimbreVersion(const QString& DateModifSon, const QString& HeureModifSon)
 {
@@ -79,11 +79,10 @@ QString TimbreVersion(const QString& DateModifSon, const QString& HeureModifSon)
         annee += 2000;
     else if (annee >= 30 && annee < 100)
         annee += 1900;
-    const QDate date = QDate(annee, 1, 1)
-                           .addMonths(partie(DateModifSon, 4, 2) - 1)
-                           .addDays(partie(DateModifSon, 6, 2) - 1);
-    const qint64 secondes = qint64(partie(HeureModifSon, 0, 2)) * 3600 + qint64(partie(HeureModifSon, 2, 2)) * 60
-                            + partie(HeureModifSon, 4, 2);
+    const QDate date =
+        QDate(annee, 1, 1).addMonths(partie(DateModifSon, 4, 2) - 1).addDays(partie(DateModifSon, 6, 2) - 1);
+    const qint64 secondes = qint64(partie(HeureModifSon, 0, 2)) * 3600 +
+                            qint64(partie(HeureModifSon, 2, 2)) * 60 + partie(HeureModifSon, 4, 2);
     const QDateTime moment = QDateTime(date, QTime(0, 0)).addSecs(secondes);
     return moment.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
@@ -109,7 +108,8 @@ void Frm_MainBis::UDPAddSonEtMAJTimingSurVersion(QString SongId, QString Categor
                     if (PbIStatus != 0)
                         continue;
                     RecordMorceau& morceau = Current<22>();
-                    morceau.versionLabel() = TimbreVersion(morceau.soundChangeDate(), morceau.soundChangeTime());
+                    morceau.versionLabel() =
+                        TimbreVersion(morceau.soundChangeDate(), morceau.soundChangeTime());
                     const QString version = morceau.versionLabel();
                     cle = SongId;
                     BTRieve(base, 3, cle, 0, 22, n, id);
@@ -138,8 +138,8 @@ void Frm_MainBis::UDPAddSonEtMAJTimingSurVersion(QString SongId, QString Categor
                 ListeUDP.RemoveItem(i);
         const QDateTime du = vl::clock::Now().addSecs(20);
         TraceLog(-1, -1, -1,
-                 SongId + QStringLiteral(": Send UDP TO do after: ") + du.toString(QStringLiteral("HH:mm:ss"))
-                     + QStringLiteral(" |Sub: ") + SubAppelant);
+                 SongId + QStringLiteral(": Send UDP TO do after: ") +
+                     du.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" |Sub: ") + SubAppelant);
         ListeUDP.AddItem(Date2StringEx(du, QStringLiteral("YYYYMMDDhhmmss")) + SongId);
         PbBEnvoiUDPImmediat = false;
     } catch (const std::exception& e) {
@@ -186,9 +186,10 @@ void Frm_MainBis::TimerUDP_Timer()
         for (int i = 0; i < ListeUDP.ListCount(); ++i) {
             const QString l = ListeUDP.List(i);
             if (!(maintenant >= l.left(14) || immediat))
-                break;  // sorted by due time: nothing further is due either
+                break; // sorted by due time: nothing further is due either
             const QString code = l.mid(14, 8);
-            if (!quitEnAttente && !vl::sound::SonEnEdition.Code.isEmpty() && code == vl::sound::SonEnEdition.Code) {
+            if (!quitEnAttente && !vl::sound::SonEnEdition.Code.isEmpty() &&
+                code == vl::sound::SonEnEdition.Code) {
                 trace(QStringLiteral("Already selected: ") + code + QStringLiteral(": No Send UDP Data:B"));
                 continue;
             }
@@ -202,9 +203,9 @@ void Frm_MainBis::TimerUDP_Timer()
         trace(code + QStringLiteral(": Update Before Send UDP"));
         const double r = std::rand() / (static_cast<double>(RAND_MAX) + 1.0);
         const int n = static_cast<int>(std::nearbyint(static_cast<float>(r) * 10000.0f + 1.0f));
-        const QString texte = QStringLiteral("<Info:Changed><Song:") + code + QStringLiteral("><Rnd:")
-                              + QString::number(n) + QStringLiteral("><Computer:") + ComputerName()
-                              + QStringLiteral(">");
+        const QString texte = QStringLiteral("<Info:Changed><Song:") + code + QStringLiteral("><Rnd:") +
+                              QString::number(n) + QStringLiteral("><Computer:") + ComputerName() +
+                              QStringLiteral(">");
         trace(QStringLiteral("UDP: ") + texte);
 
         envoiEnCours_ = true;
@@ -255,14 +256,14 @@ void Frm_MainBis::SendDataUDPSocketWrench(int16_t Index, QString AdresseIP, int3
             const QString adresse = resoudre(AdresseIP.trimmed(), info);
             if (!adresse.isEmpty()) {
                 r = 0;
-                tracer(QStringLiteral("UDP: SocketWrenchUDP.Resolve: HostName changed to HostAddress: ") + AdresseIP
-                       + QStringLiteral(" to ") + adresse);
+                tracer(QStringLiteral("UDP: SocketWrenchUDP.Resolve: HostName changed to HostAddress: ") +
+                       AdresseIP + QStringLiteral(" to ") + adresse);
                 AdresseIP = adresse;
             } else {
                 // The resolver's own number for a name it does not know.
                 r = 11001;
-                tracer(QStringLiteral("Warning: UDP: SocketWrenchUDP.Resolve: ") + QString::number(r)
-                       + QStringLiteral(": ") + info.errorString() + QStringLiteral(" |Sub: ") + id);
+                tracer(QStringLiteral("Warning: UDP: SocketWrenchUDP.Resolve: ") + QString::number(r) +
+                       QStringLiteral(": ") + info.errorString() + QStringLiteral(" |Sub: ") + id);
             }
         }
         // Never to this workstation itself: the on-air programs listen elsewhere.
@@ -270,8 +271,8 @@ void Frm_MainBis::SendDataUDPSocketWrench(int16_t Index, QString AdresseIP, int3
             return;
 
         const size_t k = static_cast<size_t>(Index);
-        if (socket->state() == QAbstractSocket::ConnectedState
-            && (AdresseIP != SocketWrenchAdresse[k] || NoPort != SocketWrenchPort[k])) {
+        if (socket->state() == QAbstractSocket::ConnectedState &&
+            (AdresseIP != SocketWrenchAdresse[k] || NoPort != SocketWrenchPort[k])) {
             socket->disconnectFromHost();
             if (socket->state() != QAbstractSocket::UnconnectedState)
                 socket->waitForDisconnected(1000);
@@ -279,22 +280,23 @@ void Frm_MainBis::SendDataUDPSocketWrench(int16_t Index, QString AdresseIP, int3
             if (r == 0)
                 tracer(QStringLiteral("UDP: SocketWrenchUDP.Disconnected"));
             else
-                tracer(QStringLiteral("Err: UDP: SocketWrenchUDP.Disconnect: ")
-                       + QString::number(static_cast<int>(socket->error())) + QStringLiteral(": ")
-                       + socket->errorString() + QStringLiteral(" |Sub") + id);
+                tracer(QStringLiteral("Err: UDP: SocketWrenchUDP.Disconnect: ") +
+                       QString::number(static_cast<int>(socket->error())) + QStringLiteral(": ") +
+                       socket->errorString() + QStringLiteral(" |Sub") + id);
             vl::clock::doEvents();
         }
         if (socket->state() != QAbstractSocket::ConnectedState) {
             socket->connectToHost(AdresseIP, static_cast<quint16>(NoPort));
-            const bool ok = socket->state() == QAbstractSocket::ConnectedState || socket->waitForConnected(3000);
+            const bool ok =
+                socket->state() == QAbstractSocket::ConnectedState || socket->waitForConnected(3000);
             r = ok ? 0 : -1;
             if (ok)
-                tracer(QStringLiteral("UDP: SocketWrenchUDP.Connected to: ") + AdresseIP + QLatin1Char(':')
-                       + QString::number(NoPort));
+                tracer(QStringLiteral("UDP: SocketWrenchUDP.Connected to: ") + AdresseIP + QLatin1Char(':') +
+                       QString::number(NoPort));
             else
-                tracer(QStringLiteral("Err: UDP: SocketWrenchUDP.Connect: ")
-                       + QString::number(static_cast<int>(socket->error())) + QStringLiteral(": ")
-                       + socket->errorString() + QStringLiteral(" |Sub") + id);
+                tracer(QStringLiteral("Err: UDP: SocketWrenchUDP.Connect: ") +
+                       QString::number(static_cast<int>(socket->error())) + QStringLiteral(": ") +
+                       socket->errorString() + QStringLiteral(" |Sub") + id);
             vl::clock::doEvents();
         }
         if (r != 0)
@@ -302,14 +304,15 @@ void Frm_MainBis::SendDataUDPSocketWrench(int16_t Index, QString AdresseIP, int3
 
         const QByteArray data = vl::text::toCp1252(Message.trimmed().left(1024));
         if (socket->write(data) == -1) {
-            tracer(QStringLiteral("Err: UDP: SocketWrenchUDP.Write: ") + QString::number(static_cast<int>(socket->error()))
-                       + QStringLiteral(": ") + socket->errorString(),
+            tracer(QStringLiteral("Err: UDP: SocketWrenchUDP.Write: ") +
+                       QString::number(static_cast<int>(socket->error())) + QStringLiteral(": ") +
+                       socket->errorString(),
                    true);
             vl::clock::doEvents();
             return;
         }
-        tracer(QStringLiteral("UDP: SocketWrenchUDP.Write: Data Sent to: ") + AdresseIP + QLatin1Char(':')
-               + QString::number(NoPort) + QStringLiteral(" |Data: ") + Message);
+        tracer(QStringLiteral("UDP: SocketWrenchUDP.Write: Data Sent to: ") + AdresseIP + QLatin1Char(':') +
+               QString::number(NoPort) + QStringLiteral(" |Data: ") + Message);
         SocketWrenchAdresse[k] = AdresseIP;
         SocketWrenchPort[k] = NoPort;
         vl::clock::waitYielding(200);
@@ -323,8 +326,8 @@ void Frm_MainBis::SendDataUDPSocket(int16_t Index, QString AdresseIP, int32_t No
 {
     const QString id = identite("SendDataUDPSocket");
     try {
-        trace(QStringLiteral("UDP: SendTo: ") + AdresseIP + QLatin1Char(':') + QString::number(NoPort)
-              + QStringLiteral(" |Data: ") + Message);
+        trace(QStringLiteral("UDP: SendTo: ") + AdresseIP + QLatin1Char(':') + QString::number(NoPort) +
+              QStringLiteral(" |Data: ") + Message);
         if (Index < 0 || static_cast<size_t>(Index) >= socketUDP_.size())
             vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
         QUdpSocket*& socket = socketUDP_[static_cast<size_t>(Index)];
@@ -340,7 +343,8 @@ void Frm_MainBis::SendDataUDPSocket(int16_t Index, QString AdresseIP, int32_t No
         int32_t erreur = 0;
         if (cible.isNull())
             erreur = 11001;
-        else if (socket->writeDatagram(vl::text::toCp1252(Message), cible, static_cast<quint16>(NoPort)) == -1)
+        else if (socket->writeDatagram(vl::text::toCp1252(Message), cible, static_cast<quint16>(NoPort)) ==
+                 -1)
             erreur = socket->error() == QAbstractSocket::NetworkError ? 10065 : 10049;
         if (erreur == 10065)
             trace(QStringLiteral("Err: 10065 (Aucun accès vers le système hôte) |Sub: ") + id);
@@ -352,4 +356,4 @@ void Frm_MainBis::SendDataUDPSocket(int16_t Index, QString AdresseIP, int32_t No
     }
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

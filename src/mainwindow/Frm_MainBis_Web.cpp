@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kAuPremierPlan = 65536;
 
-}  // namespace
+} // namespace
 
 ReponseDerniereVersion LectureReponseDerniereVersion(const QByteArray& Reponse, const QString& IdProduit)
 {
@@ -85,8 +85,8 @@ void Frm_MainBis::Web_VerificationDerniereVersion()
     QByteArray corps;
     try {
         QUrl adresse(AdresseServiceWeb);
-        adresse.setQuery(QStringLiteral("_method=getByIdLocal&IdLocal=")
-                             + QString::fromLatin1(QUrl::toPercentEncoding(IdentifiantProduit)),
+        adresse.setQuery(QStringLiteral("_method=getByIdLocal&IdLocal=") +
+                             QString::fromLatin1(QUrl::toPercentEncoding(IdentifiantProduit)),
                          QUrl::StrictMode);
         RequeteWebLancee = true;
         ReponseWebRecue = false;
@@ -96,7 +96,8 @@ void Frm_MainBis::Web_VerificationDerniereVersion()
         const uint64_t t0 = vl::clock::GetTickCount64();
 
         QNetworkRequest requete(adresse);
-        requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::NoLessSafeRedirectPolicy);
         reponse = reseau.get(requete);
         QObject::connect(reponse.data(), &QNetworkReply::finished, [&, r = reponse.data()] {
             if (!RequeteWebLancee)
@@ -106,9 +107,9 @@ void Frm_MainBis::Web_VerificationDerniereVersion()
                 // No answer from a server: refused, lost, or the secure channel failed.
                 connexionPerdue = true;
             } else {
-                const QString ligne = QStringLiteral("HTTP/1.1 ") + QString::number(statut.toInt())
-                                      + QLatin1Char(' ')
-                                      + r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+                const QString ligne = QStringLiteral("HTTP/1.1 ") + QString::number(statut.toInt()) +
+                                      QLatin1Char(' ') +
+                                      r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
                 ReponseWebOK = statut.toInt() == 200;
                 if (!ReponseWebOK)
                     ErreurWeb = ligne.trimmed();
@@ -119,7 +120,8 @@ void Frm_MainBis::Web_VerificationDerniereVersion()
 
         for (;;) {
             if (vl::clock::GetTickCount64() - t0 > DelaiServiceWeb) {
-                message(QStringLiteral("Délai d'attente trop long. Veuillez vérifier votre connexion Internet."));
+                message(
+                    QStringLiteral("Délai d'attente trop long. Veuillez vérifier votre connexion Internet."));
                 break;
             }
             if (ReponseWebRecue)
@@ -145,11 +147,11 @@ void Frm_MainBis::Web_VerificationDerniereVersion()
             } else {
                 const QString propre = vl::core::VersionApplication().left(9);
                 const bool aJour = !(lu.version > propre);
-                current().msgBox(QStringLiteral("Dernière version disponible: ") + lu.version
-                                     + QStringLiteral("\r\n\r\n") + QStringLiteral("Votre version: ") + propre
-                                     + QStringLiteral("\r\n\r\n")
-                                     + (aJour ? QStringLiteral("Vous êtes à jour")
-                                              : QStringLiteral("Vous n'êtes pas à jour")),
+                current().msgBox(QStringLiteral("Dernière version disponible: ") + lu.version +
+                                     QStringLiteral("\r\n\r\n") + QStringLiteral("Votre version: ") + propre +
+                                     QStringLiteral("\r\n\r\n") +
+                                     (aJour ? QStringLiteral("Vous êtes à jour")
+                                            : QStringLiteral("Vous n'êtes pas à jour")),
                                  (aJour ? vbInformation : vbExclamation) | vbOKOnly, titre);
             }
         }
@@ -161,4 +163,4 @@ void Frm_MainBis::Web_VerificationDerniereVersion()
     verificationEnCours_ = false;
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

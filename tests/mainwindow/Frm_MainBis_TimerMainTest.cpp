@@ -54,7 +54,8 @@ protected:
     }
     void poserDetail(uint64_t delai)
     {
-        DemandeDetailDifferee = {true, clock_.tickMs() + delai, 2, QStringLiteral("CATEG"), QStringLiteral("C0001")};
+        DemandeDetailDifferee = {true, clock_.tickMs() + delai, 2, QStringLiteral("CATEG"),
+                                 QStringLiteral("C0001")};
     }
     void changerPassage(int message, int station)
     {
@@ -104,7 +105,8 @@ TEST_F(MainTick, DetailRequestIsServedOnceOnTheNextTickUnlessABatchOutlastsIt)
     PbBCheckArtistesEnCours = false;
     tick(2);
     EXPECT_EQ(details.size(), 1);
-    EXPECT_TRUE(DemandeDetailDifferee.AFaire) << "an expired request stays posted until a new one replaces it";
+    EXPECT_TRUE(DemandeDetailDifferee.AFaire)
+        << "an expired request stays posted until a new one replaces it";
 }
 
 TEST_F(MainTick, BurstOfRunningOrderChangesIsRefreshedOnce500MsAfterTheLast)
@@ -112,7 +114,7 @@ TEST_F(MainTick, BurstOfRunningOrderChangesIsRefreshedOnce500MsAfterTheLast)
     changerPassage(1, 3);
     tick(3);
     changerPassage(2, 10);
-    changerPassage(4, 1);  // beyond the three message grids: never refreshed
+    changerPassage(4, 1); // beyond the three message grids: never refreshed
     tick(10);
     EXPECT_EQ(totaux, QStringList({QStringLiteral("1/3 at 800"), QStringLiteral("2/10 at 800")}));
     EXPECT_FALSE(DemandeTotauxSpot.AFaire);
@@ -135,9 +137,9 @@ TEST_F(MainTick, CategoryWindowFollowsTheMainWindowOnlyAfterAMove)
 
     main.setTop(3000);
     tick();
-    const double attenduTop = 3000 + main.SftTabsMain.Top() + main.SftTabsMusique.Top()
-                              + ControlesPages::instance().SftTabsMusCatSuj.Top() + grille.Top() + grille.Height()
-                              + 700;
+    const double attenduTop = 3000 + main.SftTabsMain.Top() + main.SftTabsMusique.Top() +
+                              ControlesPages::instance().SftTabsMusCatSuj.Top() + grille.Top() +
+                              grille.Height() + 700;
     EXPECT_EQ(categorie.Top(), attenduTop);
     categorie.setTop(0);
     tick();
@@ -154,4 +156,4 @@ TEST_F(MainTick, QuitStopsTheTimer)
     EXPECT_TRUE(details.isEmpty());
 }
 
-}  // namespace
+} // namespace

@@ -97,12 +97,12 @@ TEST_F(BackgroundTimers, DailyPurgeDeletesOnlyRecordingsNamedAfterADateOlderThan
         bool reste;
     };
     const std::vector<Cas> cas = {
-        {local + QStringLiteral("2019-05-01-10-00-00.wav"), true},   // 45 days old
-        {local + QStringLiteral("2019-04-30-23-59-59.wav"), false},  // 46 days old
+        {local + QStringLiteral("2019-05-01-10-00-00.wav"), true},  // 45 days old
+        {local + QStringLiteral("2019-04-30-23-59-59.wav"), false}, // 46 days old
         {local + QStringLiteral("Jingle.wav"), true},
-        {local + QStringLiteral("1.wav"), true},                     // no date: the user's file
-        {local + QStringLiteral("2019-02-31-00-00-00.wav"), true},   // no such day
-        {local + QStringLiteral("2019-01-01-00-00-00.mp3"), true},   // not a recording
+        {local + QStringLiteral("1.wav"), true},                   // no date: the user's file
+        {local + QStringLiteral("2019-02-31-00-00-00.wav"), true}, // no such day
+        {local + QStringLiteral("2019-01-01-00-00-00.mp3"), true}, // not a recording
         {local + QStringLiteral("Autre/2019-01-01-00-00-00.wav"), true},
         {local + QStringLiteral("Library/Sons/2018-12-24-08-00-00.wav"), false},
         {local + QStringLiteral("Library/Sons/2019-06-14-08-00-00.wav"), true},
@@ -148,7 +148,7 @@ TEST_F(BackgroundTimers, KeepAliveAndPurgeWaitForTheEndOfStartUp)
 
 TEST_F(BackgroundTimers, AwayUserGetsTheTwoDailyJobsOnTwoSuccessiveTicks)
 {
-    bis().TimerActivite_Timer();  // the cursor is seen where it is
+    bis().TimerActivite_Timer(); // the cursor is seen where it is
     const int64_t vu = vl::core::PbCDerniereActivite;
     EXPECT_EQ(vu, static_cast<int64_t>(clock_.tickMs()));
 
@@ -185,7 +185,7 @@ TEST_F(BackgroundTimers, RecordingFormatsAreTriedSixTimesAtMost)
     struct Cas {
         const char* nom;
         bool dejaOk;
-        int reussiAu;  // try that finds a device, 0 never
+        int reussiAu; // try that finds a device, 0 never
         int essais;
         int faux;
         bool erreur;
@@ -207,7 +207,8 @@ TEST_F(BackgroundTimers, RecordingFormatsAreTriedSixTimesAtMost)
             clock_.advance(4000);
         }
         EXPECT_FALSE(bis().TimerFormat.Enabled()) << c.nom;
-        EXPECT_EQ(traced(QStringLiteral("----- Library: Trying to init available input formats")), c.essais) << c.nom;
+        EXPECT_EQ(traced(QStringLiteral("----- Library: Trying to init available input formats")), c.essais)
+            << c.nom;
         EXPECT_EQ(traced(QStringLiteral("----- Library: Available input formats: False")), c.faux) << c.nom;
         EXPECT_EQ(traced(QStringLiteral("Err: Unable to init inputs formats after more than 5 tries")),
                   c.erreur ? 1 : 0)
@@ -287,8 +288,9 @@ TEST_F(BackgroundTimers, LeavingAnEditedSongWritesItsLogAndQueuesItsNotice)
 
     // The log file is Windows-1252 with CRLF, as iconv reads it back.
     QProcess iconv;
-    iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
-                                          QStringLiteral("UTF-8"), hote(QStringLiteral("Logs/JIN00002.log"))});
+    iconv.start(QStringLiteral("iconv"),
+                {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
+                 QStringLiteral("UTF-8"), hote(QStringLiteral("Logs/JIN00002.log"))});
     ASSERT_TRUE(iconv.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(iconv.readAllStandardOutput()), QStringLiteral("Cut: 1000 - 2000 ms: é\r\n"));
 }
@@ -304,7 +306,7 @@ TEST_F(BackgroundTimers, SharedQuestionDialogAnswers)
     EXPECT_EQ(vl::mainwindow::PbLTaskDialogRadioExport, 7);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -332,4 +334,4 @@ TEST_F(BackgroundTimers, UnloadSwitchesEveryTimerOffAndLoadStartsThemAsDesigned)
     EXPECT_FALSE(f.ListeSteps(2).Sorted());
 }
 
-}  // namespace
+} // namespace

@@ -128,8 +128,8 @@ TEST_F(ChangeNotices, QueueKeepsOneLinePerSongDueTwentySecondsLaterInDueOrder)
     // Queued again before its notice left: the notice is postponed, never doubled.
     bis().UDPAddSonEtMAJTimingSurVersion(QStringLiteral("00100042"), QString(), QStringLiteral("Caller:C"));
 
-    EXPECT_EQ(queue(), QStringList({QStringLiteral("20260105100021JIN00017"),
-                                    QStringLiteral("20260105100035" "00100042")}));
+    EXPECT_EQ(queue(), QStringList({QStringLiteral("20260105100021JIN00017"), QStringLiteral("20260105100035"
+                                                                                             "00100042")}));
     EXPECT_EQ(traced(QStringLiteral("JIN00017: Send UDP TO do after: 10:00:21 |Sub: Caller:B")), 1);
     EXPECT_EQ(traced(QStringLiteral("00100042: Send UDP TO do after: 10:00:35 |Sub: Caller:C")), 1);
 }
@@ -142,11 +142,11 @@ TEST_F(ChangeNotices, VersionStampNormalisesTheCalendar)
         const char* timbre;
     };
     const Cas cas[] = {
-        {"        ", "      ", "30/11/1999 00:00:00"},  // every part 0
+        {"        ", "      ", "30/11/1999 00:00:00"}, // every part 0
         {"20240315", "143005", "15/03/2024 14:30:05"},
-        {"20240300", "000000", "29/02/2024 00:00:00"},  // day 0: last day of the month before
-        {"20241301", "250000", "02/01/2025 01:00:00"},  // month 13 and hour 25 roll over
-        {"00190704", "080000", "04/07/2019 08:00:00"},  // two-digit year below 30: 20xx
+        {"20240300", "000000", "29/02/2024 00:00:00"}, // day 0: last day of the month before
+        {"20241301", "250000", "02/01/2025 01:00:00"}, // month 13 and hour 25 roll over
+        {"00190704", "080000", "04/07/2019 08:00:00"}, // two-digit year below 30: 20xx
     };
     for (const Cas& c : cas)
         EXPECT_EQ(vl::mainwindow::TimbreVersion(QString::fromLatin1(c.date), QString::fromLatin1(c.heure)),
@@ -158,8 +158,8 @@ TEST_F(ChangeNotices, DueLineGoesToEveryUsablePortOfEveryTargetWithOneNumber)
 {
     cible(0, QStringLiteral("10.0.0.5"), QStringLiteral("96"), QStringLiteral("100"), QStringLiteral("0"),
           QStringLiteral("100"));
-    cible(1, QStringLiteral("10.0.0.6"), QStringLiteral(""), QStringLiteral("101"));  // first port blank
-    cible(2, QStringLiteral("   "), QStringLiteral("97"));                          // no address
+    cible(1, QStringLiteral("10.0.0.6"), QStringLiteral(""), QStringLiteral("101")); // first port blank
+    cible(2, QStringLiteral("   "), QStringLiteral("97"));                           // no address
     cible(3, QStringLiteral("studio-b"), QStringLiteral("98"), QStringLiteral("-4"));
     bis().UDPAddSonEtMAJTimingSurVersion(QStringLiteral("JIN00017"), QString(), QStringLiteral("T:T"));
 
@@ -174,8 +174,9 @@ TEST_F(ChangeNotices, DueLineGoesToEveryUsablePortOfEveryTargetWithOneNumber)
                                                           {QStringLiteral("10.0.0.5"), 100},
                                                           {QStringLiteral("10.0.0.5"), 100},
                                                           {QStringLiteral("studio-b"), 98}};
-    const QRegularExpression forme(QStringLiteral("^<Info:Changed><Song:JIN00017><Rnd:([1-9][0-9]{0,4})><Computer:")
-                                   + QRegularExpression::escape(vl::core::ComputerName()) + QStringLiteral(">$"));
+    const QRegularExpression forme(
+        QStringLiteral("^<Info:Changed><Song:JIN00017><Rnd:([1-9][0-9]{0,4})><Computer:") +
+        QRegularExpression::escape(vl::core::ComputerName()) + QStringLiteral(">$"));
     const QRegularExpressionMatch m = forme.match(envois[0].message);
     ASSERT_TRUE(m.hasMatch()) << envois[0].message.toStdString();
     EXPECT_LE(m.captured(1).toInt(), 10001);
@@ -200,12 +201,13 @@ TEST_F(ChangeNotices, OneNoticePerTickAndTheSentLineIsTheOneRemoved)
     pendantEnvoi = [this] {
         pendantEnvoi = nullptr;
         bis().ListeUDP.AddItem(QStringLiteral("20260105095000JIN00003"));
-        bis().TimerUDP_Timer();  // a tick that arrives in the middle of the send
+        bis().TimerUDP_Timer(); // a tick that arrives in the middle of the send
     };
     bis().TimerUDP_Timer();
     ASSERT_EQ(envois.size(), 1u);
     EXPECT_TRUE(envois[0].message.contains(QStringLiteral("<Song:SPE00001>")));
-    EXPECT_EQ(queue(), QStringList({QStringLiteral("20260105095000JIN00003"), QStringLiteral("20260105095959SPE00002")}));
+    EXPECT_EQ(queue(), QStringList({QStringLiteral("20260105095000JIN00003"),
+                                    QStringLiteral("20260105095959SPE00002")}));
 
     bis().TimerUDP_Timer();
     bis().TimerUDP_Timer();
@@ -311,8 +313,9 @@ TEST_F(ChangeNotices, QuitIsRefusedWhileNoticesWaitThenGoesOnOnceTheHeldOneLeft)
     cible(0, QStringLiteral("10.0.0.5"), QStringLiteral("96"));
     vl::sound::SonEnEdition.Code = QStringLiteral("JIN00017");
     bis().UDPAddSonEtMAJTimingSurVersion(QStringLiteral("JIN00017"), QString(), QStringLiteral("T:T"));
-    user_.expectMsgBox(QStringLiteral("il reste 1 traitement(s) pour le(s)quel(s) il faut envoyer l'information"),
-                       vl::interaction::vbOK);
+    user_.expectMsgBox(
+        QStringLiteral("il reste 1 traitement(s) pour le(s)quel(s) il faut envoyer l'information"),
+        vl::interaction::vbOK);
     vl::mainwindow::Frm_Main::instance().Quitter();
     EXPECT_FALSE(vl::mainwindow::PbBFermetureLancee);
     EXPECT_TRUE(vl::mainwindow::PbBEnvoiUDPImmediat);
@@ -370,7 +373,7 @@ class NoticesOnTheWire : public ChangeNotices {
 protected:
     NoticesOnTheWire()
     {
-        reset();  // the real senders
+        reset(); // the real senders
         vl::core::PbLVersionWindows = 10;
     }
     static QByteArray recevoir(QUdpSocket& s, int attente = 2000)
@@ -395,8 +398,9 @@ TEST_F(NoticesOnTheWire, DatagramBytesAreTheNoticeInWindows1252WithoutTerminator
     bis().TimerUDP_Timer();
 
     const QByteArray d = recevoir(recepteur);
-    const QRegularExpression forme(QStringLiteral("^<Info:Changed><Song:JIN00017><Rnd:([0-9]+)><Computer:")
-                                   + QRegularExpression::escape(vl::core::ComputerName()) + QStringLiteral(">$"));
+    const QRegularExpression forme(QStringLiteral("^<Info:Changed><Song:JIN00017><Rnd:([0-9]+)><Computer:") +
+                                   QRegularExpression::escape(vl::core::ComputerName()) +
+                                   QStringLiteral(">$"));
     EXPECT_TRUE(forme.match(QString::fromLatin1(d)).hasMatch()) << d.toStdString();
     EXPECT_FALSE(d.endsWith('\0'));
     EXPECT_FALSE(d.endsWith('\n'));
@@ -409,7 +413,7 @@ TEST_F(NoticesOnTheWire, ConnectedSenderReusesItsPeerRefusesLoopbackAndCutsAt102
     ASSERT_TRUE(a.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
     ASSERT_TRUE(b.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
     ASSERT_TRUE(boucle.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-    const QString longue = QStringLiteral("   ") + QString(1497, QChar(0xE9));  // "é" is one byte, 0xE9
+    const QString longue = QStringLiteral("   ") + QString(1497, QChar(0xE9)); // "é" is one byte, 0xE9
 
     bis().SendDataUDPSocketWrench(0, QStringLiteral("127.0.0.2"), a.localPort(), QStringLiteral("un"));
     EXPECT_EQ(traced(QStringLiteral("UDP: SocketWrenchUDP.Connected to: 127.0.0.2:")), 1);
@@ -442,9 +446,10 @@ TEST_F(NoticesOnTheWire, HostNameIsResolvedAndThisWorkstationStillRefused)
     QUdpSocket boucle;
     ASSERT_TRUE(boucle.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
     bis().SendDataUDPSocketWrench(1, QStringLiteral("localhost"), boucle.localPort(), QStringLiteral("non"));
-    EXPECT_EQ(traced(QStringLiteral("UDP: SocketWrenchUDP.Resolve: HostName changed to HostAddress: localhost to "
-                                    "127.0.0.1")),
-              1);
+    EXPECT_EQ(
+        traced(QStringLiteral("UDP: SocketWrenchUDP.Resolve: HostName changed to HostAddress: localhost to "
+                              "127.0.0.1")),
+        1);
     EXPECT_EQ(traced(QStringLiteral("SocketWrenchUDP.Write")), 0);
     EXPECT_TRUE(recevoir(boucle, 300).isEmpty());
 }
@@ -455,14 +460,14 @@ TEST_F(NoticesOnTheWire, IndependentReceiverReadsTheExactBytes)
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     ASSERT_FALSE(python.isEmpty()) << "python3 is needed for the independent receiver";
     QProcess recepteur;
-    recepteur.start(python, {QStringLiteral("-c"),
-                             QStringLiteral("import socket,sys\n"
-                                            "s=socket.socket(socket.AF_INET,socket.SOCK_DGRAM)\n"
-                                            "s.bind(('127.0.0.2',0))\n"
-                                            "print(s.getsockname()[1],flush=True)\n"
-                                            "s.settimeout(10)\n"
-                                            "d,a=s.recvfrom(65535)\n"
-                                            "print(d.hex(),flush=True)\n")});
+    recepteur.start(
+        python, {QStringLiteral("-c"), QStringLiteral("import socket,sys\n"
+                                                      "s=socket.socket(socket.AF_INET,socket.SOCK_DGRAM)\n"
+                                                      "s.bind(('127.0.0.2',0))\n"
+                                                      "print(s.getsockname()[1],flush=True)\n"
+                                                      "s.settimeout(10)\n"
+                                                      "d,a=s.recvfrom(65535)\n"
+                                                      "print(d.hex(),flush=True)\n")});
     ASSERT_TRUE(recepteur.waitForStarted(5000));
     ASSERT_TRUE(recepteur.waitForReadyRead(10000));
     const int port = recepteur.readLine().trimmed().toInt();
@@ -478,9 +483,9 @@ TEST_F(NoticesOnTheWire, IndependentReceiverReadsTheExactBytes)
 
     ASSERT_TRUE(recepteur.waitForFinished(10000));
     const QByteArray recu = QByteArray::fromHex(recepteur.readAllStandardOutput().trimmed());
-    const QByteArray attendu = "<Info:Changed><Song:JIN00017><Rnd:" + QByteArray::number(n) + "><Computer:"
-                               + vl::core::ComputerName().toLatin1() + ">";
+    const QByteArray attendu = "<Info:Changed><Song:JIN00017><Rnd:" + QByteArray::number(n) +
+                               "><Computer:" + vl::core::ComputerName().toLatin1() + ">";
     EXPECT_EQ(recu, attendu);
 }
 
-}  // namespace
+} // namespace

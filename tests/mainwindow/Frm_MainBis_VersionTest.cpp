@@ -91,7 +91,7 @@ TEST_F(VersionStamp, CategoryWithTheOptionStampsEveryStationHoldingTheSong)
         QStringLiteral("JIN00042"), QStringLiteral("CAT01"), QStringLiteral("T:T"));
 
     EXPECT_EQ(version(1, "JIN00042"), QStringLiteral("15/03/2024 14:30:05 "));
-    EXPECT_EQ(version(2, "JIN00042"), QStringLiteral("<absent>"));  // missing there: not an error
+    EXPECT_EQ(version(2, "JIN00042"), QStringLiteral("<absent>")); // missing there: not an error
     EXPECT_EQ(version(3, "JIN00042"), QStringLiteral("30/11/1999 00:00:00 "));
     EXPECT_TRUE(reportedErrors().isEmpty());
     EXPECT_EQ(vl::mainwindow::Frm_MainBis::instance().ListeUDP.ListCount(), 0) << "no target: nothing queued";
@@ -105,10 +105,10 @@ TEST_F(VersionStamp, NoStampWithoutTheOptionOrForAnotherNature)
         const char* options;
     };
     const Cas cas[] = {
-        {"JIN00042", "CAT02", "CAT01,"},  // category without the option
-        {"JIN00042", "  ", "CAT01,"},     // no category given
-        {"PUB00042", "CAT01", "CAT01,"},  // advertising: never stamped
-        {"JIN00042", "CAT0", "CAT01,"},   // a code is matched with its comma
+        {"JIN00042", "CAT02", "CAT01,"}, // category without the option
+        {"JIN00042", "  ", "CAT01,"},    // no category given
+        {"PUB00042", "CAT01", "CAT01,"}, // advertising: never stamped
+        {"JIN00042", "CAT0", "CAT01,"},  // a code is matched with its comma
     };
     for (const Cas& c : cas) {
         vl::mainwindow::PbSCategoriesTimingVersion = QString::fromLatin1(c.options);
@@ -118,4 +118,4 @@ TEST_F(VersionStamp, NoStampWithoutTheOptionOrForAnotherNature)
     }
 }
 
-}  // namespace
+} // namespace

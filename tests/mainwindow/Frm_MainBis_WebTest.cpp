@@ -5,8 +5,8 @@
 #include "platform/interaction/ScriptedInteraction.h"
 
 #include <QTcpServer>
-#include <QTimer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,14 +44,15 @@ private:
 
 QByteArray reponseHttp(const QByteArray& statut, const QByteArray& corps)
 {
-    return "HTTP/1.1 " + statut + "\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(corps.size())
-           + "\r\nConnection: close\r\n\r\n" + corps;
+    return "HTTP/1.1 " + statut +
+           "\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(corps.size()) +
+           "\r\nConnection: close\r\n\r\n" + corps;
 }
 
 QByteArray fiche(const QByteArray& version, const QByteArray& id = "vl-library-57-9d1e-a2c6-1f0b4c7d93ea")
 {
-    return "<?xml version=\"1.0\"?><produit><IdLocal>" + id + "</IdLocal><Nom>Library</Nom><DerniereVersion>"
-           + version + "</DerniereVersion></produit>";
+    return "<?xml version=\"1.0\"?><produit><IdLocal>" + id +
+           "</IdLocal><Nom>Library</Nom><DerniereVersion>" + version + "</DerniereVersion></produit>";
 }
 
 class LatestVersion : public ::testing::Test {
@@ -75,8 +76,7 @@ protected:
     static Frm_MainBis& bis() { return Frm_MainBis::instance(); }
     void verifier(const ServeurFactice& s)
     {
-        bis().AdresseServiceWeb =
-            QStringLiteral("http://127.0.0.1:%1/KWS/DROITS/radio.php").arg(s.port());
+        bis().AdresseServiceWeb = QStringLiteral("http://127.0.0.1:%1/KWS/DROITS/radio.php").arg(s.port());
         bis().Web_VerificationDerniereVersion();
     }
 
@@ -101,9 +101,9 @@ TEST_F(LatestVersion, VersionsCompareAsTexts)
     };
     for (const Cas& c : cas) {
         ServeurFactice s(reponseHttp("200 OK", fiche(c.derniere)));
-        user_.expectMsgBox(QStringLiteral("Dernière version disponible: ") + QString::fromLatin1(c.derniere)
-                               + QStringLiteral("\r\n\r\nVotre version: ") + propre + QStringLiteral("\r\n\r\n")
-                               + QString::fromUtf8(c.pied),
+        user_.expectMsgBox(QStringLiteral("Dernière version disponible: ") + QString::fromLatin1(c.derniere) +
+                               QStringLiteral("\r\n\r\nVotre version: ") + propre +
+                               QStringLiteral("\r\n\r\n") + QString::fromUtf8(c.pied),
                            vbOK, QStringLiteral("Velmora: Library - test"), c.icone | vbOKOnly);
         verifier(s);
         EXPECT_EQ(s.ligneRequete(), QByteArray("GET /KWS/DROITS/radio.php?_method=getByIdLocal"
@@ -167,8 +167,8 @@ TEST_F(LatestVersion, SilentServerTimesOutAndAClosedPortLosesTheConnection)
     bis().DelaiServiceWeb = 800;
     {
         ServeurFactice silence{QByteArray()};
-        user_.expectMsgBox(QStringLiteral("Délai d'attente trop long. Veuillez vérifier votre connexion Internet."),
-                           vbOK);
+        user_.expectMsgBox(
+            QStringLiteral("Délai d'attente trop long. Veuillez vérifier votre connexion Internet."), vbOK);
         verifier(silence);
     }
     quint16 libre = 0;
@@ -182,4 +182,4 @@ TEST_F(LatestVersion, SilentServerTimesOutAndAClosedPortLosesTheConnection)
     bis().Web_VerificationDerniereVersion();
 }
 
-}  // namespace
+} // namespace

@@ -58,4 +58,4 @@ void resetLibDirectX()
     PbSFormatsEntree.clear();
 }
 
-}  // namespace vl::sound
+} // namespace vl::sound

@@ -23,4 +23,4 @@ QString& sourcePeripheriquesEntree();
 
 void resetLibDirectX();
 
-}  // namespace vl::sound
+} // namespace vl::sound

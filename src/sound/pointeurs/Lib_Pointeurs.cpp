@@ -58,4 +58,4 @@ void resetLibPointeurs()
     PbBInModeCopyFichierSon = false;
 }
 
-}  // namespace vl::sound
+} // namespace vl::sound

@@ -8,12 +8,12 @@
 namespace vl::sound {
 
 struct StructureSonEnEdition {
-    QString Code;        // 8-character song code, empty when the editor holds no sound
-    QString Categorie;   // 5-character category code
-    QString Version;     // the version text shown in the editor's title
-    int32_t Duree = 0;   // ms
-    QString FichierSon;  // logical path of the sound file
-    QString FichierLog;  // logical path of the editor's log of edits for this song
+    QString Code;       // 8-character song code, empty when the editor holds no sound
+    QString Categorie;  // 5-character category code
+    QString Version;    // the version text shown in the editor's title
+    int32_t Duree = 0;  // ms
+    QString FichierSon; // logical path of the sound file
+    QString FichierLog; // logical path of the editor's log of edits for this song
 };
 extern StructureSonEnEdition SonEnEdition;
 
@@ -41,4 +41,4 @@ void SetFocusFrm_Main();
 // Every value above back to its state at start-up.
 void resetLibPointeurs();
 
-}  // namespace vl::sound
+} // namespace vl::sound

@@ -37,4 +37,4 @@ void PurgerSonsTemporaires(int16_t Mode)
     }
 }
 
-}  // namespace vl::sound
+} // namespace vl::sound

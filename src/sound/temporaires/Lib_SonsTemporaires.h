@@ -11,4 +11,4 @@ namespace vl::sound {
 // is the daily run of the inactivity timer.
 void PurgerSonsTemporaires(int16_t Mode);
 
-}  // namespace vl::sound
+} // namespace vl::sound
