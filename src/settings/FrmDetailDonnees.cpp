@@ -11,6 +11,8 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "mainwindow/Lib_Main.h"
+#include "menus/FrmMenu.h"
+#include "music/FrmMusCategorie.h"
 #include "settings/FrmSetup.h"
 #include "settings/FrmSetup_Outils.h"
 
@@ -343,17 +345,22 @@ void FrmDetailDonnees::InitGeneralMus()
 
     pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Type of Day")); });
     pas(kMus, [&] {
-        (*s.ComboTypeJour)(0).Clear();
-        (*s.ComboTypeJour)(1).Clear();
+        vl::ui::ComboBox* combos[] = {&vl::music::FrmMusCategorie::instance().ComboMusCatStatsTypeJournee,
+                                      &vl::music::FrmMusSujet::instance().ComboMusSujStatsTypeJournee,
+                                      &(*s.ComboTypeJour)(0), &(*s.ComboTypeJour)(1)};
+        vl::menus::FrmMenu& menu = vl::menus::FrmMenu::instance();
+        for (vl::ui::ComboBox* c : combos)
+            c->Clear();
         for (int i = 1; i <= 16; ++i) {
             const QString v = lire(QStringLiteral("Mus_TypeJour"), QStringLiteral("Type_") + nn(i),
                                    QString::fromUtf8("Type de journée ") + QString::number(i));
-            (*s.ComboTypeJour)(0).AddItem(v);
-            (*s.ComboTypeJour)(1).AddItem(v);
+            for (vl::ui::ComboBox* c : combos)
+                c->AddItem(v);
+            (*menu.MnuDupliquerSemaine)(i - 1).setCaption(v);
             (*s.TexteMusTypeJournee)(i - 1).setText(v);
         }
-        (*s.ComboTypeJour)(0).setListIndex(0);
-        (*s.ComboTypeJour)(1).setListIndex(0);
+        for (vl::ui::ComboBox* c : combos)
+            c->setListIndex(0);
         const int64_t defaut = nombre(lire(QStringLiteral("Mus_Programmation"),
                                            QStringLiteral("TYPE_JOURNEE_PAR_DEFAUT"), QStringLiteral("1"))) -
                                1;

@@ -656,6 +656,7 @@ void FrmSetup::construireControles()
     ComboPrePostPubNbEcran = tableau<ComboBox>(c, QStringLiteral("ComboPrePostPubNbEcran"), 8);
     ComboPrePostPubNbEcran->on(&vl::ui::Control::Click, [this](int i) { ComboPrePostPubNbEcran_Click(i); });
     ComboTypeJourneeStation = std::make_unique<ComboBox>(c, QStringLiteral("ComboTypeJourneeStation"), liste);
+    DTPickerDateTypeJour = tableau<vl::ui::DTPicker>(c, QStringLiteral("DTPickerDateTypeJour"), 3);
     for (auto* g :
          {&fpSpreadEcransLignes, &fpSpreadEcransPosition, &fpSpreadEcransDuree, &fpSpreadEcransOrdre,
           &fpSpreadEcransNature, &fpSpreadEcransComblage, &fpSpreadEcransSaisie}) {

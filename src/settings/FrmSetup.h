@@ -2,6 +2,7 @@
 #include "platform/spread/Spread.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Menu.h"
@@ -262,6 +263,8 @@ public:
     std::unique_ptr<vl::ui::ListBox> ListePubDuplicationJour;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboPrePostPubNbEcran;
     std::unique_ptr<vl::ui::ComboBox> ComboTypeJourneeStation;
+    // The dates the day-type commands of the advertising page work from; today at each start.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::DTPicker>> DTPickerDateTypeJour;
     // The break grids of a weekday: lines, position, duration, order, nature, filling and
     // entry mode of the 8 breaks of each hour.
     std::unique_ptr<vl::spread::Spread> fpSpreadEcransLignes;

@@ -331,6 +331,11 @@ void FrmSetup::InitGeneral()
         ComboTypeJourneeStation->AddItem(QStringLiteral("Sur la station en cours"));
         ComboTypeJourneeStation->setListIndex(0);
     });
+    pas([&] {
+        const QDate aujourdhui = vl::clock::Now().date();
+        for (auto& d : *DTPickerDateTypeJour)
+            d.setValue(aujourdhui);
+    });
 
     pas([] { etape(QStringLiteral("J")); });
     pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: End")); });
