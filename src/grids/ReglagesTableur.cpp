@@ -1,0 +1,69 @@
+#include "grids/ReglagesTableur.h"
+
+#include "mainwindow/Frm_Main.h"
+#include "platform/error/VbError.h"
+#include "settings/FrmSetup.h"
+
+namespace vl::grids {
+
+std::vector<bool> colonnesVisiblesParDefaut()
+{
+    std::vector<bool> v(129, false);
+    for (int e = 0; e <= 14; ++e)
+        v[size_t(e)] = true;
+    return v;
+}
+
+ReglagesLook& reglagesLook()
+{
+    static ReglagesLook r = [] {
+        ReglagesLook l;
+        l.ListeMorceauxColVisibles = colonnesVisiblesParDefaut();
+        return l;
+    }();
+    return r;
+}
+
+namespace {
+
+vl::ui::ComboBox& listeStations()
+{
+    return vl::mainwindow::Frm_Main::instance().ComboRecherche(2);
+}
+
+// Text of element i of one of the settings window's text-box arrays; a missing element
+// raises error 9 as the window's own array would.
+QString texte(const std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>>& tableau, int i)
+{
+    if (!tableau || !tableau->exists(i))
+        vl::raiseVbError(vl::vberr::SubscriptOutOfRange);
+    return (*tableau)(i).Text();
+}
+
+int nombre(const std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>>& tableau)
+{
+    return tableau ? tableau->Count() : 0;
+}
+
+}  // namespace
+
+QString NomStation(int index)
+{
+    auto& l = listeStations();
+    return index >= 0 && index < l.ListCount() ? l.List(index) : QString();
+}
+
+int NbStationsListe() { return listeStations().ListCount(); }
+int StationCourante() { return listeStations().ListIndex() + 1; }
+
+using vl::settings::FrmSetup;
+QString TexteMusTypeJournee(int i) { return texte(FrmSetup::instance().TexteMusTypeJournee, i); }
+QString TexteMusStrategie(int i) { return texte(FrmSetup::instance().TexteMusStrategie, i); }
+int NbTexteMusStrategie() { return nombre(FrmSetup::instance().TexteMusStrategie); }
+QString TexteMusTranche(int i) { return texte(FrmSetup::instance().TexteMusTranche, i); }
+int NbTexteMusTranche() { return nombre(FrmSetup::instance().TexteMusTranche); }
+QString TexteMusGroupeHorloge(int i) { return texte(FrmSetup::instance().TexteMusGroupeHorloge, i); }
+int NbTexteMusGroupeHorloge() { return nombre(FrmSetup::instance().TexteMusGroupeHorloge); }
+QString TexteMusFCN(int i) { return texte(FrmSetup::instance().TexteMusFCN, i); }
+
+}  // namespace vl::grids
