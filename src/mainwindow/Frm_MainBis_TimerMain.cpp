@@ -6,6 +6,7 @@
 #include "mainwindow/Frm_Main.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
+#include "mainwindow/Lib_Resize.h"
 #include "mainwindow/Lib_Resize_Controles.h"
 #include "music/FrmMusCategorie.h"
 #include "platform/clock/Clock.h"
@@ -51,7 +52,8 @@ void Frm_MainBis::TimerMain_Timer()
             if (!fenetre.Visible())
                 return;
             fenetre.setTop(main.Top() + main.SftTabsMain.Top() + main.SftTabsMusique.Top() +
-                           pages.SftTabsMusCatSuj.Top() + grille.Top() + grille.Height() + 700);
+                           pages.SftTabsMusCatSuj.Top() + grille.Top() + grille.Height() +
+                           kDecalageHautFenetreRegles);
             fenetre.setLeft(main.Left() + main.SftTabsMain.Left() + main.SftTabsMusique.Left() +
                             pages.SftTabsMusCatSuj.Left() + grille.Left() + 30);
         };

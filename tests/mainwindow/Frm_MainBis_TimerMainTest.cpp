@@ -139,7 +139,7 @@ TEST_F(MainTick, CategoryWindowFollowsTheMainWindowOnlyAfterAMove)
     tick();
     const double attenduTop = 3000 + main.SftTabsMain.Top() + main.SftTabsMusique.Top() +
                               ControlesPages::instance().SftTabsMusCatSuj.Top() + grille.Top() +
-                              grille.Height() + 700;
+                              grille.Height() + 670;  // the same offset as the layout pass
     EXPECT_EQ(categorie.Top(), attenduTop);
     categorie.setTop(0);
     tick();
