@@ -29,7 +29,10 @@ protected:
     {
         return vl::music::FrmMusCategorie::instance().ComboMusCatStatsTypeJournee;
     }
-    static vl::ui::ComboBox& comboSujet() { return vl::music::FrmMusSujet::instance().ComboMusSujStatsTypeJournee; }
+    static vl::ui::ComboBox& comboSujet()
+    {
+        return vl::music::FrmMusSujet::instance().ComboMusSujStatsTypeJournee;
+    }
 };
 
 // Every list of day types in the program shows the same 16 names, read from the base's
@@ -42,11 +45,17 @@ TEST_F(DayTypesTest, EveryDayTypeListShowsTheNamesOfTheMusicSettings)
         QString premier, troisieme, seizieme;
         int parDefaut;
     } cas[] = {
-        {{}, QString::fromUtf8("Type de journée 1"), QString::fromUtf8("Type de journée 3"),
-         QString::fromUtf8("Type de journée 16"), 0},
+        {{},
+         QString::fromUtf8("Type de journée 1"),
+         QString::fromUtf8("Type de journée 3"),
+         QString::fromUtf8("Type de journée 16"),
+         0},
         {{"[Mus_TypeJour]", "Type_01=Semaine", "Type_03=Samedi", QString::fromUtf8("Type_16=Férié"),
           "[Mus_Programmation]", "TYPE_JOURNEE_PAR_DEFAUT=3"},
-         "Semaine", "Samedi", QString::fromUtf8("Férié"), 2},
+         "Semaine",
+         "Samedi",
+         QString::fromUtf8("Férié"),
+         2},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.lignes.join(' ').toStdString());
