@@ -230,6 +230,18 @@ int main(int argc, char** argv)
         const std::string a = argv[i];
         if (a.rfind("--measure=", 0) == 0)
             return mesurerSeul(a.substr(10));
+        // A picture of the filled grid as a user sees it, to look at.
+        if (a.rfind("--screenshot=", 0) == 0) {
+            remplirNotre();
+            vl::grids::Spread& g = grille();
+            g.resize(1400, 600);
+            g.Move(0, 0, 1400 * 15, 600 * 15);
+            vl::grids::InitGeneralTableurMusique(0, 1, 0, -1);
+            g.show();
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+            return g.grab().save(QString::fromStdString(a.substr(13))) ? 0 : 1;
+        }
     }
     textes();
     benchmark::Initialize(&argc, argv);
