@@ -34,8 +34,8 @@ Control::Control(Container& container, const QString& name) : name_(name), conta
 }
 
 Control::Control(LoadFrom, const Control& design)
-    : name_(design.name_), container_(design.container_), left_(design.left_), top_(design.top_),
-      width_(design.width_), height_(design.height_), geometrySet_(true), visible_(false),
+    : TwipsGeometry(design), name_(design.name_), container_(design.container_), geometrySet_(true),
+      visible_(false),
       enabled_(design.enabled_), tag_(design.tag_), foreColor_(design.foreColor_),
       backColor_(design.backColor_), appearance_(design.appearance_), borderStyle_(design.borderStyle_),
       pendingFont_(design.Font()), pendingToolTip_(design.ToolTipText()), pendingTabOwner_(design.tabOwner_),
@@ -136,49 +136,6 @@ void Control::applyGeometry()
     const int h = Screen::toPixelsY(top_ + height_) - y;
     widget_->setGeometry(x, y, std::max(w, 0), std::max(h, 0));
     geometryChanged();
-}
-
-void Control::setLeft(double twips)
-{
-    left_ = twips;
-    applyGeometry();
-}
-
-void Control::setTop(double twips)
-{
-    top_ = twips;
-    applyGeometry();
-}
-
-void Control::setWidth(double twips)
-{
-    if (twips < 0)
-        raiseVbError(vberr::InvalidPropertyValue);
-    width_ = twips;
-    applyGeometry();
-}
-
-void Control::setHeight(double twips)
-{
-    if (twips < 0)
-        raiseVbError(vberr::InvalidPropertyValue);
-    height_ = twips;
-    applyGeometry();
-}
-
-void Control::Move(double left, std::optional<double> top, std::optional<double> width,
-                   std::optional<double> height)
-{
-    if ((width && *width < 0) || (height && *height < 0))
-        raiseVbError(vberr::InvalidPropertyValue);
-    left_ = left;
-    if (top)
-        top_ = *top;
-    if (width)
-        width_ = *width;
-    if (height)
-        height_ = *height;
-    applyGeometry();
 }
 
 void Control::setVisible(bool visible)

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/ui/TwipsGeometry.h"
+
 namespace vl::ui {
 
 class Form;
@@ -38,7 +40,7 @@ struct LoadFrom {};
 
 // The common surface of every visible control: name and index, geometry in twips
 // read back exactly as written, visibility, state, look and the common events.
-class Control {
+class Control : public TwipsGeometry {
 public:
     virtual ~Control();
     Control(const Control&) = delete;
@@ -56,17 +58,7 @@ public:
     Form* parentForm() const;
     QWidget* widget() const { return widget_; }
 
-    double Left() const { return left_; }
-    double Top() const { return top_; }
-    double Width() const { return width_; }
-    double Height() const { return height_; }
-    void setLeft(double twips);
-    void setTop(double twips);
-    // A negative width or height is refused (error 380), as the system's controls refuse it.
-    void setWidth(double twips);
-    void setHeight(double twips);
-    void Move(double left, std::optional<double> top = {}, std::optional<double> width = {},
-              std::optional<double> height = {});
+    // Left, Top, Width, Height, their setters and Move: TwipsGeometry.
 
     // The control's own Visible property; on screen only when its container shows it too.
     bool Visible() const { return visible_; }
@@ -167,7 +159,7 @@ private:
     QPointer<Form> form_; // the form whose Controls list holds this control
     QPointer<QWidget> widget_;
     QObject* bridge_ = nullptr;
-    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    void twipsChanged() override { applyGeometry(); }
     bool geometrySet_ = false;
     bool visible_ = true;
     bool enabled_ = true;

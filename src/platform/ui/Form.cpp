@@ -165,49 +165,6 @@ QMargins Form::frameNow() const
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
-void Form::setLeft(double twips)
-{
-    left_ = twips;
-    applyGeometry();
-}
-
-void Form::setTop(double twips)
-{
-    top_ = twips;
-    applyGeometry();
-}
-
-void Form::setWidth(double twips)
-{
-    if (twips < 0)
-        raiseVbError(vberr::InvalidPropertyValue);
-    width_ = twips;
-    applyGeometry();
-}
-
-void Form::setHeight(double twips)
-{
-    if (twips < 0)
-        raiseVbError(vberr::InvalidPropertyValue);
-    height_ = twips;
-    applyGeometry();
-}
-
-void Form::Move(double left, std::optional<double> top, std::optional<double> width,
-                std::optional<double> height)
-{
-    if ((width && *width < 0) || (height && *height < 0))
-        raiseVbError(vberr::InvalidPropertyValue);
-    left_ = left;
-    if (top)
-        top_ = *top;
-    if (width)
-        width_ = *width;
-    if (height)
-        height_ = *height;
-    applyGeometry();
-}
-
 double Form::ScaleWidth() const
 {
     return Screen::toTwipsX(client_->width());

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/Control.h"
+#include "platform/ui/TwipsGeometry.h"
 
 #include <QString>
 #include <QWidget>
@@ -29,7 +30,7 @@ enum FormWindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 // modal, hides and stays loaded, and unloads through QueryUnload and Unload, either
 // of which can cancel. Its geometry is in twips, read back as written; its controls
 // are placed in its client area (under the menu bar) in twips.
-class Form : public QWidget, public Container {
+class Form : public QWidget, public Container, public TwipsGeometry {
 public:
     explicit Form(const QString& name, QWidget* parent = nullptr);
     ~Form() override;
@@ -66,18 +67,8 @@ public:
     int ModalResult() const;
     void setModalResult(int result);
 
-    // Outer geometry in twips (frame included), read back as written until the user
-    // moves or sizes the window.
-    double Left() const { return left_; }
-    double Top() const { return top_; }
-    double Width() const { return width_; }
-    double Height() const { return height_; }
-    void setLeft(double twips);
-    void setTop(double twips);
-    void setWidth(double twips);
-    void setHeight(double twips);
-    void Move(double left, std::optional<double> top = {}, std::optional<double> width = {},
-              std::optional<double> height = {});
+    // Left, Top, Width, Height, their setters and Move (TwipsGeometry) give the outer
+    // geometry (frame included), read back as written until the user moves or sizes the window.
     // The client area in twips.
     double ScaleWidth() const;
     double ScaleHeight() const;
@@ -157,7 +148,7 @@ private:
     bool loaded_ = false;
     bool loading_ = false;
     bool keyPreview_ = false;
-    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    void twipsChanged() override { applyGeometry(); }
     QRect applied_; // the frame geometry in pixels that our twips gave last
     QMargins appliedFrame_;
     std::vector<Control*> controls_;
