@@ -148,6 +148,13 @@ int64_t nombre(const QString& champ)
     return vbRound(vbVal(champ));
 }
 
+// A level or a pitch read back: hundredths in the first value, the sign apart.
+double valeurSignee(const RecordPointeur& r)
+{
+    const double v = vbVal(r.Valeur1()) / 100.0;
+    return r.Complement() == QLatin1String("--") ? -v : v;
+}
+
 void appel(int16_t NoBase, int16_t NoStation, int16_t operation, const QString& cle, const QString& identite)
 {
     PbIOP = operation;
@@ -307,11 +314,7 @@ void PtxChargerPointeurLevel(int16_t NoBase, int16_t NoStation, const QString& S
     try {
         if (!premier(NoBase, NoStation, SongId, QStringLiteral("8"), identite))
             return;
-        const RecordPointeur& r = Current<31>();
-        double l = vbVal(r.Valeur1()) / 100.0;
-        if (r.Complement() == QLatin1String("--"))
-            l = -l;
-        Level = static_cast<float>(l);
+        Level = static_cast<float>(valeurSignee(Current<31>()));
     } catch (const std::exception& e) {
         trapError(e, identite);
     }
@@ -324,10 +327,7 @@ void PtxChargerPointeurPitch(int16_t NoBase, int16_t NoStation, const QString& S
     try {
         if (!premier(NoBase, NoStation, SongId, QStringLiteral("D"), identite))
             return;
-        const RecordPointeur& r = Current<31>();
-        double p = vbVal(r.Valeur1()) / 100.0;
-        if (r.Complement() == QLatin1String("--"))
-            p = -p;
+        const double p = valeurSignee(Current<31>());
         if (p != 0)
             Vitesse = static_cast<int32_t>(vbRound((p + 100.0) * 1000000.0 / 100.0));
     } catch (const std::exception& e) {
