@@ -789,8 +789,10 @@ void traceBase(int16_t base, const QString& texte)
     TraceLog(base, -1, -1, texte, false, true, {}, true, {});
 }
 
-int16_t ouvertureParPlage(int bas, int haut, const char* nom, int16_t fichier, BlocPosition& bloc,
-                          int32_t longueur, const QString& chemin, int16_t mode)
+// One engine call of an open or a close of the files bas to haut, made on the bytes of
+// the file's current record (at least `longueur` of them) and read back into it.
+template <typename Appel>
+int16_t appelParPlage(int bas, int haut, const char* nom, int16_t fichier, int32_t longueur, Appel&& appel)
 {
     try {
         if (fichier < bas || fichier > haut)
@@ -803,10 +805,7 @@ int16_t ouvertureParPlage(int bas, int haut, const char* nom, int16_t fichier, B
         std::vector<uint8_t> donnees(taille);
         r->writeStored(donnees.data(), taille);
         std::array<uint8_t, 255> cle{};
-        const QByteArray c = cheminMoteur(chemin);
-        std::memcpy(cle.data(), c.constData(), std::min<qsizetype>(c.size(), 254));
-        int32_t lg = longueur; // the engine's change to it is not kept
-        const int16_t status = BTRCALL(0, bloc.data(), donnees.data(), &lg, cle.data(), 255, mode);
+        const int16_t status = appel(donnees.data(), cle);
         r->readStored(donnees.data(), taille);
         return status;
     } catch (const std::exception& e) {
@@ -815,27 +814,25 @@ int16_t ouvertureParPlage(int bas, int haut, const char* nom, int16_t fichier, B
     return 0;
 }
 
+int16_t ouvertureParPlage(int bas, int haut, const char* nom, int16_t fichier, BlocPosition& bloc,
+                          int32_t longueur, const QString& chemin, int16_t mode)
+{
+    const auto appel = [&](uint8_t* donnees, std::array<uint8_t, 255>& cle) {
+        const QByteArray c = cheminMoteur(chemin);
+        std::memcpy(cle.data(), c.constData(), std::min<qsizetype>(c.size(), 254));
+        int32_t lg = longueur; // the engine's change to it is not kept
+        return BTRCALL(0, bloc.data(), donnees, &lg, cle.data(), 255, mode);
+    };
+    return appelParPlage(bas, haut, nom, fichier, longueur, appel);
+}
+
 int16_t fermetureParPlage(int bas, int haut, const char* nom, int16_t fichier, int32_t& longueur)
 {
-    try {
-        if (fichier < bas || fichier > haut)
-            return 0;
-        rec::RecordBuffer* r = CurrentRecordBuffer(fichier);
-        if (!r)
-            return 0;
-        const std::size_t taille =
-            std::max<std::size_t>(r->length(), std::size_t(std::max<int32_t>(longueur, 0)));
-        std::vector<uint8_t> donnees(taille);
-        r->writeStored(donnees.data(), taille);
+    const auto appel = [&](uint8_t* donnees, std::array<uint8_t, 255>& cle) {
         BlocPosition vide{};
-        std::array<uint8_t, 255> cle{};
-        const int16_t status = BTRCALL(25, vide.data(), donnees.data(), &longueur, cle.data(), 255, 0);
-        r->readStored(donnees.data(), taille);
-        return status;
-    } catch (const std::exception& e) {
-        trapError(e, identite(nom));
-    }
-    return 0;
+        return BTRCALL(25, vide.data(), donnees, &longueur, cle.data(), 255, 0);
+    };
+    return appelParPlage(bas, haut, nom, fichier, longueur, appel);
 }
 
 } // namespace
