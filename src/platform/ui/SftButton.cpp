@@ -1,5 +1,6 @@
 #include "platform/ui/SftButton.h"
 
+#include "platform/ui/ResizeArea.h"
 #include "platform/ui/Screen.h"
 
 #include <QPushButton>
@@ -10,20 +11,8 @@ namespace vl::ui {
 
 namespace {
 
-// The area of a push button: the button and, when asked, its arrow on the right.
-class SplitArea : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void()> resized;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        if (resized)
-            resized();
-    }
-};
+// The area of a push button holds the button and, when asked, its arrow on the right.
+using SplitArea = ResizeArea;
 
 // Width of the drop-down arrow: 240 twips, a small arrow as the system's buttons draw it.
 constexpr double arrowWidthTwips = 240;

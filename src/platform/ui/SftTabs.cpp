@@ -1,6 +1,7 @@
 #include "platform/ui/SftTabs.h"
 
 #include "platform/error/VbError.h"
+#include "platform/ui/ResizeArea.h"
 #include "platform/ui/Screen.h"
 
 #include <QResizeEvent>
@@ -11,20 +12,8 @@ namespace vl::ui {
 
 namespace {
 
-// The tab control's area: it keeps the row of tabs as wide as itself.
-class TabsArea : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void()> resized;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        if (resized)
-            resized();
-    }
-};
+// The tab control's area keeps the row of tabs as wide as itself.
+using TabsArea = ResizeArea;
 
 } // namespace
 
