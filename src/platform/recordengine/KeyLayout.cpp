@@ -36,6 +36,17 @@ bool expect(const std::string& text, std::size_t& at, char c)
     return true;
 }
 
+// A key read whole: its flags are those of its first segment, its length their sum.
+void addKey(KeyLayout& layout, Key key)
+{
+    const int first = key.segments.front().flags;
+    key.duplicates = (first & keyflag::Duplicates) != 0;
+    key.modifiable = (first & keyflag::Modifiable) != 0;
+    for (const Segment& s : key.segments)
+        key.length += s.length;
+    layout.keys.push_back(std::move(key));
+}
+
 } // namespace
 
 bool Segment::caseInsensitive() const
@@ -74,12 +85,7 @@ int16_t KeyLayout::fromCreateSpec(const uint8_t* spec, std::size_t size, KeyLayo
             if ((seg.flags & keyflag::Segmented) == 0)
                 break;
         }
-        const int first = key.segments.front().flags;
-        key.duplicates = (first & keyflag::Duplicates) != 0;
-        key.modifiable = (first & keyflag::Modifiable) != 0;
-        for (const Segment& s : key.segments)
-            key.length += s.length;
-        layout.keys.push_back(std::move(key));
+        addKey(layout, std::move(key));
     }
     const int16_t st = layout.validate();
     if (st == status::Ok)
@@ -174,12 +180,7 @@ bool KeyLayout::fromText(const std::string& text, int recordLength, int pageSize
             }
             break;
         }
-        const int first = key.segments.front().flags;
-        key.duplicates = (first & keyflag::Duplicates) != 0;
-        key.modifiable = (first & keyflag::Modifiable) != 0;
-        for (const Segment& s : key.segments)
-            key.length += s.length;
-        layout.keys.push_back(std::move(key));
+        addKey(layout, std::move(key));
         if (layout.keys.size() > static_cast<std::size_t>(kMaxSegments))
             return false;
         if (at == text.size())
