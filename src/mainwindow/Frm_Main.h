@@ -18,6 +18,8 @@
 
 namespace vl::mainwindow {
 
+class GrilleSurPage;
+
 // The main window: start-up object and hub of the program. It holds the search bar, the
 // command buttons, the three main tabs and the menu bar; its load is the start-up
 // sequence and its unload the shutdown.
@@ -123,6 +125,9 @@ public:
     void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
     void FermetureApplication();
     void Form_Unload(bool& Cancel) override;
+
+    // The grids shown on the window's pages.
+    static std::vector<GrilleSurPage*> grillesFenetre();
 
     // Back to the state of a new run: flags, journal and the current tabs (tests).
     void reinitialiser();

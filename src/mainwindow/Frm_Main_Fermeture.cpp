@@ -16,6 +16,7 @@
 #include "core/Lib_Systeme_Settings.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
+#include "mainwindow/Lib_Resize_Controles.h"
 #include "music/FrmMusCategorie.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
@@ -299,6 +300,14 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
              if (vl::core::PbBFrmMsgCharge)
                  vl::core::FrmMsg::instance().Unload();
              vl::clock::doEvents();
+         }},
+        {{}, [](Frm_Main&) {
+             for (GrilleSurPage* g : Frm_Main::grillesFenetre()) {
+                 try {
+                     g->Grille().Reset();
+                 } catch (...) {
+                 }
+             }
          }},
         {{}, [](Frm_Main&) { vl::core::PbBFrmMainCharge = false; }},
         {{}, [](Frm_Main&) { vl::process::requestTermination(0); }},

@@ -12,6 +12,7 @@
 #include "mainwindow/FrmAbout.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
+#include "mainwindow/Lib_Resize_Controles.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "settings/FrmSetup.h"
@@ -56,6 +57,20 @@ const char* const kMenusPublicite[] = {"MnuCampagnesMain", "MnuPromotionsMain", 
 
 }  // namespace
 
+std::vector<GrilleSurPage*> Frm_Main::grillesFenetre()
+{
+    ControlesPages& c = ControlesPages::instance();
+    std::vector<GrilleSurPage*> out;
+    for (auto* tableau : {&c.fpSpreadMusique, &c.fpSpreadMusiqueDetail, &c.fpSpreadMusMorceauHistorique,
+                          &c.fpSpreadMusiqueArtiste, &c.fpSpreadPublicite, &c.fpSpreadPubliciteDetail,
+                          &c.fpSpreadPubliciteDetailBis})
+        for (GrilleSurPage& g : *tableau)
+            out.push_back(&g);
+    for (GrilleSurPage* g : {&c.fpSpreadExclusion, &c.fpSpreadConversion, &c.fpSpreadPointeurs})
+        out.push_back(g);
+    return out;
+}
+
 QString Frm_Main::TagOngletCourant() const
 {
     const int t = SftTabsMain.Current();
@@ -93,6 +108,27 @@ void Frm_Main::Form_Resize()
             CommandIncidentsPurge(0).setTop(420 + std::max(h - 450, 0.0));
         }
     });
+    // Every sheet of the music lists goes back to its first column.
+    etape(identite, [&] {
+        for (GrilleSurPage& g : ControlesPages::instance().fpSpreadMusique) {
+            for (int s = 1; s <= g.SheetCount(); ++s) {
+                g.Grille().setSheet(s);
+                g.Grille().setLeftCol(1);
+            }
+        }
+    });
+    // Back from minimised: every grid of the window, on every sheet, to its first cell.
+    if (etatFenetre_ == vl::ui::vbMinimized) {
+        for (GrilleSurPage* g : grillesFenetre()) {
+            etape(identite, [&] {
+                for (int s = 1; s <= g->SheetCount(); ++s) {
+                    g->Grille().setSheet(s);
+                    g->Grille().setLeftCol(1);
+                    g->Grille().setTopRow(1);
+                }
+            });
+        }
+    }
     etatFenetre_ = static_cast<int16_t>(WindowState());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Lib_Systeme_Info.h"
 #include "mainwindow/FrmAbout.h"
+#include "mainwindow/Lib_Resize_Controles.h"
 
 using namespace vl::mainwindow;
 using vl::interaction::vbNo;
@@ -204,12 +205,33 @@ TEST_F(Onglets, ResizeSizesTheMainTabsAndNeverBelowZero)
         EXPECT_EQ(main.etatFenetreEnregistre(), vl::ui::vbNormal);
     }
     vl::core::PbLLookCadreLarge = cadre;
+
+    // Each resize scrolls the song lists back to their first column; coming back from
+    // minimised also brings every grid back to its first row.
+    vl::spread::Spread& chansons = ControlesPages::instance().fpSpreadMusique(0).Grille();
+    vl::spread::Spread& clients = ControlesPages::instance().fpSpreadPublicite(1).Grille();
+    chansons.setLeftCol(3);
+    clients.setLeftCol(2);
+    main.Move(0, 0, 20000, 12000);
+    main.Form_Resize();
+    EXPECT_EQ(chansons.LeftCol(), 1);
+    EXPECT_EQ(clients.LeftCol(), 2);
+    main.setWindowState(vl::ui::vbMinimized);
+    main.Form_Resize();
+    EXPECT_EQ(main.etatFenetreEnregistre(), vl::ui::vbMinimized);
+    EXPECT_EQ(clients.LeftCol(), 2);
+    main.setWindowState(vl::ui::vbNormal);
+    main.Form_Resize();
+    EXPECT_EQ(clients.LeftCol(), 1);
+    EXPECT_EQ(main.etatFenetreEnregistre(), vl::ui::vbNormal);
+
     // A resize while quitting or closing changes nothing.
+    const double before = main.SftTabsMain.Width();
     for (bool* flag : {&PbBQuitter, &PbBFermetureLancee}) {
         *flag = true;
         main.Move(0, 0, 14000, 9000);
         main.Form_Resize();
-        EXPECT_EQ(main.SftTabsMain.Width(), 0);
+        EXPECT_EQ(main.SftTabsMain.Width(), before);
         *flag = false;
     }
 }
