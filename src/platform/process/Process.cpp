@@ -24,30 +24,22 @@ std::map<int64_t, QProcess*>& children()
     return *map;
 }
 
-StartResult failure(int32_t error, int32_t shellCode, const QString& text)
-{
-    StartResult r;
-    r.error = error;
-    r.shellCode = shellCode;
-    r.text = text;
-    return r;
-}
-
 // Looks at the program before starting it, so that a failure is named as the shell
 // names it (missing file, missing folder, no right to run) instead of the bare
 // "failed to start" the process class gives.
 StartResult check(const QString& program, const QString& workingFolder, QString& resolved)
 {
     if (program.trimmed().isEmpty())
-        return failure(vberr::FileNotFound, shell::FileNotFound, QStringLiteral("No program named"));
+        return StartResult::failure(vberr::FileNotFound, shell::FileNotFound,
+                                    QStringLiteral("No program named"));
     if (!workingFolder.isEmpty() && !QFileInfo(workingFolder).isDir())
-        return failure(vberr::PathNotFound, shell::PathNotFound,
-                       QStringLiteral("Working folder not found: ") + workingFolder);
+        return StartResult::failure(vberr::PathNotFound, shell::PathNotFound,
+                                    QStringLiteral("Working folder not found: ") + workingFolder);
     if (!program.contains(QLatin1Char('/'))) {
         resolved = QStandardPaths::findExecutable(program);
         if (resolved.isEmpty())
-            return failure(vberr::FileNotFound, shell::FileNotFound,
-                           QStringLiteral("Program not found: ") + program);
+            return StartResult::failure(vberr::FileNotFound, shell::FileNotFound,
+                                        QStringLiteral("Program not found: ") + program);
         return {};
     }
     QFileInfo info(program);
@@ -56,17 +48,17 @@ StartResult check(const QString& program, const QString& workingFolder, QString&
     resolved = info.absoluteFilePath();
     if (!info.exists()) {
         if (!info.absoluteDir().exists())
-            return failure(vberr::PathNotFound, shell::PathNotFound,
-                           QStringLiteral("Path not found: ") + program);
-        return failure(vberr::FileNotFound, shell::FileNotFound,
-                       QStringLiteral("File not found: ") + program);
+            return StartResult::failure(vberr::PathNotFound, shell::PathNotFound,
+                                        QStringLiteral("Path not found: ") + program);
+        return StartResult::failure(vberr::FileNotFound, shell::FileNotFound,
+                                    QStringLiteral("File not found: ") + program);
     }
     if (info.isDir())
-        return failure(vberr::PathFileAccessError, shell::AccessDenied,
-                       QStringLiteral("Not a program but a folder: ") + program);
+        return StartResult::failure(vberr::PathFileAccessError, shell::AccessDenied,
+                                    QStringLiteral("Not a program but a folder: ") + program);
     if (!info.isExecutable())
-        return failure(vberr::PermissionDenied, shell::AccessDenied,
-                       QStringLiteral("Not allowed to run: ") + program);
+        return StartResult::failure(vberr::PermissionDenied, shell::AccessDenied,
+                                    QStringLiteral("Not allowed to run: ") + program);
     return {};
 }
 
@@ -86,8 +78,8 @@ void prepare(QProcess& p, const QString& resolved, const QStringList& arguments,
 // format (no interpreter line, a binary for another machine).
 StartResult notStarted(const QString& program, const QString& why)
 {
-    return failure(vberr::PathFileAccessError, shell::BadFormat,
-                   QStringLiteral("Cannot run ") + program + QStringLiteral(": ") + why);
+    return StartResult::failure(vberr::PathFileAccessError, shell::BadFormat,
+                                QStringLiteral("Cannot run ") + program + QStringLiteral(": ") + why);
 }
 
 bool foreignExists(int64_t pid)

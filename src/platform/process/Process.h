@@ -27,6 +27,15 @@ struct StartResult {
     int32_t shellCode = 0; // the shell's figure: shell::Started, or the failure's code
     QString text;          // what failed, for the trace line
     bool ok() const { return error == 0; }
+    // A start that failed with its run-time error, the shell's code and what failed.
+    static StartResult failure(int32_t error, int32_t shellCode, const QString& text)
+    {
+        StartResult r;
+        r.error = error;
+        r.shellCode = shellCode;
+        r.text = text;
+        return r;
+    }
 };
 
 enum class WaitOutcome {

@@ -12,15 +12,6 @@ namespace vl::process {
 
 namespace {
 
-StartResult failed(int32_t error, int32_t shellCode, const QString& text)
-{
-    StartResult r;
-    r.error = error;
-    r.shellCode = shellCode;
-    r.text = text;
-    return r;
-}
-
 // A file the kernel can run itself: a compiled program or a script with its interpreter
 // line. A document that merely carries the execute bit (as on a shared drive) is not one.
 bool runnable(const QFileInfo& info)
@@ -44,8 +35,8 @@ StartResult handOver(const QString& what)
         ok.shellCode = shell::Started;
         return ok;
     }
-    return failed(vberr::PathFileAccessError, shell::NoAssociation,
-                  QStringLiteral("No application opens ") + what);
+    return StartResult::failure(vberr::PathFileAccessError, shell::NoAssociation,
+                                QStringLiteral("No application opens ") + what);
 }
 
 } // namespace
@@ -53,7 +44,8 @@ StartResult handOver(const QString& what)
 StartResult shellOpen(const QString& target, const QStringList& arguments, const QString& workingFolder)
 {
     if (target.trimmed().isEmpty())
-        return failed(vberr::FileNotFound, shell::FileNotFound, QStringLiteral("Nothing to open"));
+        return StartResult::failure(vberr::FileNotFound, shell::FileNotFound,
+                                    QStringLiteral("Nothing to open"));
     if (!target.startsWith(QLatin1Char('/'))) {
         const QUrl url(target, QUrl::StrictMode);
         if (url.isValid() && url.scheme().size() > 1)
@@ -62,9 +54,10 @@ StartResult shellOpen(const QString& target, const QStringList& arguments, const
     const QFileInfo info(target);
     if (!info.exists()) {
         if (!info.absoluteDir().exists())
-            return failed(vberr::PathNotFound, shell::PathNotFound,
-                          QStringLiteral("Path not found: ") + target);
-        return failed(vberr::FileNotFound, shell::FileNotFound, QStringLiteral("File not found: ") + target);
+            return StartResult::failure(vberr::PathNotFound, shell::PathNotFound,
+                                        QStringLiteral("Path not found: ") + target);
+        return StartResult::failure(vberr::FileNotFound, shell::FileNotFound,
+                                    QStringLiteral("File not found: ") + target);
     }
     if (runnable(info))
         return startDetached(info.absoluteFilePath(), arguments, workingFolder);
