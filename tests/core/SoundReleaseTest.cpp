@@ -326,3 +326,36 @@ TEST_F(LiberationSon, ToolsErrorReporterCodes)
     EXPECT_EQ(PbLErreurPCX, 0);
     EXPECT_FALSE(trace.has(QStringLiteral("Err: PCXTools Error |X |Sub: M:P")));
 }
+
+TEST_F(LiberationSon, DirectXStopClosesAtOnceOnlyWithoutFade)
+{
+    sortieDirectX(0, 1);
+    const struct {
+        int16_t player;
+        int32_t fondu;
+        bool resultat, ferme, attente;
+    } cases[] = {
+        {0, 0, true, true, false},    // stopped and closed at once
+        {1, 200, true, false, true},  // left to fade out, waiting to be closed
+        {7, 0, false, false, false},  // not a player of the control: refused without a word
+    };
+    for (const auto& k : cases) {
+        const bool avant = Amp3dj1(0).SonCharge(k.player);
+        EXPECT_EQ(DirectXOutStopSound(0, k.player, k.fondu, QStringLiteral("T:T")), k.resultat) << k.player;
+        EXPECT_FALSE(Amp3dj1(0).EnLecture(k.player)) << k.player;
+        EXPECT_EQ(Amp3dj1(0).SonCharge(k.player), avant && !k.ferme) << k.player;
+        EXPECT_EQ(PbPipeOut[0].ClosePending[static_cast<size_t>(k.player)], k.attente) << k.player;
+    }
+    EXPECT_EQ(trace.count(QStringLiteral("StopSound |Sub: T:T>Lib_DirectX:DirectXOutStopSound")), 2);
+    // The faded player is closed by the next close; a second close has nothing left to do.
+    EXPECT_TRUE(DirectXOutCloseSound(0, 1, QStringLiteral("T:T")));
+    EXPECT_FALSE(Amp3dj1(0).SonCharge(1));
+    EXPECT_TRUE(DirectXOutCloseSound(0, 1, QStringLiteral("T:T")));
+    EXPECT_EQ(trace.count(QStringLiteral("Close Sound |Sub: T:T")), 1);
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty());
+
+    // The control's dispatch interface knows only the two calls of its sound system.
+    EXPECT_THROW(Amp3dj1(0).Invoke(131), vl::VbError);
+    EXPECT_THROW(Amp3dj1(0).Invoke(Amp3dj::kDispResetDJSystem), vl::VbError);
+    EXPECT_THROW(Amp3dj1(4), vl::VbError);
+}
