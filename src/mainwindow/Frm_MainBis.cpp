@@ -7,6 +7,7 @@
 #include "mainwindow/Frm_Main.h"
 #include "mainwindow/Lib_Main.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
+#include "sound/preecoute/Lib_PreEcoute.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -85,17 +86,13 @@ Frm_MainBis::Frm_MainBis()
     for (size_t i = 0; i < listeSteps_.size(); ++i)
         listeSteps_[i] = vl::ui::DataList(QStringLiteral("ListeSteps"), i == 3);
 
-    // The editor's player follow-up and the conversion run are not part of this program yet:
-    // their timers keep the shutdown rule and start-up wait that every handler has.
     TimerMain.Tick = [this] { TimerMain_Timer(); };
-    TimerPtx.Tick = [this] {
-        if (vl::core::PbBFrmMainCharge)
-            arretSiQuitter(TimerPtx);
-    };
-    TimerConvert.Tick = [this] {
-        if (vl::core::PbBFrmMainCharge && !arretSiQuitter(TimerConvert))
-            TimerConvert.setEnabled(false); // nothing to convert: wait for the next order
-    };
+    TimerPtx.Tick = [this] { TimerPtx_Timer(); };
+    TimerConvert.Tick = [this] { TimerConvert_Timer(); };
+    for (int i = 0; i < 8; ++i) {
+        timerCart_[static_cast<size_t>(i)]->Tick = [this, i] { TimerCart_Timer(i); };
+        labelCartSongId_[static_cast<size_t>(i)]->Change = [this, i] { LabelCartSongId_Change(i); };
+    }
     Timer30s.Tick = [this] { Timer30s_Timer(); };
     TimerActivite.Tick = [this] { TimerActivite_Timer(); };
     TimerUDP.Tick = [this] { TimerUDP_Timer(); };
@@ -198,6 +195,15 @@ void Frm_MainBis::reinitialiser()
     PbINbEssaisFormatsEntree = 0;
     PbSCategoriesTimingVersion.clear();
     PbBRelancerPreEcoute = false;
+    DernierTpsPasse = 0;
+    DernierTpsRestant = 0;
+    NbTicksFiges = 0;
+    CartEnCours = false;
+    TaskDialogIcone = 0;
+    TaskDialogActif = true;
+    boutonsLecturePresses = nullptr;
+    LabelPipeStatus.setCaption(QStringLiteral("1"));
+    LabelStreamStatus.setCaption(QStringLiteral("1"));
 }
 
 // ---- Form events -------------------------------------------------------------------------------
@@ -353,9 +359,20 @@ void Frm_MainBis::LabelCodeMorceau_Change()
 
 void Frm_MainBis::LabelCodeMorceauPreEcoute_Change()
 {
-    // Nothing plays a pre-listening in this program yet, so there is never one to stop
-    // and start again on the new song.
-    PbBRelancerPreEcoute = false;
+    using namespace vl::sound;
+    const QString id = identite("LabelCodeMorceauPreEcoute_Change");
+    try {
+        if (PbINoPlayer < 0 || PbINoPlayer >= static_cast<int16_t>(PlayerEtat.size()))
+            vl::raiseVbError(9);
+        if (PlayerEtat[static_cast<size_t>(PbINoPlayer)] == kPlayerLecture) {
+            PbBRelancerPreEcoute = true;
+            PreEcouteSon(2, LabelFichierSonPreEcoute.Caption());
+        } else {
+            PbBRelancerPreEcoute = false;
+        }
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, id);
+    }
 }
 
 // ---- Shared question dialog ----------------------------------------------------------------

@@ -108,6 +108,13 @@ public:
     void TimerFormat_Timer();
     void LabelCodeMorceau_Change();
     void LabelCodeMorceauPreEcoute_Change();
+    void TimerPtx_Timer();
+    void TimerConvert_Timer();
+    void TimerCart_Timer(int Index);
+    void LabelCartSongId_Change(int Index);
+    void PopupControlConvert_ItemClick(int Index, int32_t IdItem);
+    // Raised while a question with timer events waits: icons 1 and 2 alternate every 700 ms.
+    void TaskDialog_Timer(int32_t Millisecondes, bool& Reinitialiser);
     void TaskDialog_ButtonClicked(int32_t Id, bool& Close);
     void TaskDialog_RadioButtonClicked(int32_t Id);
 
@@ -121,6 +128,13 @@ public:
         SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD;
     std::function<void(int16_t NoMessage, int16_t NoStation)> MAJNbSpot;
     std::function<int()> NbGrillesPassagesGlobale;
+
+    // Whether one of the transport's play buttons (1, 2, 3, 7, 8) is down; the main
+    // window's buttons unless a test gives its own.
+    std::function<bool()> boutonsLecturePresses;
+    // The main icon of the shared question dialog, and whether the dialog is enabled.
+    int32_t TaskDialogIcone = 0;
+    bool TaskDialogActif = true;
 
     // The screen position of the mouse cursor; tests give their own.
     std::function<QPoint()> positionCurseur;
@@ -151,6 +165,13 @@ private:
     Frm_MainBis();
     void CheckIncidents_Click(int index);
     void purgeEnregistrements();
+    void suiviPreEcoute();
+    bool boutonLecturePresse() const;
+    void suiviPositionEditeur(int32_t nature);
+    int32_t DernierTpsPasse = 0;
+    int32_t DernierTpsRestant = 0;
+    int32_t NbTicksFiges = 0;
+    bool CartEnCours = false;
     bool envoiEnCours_ = false;
 
     std::array<int16_t, 5> checkIncidents_{};

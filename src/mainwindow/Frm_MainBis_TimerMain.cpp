@@ -10,10 +10,81 @@
 #include "mainwindow/Lib_Resize_Controles.h"
 #include "music/FrmMusCategorie.h"
 #include "platform/clock/Clock.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/pcxstatus/Lib_PCXStatus.h"
+#include "sound/preecoute/Lib_PreEcoute.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vl::mainwindow {
+
+void Frm_MainBis::suiviPreEcoute()
+{
+    using namespace vl::sound;
+    const QString id = QStringLiteral("Frm_MainBis:TimerMain_Timer");
+    const int16_t p = PbINoPlayer;
+    if (p < 0 || p >= static_cast<int16_t>(PreEcouteEtat.size()))
+        vl::raiseVbError(9);
+    const auto ip = static_cast<size_t>(p);
+    const StructurePreEcouteEtat& e = PreEcouteEtat[ip];
+    if (!e.Charge || !e.EnLecture || e.EnPause || PbLDureePreEcoute < 1)
+        return;
+    if (PbINoSortie < 0 || PbINoSortie >= kNbSorties)
+        vl::raiseVbError(9);
+    const int32_t natureSortie = PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)];
+    auto etape = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& ex) {
+            vl::core::trapError(ex, id);
+        }
+    };
+    etape([&] {
+        if (natureSortie == kNatureDirectX) {
+            PlayerEtat[ip] = DirectXStatutPlayer(PbINoSortie, p);
+        } else if (natureSortie == kNaturePCX) {
+            const int16_t s = StreamGetStatus(PbINoSortie, p, 0, id);
+            if (s == 3)
+                PlayerEtat[ip] = kPlayerLecture;
+            else if (s >= 0 && s <= 6)
+                PlayerEtat[ip] = kPlayerRien;
+        }
+    });
+    double position = 0;
+    etape([&] {
+        if (natureSortie == kNatureDirectX) {
+            position = std::nearbyint(DirectXPositionPlayer(PbINoSortie, p));
+        } else if (natureSortie == kNaturePCX) {
+            int32_t passe = 0;
+            int32_t reste = 0;
+            TOOLStreamGetInfo(PbINoSortie, 0, p, passe, reste);
+            position = passe;
+        }
+    });
+    double largeur = 0;
+    etape([&] {
+        switch (PlayerEtat[ip]) {
+        case kPlayerRien:
+        case kPlayerArret:
+            PreEcouteSon(2, LabelFichierSonPreEcoute.Caption());
+            break;
+        case kPlayerLecture:
+            if (PbLDureePreEcoute >= 1 && PbBFrmPlayerOuvert)
+                largeur = std::max(0.0, std::nearbyint(BarresPreEcoute.LargeurOut * position /
+                                                       static_cast<double>(PbLDureePreEcoute)));
+            break;
+        default:
+            break;
+        }
+    });
+    etape([&] {
+        if (PbBFrmPlayerOuvert) {
+            BarresPreEcoute.LargeurIn = largeur;
+            BarresPreEcoute.InDevant = true;
+        }
+    });
+}
 
 void Frm_MainBis::TimerMain_Timer()
 {
@@ -62,6 +133,8 @@ void Frm_MainBis::TimerMain_Timer()
         MainTop = top;
         MainLeft = left;
     });
+
+    etape([&] { suiviPreEcoute(); });
 
     etape([&] {
         StructureDemandeDetail& d = DemandeDetailDifferee;

@@ -1,0 +1,46 @@
+#include "sound/donnees/Lib_DonneesSon.h"
+
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_DossierSon.h"
+#include "core/Lib_Public_Son.h"
+#include "core/Lib_Systeme_Fichier.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
+
+namespace vl::sound {
+
+bool ChargerDonneesSonMorceau(int16_t NoBase, int32_t NoStation, const QString& SongId, QString& FichierSon,
+                              int32_t& DureeMs, bool Option, const QString& SubAppelant)
+{
+    using namespace vl::core;
+    (void)Option;
+    FichierSon.clear();
+    DureeMs = 0;
+    QString cle = SongId;
+    BTRieve(NoBase, 5, cle, 0, 26, NoStation, SubAppelant);
+    if (PbIStatus != 0)
+        return false;
+    const RecordMagnetophone& r = Current<26>();
+    DureeMs = r.durationMs();
+    const QString code = SongId.trimmed();
+    const int16_t type = SerieDeRepertoire(code.left(3));
+    const QString serie = CheckDrive(NoBase, type, QString(), code);
+    FichierSon = DetermineDossierSon(NoBase, type, static_cast<int16_t>(serie.toInt())) + code +
+                 DefaultExtension(code);
+    return true;
+}
+
+bool DirectXOutLoadSound(int16_t NoSortie, int16_t NoPlayer, const QString& FichierSon)
+{
+    if (NoSortie < 0 || NoSortie >= kNbControlesAmp3dj)
+        return false;
+    const auto o = static_cast<size_t>(NoSortie);
+    if (PbLNaturePipeOut[o] != kNatureDirectX || !PbDirectXOut[o].Init)
+        return false;
+    if (FichierSon.isEmpty() ||
+        !vl::core::File_Exist(FichierSon, QStringLiteral("DirectXOutLoadSound"), false))
+        return false;
+    return Amp3dj1(NoSortie).LoadSound(NoPlayer, FichierSon) == 0;
+}
+
+} // namespace vl::sound

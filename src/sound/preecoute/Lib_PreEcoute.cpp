@@ -1,0 +1,107 @@
+#include "sound/preecoute/Lib_PreEcoute.h"
+
+#include "platform/error/VbError.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
+
+namespace vl::sound {
+
+int16_t PbINoSortie = 0;
+int16_t PbINoPlayer = 0;
+int16_t PbINoPlayerBis = 3;
+int16_t PbINoSortieCartA = 2;
+int16_t PbINoSortieCartB = 3;
+float PbSVersionAmp3dj = 0;
+std::array<int16_t, 4> PlayerEtat{};
+std::array<StructurePreEcouteEtat, 4> PreEcouteEtat{};
+int32_t PbLDureePreEcoute = 0;
+bool PbBFrmPlayerOuvert = false;
+StructureBarresPreEcoute BarresPreEcoute;
+
+namespace {
+
+void verifierPlayer(int16_t NoPlayer)
+{
+    if (NoPlayer < 0 || NoPlayer >= kNbPlayersAmp3dj)
+        vl::raiseVbError(9); // subscript out of range
+}
+
+} // namespace
+
+int16_t DirectXStatutPlayer(int16_t NoSortie, int16_t NoPlayer)
+{
+    verifierPlayer(NoPlayer);
+    const Amp3dj& c = Amp3dj1(NoSortie);
+    if (c.EnLecture(NoPlayer))
+        return kPlayerLecture;
+    return c.SonCharge(NoPlayer) ? kPlayerArret : kPlayerRien;
+}
+
+double DirectXPositionPlayer(int16_t NoSortie, int16_t NoPlayer)
+{
+    verifierPlayer(NoPlayer);
+    (void)Amp3dj1(NoSortie);
+    return 0.0;
+}
+
+bool PreEcouteSon(int16_t Mode, const QString& FichierSon)
+{
+    const int16_t p = PbINoPlayer;
+    verifierPlayer(p);
+    const auto ip = static_cast<size_t>(p);
+    switch (Mode) {
+    case 0: {
+        const auto o = static_cast<size_t>(PbINoSortie);
+        if (o >= PbDirectXOut.size() || PbLNaturePipeOut[o] != kNatureDirectX || !PbDirectXOut[o].Init ||
+            FichierSon.trimmed().isEmpty())
+            return false;
+        Amp3dj& c = Amp3dj1(PbINoSortie);
+        if (c.LoadSound(p, FichierSon) != 0 || c.PlaySound(p) != 0)
+            return false;
+        PreEcouteEtat[ip] = {true, true, false};
+        PlayerEtat[ip] = kPlayerLecture;
+        return true;
+    }
+    case 1: {
+        StructurePreEcouteEtat& e = PreEcouteEtat[ip];
+        if (!e.Charge || !e.EnLecture)
+            return false;
+        e.EnPause = !e.EnPause;
+        PlayerEtat[ip] = e.EnPause ? kPlayerPause : kPlayerLecture;
+        return true;
+    }
+    case 2: {
+        if (static_cast<size_t>(PbINoSortie) < static_cast<size_t>(kNbControlesAmp3dj)) {
+            Amp3dj& c = Amp3dj1(PbINoSortie);
+            if (c.SystemeDemarre())
+                c.StopSound(p);
+            if (c.SonCharge(p))
+                c.CloseSound(p);
+        }
+        for (StructurePreEcouteEtat& e : PreEcouteEtat)
+            e = {};
+        PlayerEtat[ip] = kPlayerArret;
+        if (PbBFrmPlayerOuvert)
+            BarresPreEcoute.LargeurIn = 0;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void resetPreEcoute()
+{
+    PbINoSortie = 0;
+    PbINoPlayer = 0;
+    PbINoPlayerBis = 3;
+    PbINoSortieCartA = 2;
+    PbINoSortieCartB = 3;
+    PbSVersionAmp3dj = 0;
+    PlayerEtat = {};
+    PreEcouteEtat = {};
+    PbLDureePreEcoute = 0;
+    PbBFrmPlayerOuvert = false;
+    BarresPreEcoute = {};
+}
+
+} // namespace vl::sound

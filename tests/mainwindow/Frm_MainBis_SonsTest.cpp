@@ -1,0 +1,419 @@
+// The background form's sound work: the pre-listening follow-up of the main tick, the
+// playback polling of the editor's player, the conversion queue and its notice, the
+// question dialog's icon and the cartridges.
+#include "MainWindowTestSupport.h"
+#include "core/Globals.h"
+#include "grids/Grilles.h"
+#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Lib_Main.h"
+#include "mainwindow/Lib_Resize_Controles.h"
+#include "platform/clock/Clock.h"
+#include "platform/spread/Spread.h"
+#include "sound/cartouches/Lib_Cartouches.h"
+#include "sound/conversion/Lib_Conversion.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/preecoute/Lib_PreEcoute.h"
+#include "sound/transport/Lib_Transport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vl::mainwindow;
+using namespace vl::sound;
+
+class SoundWork : public ::testing::Test {
+protected:
+    SoundWork()
+    {
+        vl::clock::install(&clock_);
+        bis().reinitialiser();
+        PbBQuitter = false;
+        vl::core::PbBQuitterConfirme = false;
+        vl::core::PbBFrmMainCharge = true;
+        resetSortiesSon();
+        resetPreEcoute();
+        resetTransport();
+        resetCartouches();
+        PopupControlConvert = {};
+        bis().etatTouches = [] { return int16_t(0); };
+        bis().boutonsLecturePresses = [this] { return bouton; };
+        grilleConversion() = [this]() -> vl::spread::Spread& { return grille_; };
+        grille_.setSheetCount(3);
+        for (int f = 1; f <= 3; ++f) {
+            grille_.setSheet(f);
+            grille_.setMaxCols(kNbColonnesConversion);
+            grille_.setMaxRows(0);
+        }
+        grille_.setSheet(1);
+    }
+    ~SoundWork() override
+    {
+        bis().reinitialiser();
+        for (vl::ui::Timer* t : {&bis().TimerMain, &bis().TimerPtx, &bis().TimerConvert})
+            t->setEnabled(true);
+        PbBQuitter = false;
+        vl::core::PbBFrmMainCharge = false;
+        convertisseur() = nullptr;
+        grilleConversion() = []() -> vl::spread::Spread& {
+            return vl::grids::Grilles::instance().fpSpreadConversion();
+        };
+        resetSortiesSon();
+        resetPreEcoute();
+        resetTransport();
+        bis().etatTouches = nullptr;
+        vl::clock::install(nullptr);
+    }
+    static Frm_MainBis& bis() { return Frm_MainBis::instance(); }
+    // A DirectX output 0 whose main player holds a sound, playing or not.
+    void sortieDirectX(bool joue)
+    {
+        PbLNaturePipeOut[0] = kNatureDirectX;
+        PbDirectXOut[0].Init = true;
+        Amp3dj& c = Amp3dj1(0);
+        ASSERT_GE(c.InitDJSystem(4, 1, {0, 0, 0, 0}), 0);
+        ASSERT_EQ(c.LoadSound(0, QStringLiteral("C:\\Sons\\A.wav")), 0);
+        if (joue) {
+            ASSERT_EQ(c.PlaySound(0), 0);
+        }
+    }
+    void preEcouteEnCours(int32_t duree)
+    {
+        PreEcouteEtat[0] = {true, true, false};
+        PlayerEtat[0] = kPlayerLecture;
+        PbLDureePreEcoute = duree;
+    }
+    void ajouterOrdre(const QString& source, const QString& cible)
+    {
+        grille_.setSheet(1);
+        const int r = NbLignesDonnees(grille_) + 1;
+        grille_.setMaxRows(std::max(grille_.MaxRows(), r));
+        grille_.SetText(kColSource, r, source);
+        grille_.SetText(kColCible, r, cible);
+        grille_.SetText(kColTiming, r, QStringLiteral("00:03:10"));
+    }
+    QStringList feuille(int f)
+    {
+        grille_.setSheet(f);
+        QStringList l;
+        for (int r = 1; r <= NbLignesDonnees(grille_); ++r)
+            l << grille_.GetText(kColSource, r) + QLatin1Char('|') + grille_.GetText(kColCible, r);
+        grille_.setSheet(1);
+        return l;
+    }
+
+    vl::clock::FakeClock clock_;
+    vl::spread::Spread grille_;
+    bool bouton = false;
+};
+
+// ---- Pre-listening follow-up of the main tick ---------------------------------------------------
+
+TEST_F(SoundWork, PreListeningFollowUpByPlayerState)
+{
+    struct Cas {
+        const char* nom;
+        int32_t nature; // of output 0
+        bool charge;    // the player control holds the sound
+        bool joue;      // and plays it
+        int32_t duree;  // of the pre-listening
+        bool fenetre;   // the pre-listen window is open
+        int16_t etatAttendu;
+        bool arretee; // the pre-listening was stopped (flags cleared)
+        double barre; // inner bar width afterwards
+    };
+    const Cas cas[] = {
+        {"playing DirectX player", kNatureDirectX, true, true, 20000, true, kPlayerLecture, false, 0},
+        {"DirectX player that stopped", kNatureDirectX, true, false, 20000, true, kPlayerArret, true, 0},
+        {"zero duration is not followed", kNatureDirectX, true, false, 0, true, kPlayerLecture, false, 777},
+        {"PCX output without its library", kNaturePCX, false, false, 20000, true, kPlayerArret, true, 0},
+        {"window closed: no bar touched", kNatureDirectX, true, false, 20000, false, kPlayerArret, true, 777},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        resetSortiesSon();
+        resetPreEcoute();
+        if (c.charge)
+            sortieDirectX(c.joue);
+        PbLNaturePipeOut[0] = c.nature;
+        preEcouteEnCours(c.duree);
+        PbBFrmPlayerOuvert = c.fenetre;
+        BarresPreEcoute = {3000, 777, false};
+        bis().TimerMain_Timer();
+        EXPECT_EQ(PlayerEtat[0], c.etatAttendu);
+        EXPECT_EQ(!PreEcouteEtat[0].Charge, c.arretee);
+        EXPECT_EQ(BarresPreEcoute.LargeurIn, c.barre);
+        if (c.charge && c.arretee) {
+            EXPECT_FALSE(Amp3dj1(0).SonCharge(0)) << "the stop closes the player's sound";
+        }
+    }
+}
+
+TEST_F(SoundWork, PreListenLabelStopsAPlayingPreListeningAndAsksForARestart)
+{
+    sortieDirectX(true);
+    preEcouteEnCours(20000);
+    bis().LabelCodeMorceauPreEcoute.setCaption(QStringLiteral("00000012"));
+    EXPECT_TRUE(PbBRelancerPreEcoute);
+    EXPECT_EQ(PlayerEtat[0], kPlayerArret);
+    EXPECT_FALSE(Amp3dj1(0).EnLecture(0));
+
+    bis().LabelCodeMorceauPreEcoute.setCaption(QStringLiteral("00000013"));
+    EXPECT_FALSE(PbBRelancerPreEcoute) << "nothing plays: nothing to start again";
+
+    PbINoPlayer = 7; // outside 0..3: reported, the flag is left as it was
+    PbBRelancerPreEcoute = true;
+    bis().LabelCodeMorceauPreEcoute.setCaption(QStringLiteral("00000014"));
+    EXPECT_TRUE(PbBRelancerPreEcoute);
+}
+
+TEST_F(SoundWork, PreListeningPlaysOnlyOnASetUpDirectXOutput)
+{
+    EXPECT_FALSE(PreEcouteSon(0, QStringLiteral("C:\\Sons\\A.wav"))) << "no output set up";
+    EXPECT_EQ(PlayerEtat[0], kPlayerRien);
+    sortieDirectX(false);
+    EXPECT_TRUE(PreEcouteSon(0, QStringLiteral("C:\\Sons\\A.wav")));
+    EXPECT_EQ(PlayerEtat[0], kPlayerLecture);
+    EXPECT_TRUE(PreEcouteSon(1, {}));
+    EXPECT_EQ(PlayerEtat[0], kPlayerPause);
+    EXPECT_TRUE(PreEcouteSon(2, {}));
+    EXPECT_EQ(PlayerEtat[0], kPlayerArret);
+    EXPECT_FALSE(PreEcouteEtat[0].Charge);
+}
+
+// ---- Playback polling ---------------------------------------------------------------------------
+
+TEST_F(SoundWork, PollingWaitsForStartUpStopsAtQuitAndHoldsAfterAKeyboardCommand)
+{
+    bis().LabelPipeStatus.setCaption(QStringLiteral("3"));
+    vl::core::PbBFrmMainCharge = false;
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(bis().LabelPipeStatus.Caption(), QStringLiteral("3")) << "nothing before start-up";
+
+    vl::core::PbBFrmMainCharge = true;
+    PbCyDebutCommandeClavier = clock_.tickMs() - 200;
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(bis().LabelPipeStatus.Caption(), QStringLiteral("3")) << "held 250 ms after a key command";
+
+    PbBInSftButtonMagnetoMouseDown = true;
+    clock_.advance(100);
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(bis().LabelPipeStatus.Caption(), QStringLiteral("3")) << "a pressed button holds the tick";
+    PbBInSftButtonMagnetoMouseDown = false;
+
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(bis().LabelPipeStatus.Caption(), QStringLiteral("1")) << "no play button: idle";
+    EXPECT_EQ(bis().LabelStreamStatus.Caption(), QStringLiteral("2"));
+
+    PbBQuitter = true;
+    bis().TimerPtx_Timer();
+    EXPECT_FALSE(bis().TimerPtx.Enabled());
+}
+
+TEST_F(SoundWork, PollingFollowsTheDirectXPlayerStatus)
+{
+    struct Cas {
+        const char* nom;
+        bool charge, joue;
+        int32_t debutPlage, finPlage;
+        uint64_t depuisFinCommande; // ms since the end of the last keyboard command
+        bool arret;
+        const char* appelant;
+        const char* statut; // pipe status afterwards
+    };
+    const Cas cas[] = {
+        {"playing", true, true, 0, 0, 10000, false, "", "3"},
+        {"nothing loaded, no range", false, false, 0, 0, 10000, true, "Frm_MainBis:TimerPtx_Timer:A", "0"},
+        {"nothing loaded, range at 0", false, false, 1000, 5000, 10000, true, "Frm_MainBis:TimerPtx_Timer:B",
+         "0"},
+        {"stopped after the command's hold", true, false, 0, 0, 300, true, "Frm_MainBis:TimerPtx_Timer", "0"},
+        {"stopped within 250 ms of a command", true, false, 0, 0, 200, false, "", "0"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        resetSortiesSon();
+        resetTransport();
+        PbLNaturePipeOut[0] = kNatureDirectX;
+        if (c.charge)
+            sortieDirectX(c.joue);
+        PbLDebutPlage = c.debutPlage;
+        PbLFinPlage = c.finPlage;
+        PbCyFinCommandeClavier = clock_.tickMs() - c.depuisFinCommande;
+        bis().LabelPipeStatus.setCaption(QStringLiteral("0"));
+        bouton = true;
+        bis().TimerPtx_Timer();
+        EXPECT_EQ(PbINbArretsTransport, c.arret ? 1 : 0);
+        EXPECT_EQ(PbSDernierAppelantTransport, QString::fromLatin1(c.appelant));
+        EXPECT_EQ(bis().LabelPipeStatus.Caption(), QString::fromLatin1(c.statut));
+    }
+}
+
+TEST_F(SoundWork, PollingEndsAPcxPlayWhoseStreamHasNothingElapsedOrLeft)
+{
+    PbLNaturePipeOut[0] = kNaturePCX;
+    bouton = true;
+    PbBLectureEditeur = true;
+    bis().LabelPipeStatus.setCaption(QStringLiteral("3"));
+    bis().LabelStreamStatus.setCaption(QStringLiteral("3"));
+    // Without the boards' library the stream reports no state: the transport stops (":D"),
+    // which ends the position follow-up.
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(PbSDernierAppelantTransport, QStringLiteral("Frm_MainBis:TimerPtx_Timer:D"));
+    EXPECT_FALSE(PbBLectureEditeur);
+}
+
+TEST_F(SoundWork, PositionBelowOneMillisecondShowsZeroAndEndsTheFollowUp)
+{
+    sortieDirectX(true);
+    bouton = true;
+    PbBLectureEditeur = true;
+    PbLDureeSonEditeur = 60000;
+    PbBTeteLectureAffichee = true;
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(bis().LabelPipeStatus.Caption(), QStringLiteral("3"));
+    EXPECT_EQ(ControlesPages::instance().LabelPlayPosition.Caption(), QStringLiteral("00:00.00"));
+    EXPECT_FALSE(PbBTeteLectureAffichee);
+    EXPECT_FALSE(PbBLectureEditeur);
+    EXPECT_EQ(PbLTpsRestantEditeur, 60000);
+}
+
+// ---- Conversion queue ---------------------------------------------------------------------------
+
+TEST_F(SoundWork, ConversionWaitsForStartUpAndSwitchesOffOnAnEmptyQueue)
+{
+    vl::core::PbBFrmMainCharge = false;
+    ajouterOrdre(QStringLiteral("C:\\In\\a.mp3"), QStringLiteral("C:\\Out\\a.wav"));
+    bis().TimerConvert.setEnabled(true);
+    bis().TimerConvert_Timer();
+    EXPECT_TRUE(bis().TimerConvert.Enabled());
+    EXPECT_EQ(feuille(1).size(), 1) << "nothing converted before start-up";
+
+    vl::core::PbBFrmMainCharge = true;
+    grille_.setSheet(1);
+    grille_.SetText(kColSource, 1, {});
+    grille_.SetText(kColCible, 1, {});
+    grille_.SetText(kColTiming, 1, {});
+    bis().TimerConvert_Timer();
+    EXPECT_FALSE(bis().TimerConvert.Enabled());
+
+    PbBQuitter = true;
+    bis().TimerConvert.setEnabled(true);
+    bis().TimerConvert_Timer();
+    EXPECT_FALSE(bis().TimerConvert.Enabled());
+}
+
+TEST_F(SoundWork, WithoutAConverterEveryOrderFailsWithItsReason)
+{
+    vl::test::User user;
+    user.expectMsgBox(QStringLiteral("Erreurs: 2"), vl::interaction::vbOK,
+                      QStringLiteral("Conversion terminée"));
+    ajouterOrdre(QStringLiteral("C:\\In\\a.mp3"), QStringLiteral("C:\\Out\\a.wav"));
+    ajouterOrdre(QStringLiteral("C:\\In\\b.mp3"), QStringLiteral("C:\\Out\\b.wav"));
+    bis().TimerConvert_Timer();
+    EXPECT_TRUE(feuille(1).isEmpty());
+    EXPECT_TRUE(feuille(2).isEmpty());
+    EXPECT_EQ(feuille(3), (QStringList{QStringLiteral("C:\\In\\a.mp3|") + kConvertisseurAbsent,
+                                       QStringLiteral("C:\\In\\b.mp3|") + kConvertisseurAbsent}));
+    EXPECT_TRUE(PopupControlConvert[0].Visible);
+    EXPECT_TRUE(PopupControlConvert[0].Erreur);
+    EXPECT_EQ(grille_.Sheet(), kFeuilleAConvertir);
+
+    bis().PopupControlConvert_ItemClick(0, 5);
+    EXPECT_TRUE(PopupControlConvert[0].Visible) << "a click in the text leaves the notice";
+    bis().PopupControlConvert_ItemClick(0, 2);
+    EXPECT_FALSE(PopupControlConvert[0].Visible);
+}
+
+TEST_F(SoundWork, ConvertedAndFailedOrdersGoToTheirSheets)
+{
+    vl::test::User user;
+    user.expectMsgBox(QStringLiteral("Conversions: 1\nErreurs: 1"), vl::interaction::vbOK,
+                      QStringLiteral("Conversion terminée"), vl::interaction::vbExclamation);
+    QStringList vus;
+    convertisseur() = [&](const QString& s, const QString& c, const QString& t, QString& explication) {
+        vus << s + QLatin1Char('>') + c + QLatin1Char('@') + t;
+        if (s.endsWith(QLatin1String(".bad"))) {
+            explication = QStringLiteral("Format inconnu");
+            return false;
+        }
+        return true;
+    };
+    ajouterOrdre(QStringLiteral("C:\\In\\a.mp3"), QStringLiteral("C:\\Out\\a.wav"));
+    ajouterOrdre(QStringLiteral("C:\\In\\b.bad"), QStringLiteral("C:\\Out\\b.wav"));
+    bis().TimerConvert_Timer();
+    EXPECT_EQ(vus, (QStringList{QStringLiteral("C:\\In\\a.mp3>C:\\Out\\a.wav@00:03:10"),
+                                QStringLiteral("C:\\In\\b.bad>C:\\Out\\b.wav@00:03:10")}));
+    EXPECT_EQ(feuille(2), QStringList{QStringLiteral("C:\\In\\a.mp3|C:\\Out\\a.wav")});
+    EXPECT_EQ(feuille(3), QStringList{QStringLiteral("C:\\In\\b.bad|Format inconnu")});
+}
+
+TEST_F(SoundWork, ARunEndedAfterAConfirmedQuitLeavesTheTimerOff)
+{
+    vl::test::User user;
+    user.expectMsgBox(QStringLiteral("Conversions: 1"), vl::interaction::vbOK);
+    convertisseur() = [&](const QString&, const QString&, const QString&, QString&) {
+        vl::core::PbBQuitterConfirme = true; // the user confirmed the quit during the run
+        return true;
+    };
+    ajouterOrdre(QStringLiteral("C:\\In\\a.mp3"), QStringLiteral("C:\\Out\\a.wav"));
+    grille_.setMaxRows(5); // rows remain on the sheet
+    bis().TimerConvert_Timer();
+    EXPECT_FALSE(bis().TimerConvert.Enabled());
+}
+
+// ---- Question dialog ----------------------------------------------------------------------------
+
+TEST_F(SoundWork, QuestionIconsOneAndTwoBlinkOthersStay)
+{
+    struct Cas {
+        int32_t icone, ms, apres;
+        bool reinit;
+    };
+    const Cas cas[] = {{2, 701, 1, true}, {1, 900, 2, true}, {1, 700, 1, false}, {5, 5000, 5, true}};
+    for (const Cas& c : cas) {
+        bis().TaskDialogIcone = c.icone;
+        bool reinit = false;
+        bis().TaskDialog_Timer(c.ms, reinit);
+        EXPECT_EQ(bis().TaskDialogIcone, c.apres) << c.icone << " at " << c.ms;
+        EXPECT_EQ(reinit, c.reinit) << c.icone << " at " << c.ms;
+    }
+    PbBQuitter = true;
+    bool reinit = false;
+    bis().TaskDialog_Timer(5000, reinit);
+    EXPECT_FALSE(bis().TaskDialogActif);
+}
+
+// ---- Cartridges ---------------------------------------------------------------------------------
+
+TEST_F(SoundWork, CartridgeChronometer)
+{
+    const std::pair<double, const char*> cas[] = {{0, "00:00"},      {45000, "0:45"}, {59600, "1:00"},
+                                                  {2500, "0:02"},    {3500, "0:04"},  {187000, "3:07"},
+                                                  {750000, "12:30"}, {-4000, "00:00"}};
+    for (const auto& [ms, texte] : cas)
+        EXPECT_EQ(ChronoCartouche(ms), QString::fromLatin1(texte)) << ms;
+}
+
+TEST_F(SoundWork, CartridgeOutputsAndPlayers)
+{
+    PbINoSortieCartA = 2;
+    PbINoSortieCartB = 3;
+    EXPECT_EQ(SortieCartouche(0), 2);
+    EXPECT_EQ(PlayerCartouche(3), 3);
+    EXPECT_EQ(SortieCartouche(5), 3) << "B2";
+    EXPECT_EQ(PlayerCartouche(5), 1);
+}
+
+TEST_F(SoundWork, CartridgeTickShowsPositionOrRemainingTime)
+{
+    bis().LabelCartSoundDuration(1).setCaption(QStringLiteral("45000"));
+    bis().TimerCart_Timer(1);
+    // Nothing moves a player on a workstation without a sound device: position 0.
+    EXPECT_EQ(AffichageCartouches[1].Progression, 0.0);
+    EXPECT_EQ(AffichageCartouches[1].Chrono, QStringLiteral("00:00"));
+    PbBCartoucheTempsRestant = true;
+    bis().TimerCart_Timer(1);
+    EXPECT_EQ(AffichageCartouches[1].Chrono, QStringLiteral("0:45"));
+}
+
+} // namespace
