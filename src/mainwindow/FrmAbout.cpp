@@ -22,7 +22,8 @@ FrmAbout& FrmAbout::instance()
 }
 
 FrmAbout::FrmAbout()
-    : vl::ui::Form(QStringLiteral("FrmAbout")), lblTitle(*this, QStringLiteral("lblTitle"), QStringLiteral("Velmora Library")),
+    : vl::ui::Form(QStringLiteral("FrmAbout")),
+      lblTitle(*this, QStringLiteral("lblTitle"), QStringLiteral("Velmora Library")),
       lblVersion(*this, QStringLiteral("lblVersion"), QStringLiteral("Version")),
       Label1(*this, QStringLiteral("Label1"), QStringLiteral("Velmora: logiciels pour la radio")),
       lblCopyright(*this, QStringLiteral("lblCopyright")),
@@ -51,8 +52,9 @@ void FrmAbout::Form_Load()
 {
     try {
         lblVersion.setCaption(QStringLiteral("Version ") + vl::core::VersionApplication());
-        lblCopyright.setCaption(QStringLiteral("© 2004-") + QString::number(vl::clock::current().now().date().year())
-                                + QStringLiteral(" Velmora"));
+        lblCopyright.setCaption(QStringLiteral("© 2004-") +
+                                QString::number(vl::clock::current().now().date().year()) +
+                                QStringLiteral(" Velmora"));
     } catch (const std::exception& e) {
         vl::core::trapError(e, QStringLiteral("FrmAbout:Form_Load"));
     }
@@ -101,16 +103,20 @@ bool FrmAbout::GetKeyValue(int32_t Racine, const QString& Cle, const QString& No
 
 void FrmAbout::StartSysInfo()
 {
-    const QString indisponible = QStringLiteral("Les informations système ne sont pas disponibles actuellement.");
+    const QString indisponible =
+        QStringLiteral("Les informations système ne sont pas disponibles actuellement.");
     auto dire = [&] {
-        vl::interaction::current().msgBox(indisponible, vl::interaction::vbOKOnly, vl::core::outils::captionFrmMain());
+        vl::interaction::current().msgBox(indisponible, vl::interaction::vbOKOnly,
+                                          vl::core::outils::captionFrmMain());
     };
     try {
         QString programme;
-        if (!GetKeyValue(vl::core::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                         QStringLiteral("PATH"), programme)) {
+        if (!GetKeyValue(vl::core::HKEY_LOCAL_MACHINE,
+                         QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"),
+                         programme)) {
             QString dossier;
-            if (!GetKeyValue(vl::core::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+            if (!GetKeyValue(vl::core::HKEY_LOCAL_MACHINE,
+                             QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
                              QStringLiteral("MSINFO"), dossier)) {
                 dire();
                 return;
@@ -184,4 +190,4 @@ void FrmDebugEcran::Form_KeyUp(int& /*KeyCode*/, int Shift)
     vl::core::TouchesEnfoncees(static_cast<int16_t>(Shift));
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

@@ -55,4 +55,4 @@ private:
     std::unique_ptr<vl::ui::ListBox> listeDebug_;
 };
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

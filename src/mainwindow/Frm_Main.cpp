@@ -34,7 +34,8 @@ constexpr Dessin kDessin[] = {
     {"ComboRecherche", 0, 4080, 60, 1500, 330, "", ""},
     {"ComboRecherche", 1, 5640, 60, 1500, 330, "", ""},
     {"ComboRecherche", 2, 7200, 60, 2400, 330, "", ""},
-    {"PushButtonMenu", 0, 9720, 30, 1200, 390, "Afficher", "Afficher les données selon le critère de recherche"},
+    {"PushButtonMenu", 0, 9720, 30, 1200, 390, "Afficher",
+     "Afficher les données selon le critère de recherche"},
     {"PushButtonMenu", 1, 10980, 30, 1200, 390, "Supprimer", "Supprimer les lignes cochées"},
     {"PushButtonMenu", 2, 12240, 30, 1200, 390, "Filtrer", "Filtrer l'affichage des données"},
     {"PushButtonMenu", 3, 13500, 30, 1500, 390, "Gérer", "Gérer la MAJ des données dans la base"},
@@ -172,8 +173,8 @@ constexpr MenuDessin kMenus[] = {
     {"MnuPodMain", "MnuPodSaveAllStations", -1, "Enregistrer les modifications sur toutes les stations", ""},
     {"MnuPodMain", "MnuPodLoadPicture", -1, "Afficher les images", ""},
     {nullptr, "MnuSponsorMain", -1, "Sponsor", ""},
-    {"MnuSponsorMain", "MnuSponsorSaveAllStations", -1, "Enregistrer les modifications sur toutes les stations",
-     ""},
+    {"MnuSponsorMain", "MnuSponsorSaveAllStations", -1,
+     "Enregistrer les modifications sur toutes les stations", ""},
     {nullptr, "MnuGSMain", -1, "G-Selector", ""},
     {nullptr, "MnuAutoPromoMain", -1, "Auto-Promo", ""},
     {nullptr, "MnuCampagnesMain", -1, "Campagnes", ""},
@@ -196,7 +197,7 @@ QString cleMenu(const QString& nom, int index)
     return index < 0 ? nom : nom + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-}  // namespace
+} // namespace
 
 Frm_Main& Frm_Main::instance()
 {
@@ -206,32 +207,34 @@ Frm_Main& Frm_Main::instance()
 }
 
 Frm_Main::Frm_Main()
-    : vl::ui::Form(QStringLiteral("Frm_Main")),
-      Label1(*this, QStringLiteral("Label1"), {0}),
+    : vl::ui::Form(QStringLiteral("Frm_Main")), Label1(*this, QStringLiteral("Label1"), {0}),
       TexteRecherche(*this, QStringLiteral("TexteRecherche")),
-      ComboRecherche(
-          QStringLiteral("ComboRecherche"),
-          [this](int) { return std::make_unique<ComboBox>(*this, QStringLiteral("ComboRecherche"), vbComboDropdownList); },
-          {0, 1, 2}),
-      PushButtonMenu(
-          QStringLiteral("PushButtonMenu"),
-          [this](int i) {
-              const bool deroulant = i == 2 || i == 3 || i == 5;
-              return std::make_unique<PushButton>(*this, QStringLiteral("PushButtonMenu"),
-                                                  QString::fromUtf8(dessin("PushButtonMenu", i).caption), deroulant);
-          },
-          {0, 1, 2, 3, 4, 5, 6, 7}),
+      ComboRecherche(QStringLiteral("ComboRecherche"),
+                     [this](int) {
+                         return std::make_unique<ComboBox>(*this, QStringLiteral("ComboRecherche"),
+                                                           vbComboDropdownList);
+                     },
+                     {0, 1, 2}),
+      PushButtonMenu(QStringLiteral("PushButtonMenu"),
+                     [this](int i) {
+                         const bool deroulant = i == 2 || i == 3 || i == 5;
+                         return std::make_unique<PushButton>(
+                             *this, QStringLiteral("PushButtonMenu"),
+                             QString::fromUtf8(dessin("PushButtonMenu", i).caption), deroulant);
+                     },
+                     {0, 1, 2, 3, 4, 5, 6, 7}),
       SftTabsMain(*this, QStringLiteral("SftTabsMain")),
       SftTabsMusique(SftTabsMain, QStringLiteral("SftTabsMusique")),
       SftTabsPublicite(SftTabsMain, QStringLiteral("SftTabsPublicite")),
       ListeIncidentsListe(SftTabsMain, QStringLiteral("ListeIncidents"), {0}),
       CommandIncidentsPurge(SftTabsMain, QStringLiteral("CommandIncidentsPurge"), {0}),
-      SftButtonMagneto(
-          QStringLiteral("SftButtonMagneto"),
-          [this](int) { return std::make_unique<SftButton>(SftTabsMusique, QStringLiteral("SftButtonMagneto"), QString(), true); },
-          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
-      LabelStep(SftTabsMusique, QStringLiteral("LabelStep"), {0}),
-      listeIncidents_(1)
+      SftButtonMagneto(QStringLiteral("SftButtonMagneto"),
+                       [this](int) {
+                           return std::make_unique<SftButton>(
+                               SftTabsMusique, QStringLiteral("SftButtonMagneto"), QString(), true);
+                       },
+                       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+      LabelStep(SftTabsMusique, QStringLiteral("LabelStep"), {0}), listeIncidents_(1)
 {
     setKeyPreview(true);
     const Dessin& f = dessin("Frm_Main");
@@ -277,9 +280,9 @@ void Frm_Main::placerControles()
     appliquer(SftTabsMain, dessin("SftTabsMain"));
 
     for (const Onglet& o : kOnglets) {
-        SftTabs& t = qstrcmp(o.controle, "SftTabsMain") == 0 ? SftTabsMain
+        SftTabs& t = qstrcmp(o.controle, "SftTabsMain") == 0      ? SftTabsMain
                      : qstrcmp(o.controle, "SftTabsMusique") == 0 ? SftTabsMusique
-                                                                   : SftTabsPublicite;
+                                                                  : SftTabsPublicite;
         t.addTab(QString::fromUtf8(o.caption), QString::fromUtf8(o.tag));
     }
     SftTabsMain.place(SftTabsMusique, 0);
@@ -418,4 +421,4 @@ void Frm_Main::afficherIncidents()
     }
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

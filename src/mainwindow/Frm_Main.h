@@ -166,4 +166,4 @@ private:
     int16_t etatInitial_ = 2;
 };
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

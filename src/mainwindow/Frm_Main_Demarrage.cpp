@@ -48,7 +48,8 @@ QString fichierSettings()
 
 QString fichierPositions()
 {
-    return vl::core::NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"), vl::programName());
+    return vl::core::NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"),
+                                        vl::programName());
 }
 
 bool drapeau(const QString& section, const QString& cle, const QString& defaut)
@@ -56,9 +57,12 @@ bool drapeau(const QString& section, const QString& cle, const QString& defaut)
     return LectureIni(fichierSettings(), section, cle, defaut) == kUn;
 }
 
-int32_t nombre(const QString& texte) { return vl::core::outils::valInt(texte); }
+int32_t nombre(const QString& texte)
+{
+    return vl::core::outils::valInt(texte);
+}
 
-}  // namespace
+} // namespace
 
 void Frm_Main::Annonce(const QString& caption, bool yield)
 {
@@ -104,15 +108,16 @@ void Frm_Main::Form_Initialize()
         if (!m.isEmpty()) {
             PbBComposantsManquants = true;
             const QString crlf = QStringLiteral("\r\n");
-            m += QStringLiteral("Veuillez faire d'abord cette installation et relancer ensuite le programme") + crlf
-                 + crlf + QStringLiteral("Fichier pour faire cette installation:") + crlf + crlf
-                 + QStringLiteral("      ") + AdresseInstallateurComposants() + crlf + crlf;
+            m +=
+                QStringLiteral("Veuillez faire d'abord cette installation et relancer ensuite le programme") +
+                crlf + crlf + QStringLiteral("Fichier pour faire cette installation:") + crlf + crlf +
+                QStringLiteral("      ") + AdresseInstallateurComposants() + crlf + crlf;
             const QString titre = QStringLiteral("Installation des composants Velmora");
             auto& ui = vl::interaction::current();
             ui.msgBox(m, vl::interaction::vbCritical | vl::interaction::vbOKOnly, titre);
             if (ui.msgBox(QStringLiteral("Voulez-vous télécharger le fichier et faire l'installation ?"),
-                          vl::interaction::vbQuestion | vl::interaction::vbYesNo, titre)
-                == vl::interaction::vbYes)
+                          vl::interaction::vbQuestion | vl::interaction::vbYesNo,
+                          titre) == vl::interaction::vbYes)
                 ui.openUrl(AdresseInstallateurComposants());
             return;
         }
@@ -128,7 +133,8 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
         // The named mutex marks the program as running; a later copy asks this one to quit
         // through it, and this one then closes as its own closing procedure does, without
         // questions, as when the system tells a program to end.
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
              vl::core::CreerMutexProgramme();
              vl::core::DefinirDemandeDeFermeture([&f] {
                  if (!PbBFermetureLancee && !PbBQuitter)
@@ -136,12 +142,14 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              });
          }},
         {{}, [](Frm_Main& f) { f.baseDepart_ = vl::core::PbINoBase; }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              int32_t attente = 5000;
              vl::core::TesterPrevInstance(attente);
          }},
         {{}, [](Frm_Main& f) { f.debutChargement_ = vl::clock::GetTickCount64(); }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              const QStringList args = QCoreApplication::arguments().mid(1);
              PbSLigneCommande = args.join(QLatin1Char(' '));
              if (PbSLigneCommande.trimmed().isEmpty())
@@ -157,12 +165,14 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
                  f.FermetureApplication();
              }
          },
-         true, true},
+         true,
+         true},
         // The category and subject windows are built once, off screen, then hidden; the
         // layout places them over their page.
-        {{}, [](Frm_Main& f) {
-             for (vl::ui::Form* w : std::initializer_list<vl::ui::Form*>{&vl::music::FrmMusCategorie::instance(),
-                                                                         &vl::music::FrmMusSujet::instance()}) {
+        {{},
+         [](Frm_Main& f) {
+             for (vl::ui::Form* w : std::initializer_list<vl::ui::Form*>{
+                      &vl::music::FrmMusCategorie::instance(), &vl::music::FrmMusSujet::instance()}) {
                  w->Load();
                  w->Move(-10000, -10000, 1000, 1000);
                  w->Show(vl::ui::vbModeless, &f);
@@ -175,15 +185,18 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              QString sansSuffixe;
              vl::core::PositionFeuille(f, sansSuffixe);
              const QString pos = fichierPositions();
-             const double largeur = nombre(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_Width"),
-                                                      QString::number(vl::ui::Screen::Width(), 'f', 0)));
-             double hauteur = nombre(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_Height"),
-                                                QString::number(vl::ui::Screen::Height(), 'f', 0)));
+             const double largeur =
+                 nombre(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_Width"),
+                                   QString::number(vl::ui::Screen::Width(), 'f', 0)));
+             double hauteur =
+                 nombre(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_Height"),
+                                   QString::number(vl::ui::Screen::Height(), 'f', 0)));
              hauteur = std::min(hauteur, vl::ui::Screen::Height());
              f.setWidth(largeur);
              f.setHeight(hauteur);
              f.etatInitial_ = static_cast<int16_t>(
-                 nombre(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_WindowState"), QStringLiteral("2"))));
+                 nombre(LectureIni(pos, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_WindowState"),
+                                   QStringLiteral("2"))));
              if (f.etatInitial_ < vl::ui::vbNormal || f.etatInitial_ > vl::ui::vbMaximized)
                  f.etatInitial_ = vl::ui::vbMaximized;
              f.setWindowState(f.etatInitial_);
@@ -197,27 +210,36 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              } catch (...) {
              }
          }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              const QString m = QStringLiteral("DuplicationMorceau");
              PbTDuplicationMorceau.Image = drapeau(m, QStringLiteral("Image"), kUn);
              PbTDuplicationMorceau.BN = drapeau(m, QStringLiteral("BN"), kUn);
              PbTDuplicationMorceau.Son = drapeau(m, QStringLiteral("Son"), kUn);
              switch (vl::core::TypeDePodcast()) {
-             case 1: PbTDuplicationMorceau.Podcast = true; break;
-             case 3: break;
-             default: PbTDuplicationMorceau.Podcast = drapeau(m, QStringLiteral("Podcast"), kUn); break;
+             case 1:
+                 PbTDuplicationMorceau.Podcast = true;
+                 break;
+             case 3:
+                 break;
+             default:
+                 PbTDuplicationMorceau.Podcast = drapeau(m, QStringLiteral("Podcast"), kUn);
+                 break;
              }
              const QString a = QStringLiteral("DuplicationArtiste");
              PbTDuplicationArtiste.Image = drapeau(a, QStringLiteral("Image"), kUn);
              PbTDuplicationArtiste.BN = drapeau(a, QStringLiteral("BN"), kUn);
          }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              vl::ui::SftTabs& semaine = ControlesPages::instance().SftTabsSemaine;
              if (semaine.TabCount() > 3)
-                 semaine.setTabToolTip(3, QStringLiteral("Active/Désactive l'optimisation des heures dans le Scheduler"));
+                 semaine.setTabToolTip(
+                     3, QStringLiteral("Active/Désactive l'optimisation des heures dans le Scheduler"));
          }},
         {QStringLiteral("Library: Init: Fin"), [](Frm_Main&) {}},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              if (PbBInitEnCours) {
                  vl::core::AfficherFrmMsg(0, QStringLiteral("Frm_Main:Form_Load"));
                  PbBInitEnCours = false;
@@ -225,7 +247,8 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
          }},
         // Every visible music sub-tab and every advertising sub-tab is made current once,
         // so that each one's switch has run before the user sees it.
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
              const QString sub = QStringLiteral("Frm_Main:Form_Load");
              f.SftTabsMain.setCurrent(0);
              for (int k = 0; k < f.SftTabsMusique.TabCount(); ++k) {
@@ -243,8 +266,12 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              f.SftTabsPublicite.setCurrent(0);
              f.SftTabsMain.setCurrent(0);
          }},
-        {{}, [](Frm_Main& f) { f.Mnu(QStringLiteral("Mnu02Consolider"))->setEnabled(vl::core::PbBFichier60Present); }},
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
+             f.Mnu(QStringLiteral("Mnu02Consolider"))->setEnabled(vl::core::PbBFichier60Present);
+         }},
+        {{},
+         [](Frm_Main& f) {
              f.Show(vl::ui::vbModeless);
              // The first showing places the window by its twips; the state read from
              // the positions file is what it opens in.
@@ -253,14 +280,16 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              vl::clock::doEvents();
          }},
         {{}, [](Frm_Main&) { vl::core::PbBFrmMainCharge = true; }},
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
              const uint64_t duree = vl::clock::GetTickCount64() - f.debutChargement_;
              vl::core::TraceLogEncadre(-1, -1, -1,
-                                       QStringLiteral("----- Init: Duration: ") + QString::number(duree)
-                                           + QStringLiteral(" ms"),
+                                       QStringLiteral("----- Init: Duration: ") + QString::number(duree) +
+                                           QStringLiteral(" ms"),
                                        QStringLiteral("="), false);
          }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              Frm_MainBis& bis = Frm_MainBis::instance();
              if (bis.CheckIncidentsFeuilleNonChargee == 1) {
                  bis.CheckIncidentsFeuilleNonChargee = 0;
@@ -268,7 +297,8 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              }
          }},
         {{}, [](Frm_Main& f) { f.SftTabsMain_Switched(); }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              // The song-nature sub-tab of the last run; its switch stores the value again.
              vl::ui::SftTabs& nature = ControlesPages::instance().SftTabsMusNatureMorceau;
              const int n = nombre(LectureIni(fichierSettings(), QStringLiteral("GrilleMorceaux"),
@@ -293,16 +323,19 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
     static const std::vector<Etape> etapes = {
         {{}, [](Frm_Main&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: Start")); }},
         {{}, [](Frm_Main& f) { f.setCaption(CaptionSansErreur()); }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              vl::core::AfficherFrmMsg(-1, QStringLiteral("Frm_Main:InitGeneral"));
              PbBInitEnCours = true;
          }},
-        {QStringLiteral("Library: Init: General"), [](Frm_Main&) {
+        {QStringLiteral("Library: Init: General"),
+         [](Frm_Main&) {
              vl::core::PbSFormatDate = QStringLiteral("dd/MM/yyyy");
              PbSFormatHeure = QStringLiteral("HH:MM:SS");
              vl::core::PbINoBase = 0;
          }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              Frm_MainBis& bis = Frm_MainBis::instance();
              bis.Load();
              bis.ListeStations.Clear();
@@ -314,7 +347,8 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
         {QStringLiteral("Init: InitGeneralSite"), [](Frm_Main&) { vl::core::InitGeneralSite(-1); }, false},
         {QStringLiteral("Library: Init: Setup"), [](Frm_Main& f) { f.chargerFrmSetup(); }},
         {QStringLiteral("Library: Frm_Main: Loading"), [](Frm_Main&) {}},
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
              vl::ui::ComboBox& champ = f.ComboRecherche(0);
              champ.Clear();
              champ.AddItem(QStringLiteral("Libellé"));
@@ -333,10 +367,12 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              if (stations.ListCount() > 0)
                  stations.setListIndex(0);
          }},
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
              // A station beyond the list leaves the first one selected, silently.
              try {
-                 if (drapeau(QStringLiteral("Comportement"), QStringLiteral("LastStation"), QStringLiteral("0"))) {
+                 if (drapeau(QStringLiteral("Comportement"), QStringLiteral("LastStation"),
+                             QStringLiteral("0"))) {
                      const int n = nombre(LectureIni(fichierSettings(), QStringLiteral("Stations"),
                                                      QStringLiteral("Last"), QStringLiteral("0")));
                      if (n >= 0)
@@ -345,13 +381,15 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              } catch (const std::exception&) {
              }
          }},
-        {QStringLiteral("Library: Pervasive: Open"), [](Frm_Main&) {
+        {QStringLiteral("Library: Pervasive: Open"),
+         [](Frm_Main&) {
              const int16_t derniere = PbTBase[static_cast<size_t>(vl::core::PbINoBase)].NbStation;
              vl::core::PervasiveOuvertureFichiers(vl::core::PbINoBase, 1, derniere);
          }},
         {QStringLiteral("Library: Pervasive: Settings"),
          [](Frm_Main&) { vl::settings::FrmSetup::instance().InitSettingsVL3AvecPervasive(0); }},
-        {QStringLiteral("Library: Init: Bases"), [](Frm_Main& f) {
+        {QStringLiteral("Library: Init: Bases"),
+         [](Frm_Main& f) {
              for (int t = 0; t < f.SftTabsMain.TabCount(); ++t) {
                  if (f.SftTabsMain.TabTag(t) == QLatin1String("Incidents")) {
                      f.SftTabsMain.setTabVisible(t, false);
@@ -361,9 +399,13 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
          }},
         // The break grids loaded during start-up count as unchanged.
         {{}, [](Frm_Main&) { vl::settings::PbBChangeEcrans = false; }},
-        {{}, [](Frm_Main&) { std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000)); }},
+        {{},
+         [](Frm_Main&) {
+             std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
+         }},
         {{}, [](Frm_Main&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: End")); }},
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
              const char* const toutes[][2] = {
                  {"Morceau", "MnuMorSaveAllStations"},     {"Artiste", "MnuArtSaveAllStations"},
                  {"Categorie", "MnuCatSaveAllStations"},   {"Horloge", "MnuHorSaveAllStations"},
@@ -372,17 +414,19 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              };
              for (const auto& t : toutes)
                  f.Mnu(QString::fromLatin1(t[1]))
-                     ->setChecked(drapeau(QStringLiteral("StationsAll"), QString::fromLatin1(t[0]), QStringLiteral("0")));
+                     ->setChecked(drapeau(QStringLiteral("StationsAll"), QString::fromLatin1(t[0]),
+                                          QStringLiteral("0")));
              f.Mnu(QStringLiteral("MnuPodLoadPicture"))
                  ->setChecked(drapeau(QStringLiteral("Checked"), QStringLiteral("MnuPodLoadPicture"), kUn));
              f.Mnu(QStringLiteral("MnuMorMasquerSonMorceau"))
-                 ->setChecked(drapeau(QStringLiteral("Morceau"), QStringLiteral("MasquerPointeurs"), QStringLiteral("0")));
+                 ->setChecked(drapeau(QStringLiteral("Morceau"), QStringLiteral("MasquerPointeurs"),
+                                      QStringLiteral("0")));
              f.Mnu(QStringLiteral("MnuMorSavePtx"))
                  ->setChecked(LectureIni(vl::core::DetermineFichierSysteme(0), QStringLiteral("Ptx"),
-                                         QStringLiteral("Save"), QStringLiteral("0"))
-                              == kUn);
+                                         QStringLiteral("Save"), QStringLiteral("0")) == kUn);
          }},
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
              if (f.Mnu(QStringLiteral("MnuMorMasquerSonMorceau"))->Checked()) {
                  f.Mnu(QStringLiteral("MnuPointeurs"))->setVisible(false);
                  f.Mnu(QStringLiteral("MnuEcouteMain"))->setVisible(false);
@@ -392,31 +436,39 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
                  morceau.setTabVisible(0, false);
              }
          }},
-        {{}, [](Frm_Main& f) {
-             f.Mnu(QStringLiteral("MnuClients"), 0).setChecked(drapeau(QStringLiteral("PubClients"), QStringLiteral("Visu"), kUn));
+        {{},
+         [](Frm_Main& f) {
+             f.Mnu(QStringLiteral("MnuClients"), 0)
+                 .setChecked(drapeau(QStringLiteral("PubClients"), QStringLiteral("Visu"), kUn));
              f.Mnu(QStringLiteral("MnuCampagnes"), 0)
                  .setChecked(drapeau(QStringLiteral("PubCampagnes"), QStringLiteral("Visu"), kUn));
              f.Mnu(QStringLiteral("MnuPromotions"), 0)
                  .setChecked(drapeau(QStringLiteral("PubPromotions"), QStringLiteral("Visu"), kUn));
              f.Mnu(QStringLiteral("MnuCampagnes"), 1)
-                 .setChecked(drapeau(QStringLiteral("PubCampagnes"), QStringLiteral("VisuNbre"), QStringLiteral("0")));
+                 .setChecked(drapeau(QStringLiteral("PubCampagnes"), QStringLiteral("VisuNbre"),
+                                     QStringLiteral("0")));
          }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              PbICoeffLargeur = static_cast<int16_t>(
-                 nombre(LectureIni(fichierSettings(), QStringLiteral("PG"), QStringLiteral("CoeffLargeur"), QStringLiteral("0"))));
+                 nombre(LectureIni(fichierSettings(), QStringLiteral("PG"), QStringLiteral("CoeffLargeur"),
+                                   QStringLiteral("0"))));
          }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              std::vector<QString> morceaux;
              int total = 0;
              for (int k = 1; k <= 5 && total <= kNbExpandedMorceau; ++k) {
                  const QString cle = k == 1 ? QStringLiteral("Expanded_Morceau")
                                             : QStringLiteral("Expanded_Morceau_") + QString::number(k);
-                 morceaux.push_back(LectureIni(fichierSettings(), QStringLiteral("PG"), cle, QString(254, QLatin1Char('0'))));
+                 morceaux.push_back(LectureIni(fichierSettings(), QStringLiteral("PG"), cle,
+                                               QString(254, QLatin1Char('0'))));
                  total += 254;
              }
              LireExpandedMorceau(morceaux);
          }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              vl::ui::ComboBox& fin = ControlesPages::instance().ComboTypeDeFin;
              fin.Clear();
              for (const char* t : {"Non définie", "Fade Out", "Annoncée", "Brutale"})
@@ -430,7 +482,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
 
 void Frm_Main::InitGeneral(bool& Arret)
 {
-    (void)Arret;  // only the site's set-up ends the program at this stage
+    (void)Arret; // only the site's set-up ends the program at this stage
     executer(etapesInitGeneral(), QStringLiteral("Frm_Main:InitGeneral"));
 }
 
@@ -509,4 +561,4 @@ void Frm_Main::CreationDesObjets()
     }
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

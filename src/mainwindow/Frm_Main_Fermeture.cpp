@@ -40,10 +40,14 @@ QString fichierSettings()
 
 QString fichierPositions()
 {
-    return vl::core::NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"), vl::programName());
+    return vl::core::NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"),
+                                        vl::programName());
 }
 
-QString bit(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+QString bit(bool b)
+{
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 // Waits more than `ms` by the tick count, events flowing meanwhile.
 void attendre(uint64_t ms)
@@ -55,16 +59,26 @@ void attendre(uint64_t ms)
 QString libOnglet(int n)
 {
     static const char* const kTitres[30] = {
-        "Morceau",   "Artiste",    "Catégorie",   "Horloge",          "Semaine",      "Exclusion",
-        "Groupe",    "Sonorité",   "Voix",        "Libre 1",          "Libre 2",      "Libre 3",
-        "Album",     "Lot",        "Début",       "Fin",              "Auteur",       "Compositeur",
-        "Interprète", "Label",     "Distributeur", "Podcast: Emission", "Banque",      "Sponsoring",
-        "G-Selector", "Auto-Promo", "Stratégie",  "Tranche",          "Optimisation", "Sujet",
+        "Morceau",      "Artiste",
+        "Catégorie",    "Horloge",
+        "Semaine",      "Exclusion",
+        "Groupe",       "Sonorité",
+        "Voix",         "Libre 1",
+        "Libre 2",      "Libre 3",
+        "Album",        "Lot",
+        "Début",        "Fin",
+        "Auteur",       "Compositeur",
+        "Interprète",   "Label",
+        "Distributeur", "Podcast: Emission",
+        "Banque",       "Sponsoring",
+        "G-Selector",   "Auto-Promo",
+        "Stratégie",    "Tranche",
+        "Optimisation", "Sujet",
     };
     return (n >= 0 && n < 30) ? QString::fromUtf8(kTitres[n]) : QString();
 }
 
-}  // namespace
+} // namespace
 
 void Frm_Main::Quitter()
 {
@@ -101,11 +115,13 @@ void Frm_Main::Quitter()
     etape([&] {
         const int n = bis.ListeUDP.ListCount();
         if (n > 0) {
-            current().msgBox(QStringLiteral("Vous ne pouvez pas quitter l'application car il reste ") + QString::number(n)
-                                 + QStringLiteral(" traitement(s) pour le(s)quel(s) il faut envoyer l'information au "
-                                                  "Player ou au Diffuseur")
-                                 + QStringLiteral("\r\n\r\n") + QStringLiteral("Patientez quelques secondes encore."),
-                             vbExclamation | vbOKOnly | kAuPremierPlan, titre);
+            current().msgBox(
+                QStringLiteral("Vous ne pouvez pas quitter l'application car il reste ") +
+                    QString::number(n) +
+                    QStringLiteral(" traitement(s) pour le(s)quel(s) il faut envoyer l'information au "
+                                   "Player ou au Diffuseur") +
+                    QStringLiteral("\r\n\r\n") + QStringLiteral("Patientez quelques secondes encore."),
+                vbExclamation | vbOKOnly | kAuPremierPlan, titre);
             PbBEnvoiUDPImmediat = true;
             PbBFermetureLancee = false;
             refus = true;
@@ -116,7 +132,8 @@ void Frm_Main::Quitter()
     etape([&] {
         if (SftButtonMagneto(10).Value()) {
             current().msgBox(
-                QStringLiteral("Vous ne pouvez-pas quitter l'application tant que vous êtes en enregistrement."),
+                QStringLiteral(
+                    "Vous ne pouvez-pas quitter l'application tant que vous êtes en enregistrement."),
                 vbExclamation | vbOKOnly | kAuPremierPlan, titre);
             PbBFermetureLancee = false;
             refus = true;
@@ -146,18 +163,20 @@ void Frm_Main::Quitter()
                 if (t == 21 && bModifArticlePodcast)
                     liste += QStringLiteral("Podcast: Article") + crlf;
             }
-            static const char* const kPub[7] = {"Campagne",  "Client",    "Produit", "Secteur",
+            static const char* const kPub[7] = {"Campagne",   "Client",    "Produit", "Secteur",
                                                 "Commercial", "Promotion", "Canevas"};
             for (int k = 0; k < 7; ++k)
                 if (bModifPublicite[static_cast<size_t>(k)])
                     liste += QString::fromUtf8(kPub[k]) + crlf;
             if (liste.trimmed().isEmpty())
                 return;
-            const int r = current().msgBox(QStringLiteral("Données modifiées et non enregistrées:") + crlf + crlf + liste
-                                               + crlf + QStringLiteral("Voulez-vous quitter le programme quand même ?"),
-                                           vbQuestion | vbYesNoCancel | kAuPremierPlan, titre);
+            const int r = current().msgBox(
+                QStringLiteral("Données modifiées et non enregistrées:") + crlf + crlf + liste + crlf +
+                    QStringLiteral("Voulez-vous quitter le programme quand même ?"),
+                vbQuestion | vbYesNoCancel | kAuPremierPlan, titre);
             if (r == vbYes) {
-                vl::core::TraceLogEncadre(-1, -1, -1, QStringLiteral("Application closed by human action (Menu action)"),
+                vl::core::TraceLogEncadre(-1, -1, -1,
+                                          QStringLiteral("Application closed by human action (Menu action)"),
                                           QStringLiteral("*"), false);
                 demander = false;
             } else {
@@ -171,10 +190,14 @@ void Frm_Main::Quitter()
         return;
     if (demander) {
         int r = vbNo;
-        etape([&] { r = vl::core::Question(QStringLiteral("Voulez-vous quitter le programme ?"), vbYesNo | vbQuestion, titre); });
+        etape([&] {
+            r = vl::core::Question(QStringLiteral("Voulez-vous quitter le programme ?"), vbYesNo | vbQuestion,
+                                   titre);
+        });
         if (r != vbYes)
             return;
-        vl::core::TraceLogEncadre(-1, -1, -1, QStringLiteral("Application closed by human action (Menu action)"),
+        vl::core::TraceLogEncadre(-1, -1, -1,
+                                  QStringLiteral("Application closed by human action (Menu action)"),
                                   QStringLiteral("*"), false);
     }
     FermetureApplication();
@@ -212,33 +235,38 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
 {
     using vl::core::EcritureIni;
     static const std::vector<Etape> etapes = {
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              vl::core::FrmMsg& msg = vl::core::FrmMsg::instance();
              msg.Load();
              msg.setStyleSheet(QStringLiteral("background-color: black; color: white;"));
              msg.Show(vl::ui::vbModeless);
          }},
         {QStringLiteral("Start"), [](Frm_Main&) {}},
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
              f.Hide();
-             for (vl::ui::Form* w : std::initializer_list<vl::ui::Form*>{&vl::music::FrmMusCategorie::instance(),
-                                                                         &vl::music::FrmMusSujet::instance()})
+             for (vl::ui::Form* w : std::initializer_list<vl::ui::Form*>{
+                      &vl::music::FrmMusCategorie::instance(), &vl::music::FrmMusSujet::instance()})
                  if (w->isVisible())
                      w->Hide();
          }},
         // The lines logged since the quit checks (the closing entry among them) are
         // written now: once quitting, the trace stands still.
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              if (vl::core::PbBFrmSetupCharge)
                  vl::core::TraceLogForce(QStringLiteral("Frm_Main:Form_Unload"));
          }},
         {{}, [](Frm_Main&) { PbBQuitter = true; }},
         {{}, [](Frm_Main&) { attendre(500); }},
-        {QStringLiteral("Settings"), [](Frm_Main& f) {
+        {QStringLiteral("Settings"),
+         [](Frm_Main& f) {
              const QString s = fichierSettings();
              EcritureIni(s, QStringLiteral("Stations"), QStringLiteral("Last"),
                          QString::number(f.ComboRecherche(2).ListIndex()));
-             EcritureIni(s, QStringLiteral("PG"), QStringLiteral("CoeffLargeur"), QString::number(PbICoeffLargeur));
+             EcritureIni(s, QStringLiteral("PG"), QStringLiteral("CoeffLargeur"),
+                         QString::number(PbICoeffLargeur));
              const QString texte = TexteExpandedMorceau();
              for (int k = 1; k <= 4; ++k) {
                  const QString cle = k == 1 ? QStringLiteral("Expanded_Morceau")
@@ -267,19 +295,22 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
              EcritureIni(p, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_WindowState"),
                          QString::number(f.WindowState()));
          }},
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
              // The settings window asks whether to save changed options as it unloads.
              if (vl::core::PbBFrmSetupCharge) {
                  f.annoncerFermeture(QStringLiteral("Close Setup"));
                  vl::settings::FrmSetup::instance().Unload(vl::ui::vbFormCode);
              }
          }},
-        {QStringLiteral("Close Database"), [](Frm_Main&) {
+        {QStringLiteral("Close Database"),
+         [](Frm_Main&) {
              const int16_t derniere = vl::core::PbTBase[static_cast<size_t>(vl::core::PbINoBase)].NbStation;
              for (int16_t b = 0; b < PbINbBase; ++b)
                  vl::core::PervasiveFermetureFichiers(b, 1, derniere);
          }},
-        {{}, [](Frm_Main& f) {
+        {{},
+         [](Frm_Main& f) {
              vl::clock::doEvents();
              // Every other window, the most recently loaded first.
              std::vector<vl::ui::Form*> autres;
@@ -295,13 +326,15 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
                  }
              }
          }},
-        {QStringLiteral("Close All"), [](Frm_Main&) {
+        {QStringLiteral("Close All"),
+         [](Frm_Main&) {
              vl::core::LibererMutexProgramme();
              if (vl::core::PbBFrmMsgCharge)
                  vl::core::FrmMsg::instance().Unload();
              vl::clock::doEvents();
          }},
-        {{}, [](Frm_Main&) {
+        {{},
+         [](Frm_Main&) {
              for (GrilleSurPage* g : Frm_Main::grillesFenetre()) {
                  try {
                      g->Grille().Reset();
@@ -337,4 +370,4 @@ void Frm_Main::Form_Unload(bool& /*Cancel*/)
     }
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

@@ -8,8 +8,8 @@
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
-#include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/FrmAbout.h"
+#include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
 #include "mainwindow/Lib_Resize_Controles.h"
@@ -49,13 +49,13 @@ void noterModificateurs(int Shift)
     vl::core::TouchesEnfoncees(static_cast<int16_t>(Shift));
 }
 
-const char* const kMenusMusique[] = {"MnuMorMain", "MnuEcouteMain", "MnuPointeurs", "MnuArtMain",
-                                     "MnuCatMain", "MnuHorMain",    "MnuSemMain",   "MnuPodMain",
-                                     "MnuSponsorMain", "MnuGSMain", "MnuAutoPromoMain"};
+const char* const kMenusMusique[] = {"MnuMorMain",     "MnuEcouteMain", "MnuPointeurs",    "MnuArtMain",
+                                     "MnuCatMain",     "MnuHorMain",    "MnuSemMain",      "MnuPodMain",
+                                     "MnuSponsorMain", "MnuGSMain",     "MnuAutoPromoMain"};
 const char* const kMenusPublicite[] = {"MnuCampagnesMain", "MnuPromotionsMain", "MnuClientsMain",
                                        "MnuCertificatMain"};
 
-}  // namespace
+} // namespace
 
 std::vector<GrilleSurPage*> Frm_Main::grillesFenetre()
 {
@@ -144,8 +144,9 @@ void Frm_Main::SftTabsMain_Switched()
             for (const char* m : kMenusMusique) {
                 const QString nom = QString::fromLatin1(m);
                 // The sound menus stay hidden while the sound management is masked.
-                const bool masque = (nom == QLatin1String("MnuPointeurs") || nom == QLatin1String("MnuEcouteMain"))
-                                    && Mnu(QStringLiteral("MnuMorMasquerSonMorceau"))->Checked();
+                const bool masque =
+                    (nom == QLatin1String("MnuPointeurs") || nom == QLatin1String("MnuEcouteMain")) &&
+                    Mnu(QStringLiteral("MnuMorMasquerSonMorceau"))->Checked();
                 Mnu(nom)->setVisible(!masque);
             }
         } else if (tag == QLatin1String("Publicite")) {
@@ -199,7 +200,8 @@ void Frm_Main::CommandIncidentsPurge_Click(int Index)
     const QString identite = QStringLiteral("Frm_Main:CommandIncidentsPurge_Click");
     int r = vbNo;
     etape(identite, [&] {
-        r = current().msgBox(QStringLiteral("Voulez-vous purger la liste des incidents ?"), vbYesNo | vbQuestion, Caption());
+        r = current().msgBox(QStringLiteral("Voulez-vous purger la liste des incidents ?"),
+                             vbYesNo | vbQuestion, Caption());
     });
     if (r != vbYes)
         return;
@@ -300,8 +302,8 @@ void Frm_Main::GestionClavier(int16_t KeyCode, int16_t Shift, const QString& App
         QWidget* focus = QApplication::focusWidget();
         const bool texte = qobject_cast<QLineEdit*>(focus) != nullptr;
         if (texte && KeyCode != 27 && !PbBCtrl && !PbBAlt && !PbBShift)
-            laisser = KeyCode == 32 || (KeyCode >= 65 && KeyCode <= 90) || (KeyCode >= 97 && KeyCode <= 122)
-                      || (KeyCode >= 48 && KeyCode <= 57);
+            laisser = KeyCode == 32 || (KeyCode >= 65 && KeyCode <= 90) ||
+                      (KeyCode >= 97 && KeyCode <= 122) || (KeyCode >= 48 && KeyCode <= 57);
     });
     if (laisser)
         return;
@@ -365,7 +367,8 @@ void Frm_Main::MnuWhatNews_Click(int Index)
     etape(QStringLiteral("Frm_Main:MnuWhatNews_Click"), [&] {
         if (Index == 0) {
             if (!current().openUrl(AdresseHistoriqueRevisions()))
-                current().msgBox(QStringLiteral("Impossible d'ouvrir la page: ") + AdresseHistoriqueRevisions(),
+                current().msgBox(QStringLiteral("Impossible d'ouvrir la page: ") +
+                                     AdresseHistoriqueRevisions(),
                                  vbExclamation | vbOKOnly, Caption());
         } else {
             Frm_MainBis::instance().Web_VerificationDerniereVersion();
@@ -394,4 +397,4 @@ void Frm_Main::Mnu99APropos_Click()
     }
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

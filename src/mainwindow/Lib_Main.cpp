@@ -51,7 +51,7 @@ QString valeurApres(const QString& ligne, const QString& commutateur, bool point
     return v;
 }
 
-}  // namespace
+} // namespace
 
 void AnalyseChaineCommand(const QString& Ligne)
 {
@@ -61,8 +61,8 @@ void AnalyseChaineCommand(const QString& Ligne)
         QString instance = valeurApres(Ligne, QStringLiteral("/Instance="), false);
         if (Ligne.indexOf(QStringLiteral("/Instance="), 0, Qt::CaseInsensitive) < 0)
             instance = valeurApres(Ligne, QStringLiteral("/I="), false);
-        if (Ligne.contains(QStringLiteral("/Instance="), Qt::CaseInsensitive)
-            || Ligne.contains(QStringLiteral("/I="), Qt::CaseInsensitive)) {
+        if (Ligne.contains(QStringLiteral("/Instance="), Qt::CaseInsensitive) ||
+            Ligne.contains(QStringLiteral("/I="), Qt::CaseInsensitive)) {
             int n = instance.left(6).toInt();
             n = std::clamp(n, 1, 10);
             PbINoInstance = static_cast<int16_t>(n);
@@ -76,7 +76,8 @@ void AnalyseChaineCommand(const QString& Ligne)
         }
         if (Ligne.contains(QStringLiteral("/IP="), Qt::CaseInsensitive))
             vl::core::TraceLog(-1, -1, -1,
-                               QStringLiteral("Target IP Address: ") + valeurApres(Ligne, QStringLiteral("/IP="), true));
+                               QStringLiteral("Target IP Address: ") +
+                                   valeurApres(Ligne, QStringLiteral("/IP="), true));
     } catch (const std::exception& e) {
         vl::core::trapError(e, kIdentite);
     }
@@ -87,8 +88,9 @@ QString LibStation(int16_t Index)
     try {
         if (Index < 0 || Index >= vl::core::kNbStationsMax)
             return {};
-        const int b = (vl::core::PbINoBase >= 0 && vl::core::PbINoBase < vl::core::kNbBasesMax) ? vl::core::PbINoBase
-                                                                                                : 0;
+        const int b = (vl::core::PbINoBase >= 0 && vl::core::PbINoBase < vl::core::kNbBasesMax)
+                          ? vl::core::PbINoBase
+                          : 0;
         return vl::core::PbTBase[static_cast<size_t>(b)].Station[static_cast<size_t>(Index)].Lib;
     } catch (const std::exception& e) {
         vl::core::trapError(e, QStringLiteral("Lib_Main:LibStation"));
@@ -111,7 +113,7 @@ void LireExpandedMorceau(const std::vector<QString>& Morceaux)
     QString zero = QStringLiteral("0");
     for (const QString& m : Morceaux) {
         s += vl::core::Calibre(m, zero, 254);
-        // The fourth piece already takes the text past the 900 categories.
+        // The fourth key already takes the text past the 900 categories.
         if (s.size() > kNbExpandedMorceau)
             break;
     }
@@ -127,12 +129,14 @@ std::vector<Prerequis>& prerequis()
     static std::vector<Prerequis> liste = {
         {QStringLiteral("qtbase_fr.qm"),
          [] {
-             return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
-                                      + QStringLiteral("/qtbase_fr.qm"));
+             return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                      QStringLiteral("/qtbase_fr.qm"));
          },
-         QStringLiteral("Cette mise-à-jour nécessite l'installation de la version 3.48 des composants Velmora")},
+         QStringLiteral(
+             "Cette mise-à-jour nécessite l'installation de la version 3.48 des composants Velmora")},
         {QStringLiteral("libsqlite3"), [] { return sqlite3_libversion_number() >= 3031000; },
-         QStringLiteral("Cette mise-à-jour nécessite l'installation de la version 3.49.000 des composants Velmora")},
+         QStringLiteral(
+             "Cette mise-à-jour nécessite l'installation de la version 3.49.000 des composants Velmora")},
     };
     return liste;
 }
@@ -184,4 +188,4 @@ void resetLibMain()
     PbTRecherche.fill({});
 }
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

@@ -80,9 +80,9 @@ inline const QString kDossierProgramme = QStringLiteral("C:\\Velmora\\");
 void AnalyseChaineCommand(const QString& Ligne);
 // The label of station index 0 to 9 of the current base.
 QString LibStation(int16_t Index);
-// The expanded states as one text, "1" or "0" per category, stored in pieces of 254.
+// The expanded states as one text, "1" or "0" per category, stored in chunks of 254.
 QString TexteExpandedMorceau();
-// Reads back the stored pieces (each made exactly 254 characters long).
+// Reads back the stored chunks (each made exactly 254 characters long).
 void LireExpandedMorceau(const std::vector<QString>& Morceaux);
 
 // What the program needs installed besides itself, checked before anything starts.
@@ -101,4 +101,4 @@ QString AdresseHistoriqueRevisions();
 // Every value above back to its state at the start of a run (tests).
 void resetLibMain();
 
-}  // namespace vl::mainwindow
+} // namespace vl::mainwindow

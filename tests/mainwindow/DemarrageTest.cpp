@@ -1,7 +1,7 @@
 #include "MainWindowTestSupport.h"
 
-#include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Public_Settings.h"
+#include "core/Lib_Systeme_Info.h"
 #include "mainwindow/Lib_Resize_Controles.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
@@ -45,8 +45,8 @@ TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
     // An incident logged during start-up shows in the caption and raises the incidents
     // tab once the window is loaded; without one the caption is the plain one.
     const bool incident = !main.ListeIncidents(0).isEmpty();
-    EXPECT_EQ(main.Caption(), QString::fromLatin1(incident ? "Err: " : "") + QStringLiteral("Velmora: Library - ")
-                                  + vl::core::VersionApplication());
+    EXPECT_EQ(main.Caption(), QString::fromLatin1(incident ? "Err: " : "") +
+                                  QStringLiteral("Velmora: Library - ") + vl::core::VersionApplication());
     // The hidden windows that stay loaded for the run.
     ASSERT_NE(vl::ui::Forms::find(QStringLiteral("Frm_MainBis")), nullptr);
     ASSERT_NE(vl::ui::Forms::find(QStringLiteral("FrmSetup")), nullptr);
@@ -151,18 +151,12 @@ TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
 {
     ASSERT_NO_FATAL_FAILURE(startUp());
     const QStringList expected = {
-        "Library: Init: General",
-        "Library: Init: InitGeneralSysteme",
-        "Init: InitGeneralPath",
-        "Init: InitGeneralSite",
-        "Library: Init: Setup",
-        "Library: Frm_Main: Loading",
-        "Library: Pervasive: Open",
-        "Library: Pervasive: Settings",
-        "Library: Init: Bases",
-        "Library: Init: Create Object",
-        "Library: Init: Display",
-        "Library: Init: Detail Data",
+        "Library: Init: General",   "Library: Init: InitGeneralSysteme",
+        "Init: InitGeneralPath",    "Init: InitGeneralSite",
+        "Library: Init: Setup",     "Library: Frm_Main: Loading",
+        "Library: Pervasive: Open", "Library: Pervasive: Settings",
+        "Library: Init: Bases",     "Library: Init: Create Object",
+        "Library: Init: Display",   "Library: Init: Detail Data",
         "Library: Init: Fin",
     };
     EXPECT_EQ(Frm_Main::instance().etapesAnnoncees(), expected);
@@ -181,7 +175,8 @@ TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
     ASSERT_NO_FATAL_FAILURE(makeSite());
     vl::core::PbSDossierProgramme = kDossierProgramme;
     vl::core::NomDossierSettings();
-    const QString s = vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+    const QString s =
+        vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
     using vl::core::EcritureIni;
     EcritureIni(s, "DuplicationMorceau", "BN", "0");
     EcritureIni(s, "DuplicationArtiste", "Image", "0");
@@ -189,11 +184,11 @@ TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
     EcritureIni(s, "StationsAll", "Horloge", "1");
     EcritureIni(s, "PubCampagnes", "VisuNbre", "1");
     EcritureIni(s, "PG", "CoeffLargeur", "2");
-    // A short first piece is padded with "0"; the second piece begins at category 255.
+    // A short first key is padded with "0"; the second key begins at category 255.
     EcritureIni(s, "PG", "Expanded_Morceau", "101");
     EcritureIni(s, "PG", "Expanded_Morceau_2", "1");
     EcritureIni(s, "Comportement", "LastStation", "1");
-    EcritureIni(s, "Stations", "Last", "7");  // beyond the one station: ignored, silently
+    EcritureIni(s, "Stations", "Last", "7"); // beyond the one station: ignored, silently
     const QString pos = vl::core::NomFichierSettings("_Positions", ".Ini", "VL3_Library");
     EcritureIni(pos, "FrmPos", "Frm_Main_WindowState", "0");
     EcritureIni(pos, "FrmPos", "Frm_Main_Width", "9000");
@@ -237,7 +232,10 @@ struct PrerequisCase {
     int answer;
 };
 
-void PrintTo(const PrerequisCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PrerequisCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ComposantsManquants : public MainWindowRun, public ::testing::WithParamInterface<PrerequisCase> {};
 
@@ -250,7 +248,8 @@ TEST_P(ComposantsManquants, NameTheVersionToInstallAndStop)
     vl::clock::FakeClock clock;
     vl::clock::ScopedClock scoped(clock);
     user_.expectMsgBox(QString::fromLatin1(c.version), vl::interaction::vbOK);
-    user_.expectMsgBox(QStringLiteral("Voulez-vous télécharger le fichier et faire l'installation ?"), c.answer);
+    user_.expectMsgBox(QStringLiteral("Voulez-vous télécharger le fichier et faire l'installation ?"),
+                       c.answer);
     if (c.answer == vl::interaction::vbYes) {
         user_.expectOpenUrl(QStringLiteral("/VL/Releases/VL_34/Setup_VL3_Composants_V34.exe"));
     }
@@ -270,13 +269,13 @@ TEST_P(ComposantsManquants, NameTheVersionToInstallAndStop)
     EXPECT_FALSE(vl::core::PbBFichierOuvert[0][1][1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ComposantsManquants,
-                         ::testing::Values(PrerequisCase{"FirstMissing", false, true, "version 3.48 des", vl::interaction::vbNo},
-                                           PrerequisCase{"BothMissingDownload", false, false, "version 3.48 des",
-                                                         vl::interaction::vbYes},
-                                           PrerequisCase{"SecondMissing", true, false, "version 3.49.000 des",
-                                                         vl::interaction::vbNo}),
-                         [](const ::testing::TestParamInfo<PrerequisCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComposantsManquants,
+    ::testing::Values(
+        PrerequisCase{"FirstMissing", false, true, "version 3.48 des", vl::interaction::vbNo},
+        PrerequisCase{"BothMissingDownload", false, false, "version 3.48 des", vl::interaction::vbYes},
+        PrerequisCase{"SecondMissing", true, false, "version 3.49.000 des", vl::interaction::vbNo}),
+    [](const ::testing::TestParamInfo<PrerequisCase>& i) { return std::string(i.param.name); });
 
 struct LigneCase {
     const char* name;
@@ -284,7 +283,10 @@ struct LigneCase {
     int instance;
 };
 
-void PrintTo(const LigneCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LigneCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LigneDeCommande : public MainWindowRun, public ::testing::WithParamInterface<LigneCase> {};
 
@@ -307,6 +309,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LigneDeCommande,
                                            LigneCase{"LongFormWins", "/INSTANCE=4x /I=7", 4},
                                            LigneCase{"WaitOnly", "/Wait=3000", 0},
                                            LigneCase{"AddressOnly", "/IP=192.168.1.2", 0}),
-                         [](const ::testing::TestParamInfo<LigneCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<LigneCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
-}  // namespace
+} // namespace

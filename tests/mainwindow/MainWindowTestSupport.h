@@ -12,11 +12,11 @@
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
 #include "platform/ini/IniFile.h"
+#include "platform/interaction/ScriptedInteraction.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
 #include "settings/FrmDetailDonnees.h"
 #include "settings/FrmSetup.h"
-#include "platform/interaction/ScriptedInteraction.h"
 #include "support/TempRoot.h"
 
 #include <QFile>
@@ -24,7 +24,10 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << "{";
@@ -67,8 +70,9 @@ inline QString makeDefaultSite(const QString& root)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(VL_SOURCE_DIR "/scripts/make-default-site"), {root});
     p.waitForFinished(60000);
-    return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAll()) + QStringLiteral(" (exit ")
-                                                 + QString::number(p.exitCode()) + QLatin1Char(')');
+    return p.exitCode() == 0 ? QString()
+                             : QString::fromLocal8Bit(p.readAll()) + QStringLiteral(" (exit ") +
+                                   QString::number(p.exitCode()) + QLatin1Char(')');
 }
 
 // A run of the program in a fresh run root holding the default site: every value of the
@@ -94,17 +98,17 @@ protected:
             return;
         created = true;
         {
-        // Its own run root: what the stopped run writes stays out of the test's.
-        TempRoot ailleurs;
-        vl::paths::reloadMappings();
-        vl::ini::clearCache();
-        vl::clock::FakeClock rapide;
-        vl::clock::ScopedClock c(rapide);
-        vl::process::RecordingTermination fin;
-        vl::process::ScopedTermination t(fin);
-        vl::mainwindow::PbBQuitter = true;
-        vl::mainwindow::Frm_Main::instance().Load();
-        resetAll();
+            // Its own run root: what the stopped run writes stays out of the test's.
+            TempRoot ailleurs;
+            vl::paths::reloadMappings();
+            vl::ini::clearCache();
+            vl::clock::FakeClock rapide;
+            vl::clock::ScopedClock c(rapide);
+            vl::process::RecordingTermination fin;
+            vl::process::ScopedTermination t(fin);
+            vl::mainwindow::PbBQuitter = true;
+            vl::mainwindow::Frm_Main::instance().Load();
+            resetAll();
         }
         vl::paths::reloadMappings();
         vl::ini::clearCache();
@@ -188,4 +192,4 @@ protected:
     User user_;
 };
 
-}  // namespace vl::test
+} // namespace vl::test

@@ -41,8 +41,8 @@ struct BoutonsCase {
 TEST_F(Onglets, ListCommandsFollowTheCurrentTab)
 {
     const BoutonsCase cases[] = {
-        {0, 0, true, true},  {0, 1, true, true},   {0, 2, true, false}, {0, 4, true, false},
-        {0, 25, true, true}, {1, 0, true, true},   {1, 6, true, true},  {1, 7, true, false},
+        {0, 0, true, true},  {0, 1, true, true},    {0, 2, true, false}, {0, 4, true, false},
+        {0, 25, true, true}, {1, 0, true, true},    {1, 6, true, true},  {1, 7, true, false},
         {1, 8, true, false}, {2, -1, false, false},
     };
     // The incidents tab shows once an incident is logged.
@@ -135,9 +135,12 @@ TEST_F(Onglets, IncidentRaisesTheTabAndThePurgeAcknowledgesIt)
     std::optional<Etat> vu;
     const auto handler = main.SftTabsMain.Switched;
     main.SftTabsMain.Switched = [&] {
-        vu = Etat{static_cast<int>(main.ListeIncidents(0).size()), main.ListeIncidentsListe(0).ListCount(),
-                      main.SftTabsMain.Current(), main.SftTabsMain.TabVisible(2),
-                      Frm_MainBis::instance().TimerFlash.Enabled(), main.Caption()};
+        vu = Etat{static_cast<int>(main.ListeIncidents(0).size()),
+                  main.ListeIncidentsListe(0).ListCount(),
+                  main.SftTabsMain.Current(),
+                  main.SftTabsMain.TabVisible(2),
+                  Frm_MainBis::instance().TimerFlash.Enabled(),
+                  main.Caption()};
         handler();
     };
     main.CommandIncidentsPurge(0).raiseClick();
@@ -239,9 +242,15 @@ TEST_F(Onglets, ResizeSizesTheMainTabsAndNeverBelowZero)
 TEST_F(Onglets, MenuBarHoldsTheGeneralCommandsWithTheirShortcuts)
 {
     const std::pair<const char*, const char*> shortcuts[] = {
-        {"MnuQuitter", "Ctrl+Q"},  {"Mnu01Print", "Ctrl+P"}, {"Mnu01Export", "Ctrl+E"},
-        {"Mnu01Options", "Ctrl+O"}, {"Mnu01Log(0)", "Ctrl+F2"}, {"MnuDonnees(0)", "Ctrl+F5"},
-        {"MnuCSSD(1)", "Shift+Del"}, {"Mnu02Onglet(1)", "Ctrl+Shift+F2"}, {"Mnu02OngletSuivant(1)", "Shift+F6"},
+        {"MnuQuitter", "Ctrl+Q"},
+        {"Mnu01Print", "Ctrl+P"},
+        {"Mnu01Export", "Ctrl+E"},
+        {"Mnu01Options", "Ctrl+O"},
+        {"Mnu01Log(0)", "Ctrl+F2"},
+        {"MnuDonnees(0)", "Ctrl+F5"},
+        {"MnuCSSD(1)", "Shift+Del"},
+        {"Mnu02Onglet(1)", "Ctrl+Shift+F2"},
+        {"Mnu02OngletSuivant(1)", "Shift+F6"},
     };
     for (const auto& [name, keys] : shortcuts) {
         vl::ui::Menu* m = main.Mnu(QString::fromLatin1(name));
@@ -285,7 +294,7 @@ TEST_F(Onglets, DebugWindowListFollowsItsSize)
     debug.Unload();
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -300,7 +309,7 @@ struct ToucheCase {
 TEST_F(Onglets, KeysRecordTheModifiersForTheWholeProgram)
 {
     const ToucheCase cases[] = {
-        {65, 1, true, false, false}, {66, 2, false, true, false}, {13, 4, false, false, true},
+        {65, 1, true, false, false}, {66, 2, false, true, false},  {13, 4, false, false, true},
         {70, 7, true, true, true},   {70, 0, false, false, false},
     };
     for (const ToucheCase& c : cases) {
@@ -328,7 +337,7 @@ TEST_F(Onglets, KeysRecordTheModifiersForTheWholeProgram)
     EXPECT_FALSE(PbBCtrl);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -350,4 +359,4 @@ TEST_F(Onglets, OptionsShowsThenHidesTheSettingsWindowAndRevisionsOpenTheirPage)
     EXPECT_TRUE(main.IsLoaded());
 }
 
-}  // namespace
+} // namespace

@@ -34,11 +34,18 @@ void twoNotices(Frm_Main&, Frm_MainBis& bis)
 }
 
 const QuitCase kCases[] = {
-    {"NothingChangedYes", [](Frm_Main&, Frm_MainBis&) {}, {{"Voulez-vous quitter le programme ?", vbYes}}, true},
-    {"NothingChangedNo", [](Frm_Main&, Frm_MainBis&) {}, {{"Voulez-vous quitter le programme ?", vbNo}}, false},
+    {"NothingChangedYes",
+     [](Frm_Main&, Frm_MainBis&) {},
+     {{"Voulez-vous quitter le programme ?", vbYes}},
+     true},
+    {"NothingChangedNo",
+     [](Frm_Main&, Frm_MainBis&) {},
+     {{"Voulez-vous quitter le programme ?", vbNo}},
+     false},
     {"QueuedNoticeRefuses",
      [](Frm_Main&, Frm_MainBis& bis) { bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0001")); },
-     {{"il reste 1 traitement(s) pour le(s)quel(s) il faut envoyer l'information au Player ou au Diffuseur\r\n\r\n"
+     {{"il reste 1 traitement(s) pour le(s)quel(s) il faut envoyer l'information au Player ou au "
+       "Diffuseur\r\n\r\n"
        "Patientez quelques secondes encore.",
        vbOK}},
      false},
@@ -56,7 +63,7 @@ const QuitCase kCases[] = {
     {"ConversionRefuses",
      [](Frm_Main& f, Frm_MainBis&) {
          PbBConversionEnCours = true;
-         f.bModifMusique[0] = true;  // no list of changes while converting
+         f.bModifMusique[0] = true; // no list of changes while converting
      },
      {{"Impossible de quitter maintenant, conversion en cours.", vbOK}},
      false},
@@ -82,13 +89,16 @@ const QuitCase kCases[] = {
          f.bModifMusique[22] = true;
          f.bModifMusique[21] = true;
          f.bModifArticlePodcast = true;
-         f.bModifPublicite[7] = true;  // fill rates are never listed
+         f.bModifPublicite[7] = true; // fill rates are never listed
      },
      {{":\r\n\r\nPodcast: Emission\r\nPodcast: Article\r\nBanque\r\n\r\nVoulez", vbYes}},
      true},
 };
 
-void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const QuitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Quitter : public MainWindowRun, public ::testing::WithParamInterface<QuitCase> {
 protected:
@@ -108,11 +118,13 @@ TEST_P(Quitter, DecisionTable)
     main.Quitter();
 
     EXPECT_EQ(PbBFermetureLancee, c.closes);
-    EXPECT_FALSE(termination_.asked());  // the window was never loaded in this test
+    EXPECT_FALSE(termination_.asked()); // the window was never loaded in this test
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Quitter, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<QuitCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<QuitCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 class QuitterAvis : public Quitter {};
 
@@ -158,10 +170,14 @@ TEST_F(QuitterAvis, NoticeSentDuringTheWaitLetsTheQuitGoOn)
 
 class Fermeture : public MainWindowRun {};
 
-QString settingsFile() { return vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library")); }
+QString settingsFile()
+{
+    return vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+}
 QString positionsFile()
 {
-    return vl::core::NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+    return vl::core::NomFichierSettings(QStringLiteral("_Positions"), QStringLiteral(".Ini"),
+                                        QStringLiteral("VL3_Library"));
 }
 
 // Reads a settings file with Python's configparser, the way another tool of the site
@@ -227,10 +243,10 @@ TEST_F(Fermeture, QuitWritesTheSettingsClosesInOrderAndEndsTheProcess)
         EXPECT_TRUE(settings.contains(line)) << line.toStdString();
     EXPECT_TRUE(settings.filter(QStringLiteral("Expanded_Morceau_5")).isEmpty());
     const QStringList positions = readWithConfigParser(positionsFile());
-    for (const QString& line : {QStringLiteral("FrmPos/Frm_Main_Left=300"), QStringLiteral("FrmPos/Frm_Main_Top=450"),
-                                QStringLiteral("FrmPos/Frm_Main_Width=15000"),
-                                QStringLiteral("FrmPos/Frm_Main_Height=9000"),
-                                QStringLiteral("FrmPos/Frm_Main_WindowState=0")})
+    for (const QString& line :
+         {QStringLiteral("FrmPos/Frm_Main_Left=300"), QStringLiteral("FrmPos/Frm_Main_Top=450"),
+          QStringLiteral("FrmPos/Frm_Main_Width=15000"), QStringLiteral("FrmPos/Frm_Main_Height=9000"),
+          QStringLiteral("FrmPos/Frm_Main_WindowState=0")})
         EXPECT_TRUE(positions.contains(line)) << line.toStdString();
 
     // The day's trace file holds the run, the closing entry included.
@@ -276,4 +292,4 @@ TEST_F(Fermeture, SessionEndUnloadsWithoutAnyQuestion)
     EXPECT_FALSE(vl::core::PbBBaseOuverte[0]);
 }
 
-}  // namespace
+} // namespace
