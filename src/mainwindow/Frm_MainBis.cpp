@@ -101,6 +101,7 @@ Frm_MainBis::Frm_MainBis()
     TimerFormat.Tick = [this] { TimerFormat_Timer(); };
     LabelCodeMorceau.Change = [this] { LabelCodeMorceau_Change(); };
     LabelCodeMorceauPreEcoute.Change = [this] { LabelCodeMorceauPreEcoute_Change(); };
+    LabelCodeMorceauES.Change = [this] { LabelCodeMorceauES_Change(); };
     positionCurseur = [] { return QCursor::pos(); };
     etatTouches = [] {
         const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
@@ -199,6 +200,7 @@ void Frm_MainBis::reinitialiser()
     DernierTpsRestant = 0;
     NbTicksFiges = 0;
     CartEnCours = false;
+    EditeurSimpleEnCours = false;
     TaskDialogIcone = 0;
     TaskDialogActif = true;
     boutonsLecturePresses = nullptr;

@@ -108,6 +108,7 @@ public:
     void TimerFormat_Timer();
     void LabelCodeMorceau_Change();
     void LabelCodeMorceauPreEcoute_Change();
+    void LabelCodeMorceauES_Change();
     void TimerPtx_Timer();
     void TimerConvert_Timer();
     void TimerCart_Timer(int Index);
@@ -172,6 +173,7 @@ private:
     int32_t DernierTpsRestant = 0;
     int32_t NbTicksFiges = 0;
     bool CartEnCours = false;
+    bool EditeurSimpleEnCours = false;
     bool envoiEnCours_ = false;
 
     std::array<int16_t, 5> checkIncidents_{};

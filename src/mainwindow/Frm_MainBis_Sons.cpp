@@ -21,10 +21,13 @@
 #include "sound/conversion/Lib_Conversion.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/donnees/Lib_DonneesSon.h"
+#include "sound/editeursimple/Lib_EditeurSimple.h"
 #include "sound/pcxstatus/Lib_PCXStatus.h"
+#include "sound/pointeurs/Lib_Pointeurs.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 #include "sound/transport/Lib_Transport.h"
 
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -374,6 +377,79 @@ void Frm_MainBis::LabelCartSongId_Change(int Index)
         a.ProgressionVisible = a.BoutonsVisibles = a.ChronoVisible = a.TitreVisible = true;
     });
     CartEnCours = false;
+}
+
+} // namespace vl::mainwindow
+
+namespace vl::mainwindow {
+
+void Frm_MainBis::LabelCodeMorceauES_Change()
+{
+    using namespace vl::sound;
+    const QString id = identite("LabelCodeMorceauES_Change");
+    if (EditeurSimpleEnCours)
+        return;
+    EditeurSimpleEnCours = true;
+    if (LabelCodeMorceauES.Caption().trimmed().isEmpty()) {
+        EditeurSimpleEnCours = false;
+        return;
+    }
+    StructureAffichageES& a = AffichageES;
+    const int32_t duree = SonEnEdition.Duree;
+    int32_t nb = 0;
+    std::vector<int16_t> valeurs;
+    proteger(id, [&] { EnergieLit(nb, a.FichierSon, duree, valeurs); });
+    proteger(id, [&] { InitDataAffichage(); });
+    ControlesPages& pages = ControlesPages::instance();
+    if (nb != 0) {
+        proteger(id, [&] {
+            a.MarqueDebut = 0;
+            a.MarqueFin = duree;
+            a.Valeurs = std::move(valeurs);
+            a.NbValeurs = nb;
+            a.DureeCopie = duree;
+            a.NbValeursCopie = nb;
+            a.MsParValeur = static_cast<double>(duree) / nb;
+        });
+        proteger(id, [&] {
+            // The lateral bar cannot count beyond 32767 steps: one step covers several values.
+            int32_t diviseur = 1;
+            while (std::nearbyint(static_cast<double>(nb) / diviseur) >= 32767)
+                ++diviseur;
+            a.Diviseur = diviseur;
+            const double largeur = pages.PictureBMPTravail.ScaleWidth();
+            vl::ui::ScrollBar& lateral = pages.HScrollESLateral;
+            lateral.setMin(1);
+            lateral.setMax(nb / diviseur);
+            lateral.setLargeChange(static_cast<int>(
+                std::nearbyint((largeur - 1) * (static_cast<double>(a.Zoom) / a.ZoomBase) / diviseur)));
+        });
+        proteger(id, [&] {
+            const double largeur = pages.PictureBMPTravail.ScaleWidth();
+            if (largeur <= 0)
+                vl::raiseVbError(11); // division by zero
+            vl::ui::ScrollBar& zoom = pages.VScrollZoom;
+            int maximum = static_cast<int>(std::ceil(nb / largeur));
+            const int plafond = static_cast<int>(32767 / largeur);
+            if (maximum > plafond)
+                maximum = plafond;
+            const int valeur = zoom.Value();
+            const bool horsBornes = valeur < zoom.Min() || valeur > maximum;
+            zoom.setMax(maximum);
+            if (horsBornes)
+                zoom.setValue(zoom.Min());
+        });
+        proteger(id, [&] { GestionAffichageSpectre(); });
+    } else {
+        proteger(id, [&] {
+            pages.PictureBMPGlobal.setPicture(QPixmap());
+            pages.PictureBMPTravail.setPicture(QPixmap());
+            a.Redessins << QStringLiteral("Effacer");
+        });
+        for (int16_t mode : {0, 4, 1, 5, 7})
+            proteger(id, [&] { GestionAffichagePointeur(mode); });
+    }
+    EditeurSimpleEnCours = false;
 }
 
 } // namespace vl::mainwindow

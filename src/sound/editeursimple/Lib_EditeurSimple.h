@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// The simple editor of the sound panel: the energy of the sound it shows and its display
+// state, which the background form lays out when a new sound is announced.
+namespace vl::sound {
+
+inline constexpr int kMsParValeurEnergie = 24;
+
+struct StructureAffichageES {
+    QString FichierSon;
+    int32_t NbValeurs = 0;
+    std::vector<int16_t> Valeurs;
+    int32_t NbValeursCopie = 0;
+    int32_t DureeCopie = 0;
+    double MsParValeur = 1;
+    int32_t Diviseur = 1; // step divisor of the lateral scroll bar
+    int32_t Zoom = 1;
+    int32_t ZoomBase = 1;
+    int32_t MarqueDebut = 0; // selection, ms
+    int32_t MarqueFin = 0;
+    // The redraws asked since the last reset, in order: "Spectre", "Pointeur <mode>", "Effacer".
+    QStringList Redessins;
+};
+extern StructureAffichageES AffichageES;
+extern bool PbBEditeurSimpleAffiche;
+
+// The energy of a sound, one value per 24 ms: the peak of the samples of each slice, from
+// a PCM WAV file. A file that cannot be read, or is not PCM WAV, gives no value (False).
+bool EnergieLit(int32_t& NbValeurs, const QString& FichierSon, int32_t DureeAttendue,
+                std::vector<int16_t>& Valeurs);
+
+// The display state back to no sound: no value, 1 ms per value, marks cleared.
+void InitDataAffichage();
+// Redraw every view, or the marks of the overview in one mode.
+void GestionAffichageSpectre();
+void GestionAffichagePointeur(int16_t Mode);
+
+void resetEditeurSimple();
+
+} // namespace vl::sound
