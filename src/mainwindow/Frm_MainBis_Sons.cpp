@@ -311,7 +311,11 @@ void Frm_MainBis::LabelCartSongId_Change(int Index)
     const QString section = QStringLiteral("Cartouchier");
     const QString cleIni = QStringLiteral("SongId_") + QString::number(Index);
     auto memoriser = [&](const QString& valeur) {
-        proteger(id, [&] { vl::ini::setString(fichierIni, section, cleIni, valeur); });
+        proteger(id, [&] {
+            const vl::ini::Result r = vl::ini::setString(fichierIni, section, cleIni, valeur);
+            if (!r)
+                vl::raiseVbError(r.error, r.description);
+        });
     };
     // A failed load empties the label; its own change returns at once while this one runs.
     auto echec = [&] {

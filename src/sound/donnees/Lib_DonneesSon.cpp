@@ -25,8 +25,11 @@ bool ChargerDonneesSonMorceau(int16_t NoBase, int32_t NoStation, const QString& 
     const QString code = SongId.trimmed();
     const int16_t type = SerieDeRepertoire(code.left(3));
     const QString serie = CheckDrive(NoBase, type, QString(), code);
-    FichierSon = DetermineDossierSon(NoBase, type, static_cast<int16_t>(serie.toInt())) + code +
-                 DefaultExtension(code);
+    const QString dossier = DetermineDossierSon(NoBase, type, static_cast<int16_t>(serie.toInt()));
+    // A base without a folder for this kind of sound gives no place to find its file.
+    if (dossier.trimmed().isEmpty())
+        return false;
+    FichierSon = dossier + code + DefaultExtension(code);
     return true;
 }
 

@@ -1,0 +1,198 @@
+// Loading and ejecting the cartridges through their hidden labels, on a base of the real
+// record engine; the stored codes are read back from the workstation's settings file.
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Settings.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "mainwindow/Frm_MainBis.h"
+#include "platform/ini/IniFile.h"
+#include "platform/interaction/ScriptedInteraction.h"
+#include "platform/paths/Paths.h"
+#include "sound/cartouches/Lib_Cartouches.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/donnees/Lib_DonneesSon.h"
+#include "sound/preecoute/Lib_PreEcoute.h"
+#include "support/TempRoot.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace vl::core;
+using namespace vl::sound;
+namespace ia = vl::interaction;
+
+namespace {
+
+class Cartouches : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetDataLayer();
+        resetSite();
+        resetTraceLog();
+        reportedErrors().clear();
+        resetSortiesSon();
+        resetPreEcoute();
+        resetCartouches();
+        bis().reinitialiser();
+        PbBFrmSetupEnChargement = true;
+        PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
+        PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Velmora\\Log\\");
+        PbTBase[0].NbStation = 1;
+        const QString dossier = root_.hostPath(QStringLiteral("C/Velmora/Data"));
+        QDir().mkpath(dossier);
+        QDir().mkpath(root_.hostPath(QStringLiteral("C/Velmora/Log")));
+        script_.onFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
+        const QString outil = QStringLiteral(VL_BINARY_DIR "/tools/vl_create_base");
+        ASSERT_TRUE(QFileInfo::exists(outil)) << "the empty-base tool (target vl_create_base) must be built";
+        QProcess p;
+        p.start(outil, {dossier, QStringLiteral("1")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0);
+        PervasiveOuvertureFichiers(0, 1, 1);
+        ASSERT_TRUE(PbBBaseOuverte[0]);
+        RecordMorceau& m = Current<22>();
+        m.clear();
+        m.code() = "JIN00042";
+        m.title() = "Le jingle du matin";
+        QString cle = QStringLiteral("JIN00042");
+        BTRieve(0, 2, cle, 0, 22, 1, QStringLiteral("Test:Ecrit"));
+        ASSERT_EQ(PbIStatus, 0);
+        PbSDossierSettings = QStringLiteral("C:\\Velmora\\Settings\\VL3_Library\\");
+        ini_ = NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+        QDir().mkpath(QFileInfo(vl::paths::toHost(ini_)).path());
+        for (auto& type : PbSDossierSon[0])
+            type[0] = QStringLiteral("C:\\Velmora\\Sons\\");
+    }
+    void TearDown() override
+    {
+        for (auto& type : PbSDossierSon[0])
+            type[0].clear();
+        PbSDossierSettings.clear();
+        for (int i = 0; i < 8; ++i)
+            bis().LabelCartSongId(i).setCaption(QString());
+        PervasiveFermetureFichiers(0, 1, kNbStationsBTR);
+        PbBFrmSetupEnChargement = false;
+        ResetDataLayer();
+        resetSortiesSon();
+        resetCartouches();
+    }
+    static vl::mainwindow::Frm_MainBis& bis() { return vl::mainwindow::Frm_MainBis::instance(); }
+    QString stocke(int i) const
+    {
+        return vl::ini::getString(ini_, QStringLiteral("Cartouchier"), QStringLiteral("SongId_%1").arg(i),
+                                  QStringLiteral("<none>"));
+    }
+    void afficher(int i)
+    {
+        AffichageCartouches[static_cast<size_t>(i)] = {
+            QStringLiteral("Avant"), true, QStringLiteral("3:07"), true, 40, true, true};
+    }
+
+    vl::test::TempRoot root_;
+    ia::ScriptedInteraction script_;
+    ia::ScopedInteraction scopedInteraction_{script_};
+    QString ini_;
+};
+
+TEST_F(Cartouches, AFailedLoadStoresAStarEmptiesTheLabelAndLeavesTheDisplay)
+{
+    struct Cas {
+        const char* nom;
+        const char* code;
+    };
+    const Cas cas[] = {
+        {"song not in the base", "NOPE0001"},
+        {"song without sound data", "JIN00042"},
+        {"short code padded: found, no sound data", "JIN0004"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        afficher(5);
+        bis().LabelCartSongId(5).setCaption(QString::fromLatin1(c.code));
+        EXPECT_EQ(stocke(5), QStringLiteral("*"));
+        EXPECT_EQ(bis().LabelCartSongId(5).Caption(), QString());
+        EXPECT_EQ(AffichageCartouches[5].Titre, QStringLiteral("Avant"));
+        EXPECT_TRUE(AffichageCartouches[5].ChronoVisible);
+    }
+}
+
+TEST_F(Cartouches, BlanksEjectTheCartridge)
+{
+    PbLNaturePipeOut[3] = kNatureDirectX;
+    PbDirectXOut[3].Init = true;
+    ASSERT_GE(Amp3dj1(3).InitDJSystem(4, 1, {0, 0, 0, 0}), 0);
+    ASSERT_EQ(Amp3dj1(3).LoadSound(1, QStringLiteral("C:\\Sons\\x.wav")), 0);
+    afficher(5);
+    bis().LabelCartSoundFile(5).setCaption(QStringLiteral("C:\\Sons\\x.wav"));
+    bis().LabelCartSoundDuration(5).setCaption(QStringLiteral("187000"));
+    // The label's own change: a new caption of blanks.
+    bis().LabelCartSongId(5).setCaption(QStringLiteral("   "));
+    EXPECT_EQ(stocke(5), QStringLiteral("*"));
+    EXPECT_FALSE(Amp3dj1(3).SonCharge(1)) << "B2 plays on player 1 of the second cartridge output";
+    EXPECT_EQ(AffichageCartouches[5].Chrono, QStringLiteral("00:00"));
+    EXPECT_FALSE(AffichageCartouches[5].ChronoVisible);
+    EXPECT_FALSE(AffichageCartouches[5].BoutonsVisibles);
+    EXPECT_TRUE(AffichageCartouches[5].Titre.isEmpty());
+    EXPECT_TRUE(bis().LabelCartSoundFile(5).Caption().isEmpty());
+    EXPECT_TRUE(bis().LabelCartSoundDuration(5).Caption().isEmpty());
+}
+
+TEST_F(Cartouches, ASongWithItsSoundLoadsOnASetUpOutput)
+{
+    RecordMagnetophone& s = Current<26>();
+    s.clear();
+    s.soundCode() = "JIN00042";
+    s.durationMs() = 45000;
+    QString cle = QStringLiteral("JIN00042");
+    BTRieve(0, 2, cle, 0, 26, 1, QStringLiteral("Test:Ecrit"));
+    ASSERT_EQ(PbIStatus, 0);
+    QString fichier;
+    int32_t duree = 0;
+    ASSERT_TRUE(ChargerDonneesSonMorceau(0, 1, QStringLiteral("JIN00042"), fichier, duree, false,
+                                         QStringLiteral("T")));
+    EXPECT_EQ(duree, 45000);
+
+    bis().LabelCartSongId(5).setCaption(QStringLiteral(" "));
+    // Without a set-up output nothing loads: the cartridge stays empty.
+    bis().LabelCartSongId(1).setCaption(QStringLiteral("JIN00042"));
+    EXPECT_EQ(stocke(1), QStringLiteral("*"));
+    EXPECT_TRUE(bis().LabelCartSongId(1).Caption().isEmpty());
+
+    // With the output set up and the sound file there, it loads.
+    const QString hote = vl::paths::toHost(fichier);
+    QDir().mkpath(QFileInfo(hote).path());
+    QFile f(hote);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("RIFF");
+    f.close();
+    PbLNaturePipeOut[2] = kNatureDirectX;
+    PbDirectXOut[2].Init = true;
+    ASSERT_GE(Amp3dj1(2).InitDJSystem(4, 1, {0, 0, 0, 0}), 0);
+    bis().LabelCartSongId(1).setCaption(QStringLiteral("JIN00042"));
+    EXPECT_EQ(stocke(1), QStringLiteral("JIN00042"));
+    // The settings file as another INI reader sees it.
+    QProcess py;
+    py.start(QStringLiteral("python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral("import configparser,sys\n"
+                             "c=configparser.ConfigParser(strict=False)\n"
+                             "c.read(sys.argv[1],encoding='cp1252')\n"
+                             "print(c['Cartouchier']['SongId_1']+'/'+c['Cartouchier']['SongId_5'])"),
+              vl::paths::toHost(ini_)});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    EXPECT_EQ(QString::fromLatin1(py.readAllStandardOutput()).trimmed(), QStringLiteral("JIN00042/*"))
+        << py.readAllStandardError().toStdString();
+    EXPECT_TRUE(Amp3dj1(2).SonCharge(1));
+    EXPECT_EQ(bis().LabelCartSoundFile(1).Caption(), fichier);
+    EXPECT_EQ(bis().LabelCartSoundDuration(1).Caption(), QStringLiteral("45000"));
+    EXPECT_EQ(AffichageCartouches[1].Chrono, QStringLiteral("0:45"));
+    EXPECT_TRUE(AffichageCartouches[1].Titre.startsWith(QStringLiteral("Le jingle du matin")));
+    EXPECT_TRUE(AffichageCartouches[1].BoutonsVisibles);
+}
+
+} // namespace
