@@ -10,6 +10,7 @@
 #include "core/Lib_Public_Instance.h"
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Settings.h"
+#include "core/Lib_Public_Son.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Info.h"
@@ -22,6 +23,7 @@
 #include "platform/interaction/Interaction.h"
 #include "platform/process/Termination.h"
 #include "settings/FrmSetup.h"
+#include "sound/transport/Lib_Transport.h"
 
 namespace vl::mainwindow {
 
@@ -260,6 +262,8 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
          }},
         {{}, [](Frm_Main&) { PbBQuitter = true; }},
         {{}, [](Frm_Main&) { attendre(500); }},
+        {QStringLiteral("Stop Players"),
+         [](Frm_Main&) { vl::sound::BtnMagnetophoneClick_01(0, QStringLiteral("Frm_Main:Form_Unload")); }},
         {QStringLiteral("Settings"),
          [](Frm_Main& f) {
              const QString s = fichierSettings();
@@ -295,6 +299,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
              EcritureIni(p, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_WindowState"),
                          QString::number(f.WindowState()));
          }},
+        {QStringLiteral("Close Sound Ressource"), [](Frm_Main&) { vl::core::CloseSoundRessource(); }},
         {{},
          [](Frm_Main& f) {
              // The settings window asks whether to save changed options as it unloads.

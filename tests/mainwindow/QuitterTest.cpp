@@ -223,11 +223,12 @@ TEST_F(Fermeture, QuitWritesTheSettingsClosesInOrderAndEndsTheProcess)
     for (const QString& s : main.etapesAnnoncees())
         if (s.startsWith(QLatin1String("Library: Fermeture en cours: ")))
             steps << s.mid(29);
-    ASSERT_GE(steps.size(), 6);
-    EXPECT_EQ(steps.mid(0, 4), (QStringList{"Start", "Settings", "Close Setup", "Close Database"}));
+    ASSERT_GE(steps.size(), 8);
+    EXPECT_EQ(steps.mid(0, 6), (QStringList{"Start", "Stop Players", "Settings", "Close Sound Ressource",
+                                            "Close Setup", "Close Database"}));
     EXPECT_EQ(steps.last(), QStringLiteral("Close All"));
     EXPECT_TRUE(steps.contains(QStringLiteral("Form: Frm_MainBis")));
-    for (const QString& s : steps.mid(4, steps.size() - 5))
+    for (const QString& s : steps.mid(6, steps.size() - 7))
         EXPECT_TRUE(s.startsWith(QLatin1String("Form: "))) << s.toStdString();
 
     const QStringList settings = readWithConfigParser(settingsFile());
