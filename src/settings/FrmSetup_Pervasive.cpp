@@ -39,10 +39,12 @@ bool natureAutre(const QString& code)
 // Walks the coded-list records of one kind in key order. The scan ends at the end of the
 // file, past the kind, or on a database error: a failure that persists would otherwise
 // ask for the same record again and again.
-void parcourir(int16_t base, int16_t station, const QString& genre, int16_t noCle,
+void parcourir(int16_t base, int16_t station, const QString& genre, int16_t noCle, int longueurSuite,
                const std::function<void(RecordCode&)>& traiter)
 {
-    QString cle = genre + QString(5, QChar(0));
+    // The start key is the kind followed by the lowest characters over the whole rest of
+    // the key: shorter, and the engine would read past the text it was given.
+    QString cle = genre + QString(longueurSuite, QChar(0));
     int16_t op = 9;
     for (;;) {
         BTRieve(base, op, cle, noCle, 21, station, kId);
@@ -87,7 +89,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
     // Categories, jingles first, each group by label then code.
     vl::ui::DataList triee(QStringLiteral("ListeTriee"), true);
     pas(kId, [&] {
-        parcourir(base, station, QStringLiteral("CATEG"), 1, [&](RecordCode& r) {
+        parcourir(base, station, QStringLiteral("CATEG"), 1, 10, [&](RecordCode& r) {
             if (r.kind() != QLatin1String("CATEG"))
                 return;
             const QString code = r.code();
@@ -237,7 +239,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
     // Subjects offered for filling the breaks, "Aucun" first.
     triee.Clear();
     pas(kId, [&] {
-        parcourir(base, station, QStringLiteral("THEME"), 0, [&](RecordCode& r) {
+        parcourir(base, station, QStringLiteral("THEME"), 0, 40, [&](RecordCode& r) {
             QString lib = r.label();
             if (vbTrim(lib).isEmpty())
                 lib = (QStringLiteral("Sujet: ") + r.code().str()).leftJustified(30, u' ', true);

@@ -93,6 +93,9 @@ TEST_F(PervasiveTest, CategoryListsSubjectsMethodsAndSignatures)
     PbBChangeSignatures = true;
     FrmSetup& f = setup();
     f.InitSettingsVL3AvecPervasive(0);
+    // The scans give the engine whole keys: the key check has nothing to say.
+    for (const QString& t : traces())
+        EXPECT_FALSE(t.contains(QStringLiteral("Key too short"))) << t.toStdString();
 
     EXPECT_EQ(items((*f.ComboMethodeLib)(4)), (QStringList{"=== Jingle ===", "     Jingles matin",
                                                            "=== Musique ===", "     Ballades", "     Rock"}));
