@@ -3,7 +3,8 @@
 // against the same texts in a QStandardItemModel behind a QTableView, in the same run.
 // Each fill also runs alone in a fresh copy of this program so that its memory is
 // measured apart (heap in use after the fill against before it). Scrolling moves the view
-// of each through the list page by page and paints it.
+// of each through the list page by page and paints it, the stock view laid out as the
+// song grid is (the same columns, widths and row height), so that both paint one page.
 #include "core/Globals.h"
 #include "grids/Lib_Tableur.h"
 #include "mainwindow/Frm_Main.h"
@@ -157,14 +158,31 @@ void BM_Scroll_SongGrid(benchmark::State& state)
     g.hide();
 }
 
+// The stock view laid out as the song grid shows the list: the same columns shown and
+// hidden, the same widths and row height, one line per cell. Without this the stock view
+// would show its default 100-pixel columns, mostly empty, and half as many rows per
+// page, and the two would not paint the same page.
+void disposerComme(QTableView& v, const QTableView& modele)
+{
+    const QHeaderView* h = modele.horizontalHeader();
+    for (int c = 0; c < h->count() && c < v.model()->columnCount(); ++c) {
+        v.setColumnHidden(c, h->isSectionHidden(c));
+        v.horizontalHeader()->resizeSection(c, h->sectionSize(c));
+    }
+    v.verticalHeader()->setDefaultSectionSize(modele.verticalHeader()->defaultSectionSize());
+    v.setWordWrap(modele.wordWrap());
+}
+
 void BM_Scroll_QStandardItemModel(benchmark::State& state)
 {
+    remplirNotre();
     QStandardItemModel m;
     remplirPair(m);
     QTableView v;
     v.setModel(&m);
     v.resize(1400, 700);
     v.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    disposerComme(v, *grille().view());
     v.show();
     for (auto _ : state) {
         const double s = chrono([&] { defiler(v); });

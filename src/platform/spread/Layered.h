@@ -40,8 +40,17 @@ public:
             return int32_t(p.first >> 32) >= 1 && int32_t(uint32_t(p.first)) >= 1;
         });
         sheet_ = Entry{v, stamp};
+        reindexCols();
     }
-    void setCol(int col, const T& v, uint32_t stamp) { cols_[col] = Entry{v, stamp}; }
+    void setCol(int col, const T& v, uint32_t stamp)
+    {
+        cols_[col] = Entry{v, stamp};
+        if (col >= 1) {
+            if (std::size_t(col) >= colIndex_.size())
+                colIndex_.resize(std::size_t(col) + 1);
+            colIndex_[std::size_t(col)] = Entry{v, stamp};
+        }
+    }
     void setRow(int row, const T& v, uint32_t stamp) { rows_[row] = Entry{v, stamp}; }
     void setCell(int col, int row, const T& v, uint32_t stamp)
     {
@@ -70,9 +79,14 @@ public:
                 take(it->second);
         }
         if (!cols_.empty() && (dataRow || !dataCol)) {
-            auto it = cols_.find(col);
-            if (it != cols_.end())
-                take(it->second);
+            if (dataCol) {
+                if (std::size_t(col) < colIndex_.size() && colIndex_[std::size_t(col)])
+                    take(*colIndex_[std::size_t(col)]);
+            } else {
+                auto it = cols_.find(col);
+                if (it != cols_.end())
+                    take(it->second);
+            }
         }
         if (sheet_ && dataCol && dataRow)
             take(*sheet_);
@@ -101,6 +115,7 @@ public:
         cols_.clear();
         rows_.clear();
         cells_.clear();
+        colIndex_.clear();
     }
 
     // Forgets every setting of the data area, headers keep theirs.
@@ -112,6 +127,7 @@ public:
             return int32_t(p.first >> 32) >= 1 && int32_t(uint32_t(p.first)) >= 1;
         });
         sheet_.reset();
+        reindexCols();
     }
 
     // Moves data rows (or columns): moved(old) answers the new number of a data row,
@@ -132,6 +148,7 @@ public:
             std::erase_if(cols_, [&](const auto& p) { return p.first >= cLo && p.first <= cHi; });
         if (allCols)
             std::erase_if(rows_, [&](const auto& p) { return p.first >= rLo && p.first <= rHi; });
+        reindexCols();
     }
 
     // Drops what lies beyond the last data column or row.
@@ -142,6 +159,7 @@ public:
         std::erase_if(cells_, [&](const auto& p) {
             return int32_t(p.first >> 32) > maxCols || int32_t(uint32_t(p.first)) > maxRows;
         });
+        reindexCols();
     }
 
 private:
@@ -170,12 +188,29 @@ private:
             }
             cells_.swap(out);
         }
+        reindexCols();
+    }
+
+    // The settings of data columns again, from the map that holds them all.
+    void reindexCols()
+    {
+        colIndex_.clear();
+        for (const auto& [c, e] : cols_) {
+            if (c < 1)
+                continue;
+            if (std::size_t(c) >= colIndex_.size())
+                colIndex_.resize(std::size_t(c) + 1);
+            colIndex_[std::size_t(c)] = e;
+        }
     }
 
     std::optional<Entry> sheet_;
     std::unordered_map<int, Entry> cols_;
     std::unordered_map<int, Entry> rows_;
     std::unordered_map<uint64_t, Entry> cells_;
+    // The data columns' settings of cols_ again, by column number: a cell's column
+    // setting is looked up for every cell painted, and this costs an index, not a hash.
+    std::vector<std::optional<Entry>> colIndex_;
 };
 
 }  // namespace vl::spread

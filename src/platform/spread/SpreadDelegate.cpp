@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace vl::spread {
 
@@ -33,10 +34,88 @@ QRect SpreadDelegate::pictureRect(const QRect& cell, const QSize& picture, int f
     return r;  // may stand out of the cell: the painter clips it
 }
 
+bool SpreadDelegate::paintPlainText(QPainter* painter, const QStyleOptionViewItem& opt)
+{
+    // Most cells of a list are one line of text on a plain or coloured ground. The
+    // style's general item drawing lays each text out three times (to size it, to
+    // elide it, to draw it); here it is laid out once and drawn from that layout, and
+    // elided only when it does not fit. Anything else goes the style's way.
+    const auto special = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                         QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDisplay;
+    if ((opt.features & special) != (opt.features & QStyleOptionViewItem::HasDisplay) ||
+        (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+        opt.direction != Qt::LeftToRight || opt.text.contains(u'\n'))
+        return false;
+    const QWidget* w = opt.widget;
+    const QStyle* st = w ? w->style() : QApplication::style();
+    st->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, w);
+    if (opt.text.isEmpty())
+        return true;
+    const int margin = st->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect r = opt.rect.adjusted(margin, 0, -margin, 0);
+    QPalette::ColorGroup cg = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        cg = QPalette::Inactive;
+    const QColor pen = opt.palette.color(
+        cg, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
+
+    QTextLayout layout(opt.text, opt.font, painter->device());
+    QTextOption to;
+    to.setWrapMode(QTextOption::NoWrap);
+    to.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(to);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);  // one line, however long
+    layout.endLayout();
+    const qreal width = line.naturalTextWidth();
+
+    const QPen oldPen = painter->pen();
+    painter->setPen(pen);
+    const Qt::Alignment a = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
+    const qreal h = line.height();
+    const qreal y = (a & Qt::AlignTop)      ? r.top()
+                    : (a & Qt::AlignBottom) ? r.bottom() + 1 - h
+                                            : r.top() + (r.height() - h) / 2;
+    if (width <= r.width()) {
+        const qreal x = (a & Qt::AlignRight)     ? r.right() + 1 - width
+                        : (a & Qt::AlignHCenter) ? r.left() + (r.width() - width) / 2
+                                                 : r.left();
+        line.draw(painter, QPointF(x, y));
+    } else if (opt.textElideMode == Qt::ElideRight) {
+        // Too long: the characters that fit, then an ellipsis, from the same layout.
+        const QString dots(QChar(0x2026));
+        const QFontMetricsF fm(opt.font, painter->device());
+        const qreal room = r.width() - fm.horizontalAdvance(dots);
+        int cut = line.xToCursor(room, QTextLine::CursorBetweenCharacters);
+        while (cut > 0 && line.cursorToX(cut) > room)
+            --cut;
+        const qreal end = cut > 0 ? line.cursorToX(cut) : 0;
+        painter->save();
+        painter->setClipRect(QRectF(r.left(), opt.rect.top(), end, opt.rect.height()), Qt::IntersectClip);
+        line.draw(painter, QPointF(r.left(), y));
+        painter->restore();
+        const QFont oldFont = painter->font();
+        painter->setFont(opt.font);
+        painter->drawText(QPointF(r.left() + end, y + line.ascent()), dots);
+        painter->setFont(oldFont);
+    } else {
+        const QFont oldFont = painter->font();
+        painter->setFont(opt.font);
+        const QString shown = QFontMetrics(opt.font, painter->device())
+                                  .elidedText(opt.text, opt.textElideMode, r.width());
+        painter->drawText(r, int(a), shown);
+        painter->setFont(oldFont);
+    }
+    painter->setPen(oldPen);
+    return true;
+}
+
 void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const
 {
-    if (index.data(SpreadTableModel::CellTypeRole).toInt() == int(CellType::Picture)) {
+    const int type = index.data(SpreadTableModel::CellTypeRole).toInt();
+    if (type == int(CellType::Picture)) {
         QStyledItemDelegate::paint(painter, option, index);  // background and selection
         const QPixmap pic = index.data(SpreadTableModel::PictureRole).value<QPixmap>();
         if (!pic.isNull()) {
@@ -52,18 +131,18 @@ void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         }
         return;
     }
-    if (index.data(SpreadTableModel::CellTypeRole).toInt() != int(CellType::CheckBox)) {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (type != int(CellType::CheckBox)) {
         if (index.data(SpreadTableModel::WordWrapRole).toBool()) {
             QStyleOptionViewItem wrapped = option;
             wrapped.features |= QStyleOptionViewItem::WrapText;
             QStyledItemDelegate::paint(painter, wrapped, index);
-        } else {
+        } else if (!paintPlainText(painter, opt)) {
             QStyledItemDelegate::paint(painter, option, index);
         }
         return;
     }
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
     const QWidget* w = opt.widget;
     QStyle* st = w ? w->style() : QApplication::style();
     // The cell without its text and indicator, then the box where the grid puts it.

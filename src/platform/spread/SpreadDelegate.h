@@ -26,6 +26,10 @@ public:
     static QRect checkRect(const QStyleOptionViewItem& option, bool centred, const QWidget* w);
 
 protected:
+    // Draws a cell of one line of plain text, the common case, faster than the style's
+    // general item drawing; false when the cell needs more (icon, check, wrapping, focus).
+    static bool paintPlainText(QPainter* painter, const QStyleOptionViewItem& opt);
+
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 

@@ -140,8 +140,16 @@ void SpreadTableModel::multiData(const QModelIndex& index, QModelRoleDataSpan ro
     const int c = index.column() + 1, r = index.row() + 1;
     const bool inside = index.isValid() && c <= s.maxCols() && r <= s.maxRows();
     const CellType t = inside ? s.cellTypeAt(c, r) : CellType::Edit;
-    for (QModelRoleData& d : roles)
-        d.setData(inside && answered(d.role()) ? answer(s, c, r, d.role(), t) : QVariant());
+    for (QModelRoleData& d : roles) {
+        if (inside && answered(d.role())) {
+            QVariant v = answer(s, c, r, d.role(), t);
+            // Most answers are "nothing to say": a slot already empty is left alone.
+            if (v.isValid() || d.data().isValid())
+                d.data() = std::move(v);
+        } else if (d.data().isValid()) {
+            d.clearData();
+        }
+    }
 }
 
 QVariant SpreadTableModel::answer(const SpreadSheet& s, int c, int r, int role, CellType t) const
