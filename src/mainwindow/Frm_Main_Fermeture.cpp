@@ -266,27 +266,33 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
          [](Frm_Main&) { vl::sound::BtnMagnetophoneClick_01(0, QStringLiteral("Frm_Main:Form_Unload")); }},
         {QStringLiteral("Settings"),
          [](Frm_Main& f) {
+             // After an import the program's settings file is the imported one until the
+             // next start: this run does not write over it. Window positions are not imported.
+             const bool importe =
+                 vl::core::PbBFrmSetupCharge && vl::settings::FrmSetup::instance().ImportEffectue();
              const QString s = fichierSettings();
-             EcritureIni(s, QStringLiteral("Stations"), QStringLiteral("Last"),
-                         QString::number(f.ComboRecherche(2).ListIndex()));
-             EcritureIni(s, QStringLiteral("PG"), QStringLiteral("CoeffLargeur"),
-                         QString::number(PbICoeffLargeur));
-             const QString texte = TexteExpandedMorceau();
-             for (int k = 1; k <= 4; ++k) {
-                 const QString cle = k == 1 ? QStringLiteral("Expanded_Morceau")
-                                            : QStringLiteral("Expanded_Morceau_") + QString::number(k);
-                 EcritureIni(s, QStringLiteral("PG"), cle, texte.mid((k - 1) * 254, 254));
+             if (!importe) {
+                 EcritureIni(s, QStringLiteral("Stations"), QStringLiteral("Last"),
+                             QString::number(f.ComboRecherche(2).ListIndex()));
+                 EcritureIni(s, QStringLiteral("PG"), QStringLiteral("CoeffLargeur"),
+                             QString::number(PbICoeffLargeur));
+                 const QString texte = TexteExpandedMorceau();
+                 for (int k = 1; k <= 4; ++k) {
+                     const QString cle = k == 1 ? QStringLiteral("Expanded_Morceau")
+                                                : QStringLiteral("Expanded_Morceau_") + QString::number(k);
+                     EcritureIni(s, QStringLiteral("PG"), cle, texte.mid((k - 1) * 254, 254));
+                 }
+                 const QString m = QStringLiteral("DuplicationMorceau");
+                 EcritureIni(s, m, QStringLiteral("Image"), bit(PbTDuplicationMorceau.Image));
+                 EcritureIni(s, m, QStringLiteral("BN"), bit(PbTDuplicationMorceau.BN));
+                 EcritureIni(s, m, QStringLiteral("Son"), bit(PbTDuplicationMorceau.Son));
+                 const int16_t podcast = vl::core::TypeDePodcast();
+                 if (podcast != 1 && podcast != 3)
+                     EcritureIni(s, m, QStringLiteral("Podcast"), bit(PbTDuplicationMorceau.Podcast));
+                 const QString a = QStringLiteral("DuplicationArtiste");
+                 EcritureIni(s, a, QStringLiteral("Image"), bit(PbTDuplicationArtiste.Image));
+                 EcritureIni(s, a, QStringLiteral("BN"), bit(PbTDuplicationArtiste.BN));
              }
-             const QString m = QStringLiteral("DuplicationMorceau");
-             EcritureIni(s, m, QStringLiteral("Image"), bit(PbTDuplicationMorceau.Image));
-             EcritureIni(s, m, QStringLiteral("BN"), bit(PbTDuplicationMorceau.BN));
-             EcritureIni(s, m, QStringLiteral("Son"), bit(PbTDuplicationMorceau.Son));
-             const int16_t podcast = vl::core::TypeDePodcast();
-             if (podcast != 1 && podcast != 3)
-                 EcritureIni(s, m, QStringLiteral("Podcast"), bit(PbTDuplicationMorceau.Podcast));
-             const QString a = QStringLiteral("DuplicationArtiste");
-             EcritureIni(s, a, QStringLiteral("Image"), bit(PbTDuplicationArtiste.Image));
-             EcritureIni(s, a, QStringLiteral("BN"), bit(PbTDuplicationArtiste.BN));
              const QString p = fichierPositions();
              if (f.WindowState() == vl::ui::vbNormal) {
                  QString sansSuffixe;

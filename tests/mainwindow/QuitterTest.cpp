@@ -2,6 +2,7 @@
 
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Settings.h"
+#include "settings/FrmSetup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -281,6 +282,36 @@ TEST_F(Fermeture, MaximisedWindowKeepsItsNormalPlaceAndClosingBoxAsksFirst)
     EXPECT_TRUE(positions.contains(QStringLiteral("FrmPos/Frm_Main_WindowState=2")));
     EXPECT_TRUE(positions.filter(QStringLiteral("Frm_Main_Width")).isEmpty());
     EXPECT_TRUE(positions.filter(QStringLiteral("Frm_Main_Left")).isEmpty());
+}
+
+TEST_F(Fermeture, AfterAnImportTheSettingsFileIsLeftAsImported)
+{
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    Frm_Main& main = Frm_Main::instance();
+    user_.expectMsgBox(
+        QStringLiteral("Voulez-vous importer en local le paramétrage exporté sur le serveur ?"), vbYes);
+    user_.expectMsgBox(
+        QStringLiteral("Import terminé\r\n\r\nVeuillez quitter et relancer le programme pour ce soit "
+                       "pris en compte."),
+        vbOK);
+    vl::settings::FrmSetup::instance().MnuFileImportExport_Click(1);
+    ASSERT_TRUE(vl::settings::FrmSetup::instance().ImportEffectue());
+    const QByteArray avant = [] {
+        QFile f(vl::paths::toHost(settingsFile()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    PbICoeffLargeur = 7;
+    user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbYes);
+    main.Quitter();
+    ASSERT_TRUE(termination_.asked());
+
+    QFile f(vl::paths::toHost(settingsFile()));
+    const QByteArray apres = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    EXPECT_EQ(apres, avant);
+    EXPECT_FALSE(readWithConfigParser(settingsFile()).contains(QStringLiteral("PG/CoeffLargeur=7")));
+    // The window's place is not part of an import: it is kept as every time.
+    EXPECT_FALSE(
+        readWithConfigParser(positionsFile()).filter(QStringLiteral("Frm_Main_WindowState")).isEmpty());
 }
 
 TEST_F(Fermeture, SessionEndUnloadsWithoutAnyQuestion)
