@@ -6,9 +6,10 @@
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
 #include "grids/Lib_Tableur.h"
-#include "mainwindow/Frm_Main.h"
 #include "grids/ReglagesTableur.h"
 #include "grids/TableurOutils.h"
+#include "mainwindow/Frm_Main.h"
+#include "music/Lib_Musique.h"
 #include "platform/ui/DataList.h"
 
 #include <QFont>
@@ -28,7 +29,10 @@ constexpr Color kNoir = 0;
 
 const char* const kJours[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"};
 
-QString heure(int h) { return vl::core::N2S(h, 2, 0, QStringLiteral("0")) + QLatin1Char('H'); }
+QString heure(int h)
+{
+    return vl::core::N2S(h, 2, 0, QStringLiteral("0")) + QLatin1Char('H');
+}
 
 // The look of the week trees, from the look window's tree settings.
 void lookArbre(vl::ui::TreeView& arbre)
@@ -77,21 +81,14 @@ bool lireCode(int16_t base, int16_t station, const QString& genre, const QString
     return PbIStatus == 0;
 }
 
-QString donnees() { return vl::core::Current<21>().dataBlock().str(); }
-// Character n (from 1) of the data part.
-QChar car(const QString& d, int n) { return n >= 1 && n <= d.size() ? d.at(n - 1) : QChar(u' '); }
-
-// The clock's group number from its two group markers (data characters 71 and 74).
-int16_t DetermineNoGroupe(const QString& d)
+QString donnees()
 {
-    if (car(d, 71) != u'G')
-        return 0;
-    if (car(d, 74) != u'G')
-        return int16_t(QString(car(d, 72)).toInt());
-    const int deux = d.mid(71, 2).toInt();
-    if (deux > NbTexteMusGroupeHorloge() - 1)
-        return int16_t(QString(car(d, 72)).toInt());
-    return int16_t(deux);
+    return vl::core::Current<21>().dataBlock().str();
+}
+// Character n (from 1) of the data part.
+QChar car(const QString& d, int n)
+{
+    return n >= 1 && n <= d.size() ? d.at(n - 1) : QChar(u' ');
 }
 
 // Colours of a clock from its record in the buffer: background (grey for 0), text.
@@ -103,7 +100,7 @@ void couleursHorloge(const QString& d, Color& fond, Color& texte)
         texte = *t;
 }
 
-}  // namespace
+} // namespace
 
 // ---- Layout -------------------------------------------------------------------------------
 
@@ -196,7 +193,8 @@ void InitGeneralTableurMusique_05_Semaine(int16_t NoTableur, int16_t Sheet, int1
 
 // ---- Code grids -------------------------------------------------------------------------------
 
-void InitGeneralTableurMusique_05_Semaine_Code(int16_t NoBase, int16_t NoStation, int16_t NoTableur, int16_t Genre)
+void InitGeneralTableurMusique_05_Semaine_Code(int16_t NoBase, int16_t NoStation, int16_t NoTableur,
+                                               int16_t Genre)
 {
     const QString proc = QStringLiteral("InitGeneralTableurMusique_05_Semaine_Code");
     if (vl::core::PbBQuitter)
@@ -250,7 +248,8 @@ void InitGeneralTableurMusique_05_Semaine_Code(int16_t NoBase, int16_t NoStation
                 bool trouve = false;
                 etape(proc, [&] {
                     trouve = lireCode(NoBase, NoStation, QStringLiteral("SEMAI"),
-                                      cleJour + vl::core::N2S(d, 1, 0, QStringLiteral("0")) + QStringLiteral("   "),
+                                      cleJour + vl::core::N2S(d, 1, 0, QStringLiteral("0")) +
+                                          QStringLiteral("   "),
                                       proc, cle);
                 });
                 const int16_t statut = vl::core::PbIStatus;
@@ -279,8 +278,8 @@ void InitGeneralTableurMusique_05_Semaine_Code(int16_t NoBase, int16_t NoStation
                                     QString cleH;
                                     bool horloge = false;
                                     etape(proc, [&] {
-                                        horloge = lireCode(NoBase, NoStation, QStringLiteral("HORLO"), courante,
-                                                           proc, cleH);
+                                        horloge = lireCode(NoBase, NoStation, QStringLiteral("HORLO"),
+                                                           courante, proc, cleH);
                                     });
                                     if (horloge) {
                                         couleursHorloge(donnees(), fond, encre);
@@ -303,8 +302,8 @@ void InitGeneralTableurMusique_05_Semaine_Code(int16_t NoBase, int16_t NoStation
                         const int v = c.digitValue();
                         QString nom;
                         etape(proc, [&] { nom = TexteMusStrategie(v - 1); });
-                        ecrire(d, h, QString(c), nom, Color(InitGeneralTableurMusique_05_Semaine_Couleur(int16_t(v))),
-                               std::nullopt);
+                        ecrire(d, h, QString(c), nom,
+                               Color(InitGeneralTableurMusique_05_Semaine_Couleur(int16_t(v))), std::nullopt);
                     }
                 } else {
                     signaler(cle);
@@ -323,7 +322,8 @@ void InitGeneralTableurMusique_05_Semaine_Code(int16_t NoBase, int16_t NoStation
             QString cle;
             bool trouve = false;
             etape(proc, [&] {
-                trouve = lireCode(NoBase, NoStation, Genre == 2 ? QStringLiteral("TRANC") : QStringLiteral("OPTIM"),
+                trouve = lireCode(NoBase, NoStation,
+                                  Genre == 2 ? QStringLiteral("TRANC") : QStringLiteral("OPTIM"),
                                   cleJour + QStringLiteral("1   "), proc, cle);
             });
             const int16_t statut = vl::core::PbIStatus;
@@ -336,7 +336,8 @@ void InitGeneralTableurMusique_05_Semaine_Code(int16_t NoBase, int16_t NoStation
                 for (int d = 1; d <= 7; ++d) {
                     const QChar c = trouve ? car(d168, 7 * h + d) : QChar();
                     if (Genre == 2) {
-                        const int v = (trouve && c.digitValue() >= 1 && c.digitValue() <= 9) ? c.digitValue() : 1;
+                        const int v =
+                            (trouve && c.digitValue() >= 1 && c.digitValue() <= 9) ? c.digitValue() : 1;
                         QString nom;
                         etape(proc, [&] { nom = TexteMusTranche(v - 1); });
                         ecrire(d, h, QString::number(v), nom,
@@ -345,7 +346,8 @@ void InitGeneralTableurMusique_05_Semaine_Code(int16_t NoBase, int16_t NoStation
                         const bool actif = !(trouve && c == u'N');
                         ecrire(d, h, actif ? QStringLiteral("O") : QStringLiteral("N"),
                                actif ? QStringLiteral("Active") : QStringLiteral("Non active"),
-                               Color(InitGeneralTableurMusique_05_Semaine_Couleur(actif ? 2 : 1)), std::nullopt);
+                               Color(InitGeneralTableurMusique_05_Semaine_Couleur(actif ? 2 : 1)),
+                               std::nullopt);
                     }
                 }
         }
@@ -394,7 +396,9 @@ void RefreshHorlogesSemaine(int16_t NoBase, int16_t NoStation, const QString& Co
             RecordCode& r = Current<21>();
             const QString d = r.dataBlock().str();
             if (car(d, 1) == u'L' && car(d, 7) != u'N' && car(d, 84 + NoStation) != u'N')
-                triee.AddItem(N2S(DetermineNoGroupe(d), 2, 0, QStringLiteral("0")) + r.label().str() + r.code().str());
+                triee.AddItem(N2S(vl::music::DetermineNoGroupe(QString(car(d, 71)), QString(car(d, 74))), 2,
+                                  0, QStringLiteral("0")) +
+                              r.label().str() + r.code().str());
         }
     });
 
@@ -402,7 +406,8 @@ void RefreshHorlogesSemaine(int16_t NoBase, int16_t NoStation, const QString& Co
         auto& arbre = Grilles::instance().TreeViewSemaine(0);
         lookArbre(arbre);
         for (int i = 0; i < NbTexteMusGroupeHorloge(); ++i)
-            arbre.Add({}, vl::ui::tvwLast, QStringLiteral("Gpe:") + N2S(i, 2, 0, QStringLiteral("0")), TexteMusGroupeHorloge(i));
+            arbre.Add({}, vl::ui::tvwLast, QStringLiteral("Gpe:") + N2S(i, 2, 0, QStringLiteral("0")),
+                      TexteMusGroupeHorloge(i));
     });
     for (int i = 0; i < triee.ListCount(); ++i) {
         etape(proc, [&] {
@@ -441,4 +446,4 @@ void RefreshHorlogesSemaine(int16_t NoBase, int16_t NoStation, const QString& Co
     });
 }
 
-}  // namespace vl::grids
+} // namespace vl::grids

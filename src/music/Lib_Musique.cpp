@@ -1,9 +1,12 @@
 #include "music/Lib_Musique.h"
 
+#include "core/Globals.h"
+#include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "mainwindow/Frm_Main.h"
-#include "platform/error/VbError.h"
 #include "mainwindow/Lib_Resize_Controles.h"
+#include "platform/error/VbError.h"
 #include "settings/FrmSetup.h"
 
 namespace vl::music {
@@ -24,11 +27,36 @@ int16_t DetermineNoTableur()
 
 QString LibOnglet(int16_t NoTableur)
 {
-    static const char* const kTitres[] = {
-        "Morceau", "Artiste", "Catégorie", "Horloge", "Semaine: Horloge", "Exclusion", "Groupe", "Sonorité",
-        "Voix", nullptr, nullptr, nullptr, "Album", "Lot", "Début", "Fin", "Auteur", "Compositeur",
-        "Interprête", "Label", "Distributeur", "Podcast: Emission", "Banque", "Sponsoring", "GSelector",
-        "Auto-Promo", "Semaine: Stratégie", "Semaine: Tranche", "Semaine: Optimisation", "Sujet"};
+    static const char* const kTitres[] = {"Morceau",
+                                          "Artiste",
+                                          "Catégorie",
+                                          "Horloge",
+                                          "Semaine: Horloge",
+                                          "Exclusion",
+                                          "Groupe",
+                                          "Sonorité",
+                                          "Voix",
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          "Album",
+                                          "Lot",
+                                          "Début",
+                                          "Fin",
+                                          "Auteur",
+                                          "Compositeur",
+                                          "Interprête",
+                                          "Label",
+                                          "Distributeur",
+                                          "Podcast: Emission",
+                                          "Banque",
+                                          "Sponsoring",
+                                          "GSelector",
+                                          "Auto-Promo",
+                                          "Semaine: Stratégie",
+                                          "Semaine: Tranche",
+                                          "Semaine: Optimisation",
+                                          "Sujet"};
     if (NoTableur < 0 || NoTableur > 29)
         return QString();
     if (kTitres[NoTableur])
@@ -44,4 +72,29 @@ QString LibOnglet(int16_t NoTableur)
     }
 }
 
-}  // namespace vl::music
+int16_t DetermineNoGroupe(const QString& Nature, const QString& Format)
+{
+    int16_t groupe = 0;
+    try {
+        if (vl::core::PbBFermetureEnCours)
+            return 0;
+        if (Nature != QLatin1String("G"))
+            return 0;
+        // The digits are read from the record in the buffer, not from the arguments.
+        const QString d = vl::core::Current<21>().dataBlock().str();
+        const int16_t unChiffre = static_cast<int16_t>(vl::core::vbVal(d.mid(71, 1)));
+        if (Format == QLatin1String("G")) {
+            const double deux = vl::core::vbVal(d.mid(71, 2));
+            auto& libelles = vl::settings::FrmSetup::instance().TexteMusGroupeHorloge;
+            const int nbLibelles = libelles ? libelles->Count() : 18;
+            groupe = deux > nbLibelles - 1 ? unChiffre : static_cast<int16_t>(deux);
+        } else {
+            groupe = unChiffre;
+        }
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, QStringLiteral("Lib_Musique:DetermineNoGroupe"));
+    }
+    return groupe;
+}
+
+} // namespace vl::music

@@ -397,9 +397,7 @@ void FrmSetup::CheckComportement_Click(int Index)
 {
     try {
         if (Index == 8) {
-            const bool vpn = (*CheckComportement)(8).Value() == vl::ui::vbChecked;
-            vl::core::PbBPosteVPN = vpn;
-            vl::mainwindow::PbBPosteVPN = vpn;
+            vl::core::PbBPosteVPN = (*CheckComportement)(8).Value() == vl::ui::vbChecked;
         }
         if (!PbBInModeChargement)
             PbBChangeSettings = true;
