@@ -26,8 +26,16 @@ vl_install_deps() {
 }
 
 vl_build() {
-  local jobs
+  local jobs mem_kib by_mem
   jobs="$(nproc 2>/dev/null || echo 4)"
+  # A compiler job of this project takes up to about 1 GiB; more jobs than the memory
+  # holds get killed by the kernel, so the count is bounded by the available memory too.
+  mem_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)"
+  if [ "${mem_kib:-0}" -gt 0 ]; then
+    by_mem=$(( mem_kib / (1024 * 1024) ))
+    [ "$by_mem" -lt 1 ] && by_mem=1
+    [ "$by_mem" -lt "$jobs" ] && jobs="$by_mem"
+  fi
   if [ ! -f "$VL_BUILD_DIR/build.ninja" ]; then
     cmake -S "$VL_HERE" -B "$VL_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
