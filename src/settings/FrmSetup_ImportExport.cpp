@@ -6,7 +6,6 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Fichier.h"
 #include "core/Lib_Public_Messages.h"
-#include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Settings.h"
@@ -22,18 +21,11 @@ namespace {
 
 const QString kId = QStringLiteral("FrmSetup:MnuFileImportExport_Click");
 
-// The FTP servers' file keeps its passwords in the clear: it never travels to the
-// shared folder, where every workstation of the base could read it.
-bool fichierSecret(const QString& nom)
-{
-    return nom.compare(QStringLiteral("VL3_Library_FTP.Ini"), Qt::CaseInsensitive) == 0;
-}
-
 // Copies every file (not the sub-folders) of one folder into another; answers the names
-// of the files left out.
-QStringList copierDossier(const QString& source, const QString& cible, bool sansSecret)
+// of the files copied.
+QStringList copierDossier(const QString& source, const QString& cible)
 {
-    QStringList ecartes;
+    QStringList copies;
     vl::ui::DataList fichiers, dossiers;
     RechercheFichier(source, QStringLiteral("*.*"), false, fichiers, dossiers, false);
     for (int i = 0; i < fichiers.ListCount(); ++i) {
@@ -41,19 +33,17 @@ QStringList copierDossier(const QString& source, const QString& cible, bool sans
             const QString chemin = fichiers.List(i);
             EclateRepFicExt(chemin);
             const QString nom = PbRepFicExt.Fic + PbRepFicExt.Ext;
-            if (sansSecret && fichierSecret(nom)) {
-                ecartes << nom;
-                continue;
-            }
             int32_t fenetre = 0;
-            File_Copy(chemin, cible + nom,
-                      fof::Silent + fof::FilesOnly + fof::NoConfirmMkdir + fof::NoErrorUi + fof::NoRecursion,
-                      fenetre);
+            if (File_Copy(chemin, cible + nom,
+                          fof::Silent + fof::FilesOnly + fof::NoConfirmMkdir + fof::NoErrorUi +
+                              fof::NoRecursion,
+                          fenetre))
+                copies << nom;
         } catch (const std::exception& e) {
             trapError(e, kId);
         }
     }
-    return ecartes;
+    return copies;
 }
 
 } // namespace
@@ -78,28 +68,26 @@ void FrmSetup::MnuFileImportExport_Click(int Index)
                     QStringLiteral("Voulez-vous exporter vers le serveur le paramétrage local du poste ?"),
                     vbYesNo + vbExclamation, titre) != vbYes)
                 return;
-            const QStringList ecartes = copierDossier(dossierPoste, echange, true);
+            copierDossier(dossierPoste, echange);
             if (File_Exist(echange + QStringLiteral("*_Positions.*"), kId, false)) {
                 int32_t fenetre = 0;
                 File_Delete(echange + QStringLiteral("*_Positions.*"), kId,
                             fof::NoConfirmation + fof::FilesOnly + fof::NoErrorUi, fenetre);
             }
-            QString message = QStringLiteral("Export terminé");
-            if (!ecartes.isEmpty()) {
-                TraceLog(-1, -1, -1,
-                         QStringLiteral("FrmSetup: Export: left out: ") + ecartes.join(QStringLiteral(", ")));
-                message += QStringLiteral("\r\n\r\nLes serveurs FTP ne sont pas exportés (mots de passe).");
-            }
-            Question(message, vbOKOnly + vbInformation, titre);
+            Question(QStringLiteral("Export terminé"), vbOKOnly + vbInformation, titre);
         } else if (Index == 1) {
             if (Question(
                     QStringLiteral("Voulez-vous importer en local le paramétrage exporté sur le serveur ?"),
                     vbYesNo + vbExclamation, titre) != vbYes)
                 return;
-            copierDossier(echange, dossierPoste, false);
             // The imported file takes effect at the next start; until then this run must
-            // not write the values it loaded at start-up over it.
-            importEffectue_ = true;
+            // not write the values it loaded at start-up over it. When the exchange folder
+            // had no settings file for it (or it could not be copied), the file is still
+            // this run's own and its saves go on.
+            EclateRepFicExt(FichierSettingsPoste());
+            const QString nomSettings = PbRepFicExt.Fic + PbRepFicExt.Ext;
+            if (copierDossier(echange, dossierPoste).contains(nomSettings, Qt::CaseInsensitive))
+                importEffectue_ = true;
             Question(
                 QStringLiteral("Import terminé\r\n\r\nVeuillez quitter et relancer le programme pour ce soit "
                                "pris en compte."),

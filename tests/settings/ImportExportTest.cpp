@@ -23,7 +23,7 @@ protected:
     QString echange_;
 };
 
-TEST_F(ImportExportTest, ExportCopiesTheSettingsButNotPositionsPasswordsOrSubFolders)
+TEST_F(ImportExportTest, ExportCopiesTheSettingsButNotPositionsOrSubFolders)
 {
     ecrireIni(dossierPoste_ + "VL3_Library.Ini", {"[Zones]", "Actif=1"});
     ecrireIni(dossierPoste_ + "VL3_Library_Positions.Ini", {"[FrmPos]", "FrmSetup_Left=10"});
@@ -34,10 +34,13 @@ TEST_F(ImportExportTest, ExportCopiesTheSettingsButNotPositionsPasswordsOrSubFol
                        vl::interaction::vbYes);
     user_.expectMsgBox(QStringLiteral("Export terminé"), vl::interaction::vbOK);
     setup().MnuFileExport->raiseClick();
-    EXPECT_EQ(fichiers(echange_), QStringList{"VL3_Library.Ini"});
+    // The FTP servers travel with the rest: the base keeps a shared copy of them.
+    EXPECT_EQ(fichiers(echange_), (QStringList{"VL3_Library.Ini", "VL3_Library_FTP.Ini"}));
     EXPECT_EQ(readLogical(echange_ + "VL3_Library.Ini"), readLogical(dossierPoste_ + "VL3_Library.Ini"));
+    EXPECT_EQ(readLogical(echange_ + "VL3_Library_FTP.Ini"),
+              readLogical(dossierPoste_ + "VL3_Library_FTP.Ini"));
     EXPECT_FALSE(QFileInfo(host(echange_ + "Histo")).exists());
-    EXPECT_TRUE(user_.transcript().join('\n').contains(QStringLiteral("serveurs FTP")));
+    EXPECT_TRUE(user_.allAnswered());
 }
 
 TEST_F(ImportExportTest, AnsweringNoCopiesNothingButTheFolderExists)
@@ -83,12 +86,23 @@ TEST_F(ImportExportTest, ImportedFileIsNotOverwrittenByThisRun)
     EXPECT_FALSE(PbBChangeSettings);
 }
 
-TEST_F(ImportExportTest, ImportFromAnEmptyFolderStillEnds)
+TEST_F(ImportExportTest, ImportWithoutTheSettingsFileLeavesThisRunSavingIt)
 {
-    user_.expectMsgBox(QStringLiteral("Voulez-vous importer"), vl::interaction::vbYes);
-    user_.expectMsgBox(QStringLiteral("Import terminé"), vl::interaction::vbOK);
-    setup().MnuFileImportExport_Click(1);
-    EXPECT_TRUE(user_.allAnswered());
+    // An empty exchange folder, then one that holds other files only: the end message
+    // shows all the same, and the workstation's file, not replaced, is still saved.
+    for (bool autre : {false, true}) {
+        if (autre)
+            ecrireIni(echange_ + "VL3_Autre.Ini", {"[A]", "B=1"});
+        user_.expectMsgBox(QStringLiteral("Voulez-vous importer"), vl::interaction::vbYes);
+        user_.expectMsgBox(QStringLiteral("Import terminé"), vl::interaction::vbOK);
+        setup().MnuFileImportExport_Click(1);
+        EXPECT_TRUE(user_.allAnswered());
+        EXPECT_FALSE(setup().ImportEffectue()) << autre;
+    }
+    EXPECT_TRUE(fichiers(dossierPoste_).contains(QStringLiteral("VL3_Autre.Ini")));
+    (*setup().TexteLibelleStation)(0).setText(QStringLiteral("Locale"));
+    setup().SaveSettings();
+    EXPECT_EQ(lire(posteIni(), "LibelleStation", "0"), QStringLiteral("Locale"));
 }
 
 TEST_F(ImportExportTest, SubWindowMenusReachTheirPages)
