@@ -281,9 +281,13 @@ void FrmSetup::SaveSettings()
             });
     }
 
-    // The base's music settings, written in place in its configuration folder.
+    // The music settings, written in place in the configuration folder of the site's first
+    // base: the music scheduling settings are always that base's, and the reference-list
+    // loader reads them, the commands and the web streams back from there whatever base
+    // the workstation works on.
+    const int16_t baseMusique = 0;
     pas(kIdSave, [&] {
-        const QString mus = FichierConfigBase(base, QStringLiteral("QZ_MUS.ini"));
+        const QString mus = FichierConfigBase(baseMusique, QStringLiteral("QZ_MUS.ini"));
         auto liste = [&](const QString& section, const QString& prefixe,
                          vl::ui::ControlArray<vl::ui::TextBox>& a, int premier) {
             for (auto& t : a)
@@ -323,8 +327,8 @@ void FrmSetup::SaveSettings()
             NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
         const QString tressilFlux = NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"),
                                                        QStringLiteral("VL3_Tressil"));
-        const QString commandes = FichierConfigBase(base, QStringLiteral("VL3_Commandes.ini"));
-        const QString flux = FichierConfigBase(base, QStringLiteral("VL3_FluxWeb.ini"));
+        const QString commandes = FichierConfigBase(baseMusique, QStringLiteral("VL3_Commandes.ini"));
+        const QString flux = FichierConfigBase(baseMusique, QStringLiteral("VL3_FluxWeb.ini"));
         for (int i = 0; i <= TexteLib->UBound(); ++i)
             pas(kIdSave, [&] {
                 const QString fichier = i < 10 ? tressil : commandes;

@@ -108,6 +108,38 @@ TEST_F(SaveSettingsTest, MusicListsCommandsAndStreamsGoToTheirFiles)
     EXPECT_EQ(lirePython(flux, "Flux", "Libelle_2"), QStringLiteral("Flux 3"));
 }
 
+TEST_F(SaveSettingsTest, MusicSettingsOfAWorkstationOnAnotherBaseComeBackAtTheNextStart)
+{
+    // The workstation works on the second base: the music lists, commands and streams are
+    // the first base's, where the next start reads them; the base's own files get the rest.
+    vl::core::StructureBase& b1 = vl::core::PbTBase[1];
+    b1.DossierConfig = QStringLiteral("C:\\Cfg1\\");
+    b1.DossierLocal = QStringLiteral("C:\\Local1\\");
+    b1.DossierLocalIni = QStringLiteral("C:\\Local1\\Serveur_Ini\\Library\\01\\");
+    vl::core::PbINoBase = 1;
+    FrmSetup& f = setup();
+    (*f.TexteMusStrategie)(0).setText(QStringLiteral("Matinale"));
+    (*f.TexteLib)(14).setText(QStringLiteral("RDS 15"));
+    (*f.TexteFluxWebLib)(12).setText(QStringLiteral("Flux 13"));
+    (*f.TexteVoix)(0).setText(QStringLiteral("Anne"));
+    f.SaveSettings();
+    vl::core::PbINoBase = 0;
+
+    EXPECT_EQ(lirePython(configBase("QZ_MUS.ini"), "Mus_Strategie", "Strat_01"), QStringLiteral("Matinale"));
+    EXPECT_FALSE(QFileInfo(host(QStringLiteral("C:\\Cfg1\\QZ_MUS.ini"))).exists());
+    EXPECT_FALSE(QFileInfo(host(QStringLiteral("C:\\Cfg1\\VL3_Commandes.ini"))).exists());
+    EXPECT_EQ(lirePython(QStringLiteral("C:\\Cfg1\\QZ_PUB.ini"), "Pub_Voix", "Voix_01"),
+              QStringLiteral("Anne"));
+
+    for (auto* a : {f.TexteMusStrategie.get(), f.TexteLib.get(), f.TexteFluxWebLib.get()})
+        for (auto& t : *a)
+            t.setText(QString());
+    FrmDetailDonnees::instance().InitGeneralMus();
+    EXPECT_EQ((*f.TexteMusStrategie)(0).Text(), QStringLiteral("Matinale"));
+    EXPECT_EQ((*f.TexteLib)(14).Text(), QStringLiteral("RDS 15"));
+    EXPECT_EQ((*f.TexteFluxWebLib)(12).Text(), QStringLiteral("Flux 13"));
+}
+
 TEST_F(SaveSettingsTest, OptimisationGoesThroughTheLocalCopyOfTheSharedFile)
 {
     // Another workstation saved the shared copy last: its keys survive our save.
