@@ -344,7 +344,7 @@ void FrmSetup::Form_Unload(bool& Cancel)
             trapError(e, identite);
         }
         if (reponse == vl::interaction::vbYes)
-            sauverGroupes(identite);
+            sauverGroupes(identite, false);
         for (bool* d : DrapeauxGroupes())
             *d = false;
     }
@@ -353,13 +353,14 @@ void FrmSetup::Form_Unload(bool& Cancel)
 
 // ---- Saving by groups ------------------------------------------------------------------------
 
-void FrmSetup::sauverGroupes(const QString& Identite)
+void FrmSetup::sauverGroupes(const QString& Identite, bool SablierIci)
 {
-    // The hourglass shows, and paints, on the main window and here before the first file
-    // is written.
+    // The hourglass shows, and paints, on the main window (and here when the window is in
+    // use) before the first file is written.
     try {
         SablierOn(vl::mainwindow::Frm_Main::instance());
-        SablierOn(*this);
+        if (SablierIci)
+            SablierOn(*this);
         vl::clock::doEvents();
     } catch (const std::exception& e) {
         trapError(e, Identite);
@@ -379,7 +380,8 @@ void FrmSetup::sauverGroupes(const QString& Identite)
         }
     }
     try {
-        SablierOff(*this);
+        if (SablierIci)
+            SablierOff(*this);
         SablierOff(vl::mainwindow::Frm_Main::instance());
     } catch (const std::exception& e) {
         trapError(e, Identite);
@@ -388,7 +390,7 @@ void FrmSetup::sauverGroupes(const QString& Identite)
 
 void FrmSetup::CommandSave_Click()
 {
-    sauverGroupes(QStringLiteral("FrmSetup:CommandSave_Click"));
+    sauverGroupes(QStringLiteral("FrmSetup:CommandSave_Click"), true);
 }
 
 // ---- Change handlers of the general page -----------------------------------------------------

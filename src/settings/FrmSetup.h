@@ -298,7 +298,7 @@ private:
     void construireControles();
     void construireMenus();
     void annoncerEtape(const QString& Legende);
-    void sauverGroupes(const QString& Identite);
+    void sauverGroupes(const QString& Identite, bool SablierIci);
 
     bool PvBDejaCharge = false;
     bool chargementRefuse_ = false;

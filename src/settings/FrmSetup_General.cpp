@@ -118,6 +118,7 @@ void FrmSetup::InitGeneral()
     });
 
     // B: number of bases, from a key this program reads and never writes.
+    pas([] { etape(QStringLiteral("B")); });
     const int16_t base = PbINoBase >= 0 && PbINoBase < kNbBasesMax ? PbINoBase : 0;
     pas([] {
         int16_t& nb = vl::mainwindow::PbINbBase;
@@ -134,7 +135,6 @@ void FrmSetup::InitGeneral()
                  QStringLiteral("PbINbBase: ") + QString::number(vl::mainwindow::PbINbBase) +
                      QStringLiteral("/A"));
     });
-    pas([] { etape(QStringLiteral("B")); });
     pas([] { etape(QStringLiteral("C")); });
 
     // D: the sound folders of every base, from the working base's legacy settings file.

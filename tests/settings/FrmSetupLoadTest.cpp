@@ -55,6 +55,18 @@ TEST_F(FrmSetupLoadTest, StartUpLoadAnnouncesEveryStepInOrderAndEndsLoaded)
     EXPECT_TRUE(PbBFrmSetupLoaded);
     EXPECT_FALSE(PbBInModeChargement);
     EXPECT_EQ(bases_, (QList<int>{0}));
+    // Each stage of the general initialisation announces itself before its work.
+    const QStringList t = traces();
+    auto indice = [&t](const char* texte) {
+        for (int i = 0; i < t.size(); ++i)
+            if (t[i].contains(QLatin1String(texte)))
+                return i;
+        return -1;
+    };
+    EXPECT_LT(indice("Init: General: A -----"), indice("VL3_Config.ini: "));
+    EXPECT_LT(indice("Init: General: B -----"), indice("PbINbBase: 3/A"));
+    EXPECT_LT(indice("PbINbBase: 3/A"), indice("Init: General: C -----"));
+    EXPECT_LT(indice("Init: General: D -----"), indice("Sound Folder: Settings File: "));
     EXPECT_EQ(traces().filter(QStringLiteral("FrmSetup: Base without folders: skipped")).size(), 2);
     EXPECT_EQ(setup().Caption().left(27), QStringLiteral("Options: Velmora: Library -"));
     EXPECT_EQ(setup().Height(), 10080);
