@@ -4,6 +4,7 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "grids/Lib_Tableur.h"
+#include "grids/Lib_Tableur_Priorites.h"
 #include "mainwindow/Frm_Main.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize_Controles.h"
@@ -732,13 +733,15 @@ void Passe::fenetreRegles(vl::music::VueRegles v)
         int p = v.priorite.Current();
         if (!v.separationOptDuree && p == 5)
             p = 6;
-        auto haut = [&](GrilleSurPage& g) {
+        // Each grid is placed before its layout fits the columns to its new width.
+        auto haut = [&](GrilleSurPage& g, void (*ajuster)(vl::spread::Spread&, int16_t, int16_t)) {
             S([&] { g.setTop(420); });
             S([&] { g.setLeft(60); });
             S([&] { g.setWidth(V(lLargeur)); });
+            ajuster(g.Grille(), 0, -1);
         };
         switch (p) {
-        case 0: haut(v.liaisons); break;
+        case 0: haut(v.liaisons, vl::grids::InitGeneralTableurMusique_Priorites_01_Liaisons); break;
         case 1: {
             S([&] { v.cpstt.setTop(390); });
             S([&] { v.cpstt.setLeft(60); });
@@ -752,6 +755,8 @@ void Passe::fenetreRegles(vl::music::VueRegles v)
                 S([&] { g.setTop(360); });
                 S([&] { g.setHeight(V(lHauteur)); });
                 S([&] { g.setWidth(V(lLargeur)); });
+                vl::grids::InitGeneralTableurMusique_Priorites_02_Affinites(
+                    g.Grille(), static_cast<int16_t>(v.baseAffinites + a), 0, -1);
             }
             break;
         }
@@ -766,15 +771,16 @@ void Passe::fenetreRegles(vl::music::VueRegles v)
                 GrilleSurPage& g = *v.verification[size_t(h)];
                 S([&] { g.setTop(420); });
                 S([&] { g.setWidth(V(lLargeur)); });
+                vl::grids::InitGeneralTableurMusique_Priorites_03_Verification(
+                    g.Grille(), static_cast<int16_t>(v.baseVerification + h), 0, -1);
             }
             break;
         }
-        case 3: haut(v.separation); break;
-        case 4: haut(v.passagesRegle); break;
-        case 5: haut(*v.separationOptDuree); break;
+        case 3: haut(v.separation, vl::grids::InitGeneralTableurMusique_Priorites_04_Separation); break;
+        case 4: haut(v.passagesRegle, vl::grids::InitGeneralTableurMusique_Priorites_05_Passages); break;
+        case 5: haut(*v.separationOptDuree, vl::grids::InitGeneralTableurMusique_Priorites_04_Separation); break;
         default: break;
         }
-        // The rule grids' own column fits run here once their layouts are built.
     } else if (onglet >= 1 && onglet <= int(v.rotation.size())) {
         GrilleSurPage& g = *v.rotation[size_t(onglet - 1)];
         if (onglet == 1)
@@ -972,7 +978,9 @@ void ResizeCurrentOngletMain(int16_t bResize, int32_t iEtatFenetre, const QStrin
     p.bResize = bResize;
     p.iEtatFenetre = iEtatFenetre;
     p.sSub = sSub;
-    p.run();
+    // A failure outside any single statement (a missing element of a control array) is
+    // reported too: the pass never throws at its caller.
+    p.S([&] { p.run(); });
 }
 
 }  // namespace vl::mainwindow

@@ -2,6 +2,7 @@
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "grids/Grilles.h"
+#include "grids/Lib_Tableur_Priorites.h"
 #include "mainwindow/Frm_Main.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
@@ -186,6 +187,25 @@ TEST_F(LibResize, AFailingStatementIsReportedWithItsLineAndThePassGoesOn)
     EXPECT_EQ(f.SftTabsMusique.Height(), 10155);
 }
 
+TEST_F(LibResize, AMainTabOfAnotherTagRunsOnlyTheClosingStep)
+{
+    passe();
+    f.SftTabsMain.setTabTag(0, QStringLiteral("Autre"));
+    principal(15000, 8000);
+    c.PictureButtonsMusCSSD.setWidth(4000);
+    const Photo avant = photo();
+    passe();
+    f.SftTabsMain.setTabTag(0, QStringLiteral("Musique"));
+    Photo apres = photo();
+    // Only the sheet width button of the music bar moved, to 380 twips before the bar's end.
+    EXPECT_EQ(c.PushButtonMusPub(0).Left(), 4000 - 380);
+    apres[{QStringLiteral("Frm_Main"), QStringLiteral("PushButtonMusPub"), 0}] =
+        avant.at({QStringLiteral("Frm_Main"), QStringLiteral("PushButtonMusPub"), 0});
+    EXPECT_EQ(apres, avant);
+    EXPECT_FALSE(FrmMusCategorie::instance().Visible());
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
 // ---- Song page ------------------------------------------------------------------------------
 
 TEST_F(LibResize, SongPageAtDesignSize)
@@ -210,6 +230,20 @@ TEST_F(LibResize, SongPageAtDesignSize)
     }
     EXPECT_EQ(geo(c.fpSpreadMusique(0)), (Rect{3810, 360, 11205, 3240, true}));
     EXPECT_EQ(c.PropertyGridMus(0).Left(), 15015);
+}
+
+TEST_F(LibResize, AListAreaHigherThanTheContentGivesTheListNoHeight)
+{
+    // A music content of 5000 twips, under the strip's 6465.
+    principal(20295, 5000 + 450 + 420);
+    c.SftTabsMusNatureMorceau.setCurrent(3);
+    passe();
+    EXPECT_EQ(c.fpSpreadMusique(0).Height(), 0);
+    EXPECT_EQ(c.TreeViewCategories(4).Height(), 0);
+    EXPECT_EQ(c.SftTabsMusMorceau.Top(), 360 + 30);
+    EXPECT_EQ(c.SftTabsMusMorceau.Height(), 6465);
+    EXPECT_EQ(c.PropertyGridMus(0).Height(), 5000 - 495);
+    EXPECT_EQ(nouvellesErreurs(), 0);
 }
 
 TEST_F(LibResize, CartridgesStandBesideTheSoundPanelOnly)
@@ -433,6 +467,60 @@ TEST_F(LibResize, ArtistPageAtAContentHeightOf3000)
     EXPECT_NEAR(c.ImageMorceauArtisteVideo(1).Width(), 1564.44, 0.01);
 }
 
+TEST_F(LibResize, ArtistPageAtItsLimits)
+{
+    f.SftTabsMusique.setCurrent(1);
+    // A sub-tab control lower than its 470 twips of margins: zero heights, never negative.
+    principal(20295, 1000 + 450 + 420);
+    c.SftTabsMusArtiste.setCurrent(1);
+    passe();
+    EXPECT_EQ(c.SftTabsMusArtiste.Height(), 450);
+    EXPECT_EQ(geo(c.ImageMusMorArt(1)), (Rect{60, 420, 0, 0, true}));
+    EXPECT_EQ(c.fpSpreadMusiqueArtiste(0).Height(), 0);
+    EXPECT_EQ(c.fpSpreadMusiqueArtiste(0).Left(), 120);
+
+    // A taller window: the picture grows and the grid moves right and narrows by as much.
+    principal(20295, 3000 + 450 + 420);
+    passe();
+    const double gauche = c.fpSpreadMusiqueArtiste(0).Left();
+    const double largeur = c.fpSpreadMusiqueArtiste(0).Width();
+    principal(20295, 3200 + 450 + 420);
+    passe();
+    const double plus = c.ImageMusMorArt(1).Width() - 880;
+    EXPECT_EQ(plus, 90);  // the sub-tab control's share of the 200 more: 0.45 x 200
+    EXPECT_EQ(c.fpSpreadMusiqueArtiste(0).Left(), gauche + plus);
+    EXPECT_EQ(c.fpSpreadMusiqueArtiste(0).Width(), largeur - plus);
+
+    // A property sheet taller than the content: 0.
+    principal(20295, 400 + 450 + 420);
+    passe();
+    EXPECT_EQ(c.PropertyGridMus(1).Height(), 0);
+
+    // No current sub-page: the columns are placed, no page control is touched.
+    principal(20295, 10575);
+    c.SftTabsMusArtiste.setCurrent(-1);
+    const Photo avant = photo();
+    passe();
+    const Photo apres = photo();
+    for (const Control* ctl : std::initializer_list<const Control*>{
+             &c.fpSpreadMusiqueDetail(1), &c.ImageMusMorArt(1), &c.fpSpreadMusiqueArtiste(0),
+             &c.ImageMorceauArtisteVideo(1), &c.fpSpreadMusMorceauHistorique(1)}) {
+        const auto cle = std::make_tuple(QStringLiteral("Frm_Main"), ctl->Name(), ctl->Index());
+        EXPECT_EQ(apres.at(cle), avant.at(cle)) << ctl->Name().toStdString();
+    }
+    EXPECT_EQ(c.fpSpreadMusique(1).Height(), std::nearbyint(0.55 * 9705));
+
+    // The 200 % sheets on a narrow music tab: no left column, the right one at iLeft.
+    vl::mainwindow::PbICoeffLargeur = 2;
+    principal(10000, 10575);
+    passe();
+    EXPECT_EQ(c.fpSpreadMusique(1).Width(), 0);
+    EXPECT_EQ(c.SftTabsMusArtiste.Width(), 0);
+    EXPECT_EQ(c.PictureButtonsMusCSSD.Left(), 60);
+    EXPECT_EQ(c.PropertyGridMus(1).Left(), 60);
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
 struct CasListe {
     int page;
     double contenu;  // lHauteur
@@ -482,6 +570,76 @@ TEST_F(LibResize, SecondSheetsAndTheExclusionGridFillTheRightColumn)
     passe();
     EXPECT_EQ(c.PropertyGridMus(24).Height(), 1000);
     EXPECT_EQ(c.PropertyGridMus(24).Top(), 855);
+}
+
+TEST_F(LibResize, ClockSheetEndsLevelWithTheListAndNarrowTabsGiveNoLeftColumn)
+{
+    principal(20295, 1000 + 450 + 420);
+    f.SftTabsMusique.setCurrent(3);
+    passe();
+    EXPECT_EQ(c.PropertyGridMus(3).Top() + c.PropertyGridMus(3).Height(),
+              c.fpSpreadMusique(3).Top() + c.fpSpreadMusique(3).Height());
+    // Layout D on a window so low that the first sheet has no room: the second keeps the detail's height.
+    principal(20295, 1000 + 450 + 420);
+    f.SftTabsMusique.setCurrent(8);
+    passe();
+    EXPECT_EQ(c.PropertyGridMus(8).Height(), 0);
+    EXPECT_EQ(c.PropertyGridMusDetail(8).Height(), 650);
+    EXPECT_EQ(c.PropertyGridMusDetail(8).Top(), c.fpSpreadMusiqueDetail(8).Top());
+
+    vl::mainwindow::PbICoeffLargeur = 2;
+    principal(10000, 10575);
+    for (int page : {3, 5, 9, 13, 21, 24}) {
+        f.SftTabsMusique.setCurrent(page);
+        passe();
+        EXPECT_EQ(c.fpSpreadMusique(page).Width(), 0) << page;
+        EXPECT_EQ(c.PictureButtonsMusCSSD.Left(), 60) << page;
+        if (page != 3 && page != 24) {
+            EXPECT_EQ(c.fpSpreadMusiqueDetail(page).Width(), 0) << page;
+        }
+    }
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
+TEST_F(LibResize, WeekPageAtItsLimits)
+{
+    vl::grids::Grilles& g = vl::grids::Grilles::instance();
+    f.SftTabsMusique.setCurrent(0);
+    passe();
+    const Rect barre = geo(c.PictureButtonsMusCSSD);
+    f.SftTabsMusique.setCurrent(4);
+
+    // A week tab less than 510 twips higher than the save bar: the tree gets 0.
+    principal(12120, 390 + 500 + 400 + 420);
+    passe();
+    EXPECT_EQ(g.TreeViewSemaine(0).Height(), 0);
+    // The command bar of the music pages is neither moved nor hidden here.
+    EXPECT_EQ(geo(c.PictureButtonsMusCSSD), barre);
+
+    // A tree wider than the week tab less 120: the grid gets no width.
+    principal(12120, 6420);
+    g.TreeViewSemaine(0).setWidth(20000);
+    passe();
+    EXPECT_EQ(c.fpSpreadMusique(4).Width(), 0);
+    g.TreeViewSemaine(0).setWidth(3000);
+
+    // No current page: the tab control is sized, no tree and no grid is touched.
+    c.SftTabsSemaine.setCurrent(-1);
+    principal(15120, 7420);
+    double hauteurs[4];
+    for (int k = 0; k < 4; ++k)
+        hauteurs[k] = g.TreeViewSemaine(k).Height();
+    const Photo avant = photo();
+    passe();
+    const Photo apres = photo();
+    EXPECT_EQ(c.SftTabsSemaine.Width(), 14880);
+    EXPECT_EQ(c.SftTabsSemaine.Height(), 6610);
+    for (int k : {4, 26, 27, 28}) {
+        const auto cle = std::make_tuple(QStringLiteral("Frm_Main"), QStringLiteral("fpSpreadMusique"), k);
+        EXPECT_EQ(apres.at(cle), avant.at(cle)) << k;
+    }
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(g.TreeViewSemaine(k).Height(), hauteurs[k]) << k;
 }
 
 TEST_F(LibResize, WeekPageFillsTheMusicTab)
@@ -568,6 +726,49 @@ TEST_F(LibResize, FillRatePageLeavesTheCommandBarAlone)
     EXPECT_EQ(c.PropertyGridPub(7).Height(), c.fpSpreadPublicite(7).Height());
 }
 
+TEST_F(LibResize, AdvertisingTabAtItsLimits)
+{
+    f.SftTabsMain.setCurrent(1);
+    // A tab lower than its 450 twips of margins: every height 0.
+    principal(20295, 400 + 420);
+    for (int page = 0; page < 9; ++page) {
+        f.SftTabsPublicite.setCurrent(page);
+        passe();
+        EXPECT_EQ(c.fpSpreadPublicite(page).Height(), 0) << page;
+        EXPECT_EQ(c.PropertyGridPub(page).Height(), 0) << page;
+    }
+    EXPECT_EQ(c.PropertyGridPubDetail(0).Height(), 0);
+
+    // The 200 % sheets on a narrow tab: no left column, the right one at iLeft.
+    vl::mainwindow::PbICoeffLargeur = 2;
+    principal(10000, 10575);
+    for (int page : {0, 1, 3, 6}) {
+        f.SftTabsPublicite.setCurrent(page);
+        passe();
+        EXPECT_EQ(c.fpSpreadPublicite(page).Width(), 0) << page;
+        EXPECT_EQ(c.PictureButtonsPubCSSD.Left(), 60) << page;
+    }
+
+    // No current advertising page: only the tab control and the hidden message bar change.
+    vl::mainwindow::PbICoeffLargeur = 0;
+    f.SftTabsPublicite.setCurrent(0);
+    passe();
+    ASSERT_TRUE(c.PictureButtonsPubCSSDDetail.Visible());
+    f.SftTabsPublicite.setCurrent(-1);
+    principal(18000, 9000);
+    Photo avant = photo();
+    passe();
+    Photo apres = photo();
+    EXPECT_FALSE(c.PictureButtonsPubCSSDDetail.Visible());
+    EXPECT_EQ(geo(f.SftTabsPublicite), (Rect{60, 360, 18000 - 120, 9000 - 420, true}));
+    for (Photo* p : {&avant, &apres})
+        for (const char* nom : {"SftTabsPublicite", "PictureButtonsPubCSSDDetail", "PushButtonMusPub"})
+            for (auto it = p->begin(); it != p->end();)
+                it = std::get<1>(it->first) == QLatin1String(nom) ? p->erase(it) : std::next(it);
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
 TEST_F(LibResize, IncidentListAndItsPurgeButton)
 {
     f.SftTabsMain.setCurrent(2);
@@ -649,6 +850,196 @@ TEST_F(LibResize, HalfOfTheListHeightRoundsToEven)
     ASSERT_EQ(c.SftTabsMusCatSuj.Height() - 450, 1030);
     EXPECT_EQ(c.fpSpreadMusique(2).Height(), 360);
     EXPECT_EQ(FrmMusCategorie::instance().Height(), 670);
+}
+
+TEST_F(LibResize, CategoryPageAtItsLimits)
+{
+    f.SftTabsMusique.setCurrent(2);
+    FrmMusCategorie& w = FrmMusCategorie::instance();
+    // The 200 % sheets on a narrow music tab: the list, the window's tab control and the
+    // rule strip get no width.
+    vl::mainwindow::PbICoeffLargeur = 2;
+    principal(10000, 8420);
+    passe();
+    EXPECT_EQ(c.fpSpreadMusique(2).Width(), 0);
+    EXPECT_EQ(w.SftTabsMusCategorie.Width(), 0);
+    EXPECT_EQ(w.SftTabsMusCatPrioritesTV.Width(), 0);
+    EXPECT_EQ(c.SftTabsMusCatSuj.Width(), 0);
+
+    // Neither sub-tab current: only the sub-tab control and the command bar are placed.
+    vl::mainwindow::PbICoeffLargeur = 0;
+    principal(12120, 8420);
+    c.SftTabsMusCatSuj.setCurrent(-1);
+    Photo avant = photo();
+    passe();
+    Photo apres = photo();
+    EXPECT_EQ(c.SftTabsMusCatSuj.Width(), 6780);
+    EXPECT_EQ(c.PictureButtonsMusCSSD.Left(), c.SftTabsMusCatSuj.Left() + 6780);
+    EXPECT_FALSE(w.Visible());
+    EXPECT_FALSE(FrmMusSujet::instance().Visible());
+    for (Photo* p : {&avant, &apres})
+        for (const char* nom : {"SftTabsMusique", "SftTabsMusCatSuj", "PictureButtonsMusCSSD", "PushButtonMusPub",
+                                "PictureButtonsMusCSSDDetail"})
+            for (auto it = p->begin(); it != p->end();)
+                it = std::get<1>(it->first) == QLatin1String(nom) ? p->erase(it) : std::next(it);
+    for (Photo* p : {&avant, &apres})
+        for (const char* nom : {"FrmMusCategorie", "FrmMusSujet"})
+            p->erase({QString::fromLatin1(nom), QString(), -1});
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
+// A rule grid of two value columns after a row-header column of 600 twips.
+void grilleRegle(vl::spread::Spread& g, int lignes = 5)
+{
+    g.setSheetCount(2);
+    for (int s = 1; s <= 2; ++s) {
+        g.setSheet(s);
+        g.setMaxCols(2);
+        g.setMaxRows(lignes);
+        g.setColWidth(0, 5);
+        g.setColWidth(1, 1);
+        g.setColWidth(2, 1);
+    }
+    g.setSheet(1);
+}
+
+// Both value columns of every sheet take half of what column 0 and the margin leave.
+void colonnesPartagees(vl::spread::Spread& g, double largeur)
+{
+    const double moitie = std::max(0.0, std::nearbyint(largeur - g.ColWidthToTwips(5) - 120)) / 2 / 120;
+    for (int s = 1; s <= g.SheetCount(); ++s) {
+        g.setSheet(s);
+        EXPECT_NEAR(g.ColWidth(1), moitie, 1e-6) << s;
+        EXPECT_NEAR(g.ColWidth(2), moitie, 1e-6) << s;
+    }
+    g.setSheet(1);
+}
+
+TEST_F(LibResize, RuleGridsAreFittedToTheirNewWidth)
+{
+    principal(16120, 8420);  // the music tab 16000 x 8000: the window 10660 wide
+    f.SftTabsMusique.setCurrent(2);
+    FrmMusCategorie& w = FrmMusCategorie::instance();
+    struct Cas {
+        int parametre;
+        vl::spread::Spread* grille;
+    } const cas[] = {
+        {0, &w.fpSpreadMusPrioriteLiaisons(0).Grille()},
+        {3, &w.fpSpreadMusPrioriteSeparation(0).Grille()},
+        {4, &w.fpSpreadMusPrioritePassages(0).Grille()},
+        // The separation grid of optimised orders is fitted by the same layout.
+        {5, &w.fpSpreadMusPrioriteSeparationOptDuree(0).Grille()},
+    };
+    for (const Cas& k : cas) {
+        grilleRegle(*k.grille);
+        w.SftTabsMusCatPriorite.setCurrent(k.parametre);
+        passe();
+        EXPECT_EQ(k.grille->Width(), w.SftTabsMusCatPriorite.Width() - 120) << k.parametre;
+        colonnesPartagees(*k.grille, k.grille->Width());
+    }
+
+    // Affinities: the columns and the five rows share the grid's width and height.
+    vl::spread::Spread& a = w.fpSpreadMusPrioriteAffinites(2).Grille();
+    grilleRegle(a);
+    w.SftTabsMusCatPriorite.setCurrent(1);
+    w.SftTabsMusCatPrioriteCPSTT.setCurrent(2);
+    passe();
+    colonnesPartagees(a, a.Width());
+    const double entete = a.RowHeightToTwips(a.RowHeight(0));
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_NEAR(a.RowHeightToTwips(a.RowHeight(r)), (a.Height() - 350 - entete) / 5, 20) << r;
+
+    // Verification, "Semaine" of the subject window: element 5, under its tab control.
+    c.SftTabsMusCatSuj.setCurrent(1);
+    FrmMusSujet& ws = FrmMusSujet::instance();
+    vl::spread::Spread& v = ws.fpSpreadMusPrioriteVerification(5).Grille();
+    grilleRegle(v);
+    ws.SftTabsMusSujPriorite.setCurrent(2);
+    ws.SftTabsMusSujPrioriteHAS.setCurrent(2);
+    passe();
+    EXPECT_EQ(ws.fpSpreadMusPrioriteVerification(5).Top(), 420);
+    EXPECT_EQ(v.Width(), ws.SftTabsMusSujPrioriteHAS.Width() - 120);
+    EXPECT_EQ(v.Height(), 2655);
+    colonnesPartagees(v, v.Width());
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
+TEST_F(LibResize, DuplicationTabsAndTabsWithoutCurrentPagePlaceNoRuleGrid)
+{
+    principal(16120, 8420);
+    f.SftTabsMusique.setCurrent(2);
+    FrmMusCategorie& w = FrmMusCategorie::instance();
+    FrmMusSujet& ws = FrmMusSujet::instance();
+    struct Cas {
+        int sousOnglet;
+        vl::ui::SftTabs* parametres;
+        int duplication;
+    } const cas[] = {{0, &w.SftTabsMusCatPriorite, 6}, {1, &ws.SftTabsMusSujPriorite, 5}};
+    for (const Cas& k : cas) {
+        c.SftTabsMusCatSuj.setCurrent(k.sousOnglet);
+        k.parametres->setCurrent(k.duplication);
+        const Photo avant = photo();
+        passe();
+        const Photo apres = photo();
+        for (const auto& [cle, r] : avant)
+            if (std::get<1>(cle).startsWith(QLatin1String("fpSpreadMusPriorite"))) {
+                EXPECT_EQ(apres.at(cle), r) << std::get<1>(cle).toStdString() << " " << std::get<2>(cle);
+            }
+    }
+
+    // An affinity tab control with no current tab places no grid.
+    c.SftTabsMusCatSuj.setCurrent(0);
+    w.SftTabsMusCatPriorite.setCurrent(1);
+    w.SftTabsMusCatPrioriteCPSTT.setCurrent(-1);
+    vl::spread::Spread& a = w.fpSpreadMusPrioriteAffinites(0).Grille();
+    grilleRegle(a);
+    const Photo avant = photo();
+    passe();
+    const Photo apres = photo();
+    for (int e = 0; e < 5; ++e) {
+        const auto cle = std::make_tuple(QStringLiteral("FrmMusCategorie"),
+                                         QStringLiteral("fpSpreadMusPrioriteAffinites"), e);
+        EXPECT_EQ(apres.at(cle), avant.at(cle)) << e;
+    }
+    EXPECT_EQ(a.ColWidth(1), 1);
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
+TEST_F(LibResize, RuleGridLayoutsBuildTheLinkSheetsAndRestWhileQuitting)
+{
+    vl::spread::Spread g;
+    g.setSheetCount(2);
+    vl::grids::InitGeneralTableurMusique_Priorites_01_Liaisons(g, -1, 0);
+    for (int s = 1; s <= 2; ++s) {
+        g.setSheet(s);
+        EXPECT_EQ(g.MaxCols(), 2);
+        EXPECT_EQ(g.MaxRows(), 5);
+        EXPECT_EQ(g.GetText(1, 0), QStringLiteral("Valeur minimum"));
+        EXPECT_EQ(g.GetText(2, 0), QStringLiteral("Valeur maximum"));
+        EXPECT_EQ(g.GetText(0, 1), QStringLiteral("Couleur"));
+        EXPECT_EQ(g.GetText(0, 5), QStringLiteral("Tempo"));
+    }
+
+    // While quitting, no layout touches its grid.
+    vl::spread::Spread q;
+    grilleRegle(q);
+    q.setWidth(4000);
+    q.setHeight(3000);
+    vl::mainwindow::PbBQuitter = true;
+    vl::grids::InitGeneralTableurMusique_Priorites_01_Liaisons(q, -1, -1);
+    vl::grids::InitGeneralTableurMusique_Priorites_02_Affinites(q, 0, 0, -1);
+    vl::grids::InitGeneralTableurMusique_Priorites_03_Verification(q, 0, 0, -1);
+    vl::grids::InitGeneralTableurMusique_Priorites_04_Separation(q, 0, -1);
+    vl::grids::InitGeneralTableurMusique_Priorites_05_Passages(q, 0, -1);
+    vl::mainwindow::PbBQuitter = false;
+    EXPECT_EQ(q.ColWidth(1), 1);
+    EXPECT_EQ(q.MaxRows(), 5);
+    // Verification elements above 5 do nothing either.
+    vl::grids::InitGeneralTableurMusique_Priorites_03_Verification(q, 6, 0, -1);
+    EXPECT_EQ(q.ColWidth(1), 1);
+    vl::grids::InitGeneralTableurMusique_Priorites_03_Verification(q, 5, 0, -1);
+    colonnesPartagees(q, 4000);
 }
 
 // ---- Invariants over a sweep of sizes --------------------------------------------------------
