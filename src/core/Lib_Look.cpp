@@ -5,12 +5,15 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Systeme_Settings.h"
+#include "mainwindow/Frm_Main.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
+#include "platform/ui/MyFrame.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SftButton.h"
 #include "platform/ui/SftTabs.h"
+#include "platform/ui/Shape.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/VbColor.h"
 
@@ -57,6 +60,28 @@ const StyleLook kStyles[21] = {
     {"\\Tiger.cjstyles", "NormalAppleG.ini", 0, rgb(240, 240, 240), rgb(240, 240, 240)},
     {"", "", 1, kFaceSysteme, kFaceSysteme},
 };
+
+// The caption band of the frame panels: top corners, bottom corners, border.
+struct EnteteCadre {
+    int32_t haut;
+    int32_t bas;
+    int32_t bordure;
+};
+
+EnteteCadre enteteCadre(int32_t style)
+{
+    switch (style) {
+    case 17: // grey-blue
+        return {rgb(197, 206, 217), rgb(154, 170, 187), rgb(154, 170, 187)};
+    case 4: // blue, light border
+        return {rgb(242, 247, 255), rgb(190, 210, 234), rgb(190, 210, 234)};
+    case 10:
+    case 11: // blue, dark border
+        return {rgb(242, 247, 255), rgb(190, 210, 234), rgb(80, 80, 80)};
+    default: // plain
+        return {rgb(252, 252, 254), rgb(80, 80, 80), rgb(80, 80, 80)};
+    }
+}
 
 void lookEtape(const std::function<void()>& f)
 {
@@ -176,19 +201,39 @@ void LookFenetre(vl::ui::Form& Feuille)
     });
 
     // First pass: the frames.
+    const EnteteCadre entete = enteteCadre(PbLLookStyle);
     for (vl::ui::Control* c : Controles) {
         auto* cadre = dynamic_cast<vl::ui::Frame*>(c);
         if (!cadre || !estMyFrame(*c) || cadre->Name() == QLatin1String("MyFramePtxBtn"))
             continue;
+        auto* panneau = dynamic_cast<vl::ui::MyFrame*>(c);
         lookEtape([&] {
+            if (panneau) {
+                panneau->setMaskColor(0);
+                panneau->setBackgroundMaskColor(0);
+            }
+            cadre->setAppearance(0);
+            if (panneau) {
+                panneau->setAppearanceThemes(3);
+                panneau->setCornerTopLeft(false);
+                panneau->setCornerTopRight(false);
+            }
             cadre->setForeColor(0);
             QFont police = cadre->Name() == QLatin1String("MyFramePointeurs")
                                ? QFont(QStringLiteral("Arial Rounded MT Bold"), 16)
                                : QFont(QStringLiteral("Arial"), 8);
             police.setBold(true);
             cadre->setFont(police);
+            if (panneau)
+                panneau->setBorderWidth(1);
             cadre->setBorderStyle(1);
-            cadre->setAppearance(0);
+            if (panneau) {
+                panneau->setHeaderColorTopLeft(entete.haut);
+                panneau->setHeaderColorTopRight(entete.haut);
+                panneau->setHeaderColorBottomLeft(entete.bas);
+                panneau->setHeaderColorBottomRight(entete.bas);
+                panneau->setBorderColor(entete.bordure);
+            }
             cadre->setBackColor(st.couleurCadre);
         });
     }
@@ -217,8 +262,10 @@ void LookFenetre(vl::ui::Form& Feuille)
                 police.setFamily(QStringLiteral("Arial"));
                 onglets->setFont(police);
             } else if (type == QLatin1String("SftButton")) {
+                // Both ends of the button's gradient take the main window's background.
                 if (style15)
-                    c->setBackColor(vl::ui::vbFromColor(Feuille.palette().color(QPalette::Window)));
+                    c->setBackColor(vl::ui::vbFromColor(
+                        vl::mainwindow::Frm_Main::instance().palette().color(QPalette::Window)));
             } else if (type == QLatin1String("CheckBox") || type == QLatin1String("OptionButton")) {
                 c->setBackColor(st.couleurFace);
             } else if (type == QLatin1String("PictureBox")) {
@@ -238,12 +285,16 @@ void LookFenetre(vl::ui::Form& Feuille)
                 }
             } else if (type == QLatin1String("Label")) {
                 auto* etiquette = static_cast<vl::ui::Label*>(c);
+                etiquette->setBackStyle(0);
                 if (etiquette->Caption() == QLatin1String("..."))
                     etiquette->setCaption(QString());
             } else if (estMyFrame(*c)) {
                 if (c->Name() == QLatin1String("MyFramePtxBtn"))
                     c->setBackColor(rgb(64, 64, 64));
                 else if (style15ou17)
+                    c->setBackColor(st.couleurFace);
+            } else if (type == QLatin1String("Shape")) {
+                if (c->Name().left(9) == QLatin1String("ShapeFond"))
                     c->setBackColor(st.couleurFace);
             } else if (type == QLatin1String("ProgressBar")) {
                 try {

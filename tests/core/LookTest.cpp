@@ -5,7 +5,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
+#include "platform/ui/MyFrame.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Shape.h"
 
 using namespace vl::core;
 
@@ -79,7 +81,10 @@ public:
           points3(*this, QStringLiteral("Label1"), QStringLiteral("...")),
           points4(*this, QStringLiteral("Label2"), QStringLiteral("....")),
           coche(*this, QStringLiteral("Check1")), cadre(*this, QStringLiteral("MyFrameInfos")),
-          cadreBoutons(*this, QStringLiteral("MyFramePtxBtn"))
+          cadreBoutons(*this, QStringLiteral("MyFramePtxBtn")),
+          panneau(*this, QStringLiteral("MyFrameListe")),
+          panneauPointeurs(*this, QStringLiteral("MyFramePointeurs")),
+          fond(*this, QStringLiteral("ShapeFond2")), barre(*this, QStringLiteral("ShapeBarre"))
     {
         ombre.setBackColor(kOmbreBouton);
     }
@@ -91,7 +96,61 @@ public:
     vl::ui::CheckBox coche;
     vl::ui::Frame cadre;
     vl::ui::Frame cadreBoutons;
+    vl::ui::MyFrame panneau;
+    vl::ui::MyFrame panneauPointeurs;
+    vl::ui::Shape fond;
+    vl::ui::Shape barre;
 };
+
+TEST_F(LookTest, FramePanelsLabelsAndShapes)
+{
+    const int32_t gris = 182 + 256 * 182 + 65536 * 182;
+    struct Cas {
+        int32_t style;
+        int32_t haut, bas, bordure, cadre;
+    };
+    const Cas cas[] = {
+        {15, 0xFEFCFC, 0x505050, 0x505050, gris},
+        {17, 0xD9CEC5, 0xBBAA9A, 0xBBAA9A, 245 * 65536 + 242 * 256 + 238},
+        {4, 0xFFF7F2, 0xEAD2BE, 0xEAD2BE, 0xF0F0F0},
+        {10, 0xFFF7F2, 0xEAD2BE, 0x505050, 255 * 65536 + 219 * 256 + 191},
+        {11, 0xFFF7F2, 0xEAD2BE, 0x505050, 255 * 65536 + 239 * 256 + 227},
+    };
+    for (const Cas& c : cas) {
+        FenetreLook f;
+        f.barre.setBackColor(0x123456);
+        PbLLookStyle = c.style;
+        LookFenetre(f);
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(f.panneau.HeaderColorTopLeft(), c.haut);
+        EXPECT_EQ(f.panneau.HeaderColorTopRight(), c.haut);
+        EXPECT_EQ(f.panneau.HeaderColorBottomLeft(), c.bas);
+        EXPECT_EQ(f.panneau.HeaderColorBottomRight(), c.bas);
+        EXPECT_EQ(f.panneau.BorderColor(), c.bordure);
+        EXPECT_EQ(f.panneau.BorderWidth(), 1);
+        EXPECT_FALSE(f.panneau.CornerTopLeft());
+        EXPECT_FALSE(f.panneau.CornerTopRight());
+        EXPECT_EQ(f.panneau.AppearanceThemes(), 3);
+        EXPECT_EQ(f.panneau.ForeColor(), 0);
+        EXPECT_EQ(f.panneau.Font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(f.panneau.Font().pointSize(), 8);
+        EXPECT_EQ(f.panneauPointeurs.Font().family(), QStringLiteral("Arial Rounded MT Bold"));
+        EXPECT_EQ(f.panneauPointeurs.Font().pointSize(), 16);
+        EXPECT_TRUE(f.panneauPointeurs.Font().bold());
+        // Styles 15 and 17 give the frames the face colour in the second pass.
+        EXPECT_EQ(f.panneau.BackColor(), c.cadre);
+        // Only the background shapes take the face colour.
+        EXPECT_EQ(f.fond.BackColor(), StyleDeLook(c.style).couleurFace);
+        EXPECT_EQ(f.barre.BackColor(), 0x123456);
+        // Labels become transparent.
+        EXPECT_EQ(f.points4.BackStyle(), 0);
+    }
+    // The buttons' panel keeps its own header.
+    FenetreLook g;
+    PbLLookStyle = 17;
+    LookFenetre(g);
+    EXPECT_EQ(g.cadreBoutons.BackColor(), 64 + 256 * 64 + 65536 * 64);
+}
 
 TEST_F(LookTest, WindowColoursFollowTheStyleAndTheGeneralColours)
 {
