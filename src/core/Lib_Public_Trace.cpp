@@ -354,7 +354,7 @@ void TraceLog(int16_t NoBase, int16_t Indice, int16_t SousIndice, const QString&
             etape([&] {
                 const int b = (baseNotee >= 0 && baseNotee < kNbBasesMax) ? baseNotee : 0;
                 if (!PbTBase[static_cast<size_t>(b)].DossierLogHisto.trimmed().isEmpty() && Ecrire &&
-                    listeLog.size() >= 200) {
+                    listeLog.size() - std::min(etat.LignesNonEcrites, listeLog.size()) >= 200) {
                     QString nom;
                     TraceLogForce(listeLog, nom, false, false, QStringLiteral("Lib_Public:TraceLog"));
                 }
@@ -451,11 +451,18 @@ void TraceLogForce(QStringList& Liste, QString& NomFichier, bool Veille, bool /*
         boite(e);
     }
 
+    const bool listeTrace = &Liste == &vl::settings::FrmSetup::instance().ListeLog;
     if (ecrit) {
         Liste.clear();
-    } else if (Liste.size() > kLignesTraceGardeesMax) {
-        // Unwritten lines are kept for the next batch, the oldest dropped beyond the bound.
-        Liste.erase(Liste.begin(), Liste.begin() + (Liste.size() - kLignesTraceGardeesMax));
+        if (listeTrace)
+            etat.LignesNonEcrites = 0;
+    } else {
+        if (Liste.size() > kLignesTraceGardeesMax) {
+            // Unwritten lines are kept for the next batch, the oldest dropped beyond the bound.
+            Liste.erase(Liste.begin(), Liste.begin() + (Liste.size() - kLignesTraceGardeesMax));
+        }
+        if (listeTrace)
+            etat.LignesNonEcrites = Liste.size();
     }
 
     const QString aujourdhui = maintenant.date().toString(PbSFormatDate);

@@ -48,6 +48,9 @@ struct EtatTraceLog {
     QString JourDerniereEntete;
     QString JourDernierePurge;
     bool TraceErreurEnCours = false;
+    // Lines of ListeLog kept after a failed write: the next batch waits for 200 more,
+    // so that a folder that cannot be written does not bring a box for every line.
+    qsizetype LignesNonEcrites = 0;
 };
 EtatTraceLog& etatTraceLog();
 // A new run: clears the trace state (tests).

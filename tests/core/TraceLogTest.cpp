@@ -304,6 +304,18 @@ TEST_F(TraceLogTest, FailedWriteKeepsTheLinesAndTellsTheUser)
     ASSERT_EQ(listeLog().size(), 1);
     EXPECT_TRUE(listeLog().at(0).endsWith(QLatin1String("kept")));
 
+    // The kept lines do not count towards the next batch: 199 more lines try nothing
+    // (an unexpected box would fail the test), the 200th tries again and tells again.
+    for (int i = 0; i < 199; ++i)
+        TraceLog(0, -1, -1, QStringLiteral("line %1").arg(i));
+    EXPECT_EQ(listeLog().size(), 200);
+    user_.expectMsgBox(QStringLiteral(">Lib_Public:TraceLogForce:"), vl::interaction::vbOK);
+    TraceLog(0, -1, -1, QStringLiteral("line 199"));
+    EXPECT_TRUE(user_.allAnswered());
+    EXPECT_EQ(listeLog().size(), 201);
+    TraceLog(0, -1, -1, QStringLiteral("line 200"));
+    EXPECT_EQ(listeLog().size(), 202);
+
     // Once the folder is writable, the kept line reaches the file with the next batch.
     QFile::remove(host(QStringLiteral("C:\\Logs\\Blocked")));
     QDir().mkpath(host(QStringLiteral("C:\\Logs\\Blocked")));
