@@ -8,8 +8,8 @@
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "core/Lib_Public_Chemin.h"
 #include "platform/paths/Paths.h"
+#include "platform/process/SystemInfo.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 
@@ -37,11 +37,13 @@ void NomDossierSettings()
     const QString identite = QStringLiteral("Lib_Public:NomDossierSettings");
     try {
         if (PbVersionOS.dwPlatformId == 0) {
+            const vl::process::OsVersion os = vl::process::osVersion();
             PbVersionOS.dwOSVersionInfoSize = 148;
-            PbVersionOS.dwMajorVersion = 10;
-            PbVersionOS.dwMinorVersion = 0;
-            PbVersionOS.dwBuildNumber = 19045;
-            PbVersionOS.dwPlatformId = 2; // the NT family
+            PbVersionOS.dwMajorVersion = os.majorVersion;
+            PbVersionOS.dwMinorVersion = os.minorVersion;
+            PbVersionOS.dwBuildNumber = os.buildNumber;
+            PbVersionOS.dwPlatformId = os.platformId;
+            PbVersionOS.szCSDVersion = os.servicePack;
         }
         PbSDossierSettings = PbSDossierProgramme + QStringLiteral("Settings\\VL3_Library\\");
         VerificationEtCreationRepertoire(PbSDossierSettings, true);

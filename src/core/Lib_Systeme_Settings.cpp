@@ -258,7 +258,7 @@ bool FolderFound(const QString& Dossier, bool /*Flag*/)
 {
     MemoireDossiers& m = memoire();
     try {
-        if (Dossier.isEmpty())
+        if (Dossier.trimmed().isEmpty())
             return false;
         if (m.trouves.contains(Dossier, Qt::CaseInsensitive))
             return true;

@@ -93,6 +93,7 @@ protected:
         PbIInstance = 0;
         PbSDossierSettings.clear();
         PbLVersionWindows = 0;
+        PbVersionOS = {};
         PbLErrNumber = 0;
         PbSErrSource.clear();
         PbSErrDescription.clear();

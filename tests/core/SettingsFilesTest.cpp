@@ -2,6 +2,7 @@
 
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Systeme_Settings.h"
+#include "platform/process/SystemInfo.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
@@ -159,6 +160,13 @@ TEST_F(SettingsFilesTest, SettingsFileNames)
                                  QStringLiteral("VL3_Library")),
               QStringLiteral("C:\\Velmora\\Settings\\VL3_Library\\VL3_Library_Positions.Ini"));
     EXPECT_TRUE(QFileInfo(host(QStringLiteral("C:\\Velmora\\Settings\\VL3_Library\\Histo"))).isDir());
+    // The settings folder's first run fills the version record from the platform's query.
+    const vl::process::OsVersion os = vl::process::osVersion();
+    EXPECT_EQ(PbVersionOS.dwOSVersionInfoSize, 148);
+    EXPECT_EQ(PbVersionOS.dwMajorVersion, os.majorVersion);
+    EXPECT_EQ(PbVersionOS.dwMinorVersion, os.minorVersion);
+    EXPECT_EQ(PbVersionOS.dwBuildNumber, os.buildNumber);
+    EXPECT_EQ(PbVersionOS.dwPlatformId, 2);
     EXPECT_EQ(NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil")),
               QStringLiteral("C:\\Velmora\\Settings\\VL3_Tressil\\VL3_Tressil.Ini"));
     // The program folder's own name is replaced too, in any case.
