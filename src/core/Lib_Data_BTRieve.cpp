@@ -348,6 +348,9 @@ void noteDernierAppel()
 
 // The base and station of the call in progress, for the recovery after a lost connection.
 int16_t gBaseAppel = 0;
+// The end of the program has been asked for (Abort in the error report): a call that keeps
+// repeating on a lock stops there instead of reaching the files being closed.
+bool gFinDemandee = false;
 int32_t gStationAppel = 1;
 
 } // namespace
@@ -377,6 +380,7 @@ Attente installeAttente(Attente a)
 void TerminerProgramme(const QString& Raison)
 {
     TraceLog(-1, -1, -1, QStringLiteral("Err: End of program: ") + Raison, false, true, {}, true, {});
+    gFinDemandee = true;
     vl::process::requestTermination(1);
 }
 
@@ -614,8 +618,11 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
                     break;
                 }
                 if ((s >= 36 && s <= 39) || s == 83 || s == 92 || s == 81 || s == 84 || s == 85) {
-                    if (++compteur > 10)
+                    if (++compteur > 10) {
                         rapport();
+                        if (gFinDemandee)
+                            break;
+                    }
                     attendre(1000);
                     continue;
                 }
@@ -1086,6 +1093,7 @@ void PervasiveFermetureFichiers(int16_t NoBase, int16_t StationDebut, int16_t St
 
 void ResetDataLayer()
 {
+    gFinDemandee = false;
     PbIOP = 0;
     PbSCle.clear();
     PbINoCle = 0;

@@ -248,6 +248,21 @@ TEST_F(DatabaseCallTest, RetryTable)
     }
 }
 
+// A lock that never clears: from the eleventh attempt each attempt shows the report; Retry
+// goes on, Abort ends the program and the call stops repeating.
+TEST_F(DatabaseCallTest, AbortInTheLockReportStopsTheAttempts)
+{
+    moteur_.statuts.assign(30, 85);
+    script_.expectMsgBox(QStringLiteral("Err: 85"), ia::vbRetry);
+    script_.expectMsgBox(QStringLiteral("Err: 85"), ia::vbAbort);
+    appel(5, QStringLiteral("00000001"), 22);
+    EXPECT_EQ(PbIStatus, 85);
+    EXPECT_EQ(moteur_.appels.size(), 12);
+    EXPECT_EQ(attentes_.size(), 11);
+    EXPECT_TRUE(termination_.asked());
+    EXPECT_TRUE(script_.allAnswered());
+}
+
 TEST_F(DatabaseCallTest, ConflictRetryKeepsTheCallersRecordAndAPersistentConflictStays80)
 {
     Current<21>().label() = "Nouveau libellé";
