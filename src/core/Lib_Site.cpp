@@ -10,6 +10,7 @@
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Fichier.h"
+#include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/OutilsSysteme.h"
 #include "platform/clock/Clock.h"
@@ -340,7 +341,7 @@ void InitGeneralSite(int16_t /*Index*/)
                 r += QStringLiteral("VL\\Backup\\Programmes\\");
                 creer(r);
                 const QString copie =
-                    r + QStringLiteral("VL3_Library ") + vl::buildVersionText() + QStringLiteral(".exe");
+                    r + QStringLiteral("VL3_Library ") + VersionApplication() + QStringLiteral(".exe");
                 if (!File_Exist(copie, identite, true)) {
                     // Silent, files only, no recursion, no folder question, no error box.
                     int32_t fenetre = 0;

@@ -2,6 +2,7 @@
 
 #include "core/FrmSelectBase.h"
 #include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Info.h"
 
 using namespace vl::core;
 
@@ -87,6 +88,27 @@ TEST_F(SiteTest, OneBaseFillsSlotZeroAndMakesEveryFolder)
                                 " :0: : :    :Notes_Folder: C:\\Brenmark\\Velmora\\Notes\\"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(attendu))) << attendu << "\n"
                                                               << t.join('\n').toStdString();
+}
+
+TEST_F(SiteTest, ProgramCopyIsPlacedOnceUnderTheRedistributionFolder)
+{
+    root_.copyFixture(QStringLiteral("sites/one-base"), QString());
+    traceEnChargement();
+    ASSERT_TRUE(EcritureIni(QStringLiteral("C:\\Cfg\\VL3_Systeme.ini"), QStringLiteral("Base_01"),
+                            QStringLiteral("Dossier_Redist"), QStringLiteral("C:\\Redist")));
+    writeLogical(QStringLiteral("C:\\Velmora\\VL3_Library.exe"), "first build");
+    demarrer();
+    const QString copie = QStringLiteral("C:\\Redist\\VL\\Backup\\Programmes\\VL3_Library ") +
+                          VersionApplication() + QStringLiteral(".exe");
+    EXPECT_EQ(readLogical(copie), QByteArray("first build"));
+    EXPECT_TRUE(traces().contains(
+        QStringLiteral(" :0: : :    :Dossier_Redist: C:\\Redist\\VL\\Backup\\Programmes\\")))
+        << traces().join('\n').toStdString();
+
+    // A copy already there and not empty is left as it is.
+    writeLogical(QStringLiteral("C:\\Velmora\\VL3_Library.exe"), "second build");
+    InitGeneralSite(-1);
+    EXPECT_EQ(readLogical(copie), QByteArray("first build"));
 }
 
 TEST_F(SiteTest, ThreeBasesTheUserChoosesTheThird)
