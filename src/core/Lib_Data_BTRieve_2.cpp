@@ -184,7 +184,10 @@ void ErreurBTrieve(int16_t NoBase, int16_t NoFichier, QString Cle, QString Appel
     }
     namespace ia = vl::interaction;
     if (OptionB) {
+        // An information box: the program goes on, even after a network status with nobody
+        // at the workstation.
         ia::current().msgBox(texte, ia::vbInformation, outils::captionFrmMain());
+        finir = false;
     } else {
         const int r =
             ia::current().msgBox(texte, ia::vbAbortRetryIgnore | ia::vbCritical, outils::captionFrmMain());

@@ -127,6 +127,34 @@ TEST_F(DatabaseErrorReportTest, SilentCasesAndLicenceStatus)
     EXPECT_FALSE(PbSDernieresOperations[0][0].startsWith(QLatin1String("S:")));
 }
 
+// Option A leaves out the list of last operations and the restore advice; option B shows
+// an information box and the program goes on, also after a network status with nobody at
+// the workstation.
+TEST_F(DatabaseErrorReportTest, OptionsLeaveOutTheListAndShowAnInformationBox)
+{
+    const bool oui = true;
+    PbSDernieresOperations[0][0] = QStringLiteral("File:22 Station:1 OP:04 K:00 [00000042] [Mod:Sup]");
+    PbIStatus = 2;
+    PbIOP = 4;
+    script_.expectMsgBox(QStringLiteral("Fichier: Zerex22  (") + vl::programName() +
+                             QStringLiteral(")  (07/04/2026 14:05:09)\n"
+                                            "Err: 2: The application encountered an I/O error\n\n"),
+                         ia::vbIgnore, {}, ia::vbAbortRetryIgnore | ia::vbCritical);
+    ErreurBTrieve(0, 22, QString(), QString(), oui, non_);
+    ASSERT_EQ(script_.transcript().size(), 1);
+    EXPECT_FALSE(script_.transcript()[0].contains(QStringLiteral("0>")));
+    EXPECT_FALSE(script_.transcript()[0].contains(QStringLiteral("restauration")));
+    EXPECT_FALSE(PbSDernieresOperations[0][0].startsWith(QLatin1String("S:")));
+
+    PbCDerniereActivite = static_cast<int64_t>(vl::clock::GetTickCount64()) - 360000;
+    PbIStatus = 3111;
+    script_.expectMsgBox(QStringLiteral("Err: 3111: Network error"), ia::vbOK, {}, ia::vbInformation);
+    ErreurBTrieve(0, 22, QString(), QString(), non_, oui);
+    EXPECT_TRUE(PbSDernieresOperations[0][0].startsWith(QLatin1String("S:03111 ")));
+    EXPECT_FALSE(termination_.asked());
+    EXPECT_TRUE(script_.allAnswered());
+}
+
 TEST_F(DatabaseErrorReportTest, AbortAndNetworkStatusesEndTheProgram)
 {
     PbIStatus = 2;
