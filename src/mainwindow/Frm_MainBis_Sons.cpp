@@ -14,14 +14,17 @@
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize_Controles.h"
+#include "music/Lib_Library.h"
 #include "platform/clock/Clock.h"
 #include "platform/ini/IniFile.h"
 #include "platform/spread/Spread.h"
+#include "settings/Lib_Settings.h"
 #include "sound/cartouches/Lib_Cartouches.h"
 #include "sound/conversion/Lib_Conversion.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/donnees/Lib_DonneesSon.h"
 #include "sound/editeursimple/Lib_EditeurSimple.h"
+#include "sound/lecture/Lib_LectureEditeur.h"
 #include "sound/pcxstatus/Lib_PCXStatus.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
@@ -100,7 +103,51 @@ void Frm_MainBis::TimerPtx_Timer()
         nature = PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)];
     });
 
+    float niveau = PbSNiveauSon;
     proteger(id, [&] {
+        vl::ui::ScrollBar* curseur = niveauSortie ? niveauSortie(PbINoSortie) : nullptr;
+        niveau = static_cast<float>(curseur ? curseur->Value() : 0) + PbSNiveauSon;
+    });
+    bool chainage = false;
+    proteger(id, [&] {
+        if (PbBMixeAttenteSon) {
+            chainage = true;
+            int32_t passe = 0;
+            int32_t reste = 0;
+            if (nature == kNatureDirectX)
+                passe =
+                    static_cast<int32_t>(std::nearbyint(DirectXPositionPlayer(PbINoSortie, PbINoPlayerBis)));
+            else if (nature == kNaturePCX)
+                TOOLStreamGetInfo(PbINoSortie, 0, PbINoPlayerBis, passe, reste);
+            if (passe < PbLMixePositionDepart - 10)
+                return;
+            PbBMixeAttenteSon = false;
+            if (nature == kNatureDirectX) {
+                if (DirectXPlaySound(PbINoSortie, PbINoPlayer, PbLMixeDebutSon, 0)) {
+                    LabelPipeStatus.setCaption(QStringLiteral("3"));
+                    LabelStreamStatus.setCaption(QStringLiteral("3"));
+                }
+            } else if (nature == kNaturePCX) {
+                int32_t fin = 0;
+                PCXToolsLancerSon(PbLMixeDebutSon, 0, niveau, fin, 0, -1, -1);
+            }
+        } else if (PbBMixeAttenteSuivant) {
+            chainage = true;
+            // The editor's sound is compared before any position is read in the tick, so the
+            // next song starts once the stage's position is 0 or the editor has reached it.
+            if (PbLMixePositionSuivant > 0 && PbLTpsPasseEditeur < PbLMixePositionSuivant)
+                return;
+            PbBMixeAttenteSuivant = false;
+            if (nature == kNatureDirectX)
+                DirectXPlaySound(PbINoSortie, PbINoPlayerBis, 0, PbLMixeFinSuivant);
+            else if (nature == kNaturePCX)
+                PCXToolsOutPlaySound(PbINoSortie, PbINoPlayerBis);
+        }
+    });
+
+    proteger(id, [&] {
+        if (chainage)
+            return;
         if (!boutonLecturePresse()) {
             LabelPipeStatus.setCaption(QStringLiteral("1"));
             LabelStreamStatus.setCaption(QStringLiteral("2"));
@@ -150,11 +197,61 @@ void Frm_MainBis::TimerPtx_Timer()
         }
     });
 
-    proteger(id, [&] { suiviPositionEditeur(nature); });
+    proteger(id, [&] { suiviPositionEditeur(nature, niveau); });
     vl::clock::doEvents();
+    bool fini = false;
+    proteger(id, [&] { fini = suiviEnregistrement(); });
+    if (!fini)
+        vl::clock::doEvents();
 }
 
-void Frm_MainBis::suiviPositionEditeur(int32_t nature)
+bool Frm_MainBis::suiviEnregistrement()
+{
+    using namespace vl::sound;
+    const QString id = identite("TimerPtx_Timer");
+    if (PbINoSortie != 0)
+        vl::raiseVbError(9); // only input 0 exists
+    const StructureEntreePCX& e = PbEntreesPCX[0];
+    if (!e.EnregistrementActif)
+        return false;
+    // Armed but neither started nor monitored: one yield, and the tick ends here.
+    if (!e.EnregistrementLance && !e.Monitoring) {
+        vl::clock::doEvents();
+        return true;
+    }
+    if (PbLNatureEntrees[0] != kNaturePCX)
+        return false;
+    bool montrerTemps = false;
+    bool montrerNiveaux = e.Monitoring;
+    const int16_t s = StreamGetStatus(0, PbINoPlayer, 1, id);
+    if (s == 1) {
+        BtnMagnetophoneClick_00(0, id);
+    } else if (s == 3) {
+        montrerTemps = montrerNiveaux = true;
+    } else if (s == 6) {
+        ControlesPages::instance().LabelPlayPosition.setCaption(QStringLiteral("Attente..."));
+    }
+    if (montrerTemps) {
+        int32_t passe = 0;
+        int32_t reste = 0;
+        TOOLStreamGetInfo(0, 1, PbINoPlayer, passe, reste);
+        ControlesPages::instance().LabelPlayPosition.setCaption(
+            vl::core::Tps2MinSecCen(PbLDecalageEnregistrement + passe, 3, QStringLiteral("0")));
+    }
+    if (montrerNiveaux) {
+        double n1 = 0;
+        double n2 = 0;
+        CheckPipeLevel(1, 0, n1, n2);
+        if (!e.EntreeNumerique) {
+            n1 += PbSCorrectionNiveauIn.at(0);
+            n2 += PbSCorrectionNiveauIn.at(0);
+        }
+        vl::sound::AfficheNiveauPCXTools(static_cast<float>(n1), static_cast<float>(n2));
+    }
+    return false;
+}
+
+void Frm_MainBis::suiviPositionEditeur(int32_t nature, float niveau)
 {
     using namespace vl::sound;
     const QString id = identite("TimerPtx_Timer");
@@ -163,9 +260,8 @@ void Frm_MainBis::suiviPositionEditeur(int32_t nature)
     const int p = LabelPipeStatus.Caption().toInt();
     if (p == 1) {
         ControlesPages& pages = ControlesPages::instance();
-        for (int i : {0, 1})
-            if (pages.ProgressBarLevelPCXTools.exists(i))
-                pages.ProgressBarLevelPCXTools(i).setValue(0);
+        pages.ProgressBarLevelPCXTools(0).setValue(0);
+        pages.ProgressBarLevelPCXTools(1).setValue(0);
         return;
     }
     if (p != 3 || LabelStreamStatus.Caption().toInt() != 3)
@@ -188,6 +284,22 @@ void Frm_MainBis::suiviPositionEditeur(int32_t nature)
             NbTicksFiges = 0;
         }
     } else if (nature == kNaturePCX) {
+        double n1 = 0;
+        double n2 = 0;
+        proteger(id, [&] { CheckPipeLevel(0, PbINoSortie, n1, n2); });
+        if (!sortieNumerique || !sortieNumerique()) {
+            // Outputs 0 to 3 have a correction entry; another output shows its levels as read.
+            proteger(id, [&] {
+                if (PbINoSortie < 0 || PbINoSortie > 3)
+                    vl::raiseVbError(9);
+                vl::ui::ScrollBar* curseur = niveauSortie ? niveauSortie(PbINoSortie) : nullptr;
+                const double correction = (curseur ? curseur->Value() : 0) +
+                                          PbSCorrectionNiveauOut.at(static_cast<size_t>(2 * PbINoSortie));
+                n1 += correction;
+                n2 += correction;
+            });
+        }
+        AfficheNiveauPCXTools(static_cast<float>(n1), static_cast<float>(n2));
         TOOLStreamGetInfo(PbINoSortie, 0, PbINoPlayer, passe, reste);
         PbLTpsPasseEditeur = passe;
         PbLTpsRestantEditeur = reste;
@@ -198,13 +310,38 @@ void Frm_MainBis::suiviPositionEditeur(int32_t nature)
         }
     }
     if (!still) {
-        BtnMagnetophoneClick_01(0, id);
+        int32_t debut = PbLDebutPlage;
+        int32_t fin = PbLFinPlage;
+        BtnsPlay(0, id, debut, fin, 0, 0, false);
+        if (nature == kNaturePCX && PbBSuitePCX) {
+            PbBSuitePCX = false;
+            if (PbBModeSteps) {
+                vl::ui::DataList& steps = ListeSteps(2);
+                if (PbINoStep >= 0 && PbINoStep < steps.ListCount()) {
+                    const QString ligne = steps.List(PbINoStep);
+                    const int32_t debutStep = ligne.mid(0, 10).trimmed().toInt();
+                    const int32_t dureeStep = ligne.mid(10, 10).trimmed().toInt();
+                    ++PbINoStep;
+                    BtnsPlay(2, id, PbLDebutPlage, PbLFinPlage, debutStep, dureeStep, false);
+                } else {
+                    PbBModeSteps = false;
+                    BtnsPlay(2, id, PbLDebutPlage, PbLFinPlage, -1, -1, false);
+                }
+            } else {
+                PbBModeSteps = false;
+                int32_t finPlage = PbLFinPlage;
+                PCXToolsLancerSon(PbLDebutPlage, 0, niveau, finPlage, 0, -1, -1);
+            }
+        }
         return;
     }
+    if (PbBEditeurSimpleAffiche)
+        AffichePositionTeteLecture(PbLTpsPasseEditeur);
     if (passe >= 1) {
         ControlesPages::instance().LabelPlayPosition.setCaption(
             vl::core::Tps2MinSecCen(passe, 3, QStringLiteral("0")));
         if (PbLDureeSonEditeur > 0) {
+            AfficherSpectreTravail(passe, false, 0, id);
             PbBTeteLectureAffichee = true;
             DernierTpsPasse = passe;
             DernierTpsRestant = reste;
@@ -239,9 +376,11 @@ void Frm_MainBis::TimerConvert_Timer()
     TimerConvert.setEnabled(false);
     if (aFaire) {
         proteger(id, [&] { ConversionDesSons(0); });
+        // Orders left on the first sheet bring the timer back, unless the quit is confirmed;
+        // when the count cannot be read the timer comes back all the same.
         bool relancer = true;
-        proteger(id, [&] { relancer = grilleConversion()().MaxRows() > 0; });
-        if (!vl::core::PbBQuitterConfirme && relancer && !PbBQuitter)
+        proteger(id, [&] { relancer = !vl::core::PbBQuitterConfirme && grilleConversion()().MaxRows() > 0; });
+        if (relancer && !PbBQuitter)
             TimerConvert.setEnabled(true);
     }
     vl::clock::doEvents();
@@ -284,13 +423,17 @@ void Frm_MainBis::TimerCart_Timer(int Index)
     proteger(id, [&] {
         position = std::nearbyint(DirectXPositionPlayer(SortieCartouche(Index), PlayerCartouche(Index)));
     });
+    ControlesPages& pages = ControlesPages::instance();
+    const double duree = LabelCartSoundDuration(Index).Caption().toLongLong();
+    // Not clamped: a position past the duration is refused by the bar and reported.
     proteger(id, [&] {
-        StructureAffichageCartouche& a = AffichageCartouches.at(static_cast<size_t>(Index));
-        const double duree = LabelCartSoundDuration(Index).Caption().toLongLong();
         if (duree > 0)
-            a.Progression = position / duree * 100.0;
-        const double montre = PbBCartoucheTempsRestant ? std::max(0.0, duree - position) : position;
-        a.Chrono = ChronoCartouche(montre);
+            pages.ProgressBarCart(Index).setValue(position / duree * 100.0);
+    });
+    proteger(id, [&] {
+        const bool restant = vl::settings::OptionComportement(vl::settings::Comportement::CartTpsRestant);
+        const double montre = restant ? std::max(0.0, duree - position) : position;
+        pages.LabelChronoCartouche(Index).setCaption(ChronoCartouche(montre));
     });
 }
 
@@ -342,8 +485,22 @@ void Frm_MainBis::LabelCartSongId_Change(int Index)
             if (c.SonCharge(player))
                 c.CloseSound(player);
         });
+        ControlesPages& pages = ControlesPages::instance();
         proteger(id, [&] {
-            AffichageCartouches.at(static_cast<size_t>(Index)) = StructureAffichageCartouche{};
+            vl::ui::ProgressBar& barre = pages.ProgressBarCart(Index);
+            barre.setValue(barre.Min());
+            barre.setVisible(false);
+        });
+        proteger(id, [&] { pages.PictureBoutonsCartouche(Index).setVisible(false); });
+        proteger(id, [&] {
+            pages.LabelChronoCartouche(Index).setCaption(QStringLiteral("00:00"));
+            pages.LabelChronoCartouche(Index).setVisible(false);
+        });
+        proteger(id, [&] {
+            pages.LabelTitreCartouche(Index).setCaption(QString());
+            pages.LabelTitreCartouche(Index).setVisible(false);
+        });
+        proteger(id, [&] {
             LabelCartSoundFile(Index).setCaption(QString());
             LabelCartSoundDuration(Index).setCaption(QString());
         });
@@ -360,7 +517,11 @@ void Frm_MainBis::LabelCartSongId_Change(int Index)
             echec();
             return;
         }
-        const QString titre = Current<22>().title();
+        const RecordMorceau& m = Current<22>();
+        const QString titre = m.title();
+        const QString complement = m.versionLabel();
+        const QString artiste1 = m.artistCodes(0);
+        const QString artiste2 = m.artistCodes(1);
         memoriser(cle);
         QString fichier;
         int32_t duree = 0;
@@ -374,11 +535,25 @@ void Frm_MainBis::LabelCartSongId_Change(int Index)
         }
         LabelCartSoundFile(Index).setCaption(fichier);
         LabelCartSoundDuration(Index).setCaption(QString::number(duree));
-        StructureAffichageCartouche& a = AffichageCartouches.at(static_cast<size_t>(Index));
-        a.Titre = TitreDuMorceau(titre.trimmed(), QString(), true, false);
-        a.Chrono = ChronoCartouche(duree);
-        a.Progression = 0;
-        a.ProgressionVisible = a.BoutonsVisibles = a.ChronoVisible = a.TitreVisible = true;
+        ControlesPages& pages = ControlesPages::instance();
+        proteger(id, [&] {
+            bool non = false;
+            bool non2 = false;
+            pages.LabelTitreCartouche(Index).setCaption(
+                TitreDuMorceau(titre.trimmed(), complement, true, false) + QStringLiteral(" - ") +
+                vl::music::LibArtiste(base, station, artiste1, artiste2, non, non2));
+        });
+        proteger(id, [&] { pages.LabelChronoCartouche(Index).setCaption(ChronoCartouche(duree)); });
+        proteger(id, [&] {
+            vl::ui::ProgressBar& barre = pages.ProgressBarCart(Index);
+            barre.setValue(barre.Min());
+            barre.setVisible(true);
+        });
+        proteger(id, [&] {
+            pages.PictureBoutonsCartouche(Index).setVisible(true);
+            pages.LabelChronoCartouche(Index).setVisible(true);
+            pages.LabelTitreCartouche(Index).setVisible(true);
+        });
     });
     CartEnCours = false;
 }

@@ -2,6 +2,7 @@
 
 #include "grids/Grilles.h"
 #include "mainwindow/Frm_Main.h"
+#include "mainwindow/Lib_Resize_Onglets.h"
 #include "platform/error/VbError.h"
 
 #include <QPainter>
@@ -105,13 +106,15 @@ Cartouche::Cartouche(SftTabs& panneau, int index)
       PictureBoutonsCartouche(PictureCartouche, QStringLiteral("PictureBoutonsCartouche")),
       SftButtonEjectCartouche(PictureCartouche, QStringLiteral("SftButtonEjectCartouche"), QStringLiteral("Eject")),
       LabelChronoCartouche(PictureCartouche, QStringLiteral("LabelChronoCartouche"), QStringLiteral("00:00.0")),
-      ProgressBarCart(PictureCartouche, QStringLiteral("ProgressBarCart"))
+      ProgressBarCart(PictureCartouche, QStringLiteral("ProgressBarCart")),
+      LabelTitreCartouche(PictureCartouche, QStringLiteral("LabelTitreCartouche"), QStringLiteral("Titre du morceau"))
 {
     PictureCartouche.setIndex(index);
     PictureBoutonsCartouche.setIndex(index);
     SftButtonEjectCartouche.setIndex(index);
     LabelChronoCartouche.setIndex(index);
     ProgressBarCart.setIndex(index);
+    LabelTitreCartouche.setIndex(index);
     PictureCartouche.setBorderStyle(1);
     panneau.place(PictureCartouche, index < 4 ? 0 : 1);
 }
@@ -323,6 +326,7 @@ ControlesPages::ControlesPages()
     for (int j = 0; j < 8; ++j)
         cartouches.push_back(std::make_unique<Cartouche>(SftTabsCart, j));
     remettreDessin();
+    BrancherOngletsPages(*this);
 }
 
 Cartouche& ControlesPages::cartouche(int j) const
@@ -389,6 +393,7 @@ void ControlesPages::remettreDessin()
         c.SftButtonEjectCartouche.Move(4170, 480, 750, 375);
         c.LabelChronoCartouche.Move(4065, 900, 855, 255);
         c.ProgressBarCart.Move(0, 1155, 4125, 255);
+        c.LabelTitreCartouche.Move(60, 480, 4005, 615);
     }
     SftTabsMusMorceau.place(ImageMusMorArt(0), 1);
     ImageMusMorArt(0).Move(60, 420, 5995, 5995);
@@ -453,6 +458,7 @@ void ControlesPages::remettreDessin()
     }
     for (vl::ui::ProgressBar& b : ProgressBarLevelPCXTools) {
         SftTabsMusMorceau.place(b, 0);
+        b.setMax(32767); // the VU amplitude's full scale
         b.Move(840, 5280 + 180 * b.Index(), 6000, 150);
         b.setVisible(false);
     }

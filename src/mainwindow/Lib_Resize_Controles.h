@@ -80,6 +80,7 @@ struct Cartouche {
     vl::ui::SftButton SftButtonEjectCartouche;
     vl::ui::Label LabelChronoCartouche;
     vl::ui::ProgressBar ProgressBarCart;
+    vl::ui::Label LabelTitreCartouche;
 };
 
 class ControlesPages {
@@ -115,6 +116,7 @@ public:
     vl::ui::SftButton& SftButtonEjectCartouche(int j) const { return cartouche(j).SftButtonEjectCartouche; }
     vl::ui::Label& LabelChronoCartouche(int j) const { return cartouche(j).LabelChronoCartouche; }
     vl::ui::ProgressBar& ProgressBarCart(int j) const { return cartouche(j).ProgressBarCart; }
+    vl::ui::Label& LabelTitreCartouche(int j) const { return cartouche(j).LabelTitreCartouche; }
     int NbCartouches() const { return static_cast<int>(cartouches.size()); }
 
     // ---- Sound panel: the cue-point editor's page of the song sub-tabs

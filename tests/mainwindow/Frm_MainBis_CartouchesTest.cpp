@@ -7,6 +7,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Lib_Resize_Controles.h"
 #include "platform/ini/IniFile.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/paths/Paths.h"
@@ -37,7 +38,6 @@ protected:
         reportedErrors().clear();
         resetSortiesSon();
         resetPreEcoute();
-        resetCartouches();
         bis().reinitialiser();
         PbBFrmSetupEnChargement = true;
         PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
@@ -59,8 +59,18 @@ protected:
         m.clear();
         m.code() = "JIN00042";
         m.title() = "Le jingle du matin";
+        m.versionLabel() = "Radio Edit";
+        m.artistCodes()[0] = "ART01";
+        m.artistCodes()[1] = "ZZZ99";
         QString cle = QStringLiteral("JIN00042");
         BTRieve(0, 2, cle, 0, 22, 1, QStringLiteral("Test:Ecrit"));
+        ASSERT_EQ(PbIStatus, 0);
+        RecordArtiste& a = Current<20>();
+        a.clear();
+        a.code() = "ART01";
+        a.name() = "Les Matinaux";
+        cle = QStringLiteral("ART01");
+        BTRieve(0, 2, cle, 0, 20, 1, QStringLiteral("Test:Ecrit"));
         ASSERT_EQ(PbIStatus, 0);
         PbSDossierSettings = QStringLiteral("C:\\Velmora\\Settings\\VL3_Library\\");
         ini_ = NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
@@ -79,7 +89,6 @@ protected:
         PbBFrmSetupEnChargement = false;
         ResetDataLayer();
         resetSortiesSon();
-        resetCartouches();
     }
     static vl::mainwindow::Frm_MainBis& bis() { return vl::mainwindow::Frm_MainBis::instance(); }
     QString stocke(int i) const
@@ -87,10 +96,17 @@ protected:
         return vl::ini::getString(ini_, QStringLiteral("Cartouchier"), QStringLiteral("SongId_%1").arg(i),
                                   QStringLiteral("<none>"));
     }
+    static vl::mainwindow::ControlesPages& pages() { return vl::mainwindow::ControlesPages::instance(); }
+    // Cartridge i shows a song, as after a load.
     void afficher(int i)
     {
-        AffichageCartouches[static_cast<size_t>(i)] = {
-            QStringLiteral("Avant"), true, QStringLiteral("3:07"), true, 40, true, true};
+        pages().LabelTitreCartouche(i).setCaption(QStringLiteral("Avant"));
+        pages().LabelChronoCartouche(i).setCaption(QStringLiteral("3:07"));
+        pages().ProgressBarCart(i).setValue(40);
+        for (vl::ui::Control* c : std::initializer_list<vl::ui::Control*>{
+                 &pages().LabelTitreCartouche(i), &pages().LabelChronoCartouche(i),
+                 &pages().ProgressBarCart(i), &pages().PictureBoutonsCartouche(i)})
+            c->setVisible(true);
     }
 
     vl::test::TempRoot root_;
@@ -116,8 +132,9 @@ TEST_F(Cartouches, AFailedLoadStoresAStarEmptiesTheLabelAndLeavesTheDisplay)
         bis().LabelCartSongId(5).setCaption(QString::fromLatin1(c.code));
         EXPECT_EQ(stocke(5), QStringLiteral("*"));
         EXPECT_EQ(bis().LabelCartSongId(5).Caption(), QString());
-        EXPECT_EQ(AffichageCartouches[5].Titre, QStringLiteral("Avant"));
-        EXPECT_TRUE(AffichageCartouches[5].ChronoVisible);
+        EXPECT_EQ(pages().LabelTitreCartouche(5).Caption(), QStringLiteral("Avant"));
+        EXPECT_EQ(pages().ProgressBarCart(5).Value(), 40.0);
+        EXPECT_TRUE(pages().LabelChronoCartouche(5).Visible());
     }
 }
 
@@ -134,10 +151,13 @@ TEST_F(Cartouches, BlanksEjectTheCartridge)
     bis().LabelCartSongId(5).setCaption(QStringLiteral("   "));
     EXPECT_EQ(stocke(5), QStringLiteral("*"));
     EXPECT_FALSE(Amp3dj1(3).SonCharge(1)) << "B2 plays on player 1 of the second cartridge output";
-    EXPECT_EQ(AffichageCartouches[5].Chrono, QStringLiteral("00:00"));
-    EXPECT_FALSE(AffichageCartouches[5].ChronoVisible);
-    EXPECT_FALSE(AffichageCartouches[5].BoutonsVisibles);
-    EXPECT_TRUE(AffichageCartouches[5].Titre.isEmpty());
+    EXPECT_EQ(pages().LabelChronoCartouche(5).Caption(), QStringLiteral("00:00"));
+    EXPECT_EQ(pages().ProgressBarCart(5).Value(), pages().ProgressBarCart(5).Min());
+    for (vl::ui::Control* c : std::initializer_list<vl::ui::Control*>{
+             &pages().LabelTitreCartouche(5), &pages().LabelChronoCartouche(5), &pages().ProgressBarCart(5),
+             &pages().PictureBoutonsCartouche(5)})
+        EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
+    EXPECT_TRUE(pages().LabelTitreCartouche(5).Caption().isEmpty());
     EXPECT_TRUE(bis().LabelCartSoundFile(5).Caption().isEmpty());
     EXPECT_TRUE(bis().LabelCartSoundDuration(5).Caption().isEmpty());
 }
@@ -190,9 +210,14 @@ TEST_F(Cartouches, ASongWithItsSoundLoadsOnASetUpOutput)
     EXPECT_TRUE(Amp3dj1(2).SonCharge(1));
     EXPECT_EQ(bis().LabelCartSoundFile(1).Caption(), fichier);
     EXPECT_EQ(bis().LabelCartSoundDuration(1).Caption(), QStringLiteral("45000"));
-    EXPECT_EQ(AffichageCartouches[1].Chrono, QStringLiteral("0:45"));
-    EXPECT_TRUE(AffichageCartouches[1].Titre.startsWith(QStringLiteral("Le jingle du matin")));
-    EXPECT_TRUE(AffichageCartouches[1].BoutonsVisibles);
+    EXPECT_EQ(pages().LabelChronoCartouche(1).Caption(), QStringLiteral("0:45"));
+    EXPECT_EQ(pages().LabelTitreCartouche(1).Caption(),
+              QStringLiteral("Le jingle du matin [Radio Edit] - Les Matinaux + Artiste: ZZZ99"));
+    EXPECT_EQ(pages().ProgressBarCart(1).Value(), pages().ProgressBarCart(1).Min());
+    for (vl::ui::Control* c : std::initializer_list<vl::ui::Control*>{
+             &pages().LabelTitreCartouche(1), &pages().LabelChronoCartouche(1), &pages().ProgressBarCart(1),
+             &pages().PictureBoutonsCartouche(1)})
+        EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
 }
 
 } // namespace

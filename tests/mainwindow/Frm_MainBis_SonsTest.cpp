@@ -9,9 +9,14 @@
 #include "mainwindow/Lib_Resize_Controles.h"
 #include "platform/clock/Clock.h"
 #include "platform/spread/Spread.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScrollBar.h"
+#include "settings/FrmSetup.h"
 #include "sound/cartouches/Lib_Cartouches.h"
 #include "sound/conversion/Lib_Conversion.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/lecture/Lib_LectureEditeur.h"
+#include "sound/pcxstatus/Lib_PCXStatus.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 #include "sound/transport/Lib_Transport.h"
 
@@ -34,7 +39,9 @@ protected:
         resetSortiesSon();
         resetPreEcoute();
         resetTransport();
-        resetCartouches();
+        resetLectureEditeur();
+        resetPCXStatus();
+        bis().ListeSteps(2).Clear();
         PopupControlConvert = {};
         bis().etatTouches = [] { return int16_t(0); };
         bis().boutonsLecturePresses = [this] { return bouton; };
@@ -61,6 +68,9 @@ protected:
         resetSortiesSon();
         resetPreEcoute();
         resetTransport();
+        resetLectureEditeur();
+        resetPCXStatus();
+        bis().ListeSteps(2).Clear();
         bis().etatTouches = nullptr;
         vl::clock::install(nullptr);
     }
@@ -406,14 +416,178 @@ TEST_F(SoundWork, CartridgeOutputsAndPlayers)
 
 TEST_F(SoundWork, CartridgeTickShowsPositionOrRemainingTime)
 {
+    ControlesPages& pages = ControlesPages::instance();
+    vl::ui::CheckBox& restant = (*vl::settings::FrmSetup::instance().CheckComportement)(10);
+    restant.setValue(vl::ui::vbUnchecked);
+    pages.ProgressBarCart(1).setValue(40);
     bis().LabelCartSoundDuration(1).setCaption(QStringLiteral("45000"));
     bis().TimerCart_Timer(1);
     // Nothing moves a player on a workstation without a sound device: position 0.
-    EXPECT_EQ(AffichageCartouches[1].Progression, 0.0);
-    EXPECT_EQ(AffichageCartouches[1].Chrono, QStringLiteral("00:00"));
-    PbBCartoucheTempsRestant = true;
+    EXPECT_EQ(pages.ProgressBarCart(1).Value(), 0.0);
+    EXPECT_EQ(pages.LabelChronoCartouche(1).Caption(), QStringLiteral("00:00"));
+    restant.setValue(vl::ui::vbChecked);
     bis().TimerCart_Timer(1);
-    EXPECT_EQ(AffichageCartouches[1].Chrono, QStringLiteral("0:45"));
+    EXPECT_EQ(pages.LabelChronoCartouche(1).Caption(), QStringLiteral("0:45"));
+    restant.setValue(vl::ui::vbUnchecked);
+}
+
+// ---- Chaining, steps and levels of the polling ------------------------------------------------
+
+TEST_F(SoundWork, ChainingStagesStartTheSecondSoundOnceItsPositionIsReached)
+{
+    sortieDirectX(false);
+    ASSERT_EQ(Amp3dj1(0).LoadSound(3, QStringLiteral("C:\\Sons\\B.wav")), 0);
+    bouton = true;
+    PbBMixeAttenteSon = true;
+    PbLMixePositionDepart = 5000; // the previous song is still far from it
+    bis().TimerPtx_Timer();
+    EXPECT_TRUE(PbBMixeAttenteSon);
+    EXPECT_FALSE(Amp3dj1(0).EnLecture(0));
+    EXPECT_EQ(PbINbArretsTransport, 0) << "a chaining tick does no transport follow-up";
+
+    PbLMixePositionDepart = 8; // within 10 ms of the position
+    bis().TimerPtx_Timer();
+    EXPECT_FALSE(PbBMixeAttenteSon);
+    EXPECT_TRUE(Amp3dj1(0).EnLecture(0));
+    EXPECT_EQ(bis().LabelPipeStatus.Caption(), QStringLiteral("3"));
+    EXPECT_EQ(bis().LabelStreamStatus.Caption(), QStringLiteral("3"));
+
+    PbBMixeAttenteSuivant = true;
+    PbLMixePositionSuivant = 0;
+    PbLMixeFinSuivant = 7000;
+    bis().TimerPtx_Timer();
+    EXPECT_FALSE(PbBMixeAttenteSuivant);
+    EXPECT_TRUE(Amp3dj1(0).EnLecture(3)) << "the next song plays on the second player";
+}
+
+TEST_F(SoundWork, AnEndedPcxRangePlaysTheNextStepThenEndsTheSteps)
+{
+    vl::test::User user;
+    PbLNaturePipeOut[0] = kNaturePCX;
+    bouton = true;
+    PbLDebutPlage = 1000; // a range: the stream's missing state does not stop the transport
+    PbLFinPlage = 5000;
+    bis().ListeSteps(2).AddItem(QStringLiteral("      2000       500"));
+    auto jouerJusquaLaFin = [&] {
+        PbBLectureEditeur = true;
+        PbBSuitePCX = true;
+        bis().LabelPipeStatus.setCaption(QStringLiteral("3"));
+        bis().LabelStreamStatus.setCaption(QStringLiteral("3"));
+        bis().TimerPtx_Timer();
+    };
+    PbBModeSteps = true;
+    jouerJusquaLaFin(); // nothing elapsed and nothing left: the range has ended
+    EXPECT_EQ(PbINoStep, 1);
+    EXPECT_TRUE(PbBModeSteps);
+    EXPECT_FALSE(PbBSuitePCX);
+    EXPECT_EQ(PbSDernierAppelantTransport, QStringLiteral("Frm_MainBis:TimerPtx_Timer"));
+
+    jouerJusquaLaFin();
+    EXPECT_FALSE(PbBModeSteps) << "no step left";
+    EXPECT_EQ(PbINoStep, 1);
+
+    // Out of steps mode the range is played once more; a range of 71 ms or less is refused.
+    PbLFinPlage = 1050;
+    user.expectMsgBox(QStringLiteral("Sélection à écouter trop courte: 50 ms."), vl::interaction::vbOK);
+    jouerJusquaLaFin();
+    EXPECT_FALSE(PbBSuitePCX);
+}
+
+TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
+{
+    // Without the boards' library a pipe reads 0 dB: what the bars show is the corrections.
+    ControlesPages& pages = ControlesPages::instance();
+    auto barres = [&] {
+        return std::array<double, 2>{pages.ProgressBarLevelPCXTools(0).Value(),
+                                     pages.ProgressBarLevelPCXTools(1).Value()};
+    };
+    auto lireBarres = [&](double v) { return std::array<double, 2>{v, v}; };
+    ASSERT_EQ(pages.ProgressBarLevelPCXTools(0).Max(), 32767.0) << "the VU full scale";
+
+    vl::ui::Form reglages(QStringLiteral("FrmSetupEssai"));
+    vl::ui::ScrollBar curseur(reglages, QStringLiteral("SliderAnalogLevelOut"), vl::ui::ScrollBar::Slider);
+    curseur.setMin(-100);
+    curseur.setMax(18);
+    curseur.setValue(-4);
+    bis().niveauSortie = [&](int16_t) { return &curseur; };
+    PbLNaturePipeOut[0] = kNaturePCX;
+    bouton = true;
+    PbLDebutPlage = 1000; // a range: the stream's missing state does not stop the transport
+    PbLFinPlage = 5000;
+    struct Cas {
+        const char* nom;
+        bool numerique;
+        float correction; // of output 0
+        double barre;     // 10^(dB / 20) x 32767, whole
+    };
+    const Cas cas[] = {
+        {"slider -4 and correction -2: -6 dB", false, -2.0F, 16422},
+        {"digital output: the levels as read", true, -2.0F, 32767},
+        {"above 0 dB the bar reads full", false, 6.0F, 32767},
+        {"-20 dB", false, -16.0F, 3277},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PbSCorrectionNiveauOut[0] = c.correction;
+        bis().sortieNumerique = [&c] { return c.numerique; };
+        pages.ProgressBarLevelPCXTools(0).setValue(1);
+        pages.ProgressBarLevelPCXTools(1).setValue(1);
+        PbBLectureEditeur = true;
+        bis().LabelPipeStatus.setCaption(QStringLiteral("3"));
+        bis().LabelStreamStatus.setCaption(QStringLiteral("3"));
+        bis().TimerPtx_Timer();
+        EXPECT_EQ(barres(), lireBarres(c.barre));
+        EXPECT_FALSE(PbBLectureEditeur) << "nothing elapsed and nothing left: the play has ended";
+    }
+    bis().sortieNumerique = nullptr;
+
+    // An output without a correction entry shows its levels as read and is still followed.
+    const int16_t sortie = PbINoSortie;
+    PbINoSortie = 4;
+    PbLNaturePipeOut[4] = kNaturePCX;
+    PbSCorrectionNiveauOut[8] = -6.0F;
+    PbBLectureEditeur = true;
+    bis().LabelPipeStatus.setCaption(QStringLiteral("3"));
+    bis().LabelStreamStatus.setCaption(QStringLiteral("3"));
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(barres(), lireBarres(32767));
+    EXPECT_FALSE(PbBLectureEditeur);
+    PbINoSortie = sortie;
+
+    // Idle pipe while the position is followed: both bars drop to 0.
+    PbBLectureEditeur = true;
+    bouton = false;
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(barres(), lireBarres(0));
+    EXPECT_TRUE(PbBLectureEditeur);
+    PbBLectureEditeur = false;
+    bouton = true;
+
+    // A monitored PCX recording input shows its levels, corrected unless it is digital.
+    PbLNatureEntrees[0] = kNaturePCX;
+    PbSCorrectionNiveauIn[0] = -6.0F;
+    for (bool numerique : {false, true}) {
+        SCOPED_TRACE(numerique);
+        PbEntreesPCX[0] = {numerique, true, false, true};
+        pages.ProgressBarLevelPCXTools(0).setValue(1);
+        pages.ProgressBarLevelPCXTools(1).setValue(1);
+        bis().TimerPtx_Timer();
+        EXPECT_EQ(barres(), lireBarres(numerique ? 32767 : 16422));
+    }
+    // Armed but neither started nor monitored: nothing shown, and the tick costs its two
+    // yields like a tick without any recording.
+    PbEntreesPCX[0] = {false, true, false, false};
+    pages.ProgressBarLevelPCXTools(0).setValue(1);
+    pages.ProgressBarLevelPCXTools(1).setValue(1);
+    int avant = clock_.yields();
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(barres(), lireBarres(1));
+    EXPECT_EQ(clock_.yields() - avant, 2);
+    PbEntreesPCX[0] = {};
+    avant = clock_.yields();
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(clock_.yields() - avant, 2);
+    bis().niveauSortie = nullptr;
 }
 
 } // namespace

@@ -8,9 +8,6 @@
 
 namespace vl::sound {
 
-std::array<StructureAffichageCartouche, kNbCartouches> AffichageCartouches{};
-bool PbBCartoucheTempsRestant = false;
-
 namespace {
 void verifier(int Index)
 {
@@ -44,12 +41,6 @@ QString ChronoCartouche(double Millisecondes)
     }
     return QString::number(minutes) + QLatin1Char(':') +
            vl::core::N2S(static_cast<double>(secondes), 2, 0, QStringLiteral("0"));
-}
-
-void resetCartouches()
-{
-    AffichageCartouches = {};
-    PbBCartoucheTempsRestant = false;
 }
 
 } // namespace vl::sound

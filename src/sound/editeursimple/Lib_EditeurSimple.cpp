@@ -107,6 +107,11 @@ void GestionAffichagePointeur(int16_t Mode)
     AffichageES.Redessins << QStringLiteral("Pointeur %1").arg(Mode);
 }
 
+void AffichePositionTeteLecture(int32_t Position)
+{
+    AffichageES.TeteLecture = Position;
+}
+
 void resetEditeurSimple()
 {
     AffichageES = {};

@@ -22,6 +22,7 @@ struct StructureAffichageES {
     int32_t ZoomBase = 1;
     int32_t MarqueDebut = 0; // selection, ms
     int32_t MarqueFin = 0;
+    int32_t TeteLecture = -1; // where the play head is drawn, ms; -1 when none is
     // The redraws asked since the last reset, in order: "Spectre", "Pointeur <mode>", "Effacer".
     QStringList Redessins;
 };
@@ -38,6 +39,8 @@ void InitDataAffichage();
 // Redraw every view, or the marks of the overview in one mode.
 void GestionAffichageSpectre();
 void GestionAffichagePointeur(int16_t Mode);
+// Draws the play head at a position, erasing the previous one.
+void AffichePositionTeteLecture(int32_t Position);
 
 void resetEditeurSimple();
 

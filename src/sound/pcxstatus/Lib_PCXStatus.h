@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <array>
 #include <cstdint>
 
 // The state of the streams of the PCX boards, as the background timers poll it.
@@ -16,5 +17,24 @@ int16_t StreamGetStatus(int16_t NoSortieOuEntree, int16_t NoStream, int16_t Sens
 // Elapsed and remaining ms of a stream; both 0 and a failed result without the library.
 void TOOLStreamGetInfo(int16_t NoSortieOuEntree, int16_t Sens, int16_t NoStream, int32_t& TpsPasse,
                        int32_t& TpsRestant);
+
+// The nature of each input (2: the boards' tools) and the state of the recording input.
+extern std::array<int32_t, 1> PbLNatureEntrees;
+struct StructureEntreePCX {
+    bool EntreeNumerique = false;
+    bool EnregistrementActif = false;
+    bool EnregistrementLance = false;
+    bool Monitoring = false;
+};
+extern std::array<StructureEntreePCX, 1> PbEntreesPCX;
+// Level corrections of the outputs and inputs, entry 2n for output or input n.
+extern std::array<float, 10> PbSCorrectionNiveauOut;
+extern std::array<float, 10> PbSCorrectionNiveauIn;
+
+// The two VU values of an output (Sens 0) or input (Sens 1) pipe; 0 and 0 with a failed
+// result without the library.
+void CheckPipeLevel(int16_t Sens, int16_t NoPipe, double& Niveau1, double& Niveau2);
+
+void resetPCXStatus();
 
 } // namespace vl::sound

@@ -3,12 +3,15 @@
 #include "core/Lib_Public_Erreur.h"
 #include "mainwindow/Frm_Main.h"
 #include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Lib_Resize_Controles.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 
 namespace vl::sound {
 
@@ -47,6 +50,23 @@ void SetFocusFrm_Main()
         main.ComboRecherche(2).SetFocus();
     } catch (...) {
         // The focus is a convenience: a control that cannot take it changes nothing.
+    }
+}
+
+void AfficheNiveauPCXTools(float Gauche, float Droite)
+{
+    try {
+        auto& pages = vl::mainwindow::ControlesPages::instance();
+        const float niveaux[2] = {Gauche, Droite};
+        for (int i : {0, 1}) {
+            vl::ui::ProgressBar& barre = pages.ProgressBarLevelPCXTools(i);
+            const double valeur = std::pow(10.0, static_cast<double>(niveaux[i]) / 20.0) * 32767.0;
+            // A corrected level can pass 0 dB: the bar then reads full instead of refusing
+            // the value on every tick.
+            barre.setValue(std::clamp(std::nearbyint(valeur), barre.Min(), barre.Max()));
+        }
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, QStringLiteral("Lib_Pointeurs:AfficheNiveauPCXTools"));
     }
 }
 

@@ -38,6 +38,10 @@ void FlushLogEditeur();
 // window is hidden or maximised; a failure is ignored.
 void SetFocusFrm_Main();
 
+// Shows the PCX card's VU levels, left and right in dB, in the sound panel's two PCX level
+// bars: 10^(level / 20) x 32767, the bars' full scale. A level above 0 dB fills its bar.
+void AfficheNiveauPCXTools(float Gauche, float Droite);
+
 // Every value above back to its state at start-up.
 void resetLibPointeurs();
 

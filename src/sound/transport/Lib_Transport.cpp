@@ -19,6 +19,7 @@ int32_t PbLTpsRestantEditeur = 0;
 int32_t PbLTpsPasseAffiche = 0;
 int32_t PbLTpsRestantAffiche = 0;
 bool PbBTeteLectureAffichee = false;
+int32_t PbLDecalageEnregistrement = 0;
 int PbINbArretsTransport = 0;
 QString PbSDernierAppelantTransport;
 
@@ -42,6 +43,14 @@ bool BtnMagnetophoneClick_01(int16_t Action, const QString& SubAppelant, int16_t
     return true;
 }
 
+void BtnMagnetophoneClick_00(int16_t Bouton, const QString& SubAppelant)
+{
+    if (Bouton != 0)
+        return;
+    vl::core::TraceLog(-1, -1, -1, QStringLiteral("--- BtnMagnetophoneClick_00: Stop |Sub: ") + SubAppelant);
+    BtnMagnetophoneClick_01(0, SubAppelant);
+}
+
 void resetTransport()
 {
     PbBInSftButtonMagnetoMouseDown = false;
@@ -52,6 +61,7 @@ void resetTransport()
     PbLDureeSonEditeur = PbLDebutPlage = PbLFinPlage = 0;
     PbLTpsPasseEditeur = PbLTpsRestantEditeur = PbLTpsPasseAffiche = PbLTpsRestantAffiche = 0;
     PbBTeteLectureAffichee = false;
+    PbLDecalageEnregistrement = 0;
     PbINbArretsTransport = 0;
     PbSDernierAppelantTransport.clear();
 }

@@ -24,11 +24,15 @@ extern int32_t PbLTpsRestantEditeur;
 extern int32_t PbLTpsPasseAffiche;
 extern int32_t PbLTpsRestantAffiche;
 extern bool PbBTeteLectureAffichee;
+// Time added to the shown recording position when a recording appends, ms.
+extern int32_t PbLDecalageEnregistrement;
 
 // Performs a transport action on the editor's sound; action 0 stops the main player of the
 // output in use, marks it stopped and releases the play buttons. Other actions are the
 // editor's and are refused here (False).
 bool BtnMagnetophoneClick_01(int16_t Action, const QString& SubAppelant, int16_t Options = 0);
+// The transport buttons' dispatcher; button 0 is Stop.
+void BtnMagnetophoneClick_00(int16_t Bouton, const QString& SubAppelant);
 // How many stops were asked and by whom last: the trace of the transport.
 extern int PbINbArretsTransport;
 extern QString PbSDernierAppelantTransport;

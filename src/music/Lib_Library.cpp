@@ -1,0 +1,46 @@
+#include "music/Lib_Library.h"
+
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Data_BTRieve_2.h"
+#include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_Erreur.h"
+
+namespace vl::music {
+
+namespace {
+
+constexpr int16_t kFichierArtistes = 20;
+
+QString nomArtiste(int16_t NoBase, int32_t NoStation, const QString& Code, const QString& Appelant)
+{
+    QString cle = Code;
+    vl::core::BTRieve(NoBase, 5, cle, 0, kFichierArtistes, NoStation, Appelant);
+    if (vl::core::PbIStatus == 0)
+        return vl::core::Current<kFichierArtistes>().name().trimmed();
+    if (vl::core::PbIStatus != 4)
+        vl::core::ErreurBTrieve(NoBase, kFichierArtistes, Code, Appelant, false, false);
+    return QStringLiteral("Artiste: ") + Code;
+}
+
+} // namespace
+
+QString LibArtiste(int16_t NoBase, int32_t NoStation, const QString& CodeArtiste, const QString& CodeArtiste2,
+                   bool& Esperluette, bool& SecondNom)
+{
+    (void)SecondNom;
+    const QString id = QStringLiteral("Lib_Library:LibArtiste");
+    QString libelle;
+    try {
+        if (!CodeArtiste.trimmed().isEmpty())
+            libelle = nomArtiste(NoBase, NoStation, CodeArtiste, id);
+        if (!CodeArtiste2.trimmed().isEmpty())
+            libelle += QStringLiteral(" + ") + nomArtiste(NoBase, NoStation, CodeArtiste2, id);
+        if (Esperluette)
+            libelle.replace(QStringLiteral(" && "), QStringLiteral(" & "));
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, id);
+    }
+    return libelle;
+}
+
+} // namespace vl::music

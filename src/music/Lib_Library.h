@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+// The library data tools: labels of stored codes.
+namespace vl::music {
+
+// The artists' names of a song: the trimmed name of the first artist (artist file, key 0),
+// then " + " and the second one's when its code is given; an artist without a record reads
+// "Artiste: " followed by its code, another status is reported; blank codes give nothing.
+// With Esperluette, " && " in the result becomes " & ". SecondNom asks for the artists'
+// second names, which the artist record does not hold: their names are given.
+// The artist record read last stays in the artist file's buffer.
+QString LibArtiste(int16_t NoBase, int32_t NoStation, const QString& CodeArtiste, const QString& CodeArtiste2,
+                   bool& Esperluette, bool& SecondNom);
+
+} // namespace vl::music

@@ -1,0 +1,113 @@
+#include "sound/lecture/Lib_LectureEditeur.h"
+
+#include "core/Globals.h"
+#include "platform/interaction/Interaction.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/pcxstatus/Lib_PCXStatus.h"
+#include "sound/preecoute/Lib_PreEcoute.h"
+#include "sound/transport/Lib_Transport.h"
+
+namespace vl::sound {
+
+bool PbBSuitePCX = false;
+bool PbBModeSteps = false;
+int16_t PbINoStep = 0;
+bool PbBMixeAttenteSon = false;
+int32_t PbLMixePositionDepart = 0;
+int32_t PbLMixeDebutSon = 0;
+bool PbBMixeAttenteSuivant = false;
+int32_t PbLMixePositionSuivant = 0;
+int32_t PbLMixeFinSuivant = 0;
+float PbSNiveauSon = 0;
+int32_t PbLCentreSpectreTravail = -1;
+
+bool BtnsPlay(int16_t Mode, const QString& SubAppelant, int32_t& DebutPlage, int32_t& FinPlage,
+              int32_t DebutStep, int32_t DureeStep, bool Option)
+{
+    (void)Option;
+    (void)DebutPlage;
+    (void)FinPlage;
+    switch (Mode) {
+    case 0:
+        return BtnMagnetophoneClick_01(0, SubAppelant);
+    case 2:
+        if (DebutStep == -1 && DureeStep == -1) {
+            PbBModeSteps = false;
+            return true;
+        }
+        if (DureeStep <= 71)
+            return false;
+        {
+            int32_t fin = DebutStep + DureeStep;
+            return PCXToolsLancerSon(DebutStep, 0, PbSNiveauSon, fin, 0, -1, -1);
+        }
+    default:
+        return false;
+    }
+}
+
+bool DirectXPlaySound(int16_t NoSortie, int16_t NoPlayer, int32_t Debut, int32_t Fin)
+{
+    (void)Fin;
+    if (NoSortie < 0 || NoSortie >= kNbControlesAmp3dj)
+        return false;
+    const auto o = static_cast<size_t>(NoSortie);
+    if (PbLNaturePipeOut[o] != kNatureDirectX || !PbDirectXOut[o].Init)
+        return false;
+    if (NoPlayer == PbINoPlayer && PbLDureeSonEditeur > 0 && Debut > PbLDureeSonEditeur) {
+        vl::interaction::current().msgBox(
+            QStringLiteral("La position de début d'écoute est au-delà de la durée du son"),
+            vl::interaction::vbExclamation, QStringLiteral("VL3_Library"));
+        return false;
+    }
+    return Amp3dj1(NoSortie).PlaySound(NoPlayer) == 0;
+}
+
+bool PCXToolsLancerSon(int32_t Debut, int32_t Option, float Niveau, int32_t& Fin, int32_t Drapeaux,
+                       int32_t DebutRepeter, int32_t FinRepeter)
+{
+    (void)Option;
+    (void)Niveau;
+    (void)Drapeaux;
+    (void)DebutRepeter;
+    (void)FinRepeter;
+    if (Fin > 0 && Fin - Debut <= 71) {
+        vl::interaction::current().msgBox(QStringLiteral("Sélection à écouter trop courte: ") +
+                                              QString::number(Fin - Debut) + QStringLiteral(" ms."),
+                                          vl::interaction::vbExclamation, QStringLiteral("VL3_Library"));
+        return false;
+    }
+    // The boards' tools library is not on this workstation: the range cannot be played.
+    PbLDernierResultatPCX = 0;
+    return false;
+}
+
+bool PCXToolsOutPlaySound(int16_t NoSortie, int16_t NoStream)
+{
+    (void)NoSortie;
+    (void)NoStream;
+    PbLDernierResultatPCX = 0;
+    return false;
+}
+
+void AfficherSpectreTravail(int32_t Temps, bool Option, int32_t Zero, const QString& SubAppelant)
+{
+    (void)Option;
+    (void)Zero;
+    (void)SubAppelant;
+    if (vl::core::PbBFermetureEnCours || PbLDureeSonEditeur < 1)
+        return;
+    PbLCentreSpectreTravail = Temps;
+}
+
+void resetLectureEditeur()
+{
+    PbBSuitePCX = PbBModeSteps = false;
+    PbINoStep = 0;
+    PbBMixeAttenteSon = PbBMixeAttenteSuivant = false;
+    PbLMixePositionDepart = PbLMixeDebutSon = PbLMixePositionSuivant = PbLMixeFinSuivant = 0;
+    PbSNiveauSon = 0;
+    PbLCentreSpectreTravail = -1;
+}
+
+} // namespace vl::sound
