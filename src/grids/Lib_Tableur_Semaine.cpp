@@ -236,10 +236,14 @@ void InitGeneralTableurMusique_05_Semaine_Code(int16_t NoBase, int16_t NoStation
             code.setSheet(t);
             code.setMaxCols(7);
             code.setMaxRows(24);
-            // A reload for another station leaves no value of the previous one behind.
-            code.ClearRange(1, 1, 7, 24, true);
             vue.setSheet(t);
-            vue.ClearRange(1, 1, 7, 24, true);
+            // A reload of the clocks for another station leaves no clock of the previous one
+            // in the hours it does not write. The other kinds write every hour they can read,
+            // and keep a sheet whose record cannot be read as it was.
+            if (Genre == 0) {
+                code.ClearRange(1, 1, 7, 24, true);
+                vue.ClearRange(1, 1, 7, 24, true);
+            }
         });
         const QString cleJour = vl::core::TypeDeJourneeCle(int16_t(t));
         if (Genre == 0 || Genre == 1) {

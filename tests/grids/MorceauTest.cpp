@@ -117,11 +117,21 @@ TEST_F(MorceauTest, TitleTakesTheFreeWidthOrTheOtherColumnsShrinkFourTimes)
     // Wide enough at once: one pass, the title gets all that is left.
     fit(60000);
     Spread& s = g();
+    // The shown columns but the title enter the sum, those beyond 21 at the grid's measure of
+    // their header times 20 (15 for column 113); columns 22 to 29 then end at 10 and 5.
     double somme = s.ColWidthToTwips(s.ColWidth(0));
-    for (int c = 1; c <= s.MaxCols(); ++c)
-        if (c != 4 && !cache(s, c))
-            somme += s.ColWidthToTwips(c == 5 ? 20 : s.ColWidth(c));
-    // Columns 22 to 29 entered the sum at their measured widths; they end at 10 and 5.
+    for (int c = 1; c <= s.MaxCols(); ++c) {
+        if (c == 4 || cache(s, c))
+            continue;
+        double w = s.ColWidth(c);
+        if (c > 21) {
+            s.setCol(c);
+            s.setRow(0);
+            w = std::max(0.5, s.MaxTextCellWidth() / 20.0) * (c == 113 ? 15 : 20);
+        }
+        somme += s.ColWidthToTwips(w);
+    }
+    EXPECT_DOUBLE_EQ(s.ColWidth(4), std::nearbyint(60000 - 330 - somme) / 120.0);
     EXPECT_GE(s.ColWidth(4), 20.0);
     EXPECT_DOUBLE_EQ(s.ColWidth(5), 20);
     EXPECT_DOUBLE_EQ(s.ColWidth(16), 23);

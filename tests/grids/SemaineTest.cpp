@@ -2,9 +2,13 @@
 #include "GrillesTestSupport.h"
 
 #include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_Conversion.h"
 #include "mainwindow/Frm_Main.h"
+#include "support/ScriptedUser.h"
 
 #include <QProcess>
+#include <map>
+#include <tuple>
 
 using namespace vl::grids;
 using namespace vl::core;
@@ -60,6 +64,31 @@ protected:
         QString cle = genre + code;
         BTRieve(0, 2, cle, 0, 21, 1, QStringLiteral("Test:Code"));
         ASSERT_EQ(PbIStatus, 0);
+    }
+    // Rewrites the label and data part of a record of file 21 in place.
+    void recode(const QString& genre, const QString& code, const QString& libelle, const QString& data)
+    {
+        QString cle = genre + code;
+        BTRieve(0, 5, cle, 0, 21, 1, QStringLiteral("Test:Code"));
+        ASSERT_EQ(PbIStatus, 0);
+        RecordCode& r = Current<21>();
+        r.label() = libelle;
+        r.dataBlock() = data;
+        BTRieve(0, 3, cle, 0, 21, 1, QStringLiteral("Test:Code"));
+        ASSERT_EQ(PbIStatus, 0);
+    }
+    // Text and colours of every cell of the visible clock week, by (sheet, column, row).
+    static std::map<std::tuple<int, int, int>, std::tuple<QString, Color, Color>> semaineVisible()
+    {
+        std::map<std::tuple<int, int, int>, std::tuple<QString, Color, Color>> m;
+        Spread& v = G().fpSpreadMusique(4);
+        for (int s = 1; s <= v.SheetCount(); ++s) {
+            v.setSheet(s);
+            for (int c = 1; c <= 7; ++c)
+                for (int r = 1; r <= 24; ++r)
+                    m[{s, c, r}] = {v.GetText(c, r), v.CellBackColor(c, r), v.CellForeColor(c, r)};
+        }
+        return m;
     }
     // A clock's data part: nature, active mark, colours, group markers, station flags.
     static QString horloge(QChar nature, QChar actif, int fond, int texte, int groupe, QChar station1)
@@ -229,6 +258,93 @@ TEST_F(SemaineTest, ClockTreeOffersTheStationsActiveLinearClocksByGroupAndLabel)
     EXPECT_EQ(arbre.Nodes(QStringLiteral("AA0007")).Parent()->Key(), QStringLiteral("Gpe:02"));
     EXPECT_EQ(arbre.Nodes(QStringLiteral("AA0001")).Parent()->Key(), QStringLiteral("Gpe:01"));
     EXPECT_TRUE(reportedErrors().isEmpty()) << reportedErrors().join('\n').toStdString();
+}
+
+TEST_F(SemaineTest, ClockRefreshRepaintsOnlyTheHoursWhereTheClockStarts)
+{
+    code("HORLO", "H0001", "Matin", horloge(u'L', u'O', 255, 0, 1, u'O'));
+    code("HORLO", "H0002", "Midi", horloge(u'L', u'O', 65280, 0, 1, u'O'));
+    // H0001 starts three times in the week: Monday 08H and 17H of day type 1, Wednesday 06H
+    // of day type 3; it runs on through 09H on Monday.
+    code("SEMAI", "11   ", QString(),
+         semaine({{8, 1, "H0001"}, {8, 2, "*****"}, {9, 1, "*****"}, {11, 1, "H0002"}, {17, 1, "H0001"}},
+                 QString()));
+    code("SEMAI", "33   ", QString(), semaine({{6, 1, "H0001"}}, QString()));
+    InitGeneralTableur(0, 4);
+    recode("HORLO", "H0001", "Matin neuf", horloge(u'L', u'O', 0, 16711680, 1, u'O'));
+    const auto avant = semaineVisible();
+
+    // A blank code rebuilds the tree and touches no cell.
+    RefreshHorlogesSemaine(0, 1, QStringLiteral("     "));
+    EXPECT_EQ(semaineVisible(), avant);
+    EXPECT_EQ(G().TreeViewSemaine(0).Nodes(QStringLiteral("AH0001")).Text(), QStringLiteral("Matin neuf"));
+
+    RefreshHorlogesSemaine(0, 1, QStringLiteral("H0001"));
+    const auto apres = semaineVisible();
+    std::vector<std::tuple<int, int, int>> changees;
+    for (const auto& [ou, cellule] : apres)
+        if (avant.at(ou) != cellule)
+            changees.push_back(ou);
+    const std::vector<std::tuple<int, int, int>> attendues = {{1, 1, 9}, {1, 1, 18}, {3, 3, 7}};
+    EXPECT_EQ(changees, attendues);
+    for (const auto& ou : attendues)
+        EXPECT_EQ(apres.at(ou),
+                  std::make_tuple(QStringLiteral("Matin neuf"), RGB(128, 128, 128), Color(16711680)));
+    EXPECT_EQ(std::get<0>(apres.at({1, 1, 12})), QStringLiteral("Midi"));
+    EXPECT_TRUE(reportedErrors().isEmpty()) << reportedErrors().join('\n').toStdString();
+}
+
+TEST_F(SemaineTest, TheClockTreeIsRebuiltOnlyWhenTheStationChanges)
+{
+    auto& onglets = vl::mainwindow::Frm_Main::instance().SftTabsMusique;
+    auto& arbre = G().TreeViewSemaine(0);
+    InitGeneralTableur(0, 4);
+    EXPECT_EQ(onglets.TabTag(4), QStringLiteral("1"));
+    EXPECT_EQ(arbre.NodeCount(), 18);
+    code("HORLO", "H0001", "Matin", horloge(u'L', u'O', 255, 0, 1, u'O'));
+    // The same station again: the tree keeps its nodes.
+    InitGeneralTableurMusique_05_Semaine_Code(0, 1, 4, 0);
+    EXPECT_EQ(arbre.NodeCount(), 18);
+    // The tree showed another station: rebuilt, with the new clock, and the mark follows.
+    onglets.setTabTag(4, QStringLiteral("2"));
+    InitGeneralTableurMusique_05_Semaine_Code(0, 1, 4, 0);
+    EXPECT_EQ(onglets.TabTag(4), QStringLiteral("1"));
+    EXPECT_EQ(arbre.NodeCount(), 19);
+    EXPECT_TRUE(arbre.exists(QStringLiteral("AH0001")));
+}
+
+// A record that cannot be read is reported; the user goes on and the sheet keeps what it
+// showed, so that a later save does not write blanks over the planning.
+TEST_F(SemaineTest, ASheetWhoseRecordCannotBeReadKeepsWhatItShowed)
+{
+    QString optim(168, QLatin1Char('O'));
+    optim[7 * 10 + 2 - 1] = u'N';  // Tuesday 10H of day type 1
+    code("OPTIM", "11   ", QString(), optim);
+    InitGeneralTableur(0, 28);
+    PervasiveFermetureFichiers(0, 1, kNbStationsBTR);
+    {
+        // Per sheet: the database layer's own notice and report of the closed file, then the
+        // fill's report of the status under its identity.
+        vl::test::ScriptedUser utilisateur;
+        for (int t = 1; t <= 16; ++t) {
+            utilisateur.expectMsgBox(QStringLiteral(" non ouvert"), vl::interaction::vbOK);
+            utilisateur.expectMsgBox(QStringLiteral("Err: 20"), vl::interaction::vbIgnore);
+            const QString cle = "[OPTIM" + TypeDeJourneeCle(int16_t(t)) + "1   ] ";
+            const QString appelant = "[Lib_Tableur:InitGeneralTableurMusique_05_Semaine_Code]";
+            utilisateur.expectMsgBox(cle + appelant, vl::interaction::vbIgnore);
+        }
+        InitGeneralTableurMusique_05_Semaine_Code(0, 1, 28, 3);
+    }
+    Spread& c3 = G().fpSpreadMusSemaineCode(3);
+    Spread& v28 = G().fpSpreadMusique(28);
+    for (int t : {1, 16}) {
+        c3.setSheet(t);
+        v28.setSheet(t);
+        const bool arret = t == 1;
+        EXPECT_EQ(c3.GetText(2, 11), arret ? QStringLiteral("N") : QStringLiteral("O")) << t;
+        EXPECT_EQ(v28.GetText(2, 11), arret ? QStringLiteral("Non active") : QStringLiteral("Active")) << t;
+        EXPECT_EQ(c3.GetText(7, 24), QStringLiteral("O")) << t;
+    }
 }
 
 // Every music tab gets its grid without a single error reported or a prompt shown.
