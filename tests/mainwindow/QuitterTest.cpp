@@ -288,6 +288,9 @@ TEST_F(Fermeture, AfterAnImportTheSettingsFileIsLeftAsImported)
 {
     ASSERT_NO_FATAL_FAILURE(startUp());
     Frm_Main& main = Frm_Main::instance();
+    // The base's exchange folder holds a workstation settings file exported earlier.
+    vl::core::EcritureIni(vl::settings::FichierConfigBase(0, QStringLiteral("VL3_Library\\VL3_Library.Ini")),
+                          QStringLiteral("LibelleStation"), QStringLiteral("0"), QStringLiteral("Importee"));
     user_.expectMsgBox(
         QStringLiteral("Voulez-vous importer en local le paramétrage exporté sur le serveur ?"), vbYes);
     user_.expectMsgBox(
