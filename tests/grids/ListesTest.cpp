@@ -131,6 +131,56 @@ TEST_F(ListesTest, EveryListHasItsColumnsHeadersKindsWidthsAndHiddenColumns)
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join('\n').toStdString();
 }
 
+// The columns that are not left-aligned, and the text columns that are, by tab.
+TEST_F(ListesTest, AlignmentsFollowTheColumns)
+{
+    struct Cas {
+        int tab;
+        std::vector<int> gauche, droite, centre;
+    };
+    const std::vector<Cas> tableau = {
+        {1, {1, 2, 3, 4}, {6}, {}},
+        {2, {1, 2, 27}, {29, 30}, {}},
+        {29, {1, 2, 4}, {6, 7}, {}},
+        {3, {1, 2, 4, 7, 8}, {}, {}},
+        {5, {1, 2}, {}, {}},
+        {7, {1, 2, 3}, {}, {}},
+        {13, {1, 2}, {}, {}},
+        {21, {1, 2, 3, 4}, {}, {}},
+        {23, {1, 2, 3, 4, 5}, {}, {}},
+        {24, {2, 3, 6, 7}, {5}, {1, 4}},
+        {25, {1, 2, 3}, {}, {}},
+    };
+    for (const Cas& c : tableau) {
+        SCOPED_TRACE(c.tab);
+        InitGeneralTableur(0, int16_t(c.tab));
+        Spread& g = G().fpSpreadMusique(c.tab);
+        g.setSheet(1);
+        for (int col : c.gauche)
+            EXPECT_EQ(alignement(g, col), HAlign::Left) << "column " << col;
+        for (int col : c.droite)
+            EXPECT_EQ(alignement(g, col), HAlign::Right) << "column " << col;
+        for (int col : c.centre)
+            EXPECT_EQ(alignement(g, col), HAlign::Center) << "column " << col;
+    }
+    // The song sheet: title and artists left, play duration right, sub-category and the
+    // dates centred, the broadcast count right.
+    InitGeneralTableur(0, 0);
+    Spread& m = G().fpSpreadMusique(0);
+    m.setSheet(1);
+    for (int col : {1, 4, 5, 16, 17, 18, 20})
+        EXPECT_EQ(alignement(m, col), HAlign::Left) << "column " << col;
+    for (int col : {6, 113})
+        EXPECT_EQ(alignement(m, col), HAlign::Right) << "column " << col;
+    for (int col : {19, 22, 25, 26, 29})
+        EXPECT_EQ(alignement(m, col), HAlign::Center) << "column " << col;
+    m.setSheet(2);
+    for (auto [col, a] : std::vector<std::pair<int, HAlign>>{
+             {1, HAlign::Left}, {3, HAlign::Left}, {4, HAlign::Right}, {5, HAlign::Right},
+             {6, HAlign::Center}, {7, HAlign::Center}, {8, HAlign::Left}})
+        EXPECT_EQ(alignement(m, col), a) << "sound sheet column " << col;
+}
+
 // The flexible column takes what the control leaves: its width - 330 - the row-header column
 // and the named columns, at 120 twips a unit, never below its floor.
 TEST_F(ListesTest, FlexibleColumnsShareTheFreeWidth)
