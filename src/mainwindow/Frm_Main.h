@@ -109,6 +109,8 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyUp(int& KeyCode, int Shift) override;
     void GestionClavier(int16_t KeyCode, int16_t Shift, const QString& Appelant);
+    // The focus is in a text box or a property sheet, where the space bar is typed.
+    bool focusSurSaisie() const;
 
     // ---- Menus --------------------------------------------------------------------------------
     void MnuQuitter_Click();

@@ -6,6 +6,7 @@
 #include "core/FrmMsg.h"
 #include "core/Globals.h"
 #include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Look.h"
 #include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Instance.h"
@@ -16,11 +17,13 @@
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/OutilsSysteme.h"
+#include "grids/Lib_Tableur.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
 #include "mainwindow/Lib_Resize_Controles.h"
 #include "music/FrmMusCategorie.h"
+#include "music/Lib_Musique.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/ui/Screen.h"
@@ -157,6 +160,8 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              else
                  AnalyseChaineCommand(PbSLigneCommande);
          }},
+        // The skin style chosen for the workstation, read from the registry.
+        {{}, [](Frm_Main&) { vl::core::InitGeneralLook(-1); }},
         {{}, [](Frm_Main& f) { f.InitGeneral(f.arret_); }},
         {{},
          [](Frm_Main& f) {
@@ -236,6 +241,54 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              if (semaine.TabCount() > 3)
                  semaine.setTabToolTip(
                      3, QStringLiteral("Active/Désactive l'optimisation des heures dans le Scheduler"));
+         }},
+        // Grids of both tabs. The week of clocks lays out the three other week grids
+        // with its own, and they are laid out again at their own turn.
+        {QStringLiteral("Library: Init: Tableur: Mus: Start"),
+         [](Frm_Main& f) {
+             const QString prefixe = QStringLiteral("Library: Init: Tableur: Mus: ");
+             for (int16_t t = 0; t <= 29; ++t) {
+                 f.executer({{prefixe + vl::music::LibOnglet(t) + QStringLiteral(": Start"),
+                              [t](Frm_Main&) {
+                                  if (t != 4)
+                                      vl::grids::InitGeneralTableur(0, t);
+                              }}},
+                            QStringLiteral("Frm_Main:Form_Load"));
+                 if (t == 4) {
+                     f.executer({{{}, [](Frm_Main&) { vl::grids::InitGeneralTableur(0, 4); }},
+                                 {prefixe + QStringLiteral("Stratégie"),
+                                  [](Frm_Main&) { vl::grids::InitGeneralTableur(0, 26); }},
+                                 {prefixe + QStringLiteral("Tranche"),
+                                  [](Frm_Main&) { vl::grids::InitGeneralTableur(0, 27); }},
+                                 {prefixe + QStringLiteral("Optimisation"),
+                                  [](Frm_Main&) { vl::grids::InitGeneralTableur(0, 28); }}},
+                                QStringLiteral("Frm_Main:Form_Load"));
+                 }
+             }
+             f.Annonce(QStringLiteral("Library: Init: Tableur: Mus: End"));
+         }},
+        {QStringLiteral("Library: Init: Tableur: Pub: Start"),
+         [](Frm_Main& f) {
+             for (int16_t t = 0; t <= 8; ++t)
+                 f.executer({{{}, [t](Frm_Main&) { vl::grids::InitGeneralTableur(1, t); }}},
+                            QStringLiteral("Frm_Main:Form_Load"));
+             f.Annonce(QStringLiteral("Library: Init: Tableur: Pub: End"));
+         }},
+        // The cartridges of the last run: the label's change loads the song.
+        {{},
+         [](Frm_Main& f) {
+             Frm_MainBis& bis = Frm_MainBis::instance();
+             for (int n = 0; n <= 7; ++n) {
+                 f.executer({{{},
+                              [n, &bis](Frm_Main&) {
+                                  const QString id = LectureIni(
+                                      fichierSettings(), QStringLiteral("Cartouchier"),
+                                      QStringLiteral("SongId_") + QString::number(n), QStringLiteral("*"));
+                                  if (id != QLatin1String("*"))
+                                      bis.LabelCartSongId(n).setCaption(id.trimmed());
+                              }}},
+                            QStringLiteral("Frm_Main:Form_Load"));
+             }
          }},
         {QStringLiteral("Library: Init: Fin"), [](Frm_Main&) {}},
         {{},

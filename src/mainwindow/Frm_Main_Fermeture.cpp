@@ -19,6 +19,7 @@
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize_Controles.h"
 #include "music/FrmMusCategorie.h"
+#include "music/Lib_Musique.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/process/Termination.h"
@@ -55,29 +56,6 @@ QString bit(bool b)
 void attendre(uint64_t ms)
 {
     vl::clock::waitYielding(ms);
-}
-
-// The labels of the music tabs in the list of records changed and not saved.
-QString libOnglet(int n)
-{
-    static const char* const kTitres[30] = {
-        "Morceau",      "Artiste",
-        "Catégorie",    "Horloge",
-        "Semaine",      "Exclusion",
-        "Groupe",       "Sonorité",
-        "Voix",         "Libre 1",
-        "Libre 2",      "Libre 3",
-        "Album",        "Lot",
-        "Début",        "Fin",
-        "Auteur",       "Compositeur",
-        "Interprète",   "Label",
-        "Distributeur", "Podcast: Emission",
-        "Banque",       "Sponsoring",
-        "G-Selector",   "Auto-Promo",
-        "Stratégie",    "Tranche",
-        "Optimisation", "Sujet",
-    };
-    return (n >= 0 && n < 30) ? QString::fromUtf8(kTitres[n]) : QString();
 }
 
 } // namespace
@@ -161,7 +139,7 @@ void Frm_Main::Quitter()
             const QString crlf = QStringLiteral("\r\n");
             for (int t = 0; t < 30; ++t) {
                 if (bModifMusique[static_cast<size_t>(t)])
-                    liste += libOnglet(t) + crlf;
+                    liste += vl::music::LibOnglet(static_cast<int16_t>(t)) + crlf;
                 if (t == 21 && bModifArticlePodcast)
                     liste += QStringLiteral("Podcast: Article") + crlf;
             }

@@ -8,6 +8,8 @@
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Programme.h"
+#include "grids/Lib_Tableur.h"
 #include "mainwindow/FrmAbout.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
@@ -16,9 +18,15 @@
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "settings/FrmSetup.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/preecoute/Lib_PreEcoute.h"
+#include "sound/transport/Lib_Transport.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <cmath>
 
 namespace vl::mainwindow {
@@ -249,13 +257,29 @@ void Frm_Main::TexteRecherche_KeyDown(int& KeyCode, int /*Shift*/)
 
 void Frm_Main::ComboRecherche_Click(int Index)
 {
-    // Clicks in the field and match lists, and the station set while the window loads,
-    // reload nothing; every later command reads the station from the list when it runs.
-    if (stationEnCours_ || !vl::core::PbBFrmMainCharge || Index != 2)
+    const QString identite = QStringLiteral("Frm_Main:ComboRecherche_Click");
+    if (stationEnCours_)
         return;
     stationEnCours_ = true;
-    // The week grids, the category tree and the clocks of the new station are reloaded
-    // here by the music lists.
+    const int16_t base = vl::core::PbINoBase;
+    int16_t station = 1;
+    etape(identite, [&] {
+        if (Index == 2)
+            station = static_cast<int16_t>(ComboRecherche(2).ListIndex() + 1);
+    });
+    // Clicks in the field and match lists, and the station set while the window loads,
+    // reload nothing; every later command reads the station from the list when it runs.
+    if (!vl::core::PbBFrmMainCharge || Index != 2) {
+        stationEnCours_ = false;
+        return;
+    }
+    etape(identite, [&] { vl::core::AfficherFrmMsg(-1, identite); });
+    // The four week grids of the new station: clocks, strategies, time slots, optimisation.
+    for (const auto& [tableur, grille] : {std::pair<int16_t, int16_t>{4, 0}, {26, 1}, {27, 2}, {28, 3}})
+        etape(identite,
+              [&] { vl::grids::InitGeneralTableurMusique_05_Semaine_Code(base, station, tableur, grille); });
+    etape(identite, [&] { vl::grids::RefreshHorlogesSemaine(base, station, QString()); });
+    etape(identite, [&] { vl::core::AfficherFrmMsg(0, identite); });
     stationEnCours_ = false;
 }
 
@@ -281,6 +305,28 @@ void Frm_Main::Form_KeyDown(int& KeyCode, int Shift)
                 derniereBarreEspace_ = vl::clock::GetTickCount64();
             }
         });
+        // Typed into a text box or a property sheet, the space is the field's own.
+        bool agit = false;
+        etape(identite, [&] { agit = !focusSurSaisie(); });
+        if (agit && TagOngletCourant() == QLatin1String("Musique") && SftTabsMusique.Current() == 0 &&
+            ecart(PbCyTpsActionMagneto) > 250) {
+            vl::ui::SftButton& play = SftButtonMagneto(1);
+            etape(identite, [&] {
+                vl::core::TraceLog(-1, -1, -1,
+                                   QStringLiteral("Kyb: SpaceBar: ") +
+                                       (play.Value() ? QStringLiteral("True") : QStringLiteral("False")) +
+                                       QStringLiteral(" |Sub: ") + identite);
+            });
+            etape(identite, [&] {
+                play.setValue(!play.Value());
+                if (play.Value())
+                    PbCyTpsBoutonPlayEnfonce = vl::clock::GetTickCount64();
+            });
+            etape(identite, [&] {
+                GestionClavier(static_cast<int16_t>(KeyCode), static_cast<int16_t>(Shift), identite);
+            });
+            etape(identite, [&] { PbCyTpsActionMagneto = vl::clock::GetTickCount64(); });
+        }
         return;
     }
     etape(identite, [&] { noterModificateurs(Shift); });
@@ -289,6 +335,23 @@ void Frm_Main::Form_KeyDown(int& KeyCode, int Shift)
 void Frm_Main::Form_KeyUp(int& /*KeyCode*/, int Shift)
 {
     noterModificateurs(Shift);
+}
+
+bool Frm_Main::focusSurSaisie() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
+        qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus))
+        return true;
+    ControlesPages& c = ControlesPages::instance();
+    for (auto* feuilles :
+         {&c.PropertyGridMus, &c.PropertyGridMusDetail, &c.PropertyGridPub, &c.PropertyGridPubDetail})
+        for (ProprieteSurPage& p : *feuilles)
+            if (p.widget() && (p.widget() == focus || p.widget()->isAncestorOf(focus)))
+                return true;
+    return false;
 }
 
 void Frm_Main::GestionClavier(int16_t KeyCode, int16_t Shift, const QString& Appelant)
@@ -300,20 +363,61 @@ void Frm_Main::GestionClavier(int16_t KeyCode, int16_t Shift, const QString& App
     bool laisser = false;
     etape(identite, [&] {
         QWidget* focus = QApplication::focusWidget();
-        const bool texte = qobject_cast<QLineEdit*>(focus) != nullptr;
+        const bool texte = qobject_cast<QLineEdit*>(focus) != nullptr ||
+                           qobject_cast<QTextEdit*>(focus) != nullptr ||
+                           qobject_cast<QPlainTextEdit*>(focus) != nullptr;
         if (texte && KeyCode != 27 && !PbBCtrl && !PbBAlt && !PbBShift)
             laisser = KeyCode == 32 || (KeyCode >= 65 && KeyCode <= 90) ||
                       (KeyCode >= 97 && KeyCode <= 122) || (KeyCode >= 48 && KeyCode <= 57);
     });
     if (laisser)
         return;
-    if (derniereTouche_ != 0 && ecart(derniereTouche_) < 250)
+    if (ecart(derniereTouche_) < 250)
         return;
     if (clavierOccupe_)
         return;
     clavierOccupe_ = true;
-    // The space bar drives the cue-point editor's transport, which comes with the sound
-    // panel; every key still marks the time and frees the handler.
+    if (KeyCode == 32) {
+        using vl::sound::BtnMagnetophoneClick_01;
+        const QString sub = QStringLiteral(" |Sub: ") + identite;
+        // The editor's output and player numbers go with the transport lines.
+        auto trace = [&](const QString& texte) {
+            vl::core::TraceLog(-1, vl::sound::PbINoSortieEditeur, vl::sound::PbINoPlayer, texte + sub);
+        };
+        etape(identite, [] { vl::clock::doEvents(); });
+        if (PbBSonEnLecture) {
+            etape(identite, [&] {
+                trace(QStringLiteral("Kyb: KeySpace: PTX_IDX_BTN_STOP: Start"));
+                BtnMagnetophoneClick_01(0, identite);
+                trace(QStringLiteral("Kyb: KeySpace: PTX_IDX_BTN_STOP: End"));
+            });
+        } else if (PbLPositionPlayFrom >= 1) {
+            etape(identite, [&] {
+                trace(QStringLiteral("Kyb: KeySpace: PTX_IDX_BTN_PLAY_FROM: Start"));
+                BtnMagnetophoneClick_01(9, identite);
+                trace(QStringLiteral("Kyb: KeySpace: PTX_IDX_BTN_PLAY_FROM: End"));
+            });
+        } else if (ecart(PbCyTpsActionMagneto) > 250) {
+            etape(identite, [&] {
+                vl::sound::PbBInSftButtonMagnetoMouseDown = true;
+                vl::core::TraceLog(-1, -1, -1, QStringLiteral("Dbg: PbBInSftButtonMagnetoMouseDown = True"));
+                vl::ui::SftButton& play = SftButtonMagneto(1);
+                play.setValue(true);
+                if (play.Value())
+                    PbCyTpsBoutonPlayEnfonce = vl::clock::GetTickCount64();
+                BtnMagnetophoneClick_01(1, identite);
+            });
+            etape(identite, [&] {
+                PbCyTpsActionMagneto = vl::clock::GetTickCount64();
+                vl::sound::PbBInSftButtonMagnetoMouseDown = false;
+                vl::core::TraceLog(-1, -1, -1, QStringLiteral("Dbg: PbBInSftButtonMagnetoMouseDown = False"));
+                vl::core::TraceLog(-1, -1, -1,
+                                   QStringLiteral("Kyb: KeySpace: Call Lib_Library.BtnMagnetophoneClick_01("
+                                                  "PTX_IDX_BTN_PLAY)"));
+            });
+        }
+        etape(identite, [] { vl::clock::doEvents(); });
+    }
     derniereTouche_ = vl::clock::GetTickCount64();
     clavierOccupe_ = false;
 }
@@ -366,10 +470,9 @@ void Frm_Main::MnuWhatNews_Click(int Index)
 {
     etape(QStringLiteral("Frm_Main:MnuWhatNews_Click"), [&] {
         if (Index == 0) {
-            if (!current().openUrl(AdresseHistoriqueRevisions()))
-                current().msgBox(QStringLiteral("Impossible d'ouvrir la page: ") +
-                                     AdresseHistoriqueRevisions(),
-                                 vbExclamation | vbOKOnly, Caption());
+            // The shell tells the user itself when the page cannot be opened.
+            vl::core::ExecuterProgrammeExterne(this, QStringLiteral("Open"), AdresseHistoriqueRevisions(),
+                                               QString(), QString(), 1);
         } else {
             Frm_MainBis::instance().Web_VerificationDerniereVersion();
         }

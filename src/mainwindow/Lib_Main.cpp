@@ -23,6 +23,7 @@ QString PbSFormatHeure;
 int32_t PbLHauteurTitre = 0;
 int16_t PbICoeffLargeur = 0;
 int16_t PbINbBase = 1;
+int32_t PbLPositionPlayFrom = 0;
 DuplicationMorceau PbTDuplicationMorceau;
 DuplicationArtiste PbTDuplicationArtiste;
 std::array<bool, kNbExpandedMorceau> PbBExpandedMorceau{};
@@ -182,6 +183,7 @@ void resetLibMain()
     PbICoeffLargeur = 0;
     PbINbBase = 1;
     PbBShift = PbBCtrl = PbBAlt = false;
+    PbLPositionPlayFrom = 0;
     PbTDuplicationMorceau = {};
     PbTDuplicationArtiste = {};
     PbBExpandedMorceau.fill(false);

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Public_Interface.h"
+#include "sound/transport/Lib_Transport.h"
 
 // The main window shell's shared values: start-up, shutdown and the user's choices that
 // the main window keeps for the whole run, with the small routines they need.
@@ -42,6 +43,16 @@ extern int32_t PbLHauteurTitre;
 extern int16_t PbICoeffLargeur;
 // Number of bases of the site, set when the settings window loads.
 extern int16_t PbINbBase;
+// The keyboard's transport: when the play button last showed pressed (before the action)
+// and when the last transport action from the keyboard ended; the background form's
+// playback polling holds off for 250 ms after each.
+inline uint64_t& PbCyTpsBoutonPlayEnfonce = vl::sound::PbCyDebutCommandeClavier;
+inline uint64_t& PbCyTpsActionMagneto = vl::sound::PbCyFinCommandeClavier;
+// The cue-point editor's sound plays.
+inline bool& PbBSonEnLecture = vl::sound::PbBLectureEditeur;
+// The play-from position the sound panel keeps from the mouse over the main waveform;
+// 0 until the mouse has moved there, never reset.
+extern int32_t PbLPositionPlayFrom;
 // Modifier keys of the last key event that recorded them.
 inline bool& PbBShift = vl::core::PbBShift;
 inline bool& PbBCtrl = vl::core::PbBCtrl;

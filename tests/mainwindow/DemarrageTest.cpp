@@ -2,7 +2,9 @@
 
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Systeme_Info.h"
+#include "grids/Grilles.h"
 #include "mainwindow/Lib_Resize_Controles.h"
+#include "music/Lib_Musique.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 
@@ -150,16 +152,37 @@ TEST_F(Demarrage, TraceHoldsTheStepsFromTheSettingsWindowOnAndTheFramedDuration)
 TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
 {
     ASSERT_NO_FATAL_FAILURE(startUp());
-    const QStringList expected = {
-        "Library: Init: General",   "Library: Init: InitGeneralSysteme",
-        "Init: InitGeneralPath",    "Init: InitGeneralSite",
-        "Library: Init: Setup",     "Library: Frm_Main: Loading",
-        "Library: Pervasive: Open", "Library: Pervasive: Settings",
-        "Library: Init: Bases",     "Library: Init: Create Object",
-        "Library: Init: Display",   "Library: Init: Detail Data",
-        "Library: Init: Fin",
+    QStringList expected = {
+        "Library: Init: General",
+        "Library: Init: InitGeneralSysteme",
+        "Init: InitGeneralPath",
+        "Init: InitGeneralSite",
+        "Library: Init: Setup",
+        "Library: Frm_Main: Loading",
+        "Library: Pervasive: Open",
+        "Library: Pervasive: Settings",
+        "Library: Init: Bases",
+        "Library: Init: Create Object",
+        "Library: Init: Display",
+        "Library: Init: Detail Data",
+        "Library: Init: Tableur: Mus: Start",
     };
+    // One caption per music tab by its title; the week of clocks brings the three other
+    // week grids with it.
+    const QString mus = QStringLiteral("Library: Init: Tableur: Mus: ");
+    for (int16_t t = 0; t <= 29; ++t) {
+        expected << mus + vl::music::LibOnglet(t) + QStringLiteral(": Start");
+        if (t == 4)
+            expected << mus + QStringLiteral("Stratégie") << mus + QStringLiteral("Tranche")
+                     << mus + QStringLiteral("Optimisation");
+    }
+    expected << mus + QStringLiteral("End") << QStringLiteral("Library: Init: Tableur: Pub: Start")
+             << QStringLiteral("Library: Init: Tableur: Pub: End") << QStringLiteral("Library: Init: Fin");
+    EXPECT_EQ(expected.at(13), QStringLiteral("Library: Init: Tableur: Mus: Morceau: Start"));
+    EXPECT_TRUE(expected.contains(QStringLiteral("Library: Init: Tableur: Mus: Semaine: Horloge: Start")));
     EXPECT_EQ(Frm_Main::instance().etapesAnnoncees(), expected);
+    // The declared steps announce in the same order (the per-tab captions come from
+    // inside the grid step).
     QStringList declared;
     for (const auto& e : Frm_Main::etapesInitGeneral())
         if (!e.caption.isEmpty())
@@ -167,7 +190,40 @@ TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
     for (const auto& e : Frm_Main::etapesChargement())
         if (!e.caption.isEmpty())
             declared << e.caption;
-    EXPECT_EQ(declared, expected);
+    int at = 0;
+    for (const QString& c : declared) {
+        at = static_cast<int>(expected.indexOf(c, at));
+        EXPECT_GE(at, 0) << c.toStdString();
+    }
+
+    // Every grid of both tabs has its sheets: songs by nature, weeks by day type.
+    auto& grilles = vl::grids::Grilles::instance();
+    EXPECT_EQ(grilles.fpSpreadMusique(0).SheetCount(), 4);
+    for (int t : {4, 26, 27, 28})
+        EXPECT_EQ(grilles.fpSpreadMusique(t).SheetCount(), 16) << t;
+    EXPECT_GT(grilles.fpSpreadMusique(1).MaxCols(), 0);
+    EXPECT_GT(grilles.fpSpreadPublicite(0).MaxCols(), 0);
+}
+
+TEST_F(Demarrage, CartridgeOfTheLastRunIsLoadedAgainOrEmptied)
+{
+    ASSERT_NO_FATAL_FAILURE(makeSite());
+    vl::core::PbSDossierProgramme = kDossierProgramme;
+    vl::core::NomDossierSettings();
+    const QString s =
+        vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+    // A song that is no longer in the base: its cartridge is emptied and forgotten.
+    vl::core::EcritureIni(s, "Cartouchier", "SongId_2", " ABSENT01 ");
+    vl::core::PbSDossierSettings.clear();
+    vl::ini::clearCache();
+
+    Frm_Main::instance().Form_Initialize();
+    Frm_Main::instance().Load();
+    EXPECT_TRUE(Frm_Main::instance().IsLoaded());
+    EXPECT_EQ(readIni(s, "Cartouchier", "SongId_2"), QStringLiteral("*"));
+    EXPECT_TRUE(Frm_MainBis::instance().LabelCartSongId(2).Caption().isEmpty());
+    // A cartridge left empty is not touched.
+    EXPECT_EQ(readIni(s, "Cartouchier", "SongId_3"), QStringLiteral("<none>"));
 }
 
 TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)

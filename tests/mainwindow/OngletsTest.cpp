@@ -3,6 +3,10 @@
 #include "core/Lib_Systeme_Info.h"
 #include "mainwindow/FrmAbout.h"
 #include "mainwindow/Lib_Resize_Controles.h"
+#include "sound/transport/Lib_Transport.h"
+
+#include <QApplication>
+#include <QEvent>
 
 using namespace vl::mainwindow;
 using vl::interaction::vbNo;
@@ -357,6 +361,143 @@ TEST_F(Onglets, OptionsShowsThenHidesTheSettingsWindowAndRevisionsOpenTheirPage)
     // "Changer d'utilisateur..." is there and does nothing.
     main.Mnu("Mnu01User")->raiseClick();
     EXPECT_TRUE(main.IsLoaded());
+}
+
+} // namespace
+
+namespace {
+
+// The space bar drives the cue-point editor's transport from the song list; a quarter of
+// a second must pass between two transport actions from the keyboard.
+class Clavier : public Onglets {
+protected:
+    void SetUp() override
+    {
+        Onglets::SetUp();
+        vl::sound::resetTransport();
+        main.SftTabsMain.setCurrent(0);
+        main.SftTabsMusique.setCurrent(0);
+        main.SftButtonMagneto(1).setValue(false);
+        if (QWidget* w = QApplication::focusWidget())
+            w->clearFocus();
+        clock_.advance(1000);
+    }
+    void TearDown() override { vl::sound::resetTransport(); }
+    void space()
+    {
+        int key = 32;
+        main.Form_KeyDown(key, 0);
+    }
+    int lines(const QString& text) const { return static_cast<int>(traceLines().filter(text).size()); }
+    vl::clock::FakeClock clock_;
+    vl::clock::ScopedClock scoped_{clock_};
+};
+
+TEST_F(Clavier, SpaceBarOnTheSongListPressesPlayThenStopsThePlayingSound)
+{
+    space();
+    EXPECT_TRUE(main.SftButtonMagneto(1).Value());
+    EXPECT_EQ(lines(QStringLiteral("Kyb: SpaceBar: False |Sub: Frm_Main:Form_KeyDown")), 1);
+    EXPECT_EQ(
+        lines(QStringLiteral("Kyb: KeySpace: Call Lib_Library.BtnMagnetophoneClick_01(PTX_IDX_BTN_PLAY)")),
+        1);
+    EXPECT_FALSE(vl::sound::PbBInSftButtonMagnetoMouseDown);
+    EXPECT_GT(PbCyTpsActionMagneto, 0u);
+    EXPECT_GT(PbCyTpsBoutonPlayEnfonce, 0u);
+
+    // A second press within 250 ms does nothing more.
+    clock_.advance(100);
+    space();
+    EXPECT_TRUE(main.SftButtonMagneto(1).Value());
+    EXPECT_EQ(lines(QStringLiteral("Kyb: SpaceBar: ")), 1);
+
+    // Later, with the sound playing, the space bar stops it.
+    clock_.advance(300);
+    PbBSonEnLecture = true;
+    const int arrets = vl::sound::PbINbArretsTransport;
+    space();
+    EXPECT_EQ(vl::sound::PbINbArretsTransport, arrets + 1);
+    EXPECT_EQ(vl::sound::PbSDernierAppelantTransport,
+              QStringLiteral("Frm_Main:Form_KeyDown>Frm_Main:GestionClavier"));
+    EXPECT_FALSE(PbBSonEnLecture);
+    EXPECT_EQ(lines(QStringLiteral("Kyb: KeySpace: PTX_IDX_BTN_STOP: Start |Sub: "
+                                   "Frm_Main:Form_KeyDown>Frm_Main:GestionClavier")),
+              1);
+    EXPECT_EQ(lines(QStringLiteral("Kyb: KeySpace: PTX_IDX_BTN_STOP: End")), 1);
+}
+
+TEST_F(Clavier, SpaceBarElsewhereOnlyRecordsTheModifiers)
+{
+    struct Ailleurs {
+        int principal;
+        int sousOnglet;
+    };
+    vl::core::TraceLog(0, -1, -1, QStringLiteral("Err: test incident"), true);
+    for (const Ailleurs& a : {Ailleurs{0, 1}, Ailleurs{0, 3}, Ailleurs{1, 0}, Ailleurs{2, -1}}) {
+        main.SftTabsMain.setCurrent(a.principal);
+        if (a.principal == 0)
+            main.SftTabsMusique.setCurrent(a.sousOnglet);
+        clock_.advance(1000);
+        int key = 32;
+        main.Form_KeyDown(key, 4);
+        SCOPED_TRACE(testing::Message() << a.principal << "/" << a.sousOnglet);
+        EXPECT_TRUE(PbBAlt);
+        EXPECT_FALSE(main.SftButtonMagneto(1).Value());
+        EXPECT_EQ(lines(QStringLiteral("Kyb: SpaceBar: ")), 0);
+    }
+}
+
+TEST_F(Clavier, OtherWindowsStopThePlayingSoundWhateverTheTab)
+{
+    main.SftTabsMain.setCurrent(1);
+    PbBSonEnLecture = true;
+    const int arrets = vl::sound::PbINbArretsTransport;
+    main.GestionClavier(32, 0, QStringLiteral("FrmSetupLook:Form_KeyDown"));
+    EXPECT_EQ(vl::sound::PbINbArretsTransport, arrets + 1);
+    EXPECT_EQ(vl::sound::PbSDernierAppelantTransport,
+              QStringLiteral("FrmSetupLook:Form_KeyDown>Frm_Main:GestionClavier"));
+    // Within 250 ms of the last key, nothing.
+    PbBSonEnLecture = true;
+    clock_.advance(200);
+    main.GestionClavier(32, 0, QStringLiteral("FrmSetupLook:Form_KeyDown"));
+    EXPECT_EQ(vl::sound::PbINbArretsTransport, arrets + 1);
+    // The play button is the main window's own: other windows do not invert it.
+    EXPECT_FALSE(main.SftButtonMagneto(1).Value());
+}
+
+// Remembers how often a window was shown.
+class Montre : public QObject {
+public:
+    int fois = 0;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++fois;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+TEST_F(Onglets, OnlyTheStationListReloadsAndOnlyOnceLoaded)
+{
+    Montre montre;
+    vl::core::FrmMsg::instance().installEventFilter(&montre);
+    // The field and match lists reload nothing.
+    main.ComboRecherche(0).setListIndex(1);
+    main.ComboRecherche(1).setListIndex(1);
+    EXPECT_EQ(montre.fois, 0);
+    // While the window loads, the station set by the start-up reloads nothing either.
+    vl::core::PbBFrmMainCharge = false;
+    main.ComboRecherche_Click(2);
+    EXPECT_EQ(montre.fois, 0);
+    vl::core::PbBFrmMainCharge = true;
+    // A station chosen: the week grids and clocks reload under the wait window.
+    main.ComboRecherche_Click(2);
+    EXPECT_EQ(montre.fois, 1);
+    EXPECT_FALSE(vl::core::PbBFrmMsgCharge);
+    main.ComboRecherche_Click(2);
+    EXPECT_EQ(montre.fois, 2);
+    vl::core::FrmMsg::instance().removeEventFilter(&montre);
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty());
 }
 
 } // namespace

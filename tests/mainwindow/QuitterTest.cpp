@@ -85,6 +85,13 @@ const QuitCase kCases[] = {
      [](Frm_Main& f, Frm_MainBis&) { f.bModifPublicite[6] = true; },
      {{"\r\nCanevas\r\n", vbCancel}},
      false},
+    {"MusicTabsAreListedByTheirTitles",
+     [](Frm_Main& f, Frm_MainBis&) {
+         f.bModifMusique[4] = true;
+         f.bModifMusique[29] = true;
+     },
+     {{":\r\n\r\nSemaine: Horloge\r\nSujet\r\n\r\nVoulez", vbNo}},
+     false},
     {"PodcastArticleFollowsTheShows",
      [](Frm_Main& f, Frm_MainBis&) {
          f.bModifMusique[22] = true;
