@@ -51,6 +51,7 @@ QString DetermineCleArtistePourArtisteDansMagnetophone(const QString& NoContrat,
     } catch (const VbError& e) {
         if (e.number() == vberr::InvalidProcedureCall) {
             PbLErrNumber = e.number();
+            PbSErrSource = e.source().isEmpty() ? QStringLiteral("Velmora") : e.source();
             PbSErrDescription = e.description();
             PbLErl = e.line();
             TraceLog(-1, -1, -1,
@@ -100,11 +101,13 @@ QString DetermineNoPubContratSpotRotationMemorise(int16_t NoBase, int16_t NoStat
     };
     // False at the end of the range; a failure of the database is reported and ends
     // the search, so that no record of another message is taken.
+    bool panne = false;
     auto lu = [&](const QString& fin) {
         if (PbIStatus == 9)
             return false;
         if (PbIStatus != 0) {
             ErreurBTrieve(NoBase, kFichierSons, PbSCle, moi, false, false);
+            panne = true;
             return false;
         }
         return vl::text::toCp1252(PbSCle) <= vl::text::toCp1252(fin);
@@ -118,7 +121,9 @@ QString DetermineNoPubContratSpotRotationMemorise(int16_t NoBase, int16_t NoStat
         appel(9, u'U' + cle + bas);
         if (lu(u'U' + cle + haut))
             return std::as_const(Current<26>()).soundCode();
-        if (NoRotation <= 1)
+        // A search that failed does not tell that the message has no sound of its own:
+        // moving a rotation-1 sound to it could give the message two.
+        if (NoRotation <= 1 || panne)
             return {};
 
         const QString libelle =

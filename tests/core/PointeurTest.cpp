@@ -108,6 +108,7 @@ TEST(PointeurCoherence, SoundEditionKeepsTheWideMarginForMessages)
 #include "core/Lib_Site.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
+#include "platform/recordengine/RecordEngine.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>
@@ -383,4 +384,58 @@ TEST_F(PointeurBase, WritingAKindTwiceKeepsTheFirstAndReportsTheRefusal)
     EXPECT_EQ(enregistrements(1).size(), 1);
     EXPECT_TRUE(trace.user().allAnswered()) << "the refused insert is reported in the database's box";
     ASSERT_EQ(trace.user().transcript().size(), 1);
+}
+
+TEST_F(PointeurBase, AFailedReadGivesTheDefaultsAndAFailedDeletionEnds)
+{
+    const int16_t device = 3;
+    const int32_t troisieme = 0;
+    const int16_t vrai = -1;
+    PtxSauvegarderPointeur(0, 1, kSon, pointeur::FadeOut, 175000, 3000, device, troisieme, vrai);
+    PtxSauvegarderPointeur(0, 1, kSon, pointeur::Send, 42000, 0, device, troisieme, vrai);
+    PtxSauvegarderPointeurLevel(0, 1, kSon, -3.25f);
+    PtxSauvegarderPointeurPitch(0, 1, kSon, 1020000);
+    int32_t v1 = 0, v2 = 0;
+    PtxChargerPointeur(0, 1, kSon, pointeur::FadeOut, v1, v2);
+    ASSERT_EQ(v1, 175000) << "the current record now holds the fade-out";
+
+    // The engine fails every search (an I/O error) and leaves the start key, which lies
+    // inside the kind's range, in the key buffer: the fade-out left in the record buffer
+    // must not come back as another kind's values.
+    int16_t echoue = 9;
+    const AppelMoteur avant = installeAppelMoteur(
+        [&](int16_t op, void* b, void* d, int32_t* l, void* k, int16_t kl, int16_t n) -> int16_t {
+            return op == echoue ? int16_t(2) : vl::recordengine::BTRCALL(op, b, d, l, k, kl, n);
+        });
+    // Each failure: the database call's own report, then the routine's.
+    for (int i = 0; i < 2 * 5; ++i)
+        trace.user().expectMsgBox(QStringLiteral("Err: 2"), vl::interaction::vbIgnore);
+    v1 = v2 = -9;
+    PtxChargerPointeur(0, 1, kSon, pointeur::Intro, v1, v2);
+    EXPECT_EQ(v1, 0);
+    EXPECT_EQ(v2, 0);
+    float level = 1;
+    PtxChargerPointeurLevel(0, 1, kSon, level);
+    EXPECT_EQ(level, 0.0f);
+    int32_t vitesse = 0;
+    PtxChargerPointeurPitch(0, 1, kSon, vitesse);
+    EXPECT_EQ(vitesse, 1000000);
+    int16_t peripherique = 0;
+    int32_t position = -1;
+    PtxChargerPointeurSend(0, 1, kSon, peripherique, position);
+    EXPECT_EQ(peripherique, -1);
+    EXPECT_EQ(position, 0);
+    PtxDetruirePointeur(0, 1, kSon, pointeur::FadeOut);
+    EXPECT_TRUE(trace.user().allAnswered());
+
+    // A deletion the engine keeps refusing ends after one report instead of finding the
+    // same record round after round.
+    echoue = 4;
+    trace.user().expectMsgBox(QStringLiteral("Err: 2"), vl::interaction::vbIgnore);
+    trace.user().expectMsgBox(QStringLiteral("Err: 2"), vl::interaction::vbIgnore);
+    PtxDetruirePointeur(0, 1, kSon, pointeur::FadeOut);
+    installeAppelMoteur(avant);
+    EXPECT_TRUE(trace.user().allAnswered()) << "each failure is reported once";
+    EXPECT_EQ(trace.user().transcript().size(), 12);
+    EXPECT_EQ(enregistrements(1).size(), 4) << "nothing was deleted";
 }

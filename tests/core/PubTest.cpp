@@ -7,6 +7,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "platform/process/Termination.h"
+#include "platform/recordengine/RecordEngine.h"
 #include "platform/text/Cp1252.h"
 #include "support/TempRoot.h"
 
@@ -45,6 +46,8 @@ TEST(Pub, MessageKeys)
 
     EXPECT_EQ(DetermineCleArtistePourArtisteDansMagnetophone(QStringLiteral("123456"), -1, 1, 0, 0, kSource),
               QStringLiteral("123456/100"));
+    PbSErrSource.clear();
+    PbSErrDescription.clear();
     EXPECT_EQ(DetermineCleArtistePourArtisteDansMagnetophone(QStringLiteral("123456"), -49, 1, 0, 0, kSource),
               QString());
     EXPECT_TRUE(
@@ -53,6 +56,8 @@ TEST(Pub, MessageKeys)
                                          "DetermineCleArtistePourArtisteDansMagnetophone:")))
         << trace.incidents().join(u'\n').toStdString();
     EXPECT_EQ(PbLErrNumber, 5);
+    EXPECT_FALSE(PbSErrSource.isEmpty()) << "the last error is stored whole";
+    EXPECT_FALSE(PbSErrDescription.isEmpty());
 }
 
 TEST(Pub, SpotCodesBothWays)
@@ -156,4 +161,25 @@ TEST_F(PubSons, ASoundLeftUnderRotationOneMovesToItsRotation)
     EXPECT_EQ(son(5, 4), QString());
     EXPECT_EQ(cleDe(QStringLiteral("PUB00010")), QStringLiteral("1234565100"));
     EXPECT_TRUE(trace.user().failures().isEmpty());
+}
+
+TEST_F(PubSons, AFailedSearchGivesNoSoundAndMovesNothing)
+{
+    ajoute(QStringLiteral("PUB00011"), QStringLiteral("1234565100"),
+           LibelleMessagePub(QStringLiteral("123456"), 5, 2, 0, 0));
+    // The engine fails every search (an I/O error) and leaves the start key, which lies
+    // inside the message's range, in the key buffer: the record left in the buffer is not
+    // taken for the message's sound, nor moved to its rotation.
+    const AppelMoteur avant = installeAppelMoteur(
+        [&](int16_t op, void* b, void* d, int32_t* l, void* k, int16_t kl, int16_t n) -> int16_t {
+            return op == 9 ? int16_t(2) : vl::recordengine::BTRCALL(op, b, d, l, k, kl, n);
+        });
+    trace.user().expectMsgBox(QStringLiteral("Err: 2"), vl::interaction::vbIgnore);
+    trace.user().expectMsgBox(QStringLiteral("Err: 2"), vl::interaction::vbIgnore);
+    EXPECT_EQ(son(5, 2), QString());
+    installeAppelMoteur(avant);
+    EXPECT_TRUE(trace.user().allAnswered());
+    EXPECT_EQ(trace.user().transcript().size(), 2) << "reported once, and no second pass";
+    EXPECT_EQ(cleDe(QStringLiteral("PUB00011")), QStringLiteral("1234565100"));
+    EXPECT_EQ(son(5, 2), QStringLiteral("PUB00011")) << "found once the engine answers again";
 }
