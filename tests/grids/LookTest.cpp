@@ -177,6 +177,25 @@ TEST_F(LookTest, PlayHistoryGrids)
         EXPECT_EQ(g.GetText(24, 0), QStringLiteral("23H"));
         EXPECT_EQ(g.GetText(25, 0), QStringLiteral("Tot."));
         EXPECT_EQ(g.GetText(vl::spread::SpreadHeader + 1, vl::spread::SpreadHeader + 1), QStringLiteral("Total"));
+        // Two header rows and two row-header columns; "Passages" twice, merged, then "Total".
+        EXPECT_EQ(g.ColHeaderRows(), 2);
+        EXPECT_EQ(g.RowHeaderCols(), 2);
+        EXPECT_EQ(g.GetText(vl::spread::SpreadHeader, vl::spread::SpreadHeader), QStringLiteral("Passages"));
+        EXPECT_EQ(g.GetText(vl::spread::SpreadHeader + 1, vl::spread::SpreadHeader), QStringLiteral("Passages"));
+        EXPECT_EQ(g.GetText(vl::spread::SpreadHeader, vl::spread::SpreadHeader + 1), QString());
+        EXPECT_TRUE(g.IsMergedLeft(vl::spread::SpreadHeader + 1, vl::spread::SpreadHeader));
+        // Hour captions in the grid font, size 8, bold; every hour column centred; the cells on
+        // their fixed background.
+        for (int c : {1, 12, 25}) {
+            g.setCol(c);
+            g.setRow(0);
+            EXPECT_EQ(g.FontName(), reglagesLook().ComboLookDivers0) << c;
+            EXPECT_EQ(g.FontSize(), 8) << c;
+            EXPECT_TRUE(g.FontBold()) << c;
+            EXPECT_EQ(alignement(g, c), vl::spread::HAlign::Center) << c;
+        }
+        EXPECT_EQ(g.CellBackColor(5, 7), RGB(238, 242, 245));
+        EXPECT_EQ(g.userResize(), vl::spread::UserResize::Cols);
         EXPECT_DOUBLE_EQ(g.ColWidth(1), 280);
         EXPECT_DOUBLE_EQ(g.ColWidth(24), 280);
         EXPECT_DOUBLE_EQ(g.ColWidth(25), 960);
