@@ -274,6 +274,42 @@ TEST_F(ListesTest, ARelayoutKeepsRowsAndUserWidthsAndRecomputesOnlyTheFlexibleCo
     EXPECT_DOUBLE_EQ(g.ColWidth(2), avant);
 }
 
+// Every call applies the column count, headers, kinds and hidden columns again; only the
+// initialise flag empties the sheet and brings the starting widths back.
+TEST_F(ListesTest, EveryCallReappliesTheColumnsAndOnlyInitialiseEmptiesTheSheet)
+{
+    Spread& g = G().fpSpreadMusique(7);
+    InitGeneralTableur(0, 7);
+    g.setSheet(1);
+    g.setMaxRows(3);
+    g.SetText(2, 3, QStringLiteral("Rock"));
+    g.SetText(40, 1, QStringLiteral("7"));
+    g.setMaxCols(170);
+    g.SetText(2, 0, QStringLiteral("autre"));
+    g.setColWidth(1, 12);
+    g.setCol(4);
+    g.setRow(-1);
+    g.setCellType(CellType::StaticText);
+    g.setCol(9);
+    g.setColHidden(false);
+
+    InitGeneralTableurMusique(7, 1, 0, 0);
+    EXPECT_EQ(g.MaxCols(), 167);
+    EXPECT_EQ(g.MaxRows(), 3);
+    EXPECT_EQ(g.GetText(2, 3), QStringLiteral("Rock"));
+    EXPECT_EQ(g.GetText(40, 1), QStringLiteral("7"));
+    EXPECT_EQ(g.GetText(2, 0), QString::fromUtf8("Sonorité"));
+    EXPECT_EQ(genre(g, 4), CellType::CheckBox);
+    EXPECT_TRUE(cache(g, 9));
+    EXPECT_DOUBLE_EQ(g.ColWidth(1), 12);
+
+    InitGeneralTableurMusique(7, 1, -1, 0);
+    EXPECT_EQ(g.MaxRows(), 0);
+    EXPECT_DOUBLE_EQ(g.ColWidth(1), 6);
+    EXPECT_DOUBLE_EQ(g.ColWidth(2), 50);
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join('\n').toStdString();
+}
+
 TEST_F(ListesTest, SchedulerLinkSheetsBearTheStationNamesUnderTwoHeaderRows)
 {
     vl::core::PbINoBase = 0;
