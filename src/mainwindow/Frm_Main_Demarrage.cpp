@@ -27,6 +27,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/VbColor.h"
 #include "settings/FrmDetailDonnees.h"
 #include "settings/FrmSetup.h"
 
@@ -457,6 +458,12 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
          }},
         {{}, [](Frm_Main&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: End")); }},
+        // The week grids' button bars take the window's own back colour.
+        {{},
+         [](Frm_Main& f) {
+             for (vl::ui::PictureBox& p : ControlesPages::instance().PictureButtonMusSemaine)
+                 p.setBackColor(vl::ui::vbFromColor(f.palette().color(QPalette::Window)));
+         }},
         {{},
          [](Frm_Main& f) {
              const char* const toutes[][2] = {

@@ -9,6 +9,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Programme.h"
+#include "grids/Grilles.h"
 #include "grids/Lib_Tableur.h"
 #include "mainwindow/FrmAbout.h"
 #include "mainwindow/Frm_MainBis.h"
@@ -125,14 +126,25 @@ void Frm_Main::Form_Resize()
             }
         }
     });
-    // Back from minimised: every grid of the window, on every sheet, to its first cell.
+    // Back from minimised: every grid of the window, then of the category and subject
+    // windows laid over it, on every sheet, to its first cell.
     if (etatFenetre_ == vl::ui::vbMinimized) {
-        for (GrilleSurPage* g : grillesFenetre()) {
+        std::vector<vl::spread::Spread*> grilles;
+        for (GrilleSurPage* g : grillesFenetre())
+            grilles.push_back(&g->Grille());
+        etape(identite, [&] {
+            const vl::grids::Grilles& g = vl::grids::Grilles::instance();
+            for (int i = 0; i < g.NbGrillesCategorie(); ++i)
+                grilles.push_back(&g.grilleCategorie(i));
+            for (int i = 0; i < g.NbGrillesSujet(); ++i)
+                grilles.push_back(&g.grilleSujet(i));
+        });
+        for (vl::spread::Spread* g : grilles) {
             etape(identite, [&] {
                 for (int s = 1; s <= g->SheetCount(); ++s) {
-                    g->Grille().setSheet(s);
-                    g->Grille().setLeftCol(1);
-                    g->Grille().setTopRow(1);
+                    g->setSheet(s);
+                    g->setLeftCol(1);
+                    g->setTopRow(1);
                 }
             });
         }

@@ -7,6 +7,7 @@
 #include "music/Lib_Musique.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/VbColor.h"
 
 #include <QDir>
 #include <QEvent>
@@ -36,6 +37,8 @@ public:
 TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
 {
     Frm_Main& main = Frm_Main::instance();
+    for (vl::ui::PictureBox& p : ControlesPages::instance().PictureButtonMusSemaine)
+        p.setBackColor(0x123456);
     ShowWatcher watcher;
     main.installEventFilter(&watcher);
     ASSERT_NO_FATAL_FAILURE(startUp());
@@ -98,6 +101,10 @@ TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
     ASSERT_EQ(pages.ComboTypeDeFin.ListCount(), 4);
     EXPECT_EQ(pages.ComboTypeDeFin.Text(), QStringLiteral("Non définie"));
     EXPECT_EQ(pages.ComboTypeDeFin.List(2), QStringLiteral("Annoncée"));
+    // The week grids' button bars in the window's colour.
+    ASSERT_GT(pages.PictureButtonMusSemaine.Count(), 0);
+    for (const vl::ui::PictureBox& p : pages.PictureButtonMusSemaine)
+        EXPECT_EQ(p.BackColor(), vl::ui::vbFromColor(main.palette().color(QPalette::Window)));
     if (pages.SftTabsMusNatureMorceau.TabCount() > 1) {
         EXPECT_EQ(pages.SftTabsMusNatureMorceau.Current(), 1);
     }

@@ -1,6 +1,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "core/Lib_Systeme_Info.h"
+#include "grids/Grilles.h"
 #include "mainwindow/FrmAbout.h"
 #include "mainwindow/Lib_Resize_Controles.h"
 #include "sound/transport/Lib_Transport.h"
@@ -223,6 +224,11 @@ TEST_F(Onglets, ResizeSizesTheMainTabsAndNeverBelowZero)
     main.Form_Resize();
     EXPECT_EQ(chansons.LeftCol(), 1);
     EXPECT_EQ(clients.LeftCol(), 2);
+    vl::spread::Spread& pile = vl::grids::Grilles::instance().fpSpreadMusCatPile();
+    vl::spread::Spread& passages = vl::grids::Grilles::instance().fpSpreadMusSujPassages();
+    pile.setMaxRows(std::max(pile.MaxRows(), 40));
+    pile.setTopRow(20);
+    passages.setLeftCol(2);
     main.setWindowState(vl::ui::vbMinimized);
     main.Form_Resize();
     EXPECT_EQ(main.etatFenetreEnregistre(), vl::ui::vbMinimized);
@@ -230,6 +236,9 @@ TEST_F(Onglets, ResizeSizesTheMainTabsAndNeverBelowZero)
     main.setWindowState(vl::ui::vbNormal);
     main.Form_Resize();
     EXPECT_EQ(clients.LeftCol(), 1);
+    // The grids of the category and subject windows laid over the main window too.
+    EXPECT_EQ(pile.TopRow(), 1);
+    EXPECT_EQ(passages.LeftCol(), 1);
     EXPECT_EQ(main.etatFenetreEnregistre(), vl::ui::vbNormal);
 
     // A resize while quitting or closing changes nothing.
