@@ -2,7 +2,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataList.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/ScrollBar.h"
 #include "platform/ui/Timer.h"
 
 #include <QPoint>
@@ -134,10 +133,6 @@ public:
     // Whether one of the transport's play buttons (1, 2, 3, 7, 8) is down; the main
     // window's buttons unless a test gives its own.
     std::function<bool()> boutonsLecturePresses;
-    // The settings window's output level slider of an output, and whether its digital
-    // output box is ticked; installed by the audio device settings.
-    std::function<vl::ui::ScrollBar*(int16_t NoSortie)> niveauSortie;
-    std::function<bool()> sortieNumerique;
     // The main icon of the shared question dialog, and whether the dialog is enabled.
     int32_t TaskDialogIcone = 0;
     bool TaskDialogActif = true;

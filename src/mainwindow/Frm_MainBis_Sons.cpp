@@ -18,6 +18,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/ini/IniFile.h"
 #include "platform/spread/Spread.h"
+#include "settings/FrmSetup.h"
 #include "settings/Lib_Settings.h"
 #include "sound/cartouches/Lib_Cartouches.h"
 #include "sound/conversion/Lib_Conversion.h"
@@ -42,6 +43,12 @@ namespace {
 QString identite(const char* procedure)
 {
     return QStringLiteral("Frm_MainBis:") + QLatin1String(procedure);
+}
+
+// The settings window's analog level of an output, dB.
+int niveauAnalogiqueSortie(int16_t NoSortie)
+{
+    return (*vl::settings::FrmSetup::instance().SliderAnalogLevelOut)(NoSortie).Value();
 }
 
 void proteger(const QString& id, const std::function<void()>& f)
@@ -104,10 +111,7 @@ void Frm_MainBis::TimerPtx_Timer()
     });
 
     float niveau = PbSNiveauSon;
-    proteger(id, [&] {
-        vl::ui::ScrollBar* curseur = niveauSortie ? niveauSortie(PbINoSortie) : nullptr;
-        niveau = static_cast<float>(curseur ? curseur->Value() : 0) + PbSNiveauSon;
-    });
+    proteger(id, [&] { niveau = static_cast<float>(niveauAnalogiqueSortie(PbINoSortie)) + PbSNiveauSon; });
     bool chainage = false;
     proteger(id, [&] {
         if (PbBMixeAttenteSon) {
@@ -287,13 +291,17 @@ void Frm_MainBis::suiviPositionEditeur(int32_t nature, float niveau)
         double n1 = 0;
         double n2 = 0;
         proteger(id, [&] { CheckPipeLevel(0, PbINoSortie, n1, n2); });
-        if (!sortieNumerique || !sortieNumerique()) {
+        bool numerique = false;
+        proteger(id, [&] {
+            numerique =
+                (*vl::settings::FrmSetup::instance().CheckSortieNumerique)(0).Value() == vl::ui::vbChecked;
+        });
+        if (!numerique) {
             // Outputs 0 to 3 have a correction entry; another output shows its levels as read.
             proteger(id, [&] {
                 if (PbINoSortie < 0 || PbINoSortie > 3)
                     vl::raiseVbError(9);
-                vl::ui::ScrollBar* curseur = niveauSortie ? niveauSortie(PbINoSortie) : nullptr;
-                const double correction = (curseur ? curseur->Value() : 0) +
+                const double correction = niveauAnalogiqueSortie(PbINoSortie) +
                                           PbSCorrectionNiveauOut.at(static_cast<size_t>(2 * PbINoSortie));
                 n1 += correction;
                 n2 += correction;

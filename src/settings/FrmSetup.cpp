@@ -87,6 +87,8 @@ template <class T> std::unique_ptr<ControlArray<T>> tableau(vl::ui::Container& c
     auto fabrique = [&c, nom](int) {
         if constexpr (std::is_same_v<T, ComboBox>)
             return std::make_unique<T>(c, nom, vl::ui::vbComboDropdownList);
+        else if constexpr (std::is_same_v<T, vl::ui::ScrollBar>)
+            return std::make_unique<T>(c, nom, vl::ui::ScrollBar::Slider);
         else
             return std::make_unique<T>(c, nom);
     };
@@ -530,6 +532,14 @@ void FrmSetup::construireControles()
     TexteTailleBuffer = std::make_unique<TextBox>(c, QStringLiteral("TexteTailleBuffer"));
     TexteTailleBuffer->setText(QStringLiteral("500"));
     CheckNumeriqueIn = std::make_unique<CheckBox>(c, QStringLiteral("CheckNumeriqueIn"));
+    // Analog level of each output in dB: 0 is the full level, the volume drops below it.
+    SliderAnalogLevelOut = tableau<vl::ui::ScrollBar>(c, QStringLiteral("SliderAnalogLevelOut"), 5);
+    for (vl::ui::ScrollBar& curseur : *SliderAnalogLevelOut) {
+        curseur.setMin(-100);
+        curseur.setMax(0);
+    }
+    CheckSortieNumerique = tableau<CheckBox>(c, QStringLiteral("CheckSortieNumerique"), 1);
+    (*CheckSortieNumerique)(0).setCaption(QStringLiteral("Actif"));
     const int liste = vl::ui::vbComboDropdownList;
     ComboDigitalInputSource = std::make_unique<ComboBox>(c, QStringLiteral("ComboDigitalInputSource"), liste);
     ComboEntreeeNumeriqueClock =

@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/SftTabs.h"
 #include "platform/ui/TreeView.h"
 
@@ -168,6 +169,9 @@ public:
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboForcerCarteOut;
     std::unique_ptr<vl::ui::TextBox> TexteTailleBuffer;
     std::unique_ptr<vl::ui::CheckBox> CheckNumeriqueIn;
+    // The analog level of each output, and whether the first output's digital output is on.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ScrollBar>> SliderAnalogLevelOut;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckSortieNumerique;
     std::unique_ptr<vl::ui::ComboBox> ComboDigitalInputSource;
     std::unique_ptr<vl::ui::ComboBox> ComboEntreeeNumeriqueClock;
     std::unique_ptr<vl::ui::ComboBox> ComboClockNoBoardIn;

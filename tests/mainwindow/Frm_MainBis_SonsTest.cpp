@@ -9,7 +9,6 @@
 #include "mainwindow/Lib_Resize_Controles.h"
 #include "platform/clock/Clock.h"
 #include "platform/spread/Spread.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/ScrollBar.h"
 #include "settings/FrmSetup.h"
 #include "sound/cartouches/Lib_Cartouches.h"
@@ -504,12 +503,10 @@ TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
     auto lireBarres = [&](double v) { return std::array<double, 2>{v, v}; };
     ASSERT_EQ(pages.ProgressBarLevelPCXTools(0).Max(), 32767.0) << "the VU full scale";
 
-    vl::ui::Form reglages(QStringLiteral("FrmSetupEssai"));
-    vl::ui::ScrollBar curseur(reglages, QStringLiteral("SliderAnalogLevelOut"), vl::ui::ScrollBar::Slider);
-    curseur.setMin(-100);
-    curseur.setMax(18);
+    vl::settings::FrmSetup& reglages = vl::settings::FrmSetup::instance();
+    vl::ui::ScrollBar& curseur = (*reglages.SliderAnalogLevelOut)(0);
+    vl::ui::CheckBox& sortieNumerique = (*reglages.CheckSortieNumerique)(0);
     curseur.setValue(-4);
-    bis().niveauSortie = [&](int16_t) { return &curseur; };
     PbLNaturePipeOut[0] = kNaturePCX;
     bouton = true;
     PbLDebutPlage = 1000; // a range: the stream's missing state does not stop the transport
@@ -529,7 +526,7 @@ TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         PbSCorrectionNiveauOut[0] = c.correction;
-        bis().sortieNumerique = [&c] { return c.numerique; };
+        sortieNumerique.setValue(c.numerique ? vl::ui::vbChecked : vl::ui::vbUnchecked);
         pages.ProgressBarLevelPCXTools(0).setValue(1);
         pages.ProgressBarLevelPCXTools(1).setValue(1);
         PbBLectureEditeur = true;
@@ -539,7 +536,7 @@ TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
         EXPECT_EQ(barres(), lireBarres(c.barre));
         EXPECT_FALSE(PbBLectureEditeur) << "nothing elapsed and nothing left: the play has ended";
     }
-    bis().sortieNumerique = nullptr;
+    sortieNumerique.setValue(vl::ui::vbUnchecked);
 
     // An output without a correction entry shows its levels as read and is still followed.
     const int16_t sortie = PbINoSortie;
@@ -587,7 +584,7 @@ TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
     avant = clock_.yields();
     bis().TimerPtx_Timer();
     EXPECT_EQ(clock_.yields() - avant, 2);
-    bis().niveauSortie = nullptr;
+    curseur.setValue(0);
 }
 
 } // namespace
