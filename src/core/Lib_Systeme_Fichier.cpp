@@ -301,7 +301,11 @@ QString LibSize(double Taille)
             v /= 1024;
             ++divisions;
         }
-        return QLocale::system().toString(v, 'f', 2) + QLatin1String(kUnites[divisions]);
+        // Thousands are always grouped, with the workstation's separators, even where its
+        // locale would leave them out.
+        QLocale regional = QLocale::system();
+        regional.setNumberOptions(regional.numberOptions() & ~QLocale::OmitGroupSeparator);
+        return regional.toString(v, 'f', 2) + QLatin1String(kUnites[divisions]);
     } catch (const std::exception& e) {
         trapError(e, identite("LibSize"));
     }

@@ -214,7 +214,8 @@ TEST_F(Fichiers, FreeSpaceAndSizeTexts)
 {
     EXPECT_EQ(EspaceLibreDisque(QString()), 0);
     EXPECT_GT(EspaceLibreDisque(QStringLiteral("C:\\")), 0);
-    const QLocale l = QLocale::system();
+    QLocale l = QLocale::system();
+    l.setNumberOptions(l.numberOptions() & ~QLocale::OmitGroupSeparator);
     const std::pair<double, QString> cases[] = {
         {0, l.toString(0.0, 'f', 2) + QStringLiteral(" Octets")},
         {1023, l.toString(1023.0, 'f', 2) + QStringLiteral(" Octets")},
@@ -224,6 +225,16 @@ TEST_F(Fichiers, FreeSpaceAndSizeTexts)
         {1e30, l.toString(1e30 / std::pow(1024.0, 8), 'f', 2) + QStringLiteral(" Yo")},
     };
     for (const auto& [taille, texte] : cases)
+        EXPECT_EQ(LibSize(taille), texte) << taille;
+    // Thousands grouped and two decimals, whatever the locale's own habit.
+    const QString g = l.groupSeparator();
+    const QString d = l.decimalPoint();
+    const std::pair<double, QString> groupes[] = {
+        {1023, QStringLiteral("1") + g + QStringLiteral("023") + d + QStringLiteral("00 Octets")},
+        {1048575, QStringLiteral("1") + g + QStringLiteral("024") + d + QStringLiteral("00 Ko")},
+        {999.0 * 1024 * 1024 * 1024 * 1024, QStringLiteral("999") + d + QStringLiteral("00 To")},
+    };
+    for (const auto& [taille, texte] : groupes)
         EXPECT_EQ(LibSize(taille), texte) << taille;
 }
 
