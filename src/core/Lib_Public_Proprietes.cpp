@@ -129,6 +129,9 @@ void InformationsFichier(const QString& Chemin, StructureInformationsFichier& In
         const qsizetype point = dernier.lastIndexOf(u'.');
         Infos.NomDeBase = point < 0 ? dernier : dernier.left(point);
         Infos.Extension = point < 0 ? QString() : dernier.mid(point + 1);
+        // No 8.3 names here: the short forms are the long ones, as on a volume without them.
+        Infos.CheminCourt = chemin;
+        Infos.NomCourt = dernier;
     });
 }
 

@@ -57,6 +57,8 @@ TEST_F(Proprietes, ReadingModes)
     EXPECT_EQ(i.DossierParent, QStringLiteral("C:\\Sons"));
     EXPECT_EQ(i.NomDeBase, QStringLiteral("Song"));
     EXPECT_EQ(i.Extension, QStringLiteral("s48"));
+    EXPECT_EQ(i.CheminCourt, QStringLiteral("C:\\Sons\\Song.s48")) << "the path still reaches the file";
+    EXPECT_EQ(i.NomCourt, QStringLiteral("Song.s48"));
 }
 
 TEST_F(Proprietes, MissingFilesAndPathsWithoutADot)
