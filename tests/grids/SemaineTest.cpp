@@ -157,8 +157,11 @@ TEST_F(SemaineTest, WeekSheetsHaveHoursDaysNamesMergingAndTrees)
     const double hauteur = std::nearbyint(6000 - 350 - g.RowHeightToTwips(g.RowHeight(0))) / 22.0 / 24.0;
     EXPECT_NEAR(g.RowHeight(5), hauteur, 1e-9);
     g.setWidth(100);
+    g.setHeight(300);
     InitGeneralTableurMusique(26, 1, 0, -1);
     EXPECT_EQ(g.ColWidth(1), 0.0);
+    EXPECT_EQ(g.RowHeight(24), 0.0);
+    EXPECT_EQ(g.GetText(1, 0), QStringLiteral("Lundi"));
     EXPECT_EQ(arbres(1).NodeCount(), 9);
     EXPECT_TRUE(reportedErrors().isEmpty()) << reportedErrors().join('\n').toStdString();
 }
