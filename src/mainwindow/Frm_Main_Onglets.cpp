@@ -16,6 +16,7 @@
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
 #include "mainwindow/Lib_Resize_Controles.h"
+#include "music/Lib_Library.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "settings/FrmSetup.h"
@@ -175,9 +176,6 @@ void Frm_Main::SftTabsMain_Switched()
             PushButtonMenu(2).setEnabled(false);
             for (const char* m : kMenusPublicite)
                 Mnu(QString::fromLatin1(m))->setVisible(true);
-            const int n = SftTabsPublicite.Current();
-            if (n >= 0 && n < static_cast<int>(PbTRecherche.size()))
-                TexteRecherche.setText(PbTRecherche[static_cast<size_t>(n)].TextePublicite);
         } else if (tag == QLatin1String("Incidents")) {
             for (const char* m : kMenusMusique)
                 Mnu(QString::fromLatin1(m))->setVisible(false);
@@ -186,10 +184,28 @@ void Frm_Main::SftTabsMain_Switched()
             PushButtonMenu(2).setEnabled(false);
             Frm_MainBis::instance().TimerFlash.setEnabled(false);
             afficherIncidents();
-            AcquitterIncident();
-            setCaption(CaptionSansErreur());
         }
     });
+    // The sub-tab switch of the new tab, then the search text remembered for it.
+    const QString tag = TagOngletCourant();
+    if (tag == QLatin1String("Musique")) {
+        etape(identite, [&] {
+            if (SftTabsMusique.Switched)
+                SftTabsMusique.Switched();
+        });
+    } else if (tag == QLatin1String("Publicite")) {
+        etape(identite, [&] {
+            if (SftTabsPublicite.Switched)
+                SftTabsPublicite.Switched();
+        });
+        etape(identite, [] { vl::music::AfficherTexteRecherche(); });
+    } else if (tag == QLatin1String("Incidents")) {
+        etape(identite, [] { vl::music::AfficherTexteRecherche(); });
+        etape(identite, [&] {
+            AcquitterIncident();
+            setCaption(CaptionSansErreur());
+        });
+    }
     etape(identite, [&] { TestBoutonsVisibles(); });
 }
 

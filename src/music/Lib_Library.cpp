@@ -4,6 +4,8 @@
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Erreur.h"
+#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Lib_Main.h"
 
 namespace vl::music {
 
@@ -41,6 +43,31 @@ QString LibArtiste(int16_t NoBase, int32_t NoStation, const QString& CodeArtiste
         vl::core::trapError(e, id);
     }
     return libelle;
+}
+
+void AfficherTexteRecherche()
+{
+    using vl::mainwindow::Frm_Main;
+    using vl::mainwindow::PbTRecherche;
+    try {
+        Frm_Main& f = Frm_Main::instance();
+        const QString tag = f.TagOngletCourant();
+        if (tag == QLatin1String("Musique")) {
+            const int n = f.SftTabsMusique.Current();
+            if (n >= 0 && n < static_cast<int>(PbTRecherche.size()))
+                f.TexteRecherche.setText(PbTRecherche[static_cast<size_t>(n)].TexteMusique);
+        } else if (tag == QLatin1String("Publicite")) {
+            const int n = f.SftTabsPublicite.Current();
+            if (n >= 0 && n < static_cast<int>(PbTRecherche.size()))
+                f.TexteRecherche.setText(PbTRecherche[static_cast<size_t>(n)].TextePublicite);
+        }
+        try {
+            f.TexteRecherche.SetFocus();
+        } catch (...) {
+        }
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, QStringLiteral("Lib_Library:AfficherTexteRecherche"));
+    }
 }
 
 } // namespace vl::music

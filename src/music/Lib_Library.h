@@ -14,4 +14,8 @@ namespace vl::music {
 QString LibArtiste(int16_t NoBase, int32_t NoStation, const QString& CodeArtiste, const QString& CodeArtiste2,
                    bool& Esperluette, bool& SecondNom);
 
+// Puts back into the search field the text last typed on the current music or advertising
+// sub-tab (nothing on the incidents tab), then gives the field the focus.
+void AfficherTexteRecherche();
+
 } // namespace vl::music

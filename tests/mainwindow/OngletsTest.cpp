@@ -173,10 +173,16 @@ TEST_F(Onglets, SearchTextIsRememberedPerSubTab)
     main.TexteRecherche.setText(QStringLiteral("secteur"));
     EXPECT_EQ(PbTRecherche[3].TextePublicite, QStringLiteral("secteur"));
     EXPECT_TRUE(PbTRecherche[3].TexteMusique.isEmpty());
+    // Coming back to the advertising tab puts its sub-tab's text back.
+    main.Mnu02Onglet_Click(0);
+    main.TexteRecherche.setText(QStringLiteral("autre"));
+    main.Mnu02Onglet_Click(1);
+    EXPECT_EQ(main.TexteRecherche.Text(), QStringLiteral("secteur"));
 
     // Typing on the incidents tab remembers nothing.
     vl::core::TraceLog(0, -1, -1, QStringLiteral("Err: test incident"), true);
     main.SftTabsMain.setCurrent(2);
+    EXPECT_EQ(main.TexteRecherche.Text(), QStringLiteral("secteur"));
     main.TexteRecherche.setText(QStringLiteral("zzz"));
     for (const auto& r : PbTRecherche) {
         EXPECT_NE(r.TexteMusique, QStringLiteral("zzz"));
@@ -459,6 +465,9 @@ TEST_F(Clavier, SpaceBarElsewhereOnlyRecordsTheModifiers)
 TEST_F(Clavier, OtherWindowsStopThePlayingSoundWhateverTheTab)
 {
     main.SftTabsMain.setCurrent(1);
+    // The key comes from a window whose focus is not in a text box.
+    if (QWidget* w = QApplication::focusWidget())
+        w->clearFocus();
     PbBSonEnLecture = true;
     const int arrets = vl::sound::PbINbArretsTransport;
     main.GestionClavier(32, 0, QStringLiteral("FrmSetupLook:Form_KeyDown"));
@@ -470,6 +479,13 @@ TEST_F(Clavier, OtherWindowsStopThePlayingSoundWhateverTheTab)
     clock_.advance(200);
     main.GestionClavier(32, 0, QStringLiteral("FrmSetupLook:Form_KeyDown"));
     EXPECT_EQ(vl::sound::PbINbArretsTransport, arrets + 1);
+    // With the focus in a text box, the space is typed there.
+    clock_.advance(300);
+    main.TexteRecherche.SetFocus();
+    if (QApplication::focusWidget()) {
+        main.GestionClavier(32, 0, QStringLiteral("FrmSetupLook:Form_KeyDown"));
+        EXPECT_EQ(vl::sound::PbINbArretsTransport, arrets + 1);
+    }
     // The play button is the main window's own: other windows do not invert it.
     EXPECT_FALSE(main.SftButtonMagneto(1).Value());
 }
