@@ -1,7 +1,11 @@
 #include "music/FrmMusCategorie.h"
 
 #include "grids/Grilles.h"
+#include "core/Lib_Public_Erreur.h"
 #include "mainwindow/Frm_Main.h"
+#include "mainwindow/Lib_Resize.h"
+
+#include <exception>
 
 namespace vl::music {
 
@@ -101,6 +105,24 @@ FenetreRegles::FenetreRegles(const QString& nom, const QString& caption, bool ca
             onglets_, QString::fromLatin1(categorie ? kCat[i] : kSuj[i]),
             categorie ? g.grilleCategorie(i) : g.grilleSujet(i)));
     remettreDessin();
+
+    // Switching a page lays it out first: the layout places only the pages current when it
+    // runs. The rule strip places nothing and has no such switch.
+    const QString prefixe = categorie ? QStringLiteral("SftTabsMusCat") : QStringLiteral("SftTabsMusSuj");
+    const auto basculer = [this](const QString& handler) {
+        return [this, handler] {
+            const QString id = Name() + QLatin1Char(':') + handler;
+            try {
+                vl::mainwindow::ResizeCurrentOngletMain(0, vl::mainwindow::Frm_Main::instance().WindowState(), id);
+            } catch (const std::exception& e) {
+                vl::core::trapError(e, id);
+            }
+        };
+    };
+    onglets_.Switched = basculer(onglets_.Name() + QStringLiteral("_Switched"));
+    priorite_.Switched = basculer(prefixe + QStringLiteral("Priorite_Switched"));
+    cpstt_.Switched = basculer(prefixe + QStringLiteral("PrioriteCPSTT_Switched"));
+    has_.Switched = basculer(prefixe + QStringLiteral("PrioriteHAS_Switched"));
 }
 
 void FenetreRegles::remettreDessin()

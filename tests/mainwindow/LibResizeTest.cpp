@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -114,11 +115,12 @@ TEST_F(LibResize, GuardsLeaveEverythingAsItWas)
     struct Cas {
         bool setup, main, quitte;
     } const cas[] = {{false, true, false}, {true, false, false}, {true, true, true}};
-    f.SftTabsMusique.setCurrent(2);
     for (const Cas& k : cas) {
         vl::core::PbBFrmSetupCharge = k.setup;
         vl::core::PbBFrmMainCharge = k.main;
         vl::mainwindow::PbBQuitter = k.quitte;
+        // The category page's switch runs the pass too, which does nothing either.
+        f.SftTabsMusique.setCurrent(2);
         const Photo avant = photo();
         passe();
         EXPECT_EQ(photo(), avant);
@@ -1040,6 +1042,97 @@ TEST_F(LibResize, RuleGridLayoutsBuildTheLinkSheetsAndRestWhileQuitting)
     EXPECT_EQ(q.ColWidth(1), 1);
     vl::grids::InitGeneralTableurMusique_Priorites_03_Verification(q, 5, 0, -1);
     colonnesPartagees(q, 4000);
+}
+
+// ---- Switches of the tab controls whose pages the pass arranges -----------------------------
+
+TEST_F(LibResize, SwitchingAPageLaysItOut)
+{
+    passe();
+    principal(17000, 9000);  // a new size that no pass has seen yet
+    struct Cas {
+        const char* nom;
+        std::function<void()> basculer;
+        std::function<bool()> place;
+    } const cas[] = {
+        {"song sub-tabs",
+         [&] { c.SftTabsMusMorceau.setCurrent(3); },
+         [&] { return c.fpSpreadMusMorceauHistorique(0).Width() == c.SftTabsMusMorceau.Width() - 120; }},
+        {"music tabs",
+         [&] { f.SftTabsMusique.setCurrent(3); },
+         [&] { return c.fpSpreadMusique(3).Width() == 17000 - 120 - 120 - 5100; }},
+        {"week sub-tabs",
+         [&] {
+             f.SftTabsMusique.setCurrent(4);
+             c.SftTabsSemaine.setCurrent(2);
+         },
+         [&] { return c.fpSpreadMusique(27).Height() == c.SftTabsSemaine.Height() - 450; }},
+        {"artist sub-tabs",
+         [&] {
+             f.SftTabsMusique.setCurrent(1);
+             principal(17500, 9000);
+             c.SftTabsMusArtiste.setCurrent(3);
+         },
+         [&] { return c.fpSpreadMusMorceauHistorique(1).Width() == c.SftTabsMusArtiste.Width() - 120; }},
+        {"advertising tabs",
+         [&] {
+             f.SftTabsMain.setCurrent(1);
+             principal(16000, 9000);
+             f.SftTabsPublicite.setCurrent(4);
+         },
+         [&] { return c.fpSpreadPublicite(4).Width() == 16000 - 120 - 120 - 5100; }},
+    };
+    for (const Cas& k : cas) {
+        k.basculer();
+        EXPECT_TRUE(k.place()) << k.nom;
+    }
+    EXPECT_FALSE(f.PushButtonMenu(2).Enabled());
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
+TEST_F(LibResize, NatureSwitchShowsTheTreeOfTheNatureOnly)
+{
+    passe();
+    for (int nature : {3, 0, 10, 1}) {
+        c.SftTabsMusNatureMorceau.setCurrent(nature);
+        for (vl::ui::TreeView& t : c.TreeViewCategories)
+            EXPECT_EQ(t.Visible(), t.Index() == nature - 1) << nature << " tree " << t.Index();
+        // The list starts after the tree, or after the strip alone on "Masquer".
+        EXPECT_EQ(c.fpSpreadMusique(0).Left(), nature == 0 ? 375 : 375 + 3435) << nature;
+    }
+}
+
+TEST_F(LibResize, CategorySubTabsAndWindowTabsLayOutOnTheirSwitch)
+{
+    principal(16120, 8420);
+    f.SftTabsMusique.setCurrent(2);
+    FrmMusCategorie& w = FrmMusCategorie::instance();
+    FrmMusSujet& ws = FrmMusSujet::instance();
+    EXPECT_TRUE(w.Visible());
+
+    // The subject sub-tab: its window shows, the category commands are disabled.
+    c.SftTabsMusCatSuj.setCurrent(1);
+    EXPECT_TRUE(ws.Visible());
+    EXPECT_FALSE(w.Visible());
+    EXPECT_FALSE(f.PushButtonMenu(2).Enabled());
+    c.SftTabsMusCatSuj.setCurrent(0);
+    EXPECT_TRUE(f.PushButtonMenu(2).Enabled());
+
+    // Each tab control of the window places its new page and fits its grid.
+    vl::spread::Spread& sep = w.fpSpreadMusPrioriteSeparation(0).Grille();
+    grilleRegle(sep);
+    w.SftTabsMusCatPriorite.setCurrent(3);
+    EXPECT_EQ(sep.Width(), w.SftTabsMusCatPriorite.Width() - 120);
+    colonnesPartagees(sep, sep.Width());
+
+    w.SftTabsMusCatPriorite.setCurrent(2);
+    w.SftTabsMusCatPrioriteHAS.setCurrent(1);
+    EXPECT_EQ(w.fpSpreadMusPrioriteVerification(1).Width(), w.SftTabsMusCatPrioriteHAS.Width() - 120);
+
+    w.SftTabsMusCategorie.setCurrent(4);
+    EXPECT_EQ(w.fpSpreadMusCatHorloges().Width(), w.SftTabsMusCategorie.Width() - 120);
+    EXPECT_EQ(w.fpSpreadMusCatHorloges().Height(), w.SftTabsMusCategorie.Height() - 440);
+    EXPECT_EQ(nouvellesErreurs(), 0);
 }
 
 // ---- Invariants over a sweep of sizes --------------------------------------------------------

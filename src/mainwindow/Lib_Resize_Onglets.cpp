@@ -1,0 +1,92 @@
+#include "mainwindow/Lib_Resize_Onglets.h"
+
+#include "core/Edition.h"
+#include "core/Globals.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Settings.h"
+#include "core/Lib_Systeme_Settings.h"
+#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Lib_Resize.h"
+#include "mainwindow/Lib_Resize_Controles.h"
+
+#include <exception>
+#include <functional>
+
+namespace vl::mainwindow {
+
+namespace {
+
+// One step of a handler: a failure is reported under the handler's identity and the
+// next step runs.
+template <class F> void etape(const QString& identite, F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, identite);
+    }
+}
+
+void passe(const QString& identite)
+{
+    etape(identite, [&] { ResizeCurrentOngletMain(0, Frm_Main::instance().WindowState(), identite); });
+}
+
+void brancher(vl::ui::SftTabs& onglets, std::function<void()> gestionnaire)
+{
+    if (!onglets.Switched)
+        onglets.Switched = std::move(gestionnaire);
+}
+
+} // namespace
+
+void BrancherOngletsPages(ControlesPages& c)
+{
+    Frm_Main& f = Frm_Main::instance();
+
+    brancher(f.SftTabsMusique, [] { passe(QStringLiteral("Frm_Main:SftTabsMusique_Switched")); });
+
+    brancher(f.SftTabsPublicite, [&f] {
+        const QString id = QStringLiteral("Frm_Main:SftTabsPublicite_Switched");
+        etape(id, [&] { f.PushButtonMenu(2).setEnabled(false); });
+        passe(id);
+    });
+
+    brancher(c.SftTabsMusMorceau, [] { passe(QStringLiteral("Frm_Main:SftTabsMusMorceau_Switched")); });
+
+    // Every category tree stands at the same spot: only the one of the current nature
+    // shows, none on "Masquer".
+    brancher(c.SftTabsMusNatureMorceau, [&c] {
+        const QString id = QStringLiteral("Frm_Main:SftTabsMusNatureMorceau_Switched");
+        int nature = 0;
+        etape(id, [&] { nature = c.SftTabsMusNatureMorceau.Current(); });
+        for (vl::ui::TreeView& t : c.TreeViewCategories)
+            etape(id, [&] { t.setVisible(nature >= 1 && t.Index() == nature - 1); });
+        passe(id);
+        if (vl::core::PbBFrmMainCharge)
+            etape(id, [&] {
+                vl::core::EcritureIni(
+                    vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), vl::programName()),
+                    QStringLiteral("GrilleMorceaux"), QStringLiteral("CurrentTab"), QString::number(nature));
+            });
+    });
+
+    brancher(c.SftTabsMusArtiste, [] {
+        if (!vl::core::PbBFrmMainCharge)
+            return;
+        passe(QStringLiteral("Frm_Main:SftTabsMusArtiste_Switched"));
+    });
+
+    // The category commands of the button bar are for categories only.
+    brancher(c.SftTabsMusCatSuj, [&f, &c] {
+        const QString id = QStringLiteral("Frm_Main:SftTabsMusCatSuj_Switched");
+        etape(id, [&] { f.PushButtonMenu(2).setEnabled(c.SftTabsMusCatSuj.Current() == 0); });
+        passe(id);
+    });
+
+    brancher(c.SftTabsSemaine, [] { passe(QStringLiteral("Frm_Main:SftTabsSemaine_Switched")); });
+
+    brancher(c.SftTabsCart, [] { passe(QStringLiteral("Frm_Main:SftTabsCart_Switched")); });
+}
+
+} // namespace vl::mainwindow
