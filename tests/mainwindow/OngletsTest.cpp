@@ -1,9 +1,11 @@
 #include "MainWindowTestSupport.h"
 
+#include "core/Lib_Public_Messages.h"
 #include "core/Lib_Systeme_Info.h"
 #include "grids/Grilles.h"
 #include "mainwindow/FrmAbout.h"
 #include "mainwindow/Lib_Resize_Controles.h"
+#include "platform/ui/Screen.h"
 #include "sound/transport/Lib_Transport.h"
 
 #include <QApplication>
@@ -296,6 +298,31 @@ TEST_F(Onglets, AboutShowsTheVersionAndSystemInformationIsReportedMissing)
     about.cmdSysInfo.raiseClick();
     about.cmdOK.raiseClick();
     EXPECT_FALSE(about.IsLoaded());
+}
+
+TEST_F(Onglets, WaitWindowStaysOnTopCentredAtTheTopAndLoadsOnce)
+{
+    vl::core::FrmMsg& msg = vl::core::FrmMsg::instance();
+    ASSERT_FALSE(vl::core::PbBFrmMsgCharge);
+    vl::core::AfficherFrmMsg(-1, QStringLiteral("OngletsTest:Attente"));
+    ASSERT_TRUE(vl::core::PbBFrmMsgCharge);
+    msg.LabelMsgInit().setCaption(QStringLiteral("Library: Init: General"));
+    // A second show leaves the same window, not loaded again.
+    vl::core::AfficherFrmMsg(-1, QStringLiteral("OngletsTest:Attente"));
+    EXPECT_EQ(msg.LabelMsgInit().Caption(), QStringLiteral("Library: Init: General"));
+    EXPECT_TRUE(msg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(msg.Top(), 0);
+    EXPECT_EQ(msg.Left(), vl::ui::Screen::Width() / 2 - msg.Width() / 2);
+    EXPECT_FALSE(msg.mask().isEmpty());
+    EXPECT_EQ(msg.Caption(), QStringLiteral("Velmora"));
+    ASSERT_EQ(msg.LabelPatientez.Count(), 2);
+    EXPECT_EQ(msg.LabelPatientez(0).Caption(), QStringLiteral("Patientez S.V.P."));
+    EXPECT_EQ(msg.LabelPatientez(1).Left() - msg.LabelPatientez(0).Left(), 45);
+    EXPECT_EQ(msg.LabelPatientez(1).Top() - msg.LabelPatientez(0).Top(), 45);
+    EXPECT_TRUE(msg.LabelPatientez(0).Font().bold());
+    vl::core::AfficherFrmMsg(0, QStringLiteral("OngletsTest:Attente"));
+    EXPECT_FALSE(vl::core::PbBFrmMsgCharge);
+    EXPECT_FALSE(msg.IsLoaded());
 }
 
 TEST_F(Onglets, DebugWindowListFollowsItsSize)
