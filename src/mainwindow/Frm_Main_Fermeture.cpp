@@ -24,6 +24,8 @@
 #include "platform/interaction/Interaction.h"
 #include "platform/process/Termination.h"
 #include "settings/FrmSetup.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/preecoute/Lib_PreEcoute.h"
 #include "sound/transport/Lib_Transport.h"
 
 namespace vl::mainwindow {
@@ -282,6 +284,18 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
              }
              EcritureIni(p, QStringLiteral("FrmPos"), QStringLiteral("Frm_Main_WindowState"),
                          QString::number(f.WindowState()));
+         }},
+        // The pre-listening stops when its window is open on an output that can play it.
+        {{},
+         [](Frm_Main& f) {
+             using namespace vl::sound;
+             const auto o = static_cast<size_t>(PbINoSortie);
+             const bool sortie = o < PbLNaturePipeOut.size() &&
+                                 (PbLNaturePipeOut[o] == kNatureDirectX || PbLNaturePipeOut[o] == kNaturePCX);
+             if (PbBFrmPlayerOuvert && sortie) {
+                 f.annoncerFermeture(QStringLiteral("Stop PreEcoute"));
+                 PreEcouteSon(2, QString());
+             }
          }},
         {QStringLiteral("Close Sound Ressource"), [](Frm_Main&) { vl::core::CloseSoundRessource(); }},
         {{},

@@ -3,6 +3,8 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Settings.h"
 #include "settings/FrmSetup.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/preecoute/Lib_PreEcoute.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -268,6 +270,32 @@ TEST_F(Fermeture, QuitWritesTheSettingsClosesInOrderAndEndsTheProcess)
     }
     EXPECT_TRUE(all.contains("----- Init: Duration: "));
     EXPECT_TRUE(all.contains("Application closed by human action (Menu action)"));
+}
+
+TEST_F(Fermeture, OpenPreListenWindowOnADirectXOutputIsStoppedBeforeTheSoundDevices)
+{
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    using namespace vl::sound;
+    const auto sortie = static_cast<size_t>(PbINoSortie);
+    ASSERT_LT(sortie, PbLNaturePipeOut.size());
+    const int32_t nature = PbLNaturePipeOut[sortie];
+    PbLNaturePipeOut[sortie] = kNatureDirectX;
+    PbBFrmPlayerOuvert = true;
+    user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbYes);
+    Frm_Main::instance().Quitter();
+    PbBFrmPlayerOuvert = false;
+    PbLNaturePipeOut[sortie] = nature;
+
+    ASSERT_TRUE(termination_.asked());
+    const QStringList annonces = Frm_Main::instance().etapesAnnoncees();
+    const QString p = QStringLiteral("Library: Fermeture en cours: ");
+    const qsizetype settings = annonces.indexOf(p + QStringLiteral("Settings"));
+    const qsizetype stop = annonces.indexOf(p + QStringLiteral("Stop PreEcoute"));
+    const qsizetype son = annonces.indexOf(p + QStringLiteral("Close Sound Ressource"));
+    EXPECT_GE(settings, 0);
+    EXPECT_EQ(stop, settings + 1);
+    EXPECT_EQ(son, stop + 1);
+    EXPECT_EQ(PlayerEtat[static_cast<size_t>(PbINoPlayer)], kPlayerArret);
 }
 
 TEST_F(Fermeture, MaximisedWindowKeepsItsNormalPlaceAndClosingBoxAsksFirst)
