@@ -26,6 +26,7 @@
 #include "sound/donnees/Lib_DonneesSon.h"
 #include "sound/editeursimple/Lib_EditeurSimple.h"
 #include "sound/lecture/Lib_LectureEditeur.h"
+#include "sound/pcx/PCX_VL.h"
 #include "sound/pcxstatus/Lib_PCXStatus.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
 #include "sound/preecoute/Lib_PreEcoute.h"

@@ -11,6 +11,7 @@
 #include "music/FrmMusCategorie.h"
 #include "platform/clock/Clock.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/pcx/PCX_VL.h"
 #include "sound/pcxstatus/Lib_PCXStatus.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 

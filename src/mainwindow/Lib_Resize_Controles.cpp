@@ -105,7 +105,7 @@ Cartouche::Cartouche(SftTabs& panneau, int index)
     : PictureCartouche(panneau, QStringLiteral("PictureCartouche")),
       PictureBoutonsCartouche(PictureCartouche, QStringLiteral("PictureBoutonsCartouche")),
       SftButtonEjectCartouche(PictureCartouche, QStringLiteral("SftButtonEjectCartouche"), QStringLiteral("Eject")),
-      LabelChronoCartouche(PictureCartouche, QStringLiteral("LabelChronoCartouche"), QStringLiteral("00:00.0")),
+      LabelChronoCartouche(PictureCartouche, QStringLiteral("LabelChronoCartouche"), QStringLiteral("00:00")),
       ProgressBarCart(PictureCartouche, QStringLiteral("ProgressBarCart")),
       LabelTitreCartouche(PictureCartouche, QStringLiteral("LabelTitreCartouche"), QStringLiteral("Titre du morceau"))
 {

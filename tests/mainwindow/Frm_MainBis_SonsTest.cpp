@@ -3,6 +3,7 @@
 // question dialog's icon and the cartridges.
 #include "MainWindowTestSupport.h"
 #include "core/Globals.h"
+#include "core/Lib_Public_Conversion.h"
 #include "grids/Grilles.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
@@ -15,6 +16,8 @@
 #include "sound/conversion/Lib_Conversion.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/lecture/Lib_LectureEditeur.h"
+#include "sound/pcx/PCX_VL.h"
+#include "sound/pcx/PcxTl_QZ.h"
 #include "sound/pcxstatus/Lib_PCXStatus.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 #include "sound/transport/Lib_Transport.h"
@@ -26,10 +29,38 @@ namespace {
 using namespace vl::mainwindow;
 using namespace vl::sound;
 
+// A boards' tools library that answers the state the test gives to every stream, or refuses
+// the call.
+class OutilsPCX final : public PcxToolsLibrary {
+public:
+    int16_t statut = 0;
+    bool refus = false;
+    QStringList appels;
+    int16_t TOOLPipeStop(int32_t, int32_t) override { return 1; }
+    int16_t TOOLReleasePipe(int32_t, int32_t) override { return 1; }
+    int16_t TOOLUnregister() override { return 1; }
+    int16_t TOOLStreamStop(int32_t, int32_t, int32_t) override { return 1; }
+    int16_t TOOLStreamGetInfo(int32_t, int32_t, int32_t& reste) override
+    {
+        reste = 0;
+        return 1;
+    }
+    int16_t TOOLStreamGetStatus(int32_t pipe, int16_t sens, int32_t masque, int16_t& s) override
+    {
+        appels << QStringLiteral("%1/%2/%3").arg(pipe).arg(sens).arg(masque);
+        s = statut;
+        return refus ? 0 : 1;
+    }
+    int16_t TOOLGetLastError(int16_t, int16_t) override { return refus ? -1 : 0; }
+    QString TOOLGetErrorString(int16_t, int16_t) override { return QStringLiteral("Refused"); }
+    bool FreeLibrary(int32_t) override { return true; }
+};
+
 class SoundWork : public ::testing::Test {
 protected:
     SoundWork()
     {
+        setPcxTools(&outils_);
         vl::clock::install(&clock_);
         bis().reinitialiser();
         PbBQuitter = false;
@@ -72,6 +103,9 @@ protected:
         bis().ListeSteps(2).Clear();
         bis().etatTouches = nullptr;
         vl::clock::install(nullptr);
+        setPcxTools(nullptr);
+        PbPipeOut = {};
+        PbPipeIn = {};
     }
     static Frm_MainBis& bis() { return Frm_MainBis::instance(); }
     // A DirectX output 0 whose main player holds a sound, playing or not.
@@ -111,6 +145,7 @@ protected:
         return l;
     }
 
+    OutilsPCX outils_;
     vl::clock::FakeClock clock_;
     vl::spread::Spread grille_;
     bool bouton = false;
@@ -135,7 +170,7 @@ TEST_F(SoundWork, PreListeningFollowUpByPlayerState)
         {"playing DirectX player", kNatureDirectX, true, true, 20000, true, kPlayerLecture, false, 0},
         {"DirectX player that stopped", kNatureDirectX, true, false, 20000, true, kPlayerArret, true, 0},
         {"zero duration is not followed", kNatureDirectX, true, false, 0, true, kPlayerLecture, false, 777},
-        {"PCX output without its library", kNaturePCX, false, false, 20000, true, kPlayerArret, true, 0},
+        {"PCX stream that has stopped", kNaturePCX, false, false, 20000, true, kPlayerArret, true, 0},
         {"window closed: no bar touched", kNatureDirectX, true, false, 20000, false, kPlayerArret, true, 777},
     };
     for (const Cas& c : cas) {
@@ -585,6 +620,96 @@ TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
     bis().TimerPtx_Timer();
     EXPECT_EQ(clock_.yields() - avant, 2);
     curseur.setValue(0);
+}
+
+TEST_F(SoundWork, PreListeningTakesTheStateOfAPcxStream)
+{
+    struct Cas {
+        int16_t statut;
+        bool refus;
+        int16_t etat; // PlayerEtat afterwards; kPlayerPause marks "left as it was"
+    };
+    // 3 plays; 0 to 6 have ended; an unknown state or a refused call leaves the state alone.
+    const Cas cas[] = {{3, false, kPlayerLecture}, {5, false, kPlayerArret},  {6, false, kPlayerArret},
+                       {7, false, kPlayerPause},   {-2, false, kPlayerPause}, {3, true, kPlayerPause}};
+    PbPipeOut[0].Handle = 0x40;
+    PbPipeOut[0].Streams[0] = 1;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.statut << (c.refus ? " refused" : ""));
+        resetPreEcoute();
+        PbLNaturePipeOut[0] = kNaturePCX;
+        preEcouteEnCours(20000);
+        PlayerEtat[0] = kPlayerPause;
+        outils_.statut = c.statut;
+        outils_.refus = c.refus;
+        bis().TimerMain_Timer();
+        // A stream that has ended stops the pre-listening, which marks the player stopped.
+        EXPECT_EQ(PlayerEtat[0], c.etat);
+    }
+    EXPECT_EQ(outils_.appels.value(0), QStringLiteral("64/0/1")) << "output pipe 0, stream 0";
+}
+
+TEST_F(SoundWork, PollingFollowsThePcxStreamState)
+{
+    PbLNaturePipeOut[0] = kNaturePCX;
+    bouton = true;
+    struct Cas {
+        int16_t statut;
+        bool refus;
+        bool plage;
+        const char* appelant; // of the stop, empty for none
+        const char* pipe;     // LabelPipeStatus afterwards
+    };
+    const Cas cas[] = {
+        {3, false, false, "", "3"},
+        {5, false, false, "", "0"},
+        {4, false, false, "Frm_MainBis:TimerPtx_Timer:D", "0"}, // an underrun ends the play
+        {1, false, false, "Frm_MainBis:TimerPtx_Timer:D", "0"},
+        {1, false, true, "", "0"},                             // a range goes on
+        {3, true, false, "Frm_MainBis:TimerPtx_Timer:D", "0"}, // a refused call reads -1
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message()
+                     << c.statut << (c.refus ? " refused" : "") << (c.plage ? " range" : ""));
+        resetTransport();
+        PbLDebutPlage = c.plage ? 1000 : 0;
+        PbLFinPlage = c.plage ? 5000 : 0;
+        outils_.statut = c.statut;
+        outils_.refus = c.refus;
+        bis().LabelPipeStatus.setCaption(QStringLiteral("0"));
+        bis().TimerPtx_Timer();
+        EXPECT_EQ(PbSDernierAppelantTransport, QString::fromLatin1(c.appelant));
+        EXPECT_EQ(bis().LabelPipeStatus.Caption(), QString::fromLatin1(c.pipe));
+    }
+}
+
+TEST_F(SoundWork, PcxRecordingInputStateDrivesTheTransportAndThePosition)
+{
+    ControlesPages& pages = ControlesPages::instance();
+    PbLNaturePipeOut[0] = kNatureDirectX; // the output plays nothing
+    PbLNatureEntrees[0] = kNaturePCX;
+    PbPipeIn[0].Handle = 0x80;
+    PbPipeIn[0].Streams[0] = 1;
+    PbEntreesPCX[0] = {false, true, true, false}; // armed and started
+    PbLDecalageEnregistrement = 65000;
+
+    outils_.statut = 6;
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(pages.LabelPlayPosition.Caption(), QStringLiteral("Attente..."));
+    EXPECT_EQ(outils_.appels.value(0), QStringLiteral("128/1/1")) << "input pipe, stream 0";
+
+    outils_.statut = 3; // recording: the position counts from where the take is appended
+    pages.ProgressBarLevelPCXTools(0).setValue(1);
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(pages.LabelPlayPosition.Caption(), vl::core::Tps2MinSecCen(65000, 3, QStringLiteral("0")));
+    EXPECT_NE(pages.LabelPlayPosition.Caption(), vl::core::Tps2MinSecCen(0, 3, QStringLiteral("0")));
+    EXPECT_EQ(pages.ProgressBarLevelPCXTools(0).Value(), 32767.0) << "levels shown while recording";
+    EXPECT_EQ(PbINbArretsTransport, 0);
+
+    outils_.statut = 1; // the input has stopped by itself: the Stop button is pressed
+    bis().TimerPtx_Timer();
+    EXPECT_EQ(PbINbArretsTransport, 1);
+    EXPECT_EQ(PbSDernierAppelantTransport, QStringLiteral("Frm_MainBis:TimerPtx_Timer"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/pcx/PcxTl_QZ.h"
 
 namespace vl::sound {
@@ -26,6 +27,42 @@ bool sansDetail(int32_t code)
 }
 
 } // namespace
+
+int16_t StreamGetStatus(int16_t NoPipe, int16_t NoStream, int16_t Sens, const QString& SubAppelant)
+{
+    const QString identite = QStringLiteral("Lib_PCX_VL:StreamGetStatus");
+    try {
+        if (vl::core::PbBFermetureEnCours)
+            return 0;
+        int32_t handle = 0;
+        int32_t masque = 0;
+        if (Sens == 1) {
+            const PCXPipeIn& pipe = PbPipeIn.at(static_cast<size_t>(NoPipe));
+            handle = pipe.Handle;
+            masque = pipe.Streams.at(static_cast<size_t>(NoStream));
+        } else {
+            const PCXPipeOut& pipe = PbPipeOut.at(static_cast<size_t>(NoPipe));
+            handle = pipe.Handle;
+            masque = pipe.Streams.at(static_cast<size_t>(NoStream));
+        }
+        int16_t statut = 0;
+        PbLRetourPCX = pcxTools().TOOLStreamGetStatus(handle, Sens == 1 ? 1 : 0, masque, statut);
+        if (PbLRetourPCX == 0) {
+            int16_t resultat = 0;
+            bool incident = true;
+            GestionErreurPCXTools(NoPipe, NoStream, identite, QStringLiteral("TOOLStreamGetStatus |Out"),
+                                  false, resultat, incident);
+            return -1;
+        }
+        if (statut == 4)
+            vl::core::TraceLog(0, NoPipe, NoStream,
+                               QStringLiteral("Err: STREAM_UNDERRUN |Sub: ") + SubAppelant);
+        return statut;
+    } catch (const std::exception& e) {
+        vl::core::trapError(e, identite);
+    }
+    return 0;
+}
 
 void GestionErreurPCXTools(int16_t Numero2, int16_t Numero3, const QString& SubAppelant,
                            const QString& Operation, bool Detail, int16_t& Resultat, bool& Incident)

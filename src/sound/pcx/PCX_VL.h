@@ -27,8 +27,15 @@ struct PCXPipeIn {
     int16_t HostFormat = 0;
     int32_t Stream = 0;
     bool Allocated = false;
+    std::array<int32_t, 24> Streams{}; // the mask of each stream, 2^i once the pipe is allocated
 };
 extern std::array<PCXPipeIn, 1> PbPipeIn;
+
+// The state of stream NoStream of output pipe NoPipe (Sens 0) or of the input pipe (Sens 1,
+// pipe 0): 3 playing or recording, 1 stopped, 4 underrun (traced), 5 and 6 waiting...; -1
+// when the library refused the call (reported), 0 while the program closes or when the
+// library is missing.
+int16_t StreamGetStatus(int16_t NoPipe, int16_t NoStream, int16_t Sens, const QString& SubAppelant);
 
 // Reports a call into the tools library that answered 0: fetches the pending code and,
 // outside the quit, writes a framed heading "Err: PCXTools Error |<Operation> |Sub: <caller>"

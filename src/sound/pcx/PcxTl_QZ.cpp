@@ -33,6 +33,11 @@ PcxToolsLibrary*& courante()
 
 } // namespace
 
+int16_t PcxToolsLibrary::TOOLStreamGetStatus(int32_t, int16_t, int32_t, int16_t&)
+{
+    vl::raiseVbError(53, QStringLiteral("File not found: PcxTl_QZ.dll"));
+}
+
 PcxToolsLibrary& pcxTools()
 {
     static BibliothequeAbsente absente;

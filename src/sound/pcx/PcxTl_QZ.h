@@ -15,6 +15,9 @@ public:
     virtual int16_t TOOLStreamStop(int32_t HandlePipe, int32_t MasqueStream, int32_t FadeMs) = 0;
     // The milliseconds that remain to be played on a stream.
     virtual int16_t TOOLStreamGetInfo(int32_t HandlePipe, int32_t MasqueStream, int32_t& ResteMs) = 0;
+    // The state of a stream of an output (Sens 0) or input (Sens 1) pipe into Statut.
+    virtual int16_t TOOLStreamGetStatus(int32_t HandlePipe, int16_t Sens, int32_t MasqueStream,
+                                        int16_t& Statut);
     virtual int16_t TOOLGetLastError(int16_t A, int16_t B) = 0;
     // The text of an error code, at most Longueur characters.
     virtual QString TOOLGetErrorString(int16_t Code, int16_t Longueur) = 0;

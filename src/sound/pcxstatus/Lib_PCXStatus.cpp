@@ -28,20 +28,6 @@ void resetPCXStatus()
     PbSCorrectionNiveauIn = {};
 }
 
-int16_t StreamGetStatus(int16_t NoSortieOuEntree, int16_t NoStream, int16_t Sens, const QString& SubAppelant)
-{
-    (void)NoSortieOuEntree;
-    (void)NoStream;
-    (void)Sens;
-    if (vl::core::PbBFermetureEnCours)
-        return 0;
-    // The state query belongs to the boards' tools library; with none loaded the stream has
-    // no state to report and the call counts as failed.
-    (void)SubAppelant;
-    PbLDernierResultatPCX = 0;
-    return 0;
-}
-
 void TOOLStreamGetInfo(int16_t NoSortieOuEntree, int16_t Sens, int16_t NoStream, int32_t& TpsPasse,
                        int32_t& TpsRestant)
 {

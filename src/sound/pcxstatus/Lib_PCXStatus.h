@@ -6,13 +6,8 @@
 // The state of the streams of the PCX boards, as the background timers poll it.
 namespace vl::sound {
 
-// Return code of the last tools call made for a stream's state or times; 0 is a failure.
+// Return code of the last tools call made for a stream's times or a pipe's levels; 0 is a failure.
 extern int32_t PbLDernierResultatPCX;
-
-// The state code of stream NoStream of an output (Sens 0) or input (Sens 1): 3 playing or
-// recording, 1 stopped, 6 waiting, 4 an underrun (logged). 0 at once while quitting, and
-// 0 with a failed result while the tools library is not loaded (no PCX board here).
-int16_t StreamGetStatus(int16_t NoSortieOuEntree, int16_t NoStream, int16_t Sens, const QString& SubAppelant);
 
 // Elapsed and remaining ms of a stream; both 0 and a failed result without the library.
 void TOOLStreamGetInfo(int16_t NoSortieOuEntree, int16_t Sens, int16_t NoStream, int32_t& TpsPasse,
