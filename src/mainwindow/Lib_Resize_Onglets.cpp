@@ -87,6 +87,22 @@ void BrancherOngletsPages(ControlesPages& c)
     brancher(c.SftTabsSemaine, [] { passe(QStringLiteral("Frm_Main:SftTabsSemaine_Switched")); });
 
     brancher(c.SftTabsCart, [] { passe(QStringLiteral("Frm_Main:SftTabsCart_Switched")); });
+
+    // "Cartouchier": the check mark switches the cartridge panel beside the sound panel,
+    // and the next start opens the same way.
+    vl::ui::Menu& cartouchier = c.MnuSonCartoucheur();
+    if (!cartouchier.Click)
+        cartouchier.Click = [&cartouchier] {
+            const QString id = QStringLiteral("Frm_Main:MnuSonCartoucheur_Click");
+            etape(id, [&] { cartouchier.setChecked(!cartouchier.Checked()); });
+            etape(id, [&] {
+                vl::core::EcritureIni(
+                    vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), vl::programName()),
+                    QStringLiteral("Cartouchier"), QStringLiteral("Actif"),
+                    cartouchier.Checked() ? QStringLiteral("1") : QStringLiteral("0"));
+            });
+            passe(id);
+        };
 }
 
 } // namespace vl::mainwindow

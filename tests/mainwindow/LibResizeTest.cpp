@@ -1,6 +1,9 @@
 // The main window's layout pass run on the real window offscreen, its geometry read back.
 #include "core/Globals.h"
+#include "core/Edition.h"
 #include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Settings.h"
+#include "core/Lib_Systeme_Settings.h"
 #include "grids/Grilles.h"
 #include "grids/Lib_Tableur_Priorites.h"
 #include "mainwindow/Frm_Main.h"
@@ -1088,6 +1091,26 @@ TEST_F(LibResize, SwitchingAPageLaysItOut)
     }
     EXPECT_FALSE(f.PushButtonMenu(2).Enabled());
     EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
+TEST_F(LibResize, CartridgeMenuSwitchesThePanelAndIsRemembered)
+{
+    const QString dossier = vl::core::PbSDossierSettings;
+    vl::core::PbSDossierSettings = QStringLiteral("C:\\Settings\\");
+    QDir().mkpath(root_.hostPath(QStringLiteral("C/Settings")));
+    const QString ini =
+        vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), vl::programName());
+    passe();
+    vl::ui::Menu& menu = c.MnuSonCartoucheur();
+    for (const bool coche : {true, false}) {
+        menu.raiseClick();
+        EXPECT_EQ(menu.Checked(), coche);
+        EXPECT_EQ(c.SftTabsCart.Visible(), coche);
+        EXPECT_EQ(c.PropertyGridMus(0).Height(), coche ? 2745 : 9210);
+        EXPECT_EQ(vl::core::LectureIni(ini, QStringLiteral("Cartouchier"), QStringLiteral("Actif"), QString()),
+                  coche ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    vl::core::PbSDossierSettings = dossier;
 }
 
 TEST_F(LibResize, NatureSwitchShowsTheTreeOfTheNatureOnly)
