@@ -224,7 +224,7 @@ bool Frm_MainBis::suiviEnregistrement()
         vl::clock::doEvents();
         return true;
     }
-    if (PbLNatureEntrees[0] != kNaturePCX)
+    if (PbLNatureIn != kNaturePCX)
         return false;
     bool montrerTemps = false;
     bool montrerNiveaux = e.Monitoring;

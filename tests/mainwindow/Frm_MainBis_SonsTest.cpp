@@ -596,7 +596,7 @@ TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
     bouton = true;
 
     // A monitored PCX recording input shows its levels, corrected unless it is digital.
-    PbLNatureEntrees[0] = kNaturePCX;
+    PbLNatureIn = kNaturePCX;
     PbSCorrectionNiveauIn[0] = -6.0F;
     for (bool numerique : {false, true}) {
         SCOPED_TRACE(numerique);
@@ -687,7 +687,7 @@ TEST_F(SoundWork, PcxRecordingInputStateDrivesTheTransportAndThePosition)
 {
     ControlesPages& pages = ControlesPages::instance();
     PbLNaturePipeOut[0] = kNatureDirectX; // the output plays nothing
-    PbLNatureEntrees[0] = kNaturePCX;
+    PbLNatureIn = kNaturePCX;
     PbPipeIn[0].Handle = 0x80;
     PbPipeIn[0].Streams[0] = 1;
     PbEntreesPCX[0] = {false, true, true, false}; // armed and started

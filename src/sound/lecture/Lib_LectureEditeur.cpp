@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "platform/interaction/Interaction.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/pcx/PCX_VL.h"
 #include "sound/pcxstatus/Lib_PCXStatus.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 #include "sound/transport/Lib_Transport.h"
@@ -78,7 +79,7 @@ bool PCXToolsLancerSon(int32_t Debut, int32_t Option, float Niveau, int32_t& Fin
         return false;
     }
     // The boards' tools library is not on this workstation: the range cannot be played.
-    PbLDernierResultatPCX = 0;
+    PbLRetourPCX = 0;
     return false;
 }
 
@@ -86,7 +87,7 @@ bool PCXToolsOutPlaySound(int16_t NoSortie, int16_t NoStream)
 {
     (void)NoSortie;
     (void)NoStream;
-    PbLDernierResultatPCX = 0;
+    PbLRetourPCX = 0;
     return false;
 }
 

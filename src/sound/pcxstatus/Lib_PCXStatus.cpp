@@ -1,11 +1,10 @@
 #include "sound/pcxstatus/Lib_PCXStatus.h"
 
 #include "core/Globals.h"
+#include "sound/pcx/PCX_VL.h"
 
 namespace vl::sound {
 
-int32_t PbLDernierResultatPCX = 0;
-std::array<int32_t, 1> PbLNatureEntrees{};
 std::array<StructureEntreePCX, 1> PbEntreesPCX{};
 std::array<float, 10> PbSCorrectionNiveauOut{};
 std::array<float, 10> PbSCorrectionNiveauIn{};
@@ -16,13 +15,12 @@ void CheckPipeLevel(int16_t Sens, int16_t NoPipe, double& Niveau1, double& Nivea
     (void)NoPipe;
     Niveau1 = 0;
     Niveau2 = 0;
-    PbLDernierResultatPCX = 0;
+    PbLRetourPCX = 0;
 }
 
 void resetPCXStatus()
 {
-    PbLDernierResultatPCX = 0;
-    PbLNatureEntrees = {};
+    PbLRetourPCX = 0;
     PbEntreesPCX = {};
     PbSCorrectionNiveauOut = {};
     PbSCorrectionNiveauIn = {};
@@ -36,7 +34,7 @@ void TOOLStreamGetInfo(int16_t NoSortieOuEntree, int16_t Sens, int16_t NoStream,
     (void)NoStream;
     TpsPasse = 0;
     TpsRestant = 0;
-    PbLDernierResultatPCX = 0;
+    PbLRetourPCX = 0;
 }
 
 } // namespace vl::sound

@@ -6,15 +6,11 @@
 // The state of the streams of the PCX boards, as the background timers poll it.
 namespace vl::sound {
 
-// Return code of the last tools call made for a stream's times or a pipe's levels; 0 is a failure.
-extern int32_t PbLDernierResultatPCX;
-
 // Elapsed and remaining ms of a stream; both 0 and a failed result without the library.
 void TOOLStreamGetInfo(int16_t NoSortieOuEntree, int16_t Sens, int16_t NoStream, int32_t& TpsPasse,
                        int32_t& TpsRestant);
 
-// The nature of each input (2: the boards' tools) and the state of the recording input.
-extern std::array<int32_t, 1> PbLNatureEntrees;
+// The state of the recording input.
 struct StructureEntreePCX {
     bool EntreeNumerique = false;
     bool EnregistrementActif = false;
