@@ -377,11 +377,14 @@ Attente installeAttente(Attente a)
     return avant;
 }
 
-void TerminerProgramme(const QString& Raison)
+void TerminerProgramme(const QString& Raison, bool ToutesLesCopies)
 {
     TraceLog(-1, -1, -1, QStringLiteral("Err: End of program: ") + Raison, false, true, {}, true, {});
     gFinDemandee = true;
-    vl::process::requestTermination(1);
+    if (ToutesLesCopies)
+        vl::process::requestTerminationOfAllCopies(1);
+    else
+        vl::process::requestTermination(1);
 }
 
 // ---- Catalogue procedures ---------------------------------------------------------------------

@@ -194,8 +194,10 @@ void ErreurBTrieve(int16_t NoBase, int16_t NoFichier, QString Cle, QString Appel
         if (r == ia::vbAbort)
             finir = true;
     }
+    // The copies of the program left on the workstation would go on with the same lost
+    // connection: they are ended too.
     if (finir)
-        TerminerProgramme(QStringLiteral("Pervasive status ") + QString::number(status));
+        TerminerProgramme(QStringLiteral("Pervasive status ") + QString::number(status), true);
 }
 
 // ---- New record codes -----------------------------------------------------------------------
