@@ -606,6 +606,29 @@ TEST_F(LibResize, ClockSheetEndsLevelWithTheListAndNarrowTabsGiveNoLeftColumn)
     EXPECT_EQ(nouvellesErreurs(), 0);
 }
 
+TEST_F(LibResize, EverySheetOfTheListFollowsTheNewWidth)
+{
+    vl::spread::Spread& g = c.fpSpreadMusique(3).Grille();
+    const int feuilles = g.SheetCount();
+    g.setSheetCount(2);
+    f.SftTabsMusique.setCurrent(3);
+    passe();
+    double avant[2];
+    for (int s = 1; s <= 2; ++s) {
+        g.setSheet(s);
+        avant[s - 1] = g.ColWidth(2);
+    }
+    principal(20295 + 1200, 10575);
+    passe();
+    // The stretch column of each sheet takes the 1200 twips more: ten units.
+    for (int s = 1; s <= 2; ++s) {
+        g.setSheet(s);
+        EXPECT_NEAR(g.ColWidth(2), avant[s - 1] + 10, 0.01) << s;
+    }
+    g.setSheetCount(feuilles);
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
 TEST_F(LibResize, WeekPageAtItsLimits)
 {
     vl::grids::Grilles& g = vl::grids::Grilles::instance();
