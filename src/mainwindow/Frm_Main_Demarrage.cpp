@@ -30,6 +30,7 @@
 #include "platform/ui/VbColor.h"
 #include "settings/FrmDetailDonnees.h"
 #include "settings/FrmSetup.h"
+#include "sound/conversion/Lib_Conversion.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
@@ -275,6 +276,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
                             QStringLiteral("Frm_Main:Form_Load"));
              f.Annonce(QStringLiteral("Library: Init: Tableur: Pub: End"));
          }},
+        {{}, [](Frm_Main&) { vl::sound::InitGeneralTableurMusique_01_Morceau_03_Conversion(); }},
         // The cartridges of the last run: the label's change loads the song.
         {{},
          [](Frm_Main& f) {

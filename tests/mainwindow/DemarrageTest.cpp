@@ -210,6 +210,12 @@ TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
         EXPECT_EQ(grilles.fpSpreadMusique(t).SheetCount(), 16) << t;
     EXPECT_GT(grilles.fpSpreadMusique(1).MaxCols(), 0);
     EXPECT_GT(grilles.fpSpreadPublicite(0).MaxCols(), 0);
+    // The conversion queue: files to convert, converted, in error.
+    vl::spread::Spread& conversion = grilles.fpSpreadConversion();
+    ASSERT_EQ(conversion.SheetCount(), 3);
+    conversion.setSheet(3);
+    EXPECT_EQ(conversion.SheetName(), QStringLiteral("Erreurs de conversion"));
+    EXPECT_EQ(conversion.MaxCols(), 21);
 }
 
 TEST_F(Demarrage, CartridgeOfTheLastRunIsLoadedAgainOrEmptied)

@@ -1,7 +1,9 @@
 #include "sound/conversion/Lib_Conversion.h"
 
 #include "core/Globals.h"
+#include "core/Lib_Public_Erreur.h"
 #include "grids/Grilles.h"
+#include "grids/Lib_Tableur.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/spread/Spread.h"
@@ -102,6 +104,21 @@ void ConversionDesSons(int16_t Mode)
     if (conversions + erreurs > 0)
         AfficherPopupConvert(0, QStringLiteral("Conversions: %1\nErreurs: %2").arg(conversions).arg(erreurs),
                              erreurs > 0);
+}
+
+void InitGeneralTableurMusique_01_Morceau_03_Conversion()
+{
+    try {
+        vl::spread::Spread& g = grilleConversion()();
+        int16_t alterne = 0;
+        float police = 0;
+        vl::grids::InitGeneralTableurMusique_00_Look_Tableur(g, 3, alterne, police);
+        for (int16_t s = 1; s <= g.SheetCount(); ++s)
+            vl::grids::InitGeneralTableurMusique_01_Morceau_03_Conversion_Sheet(s, -1, -1);
+    } catch (const std::exception& e) {
+        vl::core::trapError(
+            e, QStringLiteral("Lib_Conversion:InitGeneralTableurMusique_01_Morceau_03_Conversion"));
+    }
 }
 
 } // namespace vl::sound

@@ -51,4 +51,8 @@ void AfficherPopupConvert(int Index, const QString& Texte, bool Erreur);
 // which is left current. Mode 0 is the run of the background timer.
 void ConversionDesSons(int16_t Mode);
 
+// Lays out the conversion queue's grid: the common look, then its three sheets (files to
+// convert, files converted, conversion errors).
+void InitGeneralTableurMusique_01_Morceau_03_Conversion();
+
 } // namespace vl::sound
