@@ -277,6 +277,12 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              f.Annonce(QStringLiteral("Library: Init: Tableur: Pub: End"));
          }},
         {{}, [](Frm_Main&) { vl::sound::InitGeneralTableurMusique_01_Morceau_03_Conversion(); }},
+        // The cartridge panel as it was left.
+        {{},
+         [](Frm_Main&) {
+             if (drapeau(QStringLiteral("Cartouchier"), QStringLiteral("Actif"), QStringLiteral("0")))
+                 ControlesPages::instance().MnuSonCartoucheur().raiseClick();
+         }},
         // The cartridges of the last run: the label's change loads the song.
         {{},
          [](Frm_Main& f) {
@@ -325,6 +331,13 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
         {{},
          [](Frm_Main& f) {
              f.Mnu(QStringLiteral("Mnu02Consolider"))->setEnabled(vl::core::PbBFichier60Present);
+         }},
+        // The category tree of the current song nature.
+        {{},
+         [](Frm_Main&) {
+             vl::ui::SftTabs& nature = ControlesPages::instance().SftTabsMusNatureMorceau;
+             if (nature.Switched)
+                 nature.Switched();
          }},
         {{},
          [](Frm_Main& f) {

@@ -101,6 +101,8 @@ TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
     ASSERT_EQ(pages.ComboTypeDeFin.ListCount(), 4);
     EXPECT_EQ(pages.ComboTypeDeFin.Text(), QStringLiteral("Non définie"));
     EXPECT_EQ(pages.ComboTypeDeFin.List(2), QStringLiteral("Annoncée"));
+    // No cartridge panel at a first start.
+    EXPECT_FALSE(ControlesPages::instance().MnuSonCartoucheur().Checked());
     // The week grids' button bars in the window's colour.
     ASSERT_GT(pages.PictureButtonMusSemaine.Count(), 0);
     for (const vl::ui::PictureBox& p : pages.PictureButtonMusSemaine)
@@ -218,7 +220,7 @@ TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
     EXPECT_EQ(conversion.MaxCols(), 21);
 }
 
-TEST_F(Demarrage, CartridgeOfTheLastRunIsLoadedAgainOrEmptied)
+TEST_F(Demarrage, CartridgePanelAndCartridgesOfTheLastRunComeBack)
 {
     ASSERT_NO_FATAL_FAILURE(makeSite());
     vl::core::PbSDossierProgramme = kDossierProgramme;
@@ -227,6 +229,8 @@ TEST_F(Demarrage, CartridgeOfTheLastRunIsLoadedAgainOrEmptied)
         vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
     // A song that is no longer in the base: its cartridge is emptied and forgotten.
     vl::core::EcritureIni(s, "Cartouchier", "SongId_2", " ABSENT01 ");
+    // The cartridge panel was on.
+    vl::core::EcritureIni(s, "Cartouchier", "Actif", "1");
     vl::core::PbSDossierSettings.clear();
     vl::ini::clearCache();
 
@@ -237,6 +241,9 @@ TEST_F(Demarrage, CartridgeOfTheLastRunIsLoadedAgainOrEmptied)
     EXPECT_TRUE(Frm_MainBis::instance().LabelCartSongId(2).Caption().isEmpty());
     // A cartridge left empty is not touched.
     EXPECT_EQ(readIni(s, "Cartouchier", "SongId_3"), QStringLiteral("<none>"));
+    EXPECT_TRUE(ControlesPages::instance().MnuSonCartoucheur().Checked());
+    EXPECT_EQ(readIni(s, "Cartouchier", "Actif"), QStringLiteral("1"));
+    ControlesPages::instance().MnuSonCartoucheur().setChecked(false);
 }
 
 TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
