@@ -473,6 +473,25 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
          }},
         {{}, [](Frm_Main&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: End")); }},
+        // The cartridges start empty: no progress, no buttons, no time, no title.
+        {{},
+         [](Frm_Main& f) {
+             ControlesPages& c = ControlesPages::instance();
+             for (int n = 0; n < c.NbCartouches(); ++n) {
+                 f.executer({{{},
+                              [&c, n](Frm_Main&) {
+                                  vl::ui::ProgressBar& barre = c.ProgressBarCart(n);
+                                  barre.setValue(barre.Min());
+                                  barre.setBackColor(c.PictureCartouche(n).BackColor());
+                                  barre.setVisible(false);
+                                  c.PictureBoutonsCartouche(n).setVisible(false);
+                                  c.LabelChronoCartouche(n).setVisible(false);
+                                  c.LabelTitreCartouche(n).setCaption(QString());
+                                  c.LabelTitreCartouche(n).setVisible(false);
+                              }}},
+                            QStringLiteral("Frm_Main:InitGeneral"));
+             }
+         }},
         // The week grids' button bars take the window's own back colour.
         {{},
          [](Frm_Main& f) {

@@ -37,6 +37,10 @@ public:
 TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
 {
     Frm_Main& main = Frm_Main::instance();
+    for (int n = 0; n < ControlesPages::instance().NbCartouches(); ++n) {
+        ControlesPages::instance().LabelTitreCartouche(n).setCaption(QStringLiteral("old title"));
+        ControlesPages::instance().ProgressBarCart(n).setVisible(true);
+    }
     for (vl::ui::PictureBox& p : ControlesPages::instance().PictureButtonMusSemaine)
         p.setBackColor(0x123456);
     ShowWatcher watcher;
@@ -101,6 +105,18 @@ TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
     ASSERT_EQ(pages.ComboTypeDeFin.ListCount(), 4);
     EXPECT_EQ(pages.ComboTypeDeFin.Text(), QStringLiteral("Non définie"));
     EXPECT_EQ(pages.ComboTypeDeFin.List(2), QStringLiteral("Annoncée"));
+    // Every cartridge starts empty.
+    ASSERT_GT(ControlesPages::instance().NbCartouches(), 0);
+    for (int n = 0; n < ControlesPages::instance().NbCartouches(); ++n) {
+        ControlesPages& c = ControlesPages::instance();
+        EXPECT_FALSE(c.ProgressBarCart(n).Visible()) << n;
+        EXPECT_EQ(c.ProgressBarCart(n).Value(), c.ProgressBarCart(n).Min()) << n;
+        EXPECT_EQ(c.ProgressBarCart(n).BackColor(), c.PictureCartouche(n).BackColor()) << n;
+        EXPECT_FALSE(c.PictureBoutonsCartouche(n).Visible()) << n;
+        EXPECT_FALSE(c.LabelChronoCartouche(n).Visible()) << n;
+        EXPECT_FALSE(c.LabelTitreCartouche(n).Visible()) << n;
+        EXPECT_TRUE(c.LabelTitreCartouche(n).Caption().isEmpty()) << n;
+    }
     // No cartridge panel at a first start.
     EXPECT_FALSE(ControlesPages::instance().MnuSonCartoucheur().Checked());
     // The week grids' button bars in the window's colour.
