@@ -473,6 +473,12 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
          }},
         {{}, [](Frm_Main&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: End")); }},
+        // The week grids' button bars take the window's own back colour.
+        {{},
+         [](Frm_Main& f) {
+             for (vl::ui::PictureBox& p : ControlesPages::instance().PictureButtonMusSemaine)
+                 p.setBackColor(vl::ui::vbFromColor(f.palette().color(QPalette::Window)));
+         }},
         // The cartridges start empty: no progress, no buttons, no time, no title.
         {{},
          [](Frm_Main& f) {
@@ -491,12 +497,6 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
                               }}},
                             QStringLiteral("Frm_Main:InitGeneral"));
              }
-         }},
-        // The week grids' button bars take the window's own back colour.
-        {{},
-         [](Frm_Main& f) {
-             for (vl::ui::PictureBox& p : ControlesPages::instance().PictureButtonMusSemaine)
-                 p.setBackColor(vl::ui::vbFromColor(f.palette().color(QPalette::Window)));
          }},
         {{},
          [](Frm_Main& f) {
