@@ -102,6 +102,8 @@ void Frm_MainBis::TimerMain_Timer()
         }
     };
 
+    etape([&] { ControlesPages::instance().StatusBarPtx.setPanelText(2, QString()); });
+
     etape([&] {
         if (etatTouches)
             vl::core::TouchesEnfoncees(etatTouches());

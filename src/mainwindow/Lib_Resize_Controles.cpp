@@ -463,6 +463,9 @@ void ControlesPages::remettreDessin()
         b.setVisible(false);
     }
     StatusBarPtx.Move(30, 6180, 13560, 255);
+    // Sound file, play state, times, selection start and end, file date, waiting texts.
+    for (double largeur : {4200.0, 1200.0, 2000.0, 1400.0, 1400.0, 1800.0, 1560.0})
+        StatusBarPtx.addPanel(largeur);
 
     // Artist page.
     mus.place(SftTabsMusArtiste, 1);

@@ -71,10 +71,17 @@ protected:
     uint64_t t0 = clock_.tickMs();
 };
 
-TEST_F(MainTick, ModifierKeysAreSampledEveryTick)
+TEST_F(MainTick, ModifierKeysAreSampledAndTheSecondSoundPanelClearedEveryTick)
 {
+    vl::ui::StatusBar& barre = ControlesPages::instance().StatusBarPtx;
+    ASSERT_EQ(barre.PanelCount(), 7);
+    barre.setPanelText(1, QStringLiteral("Son.wav"));
+    barre.setPanelText(2, QStringLiteral("Lecture"));
     touches = 2 | 4;
     tick();
+    EXPECT_EQ(barre.PanelText(2), QString());
+    EXPECT_EQ(barre.PanelText(1), QStringLiteral("Son.wav"));
+    barre.setPanelText(1, QString());
     EXPECT_TRUE(PbBCtrl);
     EXPECT_TRUE(PbBAlt);
     EXPECT_FALSE(PbBShift);
