@@ -152,6 +152,12 @@ vl::ui::Timer& Frm_MainBis::TimerCart(int index)
 {
     return element(timerCart_, index);
 }
+vl::ui::ImageList& Frm_MainBis::ImageListIcones(int index)
+{
+    if (index != 0)
+        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
+    return imageListIcones_[0];
+}
 vl::ui::Label& Frm_MainBis::LabelCartSongId(int index)
 {
     return element(labelCartSongId_, index);

@@ -1,7 +1,9 @@
 #pragma once
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataList.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Timer.h"
 
 #include <QPoint>
@@ -60,6 +62,33 @@ public:
     // The queue of change notices: due time "YYYYMMDDhhmmss" then the 8-character song
     // code; sorted, so the first line is the next one to send.
     vl::ui::DataList ListeUDP{QStringLiteral("ListeUDP"), true};
+
+    // ---- Pictures other windows borrow -----------------------------------------------------
+    // The VU-meter surfaces of the DirectX outputs 0 to 3.
+    vl::ui::ControlArray<vl::ui::PictureBox> PictureVuMetre{
+        *this, QStringLiteral("PictureVuMetre"), {0, 1, 2, 3}};
+    // The cartridge buttons' pictures, copied onto the main window's buttons at start-up.
+    vl::ui::ControlArray<vl::ui::PictureBox> PictureButtonStop{
+        *this, QStringLiteral("PictureButtonStop"), {4}};
+    vl::ui::ControlArray<vl::ui::PictureBox> PictureButtonPlay{
+        *this, QStringLiteral("PictureButtonPlay"), {4}};
+    vl::ui::ControlArray<vl::ui::PictureBox> PictureButtonPause{
+        *this, QStringLiteral("PictureButtonPause"), {4}};
+    vl::ui::ControlArray<vl::ui::PictureBox> PictureButtonEject{
+        *this, QStringLiteral("PictureButtonEject"), {4}};
+    // The screen capture's drawing surface.
+    vl::ui::PictureBox PicturePrint{*this, QStringLiteral("PicturePrint")};
+    // The grids' drag picture, the hand pointer, and a scratch picture for loading and
+    // saving song, artist and advertising pictures.
+    vl::ui::PictureBox ImageDragAndDrop{*this, QStringLiteral("ImageDragAndDrop")};
+    vl::ui::PictureBox ImageHand{*this, QStringLiteral("ImageHand")};
+    vl::ui::PictureBox ImageTemp{*this, QStringLiteral("ImageTemp")};
+    // The pre-listen buttons' pictures, the conversion pop-up's icons, the clock skeleton's
+    // timing and line icons.
+    vl::ui::ImageList ImageListPreEcoute{QStringLiteral("ImageListPreEcoute")};
+    vl::ui::ImageList ImageListPopup{QStringLiteral("ImageListPopup")};
+    vl::ui::ImageList ImageListTiming{QStringLiteral("ImageListTiming")};
+    vl::ui::ImageList& ImageListIcones(int index);
 
     // ---- Timers ---------------------------------------------------------------------------
     vl::ui::Timer TimerMain;
@@ -182,6 +211,7 @@ private:
     std::array<vl::ui::DataList, 1> listeVersionSonCodes_;
     std::array<vl::ui::DataList, 4> listeSteps_;
     std::array<vl::ui::DataList, 1> listeArtisteLibelle_;
+    std::array<vl::ui::ImageList, 1> imageListIcones_{vl::ui::ImageList(QStringLiteral("ImageListIcones"))};
     std::array<std::unique_ptr<vl::ui::Timer>, 8> timerCart_;
     std::array<std::unique_ptr<vl::ui::Label>, 8> labelCartSongId_;
     std::array<std::unique_ptr<vl::ui::Label>, 8> labelCartSoundFile_;

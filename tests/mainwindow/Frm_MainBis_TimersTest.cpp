@@ -334,4 +334,36 @@ TEST_F(BackgroundTimers, UnloadSwitchesEveryTimerOffAndLoadStartsThemAsDesigned)
     EXPECT_FALSE(f.ListeSteps(2).Sorted());
 }
 
+TEST_F(BackgroundTimers, PicturesAndImageListsOtherWindowsBorrowAreThere)
+{
+    auto& f = Frm_MainBis::instance();
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_EQ(f.PictureVuMetre(i).Index(), i);
+    EXPECT_THROW(f.PictureVuMetre(4), vl::VbError);
+    for (auto* a :
+         {&f.PictureButtonStop, &f.PictureButtonPlay, &f.PictureButtonPause, &f.PictureButtonEject}) {
+        EXPECT_TRUE(a->exists(4)) << a->Name().toStdString();
+        EXPECT_FALSE(a->exists(0)) << a->Name().toStdString();
+    }
+    EXPECT_EQ(f.ImageDragAndDrop.Name(), QStringLiteral("ImageDragAndDrop"));
+    EXPECT_EQ(f.PicturePrint.TypeName(), QStringLiteral("PictureBox"));
+
+    // Pictures are borrowed by index from 1 or by key; a missing one is error 35600.
+    vl::ui::ImageList& icones = f.ImageListIcones(0);
+    EXPECT_THROW(f.ImageListIcones(1), vl::VbError);
+    QPixmap rouge(16, 16);
+    rouge.fill(Qt::red);
+    QPixmap vert(16, 16);
+    vert.fill(Qt::green);
+    EXPECT_EQ(icones.Add(rouge, QStringLiteral("Ligne")), 1);
+    EXPECT_EQ(icones.Add(vert), 2);
+    EXPECT_EQ(icones.Picture(2).toImage().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(icones.Picture(QStringLiteral("LIGNE")).toImage().pixelColor(0, 0), QColor(Qt::red));
+    for (int absent : {0, 3})
+        EXPECT_THROW(icones.Picture(absent), vl::VbError) << absent;
+    EXPECT_THROW(icones.Picture(QStringLiteral("Horloge")), vl::VbError);
+    icones.Clear();
+    EXPECT_EQ(icones.Count(), 0);
+}
+
 } // namespace
