@@ -377,14 +377,11 @@ Attente installeAttente(Attente a)
     return avant;
 }
 
-void TerminerProgramme(const QString& Raison, bool ToutesLesCopies)
+void TerminerProgramme(const QString& Raison)
 {
     TraceLog(-1, -1, -1, QStringLiteral("Err: End of program: ") + Raison, false, true, {}, true, {});
     gFinDemandee = true;
-    if (ToutesLesCopies)
-        vl::process::requestTerminationOfAllCopies(1);
-    else
-        vl::process::requestTermination(1);
+    vl::process::requestTermination(1);
 }
 
 // ---- Catalogue procedures ---------------------------------------------------------------------

@@ -119,10 +119,9 @@ AppelMoteur installeAppelMoteur(AppelMoteur appel);
 int16_t BTRCALL(int16_t Operation, void* Bloc, void* Donnees, int32_t* Longueur, void* Cle,
                 int16_t LongueurCle, int16_t NoCle);
 
-// Ends the program at once through the termination service, with every other copy of it on
-// the workstation when asked; the database files of every open base are closed in order by
-// the shutdown hook that the first open registers.
-void TerminerProgramme(const QString& Raison, bool ToutesLesCopies = false);
+// Ends the program at once through the termination service; the database files of every
+// open base are closed in order by the shutdown hook that the first open registers.
+void TerminerProgramme(const QString& Raison);
 
 // The waits of the retries: blocking waits by default, a test installs its own.
 using Attente = std::function<void(int32_t Millisecondes)>;

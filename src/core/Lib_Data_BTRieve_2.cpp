@@ -194,10 +194,8 @@ void ErreurBTrieve(int16_t NoBase, int16_t NoFichier, QString Cle, QString Appel
         if (r == ia::vbAbort)
             finir = true;
     }
-    // The copies of the program left on the workstation would go on with the same lost
-    // connection: they are ended too.
     if (finir)
-        TerminerProgramme(QStringLiteral("Pervasive status ") + QString::number(status), true);
+        TerminerProgramme(QStringLiteral("Pervasive status ") + QString::number(status));
 }
 
 // ---- New record codes -----------------------------------------------------------------------

@@ -1,13 +1,7 @@
 #include "platform/process/Termination.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
-#include <csignal>
 #include <exception>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace vl::process {
@@ -53,42 +47,6 @@ void EventLoopTermination::requestTermination(int exitCode)
         app, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
-void EventLoopTermination::requestTerminationOfAllCopies(int exitCode)
-{
-    killProcessesNamed(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    requestTermination(exitCode);
-}
-
-int killProcessesNamed(const QString& executableName)
-{
-    if (executableName.isEmpty())
-        return 0;
-    const pid_t self = ::getpid();
-    const uid_t user = ::getuid();
-    int killed = 0;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        bool isPid = false;
-        const pid_t pid = static_cast<pid_t>(entry.toLongLong(&isPid));
-        if (!isPid || pid <= 0 || pid == self)
-            continue;
-        const QString folder = QStringLiteral("/proc/") + entry;
-        struct stat st {};
-        if (::stat(folder.toLocal8Bit().constData(), &st) != 0 || st.st_uid != user)
-            continue;
-        // The executable's own name; a program whose file was replaced since it started
-        // still counts as that program.
-        QString exe = QFileInfo(folder + QStringLiteral("/exe")).symLinkTarget();
-        if (exe.endsWith(QLatin1String(" (deleted)")))
-            exe.chop(10);
-        if (exe.isEmpty() || QFileInfo(exe).fileName() != executableName)
-            continue;
-        if (::kill(pid, SIGKILL) == 0)
-            ++killed;
-    }
-    return killed;
-}
-
 Termination& currentTermination()
 {
     return g_current != nullptr ? *g_current : realService();
@@ -104,11 +62,6 @@ Termination* installTermination(Termination* replacement)
 void requestTermination(int exitCode)
 {
     currentTermination().requestTermination(exitCode);
-}
-
-void requestTerminationOfAllCopies(int exitCode)
-{
-    currentTermination().requestTerminationOfAllCopies(exitCode);
 }
 
 int addShutdownHook(const QString& name, std::function<void()> hook)

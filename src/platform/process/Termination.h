@@ -13,9 +13,6 @@ class Termination {
 public:
     virtual ~Termination() = default;
     virtual void requestTermination(int exitCode) = 0;
-    // Ends every other running copy of this program's executable on the workstation (those
-    // of the same user: the others cannot be reached), then this one.
-    virtual void requestTerminationOfAllCopies(int exitCode) = 0;
 };
 
 // The real service: the first request runs the shutdown hooks, then asks the event
@@ -24,7 +21,6 @@ public:
 class EventLoopTermination : public Termination {
 public:
     void requestTermination(int exitCode) override;
-    void requestTerminationOfAllCopies(int exitCode) override;
     bool requested() const { return requested_; }
     int exitCode() const { return exitCode_; }
 
@@ -37,18 +33,11 @@ private:
 class RecordingTermination : public Termination {
 public:
     void requestTermination(int exitCode) override { codes_.append(exitCode); }
-    void requestTerminationOfAllCopies(int exitCode) override
-    {
-        allCopies_ = true;
-        codes_.append(exitCode);
-    }
     bool asked() const { return !codes_.isEmpty(); }
-    bool askedForAllCopies() const { return allCopies_; }
     const QList<int>& codes() const { return codes_; }
 
 private:
     QList<int> codes_;
-    bool allCopies_ = false;
 };
 
 // The service in force; the real one unless a replacement is installed.
@@ -69,12 +58,6 @@ private:
 
 // Asks the service in force to end the program with `exitCode`.
 void requestTermination(int exitCode);
-// Asks the service in force to end every copy of the program, this one last.
-void requestTerminationOfAllCopies(int exitCode);
-
-// Kills (SIGKILL) every process of this user, other than the calling one, whose executable
-// file is named `executableName` (the name alone, no folder). Answers how many were killed.
-int killProcessesNamed(const QString& executableName);
 
 // Registers work to do before the program ends; hooks run in the order they were
 // added. Answers an id for removeShutdownHook.

@@ -1,11 +1,7 @@
 #include "platform/process/Termination.h"
-#include "platform/process/Process.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -90,31 +86,6 @@ TEST(TerminationDeathTest, RealServiceRunsHooksThenLeavesThroughTheEventLoop)
                 R"(\[hook close files\]\[hook release devices\]\[handler returned\]\[loop left with 7\])");
     EXPECT_EXIT(runMainLoopThenLeave(true), ::testing::ExitedWithCode(7),
                 R"(\[hook close files\]\[hook release devices\]\[loop left with 7\])");
-}
-
-// The copies of a program are found by the name of their executable file: two copies of
-// a program end, a program of another name goes on.
-TEST(Termination, EveryOtherProcessOfTheExecutableIsKilled)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString copie = dir.filePath(QStringLiteral("vl_copie_sonde"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), copie));
-    QFile::setPermissions(copie, QFile::permissions(copie) | QFileDevice::ExeOwner);
-
-    const StartResult a = start(copie, {QStringLiteral("30")});
-    const StartResult b = start(copie, {QStringLiteral("30")});
-    const StartResult autre = start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(a.ok() && b.ok() && autre.ok());
-
-    EXPECT_EQ(killProcessesNamed(QStringLiteral("vl_copie_sonde")), 2);
-    EXPECT_EQ(waitForExit(a.pid, 5000).outcome, WaitOutcome::Crashed);
-    EXPECT_EQ(waitForExit(b.pid, 5000).outcome, WaitOutcome::Crashed);
-    EXPECT_TRUE(isRunning(autre.pid));
-    EXPECT_EQ(killProcessesNamed(QStringLiteral("vl_copie_sonde")), 0);
-    EXPECT_EQ(killProcessesNamed(QString()), 0);
-    ::kill(static_cast<pid_t>(autre.pid), SIGKILL);
-    waitForExit(autre.pid, 5000);
 }
 
 } // namespace
