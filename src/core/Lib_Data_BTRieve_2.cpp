@@ -194,6 +194,8 @@ void ErreurBTrieve(int16_t NoBase, int16_t NoFichier, QString Cle, QString Appel
         if (r == ia::vbAbort)
             finir = true;
     }
+    // Only this copy ends, through the termination service, which closes the database files
+    // first; no process is ended by name, other copies meet the error and end on their own.
     if (finir)
         TerminerProgramme(QStringLiteral("Pervasive status ") + QString::number(status));
 }
