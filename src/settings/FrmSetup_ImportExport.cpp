@@ -6,6 +6,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Fichier.h"
 #include "core/Lib_Public_Messages.h"
+#include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Settings.h"
@@ -21,9 +22,17 @@ namespace {
 
 const QString kId = QStringLiteral("FrmSetup:MnuFileImportExport_Click");
 
-// Copies every file (not the sub-folders) of one folder into another; answers the names
-// of the files copied.
-QStringList copierDossier(const QString& source, const QString& cible)
+// The FTP servers' file keeps its passwords in the clear: it never travels to the
+// shared folder, where every workstation of the base could read it.
+bool fichierSecret(const QString& nom)
+{
+    return nom.compare(QStringLiteral("VL3_Library_FTP.Ini"), Qt::CaseInsensitive) == 0;
+}
+
+// Copies every file (not the sub-folders) of one folder into another, but for the files
+// holding secrets when asked; answers the names of the files copied and of those left out.
+QStringList copierDossier(const QString& source, const QString& cible, bool sansSecret = false,
+                          QStringList* ecartes = nullptr)
 {
     QStringList copies;
     vl::ui::DataList fichiers, dossiers;
@@ -33,6 +42,11 @@ QStringList copierDossier(const QString& source, const QString& cible)
             const QString chemin = fichiers.List(i);
             EclateRepFicExt(chemin);
             const QString nom = PbRepFicExt.Fic + PbRepFicExt.Ext;
+            if (sansSecret && fichierSecret(nom)) {
+                if (ecartes)
+                    *ecartes << nom;
+                continue;
+            }
             int32_t fenetre = 0;
             if (File_Copy(chemin, cible + nom,
                           fof::Silent + fof::FilesOnly + fof::NoConfirmMkdir + fof::NoErrorUi +
@@ -68,13 +82,20 @@ void FrmSetup::MnuFileImportExport_Click(int Index)
                     QStringLiteral("Voulez-vous exporter vers le serveur le paramétrage local du poste ?"),
                     vbYesNo + vbExclamation, titre) != vbYes)
                 return;
-            copierDossier(dossierPoste, echange);
+            QStringList ecartes;
+            copierDossier(dossierPoste, echange, true, &ecartes);
             if (File_Exist(echange + QStringLiteral("*_Positions.*"), kId, false)) {
                 int32_t fenetre = 0;
                 File_Delete(echange + QStringLiteral("*_Positions.*"), kId,
                             fof::NoConfirmation + fof::FilesOnly + fof::NoErrorUi, fenetre);
             }
-            Question(QStringLiteral("Export terminé"), vbOKOnly + vbInformation, titre);
+            QString message = QStringLiteral("Export terminé");
+            if (!ecartes.isEmpty()) {
+                TraceLog(-1, -1, -1,
+                         QStringLiteral("FrmSetup: Export: left out: ") + ecartes.join(QStringLiteral(", ")));
+                message += QStringLiteral("\r\n\r\nLes serveurs FTP ne sont pas exportés (mots de passe).");
+            }
+            Question(message, vbOKOnly + vbInformation, titre);
         } else if (Index == 1) {
             if (Question(
                     QStringLiteral("Voulez-vous importer en local le paramétrage exporté sur le serveur ?"),

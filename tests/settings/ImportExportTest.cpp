@@ -23,7 +23,7 @@ protected:
     QString echange_;
 };
 
-TEST_F(ImportExportTest, ExportCopiesTheSettingsButNotPositionsOrSubFolders)
+TEST_F(ImportExportTest, ExportCopiesTheSettingsButNotPositionsPasswordsOrSubFolders)
 {
     ecrireIni(dossierPoste_ + "VL3_Library.Ini", {"[Zones]", "Actif=1"});
     ecrireIni(dossierPoste_ + "VL3_Library_Positions.Ini", {"[FrmPos]", "FrmSetup_Left=10"});
@@ -34,13 +34,12 @@ TEST_F(ImportExportTest, ExportCopiesTheSettingsButNotPositionsOrSubFolders)
                        vl::interaction::vbYes);
     user_.expectMsgBox(QStringLiteral("Export terminé"), vl::interaction::vbOK);
     setup().MnuFileExport->raiseClick();
-    // The FTP servers travel with the rest: the base keeps a shared copy of them.
-    EXPECT_EQ(fichiers(echange_), (QStringList{"VL3_Library.Ini", "VL3_Library_FTP.Ini"}));
+    // The FTP servers' passwords are in the clear: that file stays on the workstation.
+    EXPECT_EQ(fichiers(echange_), QStringList{"VL3_Library.Ini"});
     EXPECT_EQ(readLogical(echange_ + "VL3_Library.Ini"), readLogical(dossierPoste_ + "VL3_Library.Ini"));
-    EXPECT_EQ(readLogical(echange_ + "VL3_Library_FTP.Ini"),
-              readLogical(dossierPoste_ + "VL3_Library_FTP.Ini"));
     EXPECT_FALSE(QFileInfo(host(echange_ + "Histo")).exists());
     EXPECT_TRUE(user_.allAnswered());
+    EXPECT_TRUE(user_.transcript().join('\n').contains(QStringLiteral("serveurs FTP")));
 }
 
 TEST_F(ImportExportTest, AnsweringNoCopiesNothingButTheFolderExists)
