@@ -81,11 +81,13 @@ std::vector<int> SpreadHeaderView::bandSizes() const
 
 QSize SpreadHeaderView::sizeHint() const
 {
+    // The bands' sizes across, the sections' total along. The stock hint would lay
+    // out the captions of up to 200 sections to find a size along that the table
+    // never reads, and the table asks for it after every change of the sections.
     int total = 0;
     for (int b : bandSizes())
         total += b;
-    return orientation() == Qt::Horizontal ? QSize(QHeaderView::sizeHint().width(), total)
-                                           : QSize(total, QHeaderView::sizeHint().height());
+    return orientation() == Qt::Horizontal ? QSize(length(), total) : QSize(total, length());
 }
 
 bool SpreadHeaderView::joinsPrevious(int section, int band) const
