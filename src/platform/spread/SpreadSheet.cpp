@@ -229,7 +229,16 @@ uint32_t* SpreadSheet::slot(int c, int r, bool create)
     if (i >= v->size()) {
         if (!create)
             return nullptr;
-        v->resize(i + 1, 0);
+        if (i >= v->capacity() && r >= 1) {
+            // A column filled row after row grows by doubling, but never past the
+            // sheet's last row: a full column of 50 000 rows holds 50 000 ids.
+            const std::size_t rows = std::size_t(std::max(maxRows_, 1));
+            v->reserve(std::max(i + 1, std::min(rows, std::max<std::size_t>(16, v->capacity() * 2))));
+        }
+        if (i == v->size())
+            v->push_back(0);
+        else
+            v->resize(i + 1, 0);
     }
     return &(*v)[i];
 }
