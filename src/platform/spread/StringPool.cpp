@@ -1,19 +1,65 @@
 #include "platform/spread/StringPool.h"
 
-#include <QHash>
+#include <cstring>
 
 namespace vl::spread {
+
+namespace {
+
+constexpr uint64_t Mix = 0xff51afd7ed558ccdULL;
+
+uint64_t load(const unsigned char* p, std::size_t n) noexcept
+{
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    return w;
+}
+
+// A hash of the text's UTF-16 units, eight bytes at a time: cell texts are short,
+// and this runs for nearly every cell written.
+uint32_t hashText(const QString& text) noexcept
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.constData());
+    std::size_t n = std::size_t(text.size()) * sizeof(QChar);
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        h = (h ^ load(p, 8)) * Mix;
+        h ^= h >> 32;
+    }
+    if (n >= 4) {
+        h = (h ^ load(p, 4)) * Mix;
+        p += 4;
+        n -= 4;
+    }
+    if (n >= 2)
+        h = (h ^ load(p, 2) ^ 0x10000) * Mix;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 29;
+    return uint32_t(h);
+}
+
+bool sameText(const QString& a, const QString& b) noexcept
+{
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() ||
+            std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0);
+}
+
+}  // namespace
 
 StringPool::Recent::Slot& StringPool::Recent::slot(uint32_t hash, std::size_t cells)
 {
     constexpr uint32_t Smallest = 256, Largest = 8192;
-    uint32_t want = Smallest;
-    while (want < Largest && cells > std::size_t(want) * 16)
-        want *= 2;
-    if (want > size_) {
-        // Forgetting what was remembered only costs some sharing, never a wrong text.
-        table_ = std::make_unique<Slot[]>(want);
-        size_ = want;
+    if (size_ == 0 || (size_ < Largest && cells > std::size_t(size_) * 16)) {
+        uint32_t want = Smallest;
+        while (want < Largest && cells > std::size_t(want) * 16)
+            want *= 2;
+        if (want > size_) {
+            // Forgetting what was remembered only costs some sharing, never a wrong text.
+            table_ = std::make_unique<Slot[]>(want);
+            size_ = want;
+        }
     }
     return table_[hash & (size_ - 1)];
 }
@@ -49,13 +95,13 @@ uint32_t StringPool::acquire(const QString& text, Recent& recent, std::size_t co
     Recent::Slot* seen = nullptr;
     uint32_t hash = 0;
     if (!recent.skipping()) {
-        hash = uint32_t(qHash(QStringView(text)));
+        hash = hashText(text);
         seen = &recent.slot(hash, columnCells);
         // An id remembered here may since have been freed or given to another text:
         // the comparison of the texts settles it.
         const uint32_t was = seen->id;
         const bool hit = was != 0 && seen->hash == hash && was < entries_.size() &&
-                         entries_[was].refs != 0 && entries_[was].text == text;
+                         entries_[was].refs != 0 && sameText(entries_[was].text, text);
         recent.counted(hit);
         if (hit) {
             ++entries_[was].refs;
