@@ -614,7 +614,11 @@ bool Spread::SetText(int col, int row, const QString& text)
 {
     SpreadSheet& d = cur().data;
     d.setText(col, row, text);
-    changed(d.anyMerge() ? unsigned(Paint | Spans) : unsigned(Paint));
+    const unsigned what = d.anyMerge() ? unsigned(Paint | Spans) : unsigned(Paint);
+    if (redraw_)
+        changed(what);
+    else if (addressedIsShown())
+        dirty_ |= what;  // all changed() would do with repainting off
     return true;
 }
 

@@ -208,6 +208,20 @@ uint32_t SpreadSheet::idAt(int c, int r) const
     return j < h.corner.size() ? h.corner[j] : 0;
 }
 
+void SpreadSheet::extendColumn(std::vector<uint32_t>& ids, std::size_t i) const
+{
+    if (i >= ids.capacity()) {
+        // A column filled row after row grows by doubling, but never past the
+        // sheet's last row: a full column of 50 000 rows holds 50 000 ids.
+        const std::size_t rows = std::size_t(std::max(maxRows_, 1));
+        ids.reserve(std::max(i + 1, std::min(rows, std::max<std::size_t>(16, ids.capacity() * 2))));
+    }
+    if (i == ids.size())
+        ids.push_back(0);
+    else
+        ids.resize(i + 1, 0);
+}
+
 uint32_t* SpreadSheet::slot(int c, int r, bool create)
 {
     std::vector<uint32_t>* v;
@@ -229,14 +243,8 @@ uint32_t* SpreadSheet::slot(int c, int r, bool create)
     if (i >= v->size()) {
         if (!create)
             return nullptr;
-        if (i >= v->capacity() && r >= 1) {
-            // A column filled row after row grows by doubling, but never past the
-            // sheet's last row: a full column of 50 000 rows holds 50 000 ids.
-            const std::size_t rows = std::size_t(std::max(maxRows_, 1));
-            v->reserve(std::max(i + 1, std::min(rows, std::max<std::size_t>(16, v->capacity() * 2))));
-        }
-        if (i == v->size())
-            v->push_back(0);
+        if (r >= 1)
+            extendColumn(*v, i);
         else
             v->resize(i + 1, 0);
     }
@@ -250,6 +258,23 @@ QString SpreadSheet::text(int col, int row) const
 
 void SpreadSheet::setText(int col, int row, const QString& text)
 {
+    if (col >= 1 && col <= maxCols() && row >= 1 && row <= maxRows_) {
+        // A data cell: what a row writer fills by the hundred thousand.
+        Column& k = cols_[std::size_t(col)];
+        const std::size_t i = std::size_t(row - 1);
+        if (i >= k.ids.size()) {
+            if (text.isEmpty())
+                return;
+            if (i == k.ids.size() && i < k.ids.capacity())
+                k.ids.push_back(0);
+            else
+                extendColumn(k.ids, i);
+        }
+        const uint32_t id = pool_.acquire(text, k.recent, k.ids.size());
+        pool_.release(k.ids[i]);
+        k.ids[i] = id;
+        return;
+    }
     const int c = normCol(col), r = normRow(row);
     uint32_t* s = slot(c, r, !text.isEmpty());
     if (!s)

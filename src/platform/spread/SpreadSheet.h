@@ -204,6 +204,8 @@ private:
 
     uint32_t idAt(int col, int row) const;  // normalised
     uint32_t* slot(int col, int row, bool create);
+    // Makes room for ids[i] (0 until written) in a column's ids.
+    void extendColumn(std::vector<uint32_t>& ids, std::size_t i) const;
     void releaseColumn(Column& c, std::size_t from);
     void remapRows(const std::function<int(int)>& newRow, const std::vector<int>* perm, int first);
     void countMerge(MergeMode before, MergeMode after) noexcept;

@@ -48,36 +48,21 @@ bool sameText(const QString& a, const QString& b) noexcept
 
 }  // namespace
 
-StringPool::Recent::Slot& StringPool::Recent::slot(uint32_t hash, std::size_t cells)
+void StringPool::Recent::grow(std::size_t cells)
 {
-    constexpr uint32_t Smallest = 256, Largest = 8192;
-    if (size_ == 0 || (size_ < Largest && cells > std::size_t(size_) * 16)) {
-        uint32_t want = Smallest;
-        while (want < Largest && cells > std::size_t(want) * 16)
-            want *= 2;
-        if (want > size_) {
-            // Forgetting what was remembered only costs some sharing, never a wrong text.
-            table_ = std::make_unique<Slot[]>(want);
-            size_ = want;
-        }
+    uint32_t want = Smallest;
+    while (want < Largest && cells > std::size_t(want) * 16)
+        want *= 2;
+    if (want > size_) {
+        // Forgetting what was remembered only costs some sharing, never a wrong text.
+        table_ = std::make_unique<Slot[]>(want);
+        size_ = want;
     }
-    return table_[hash & (size_ - 1)];
 }
 
-bool StringPool::Recent::skipping() noexcept
+void StringPool::Recent::endWindow() noexcept
 {
-    if (skip_ == 0)
-        return false;
-    --skip_;
-    return true;
-}
-
-void StringPool::Recent::counted(bool hit) noexcept
-{
-    constexpr uint32_t Window = 1024, FewHits = 16, SkipFor = 16384;
-    hits_ += hit;
-    if (++probes_ < Window)
-        return;
+    constexpr uint32_t FewHits = 16, SkipFor = 16384;
     if (hits_ < FewHits)
         skip_ = SkipFor;
     probes_ = hits_ = 0;
@@ -123,10 +108,8 @@ uint32_t StringPool::acquire(const QString& text, Recent& recent, std::size_t co
     return id;
 }
 
-void StringPool::release(uint32_t id) noexcept
+void StringPool::drop(uint32_t id) noexcept
 {
-    if (id == 0)
-        return;
     Entry& e = entries_[id];
     if (e.refs == 0 || --e.refs != 0)
         return;

@@ -25,12 +25,31 @@ public:
             uint32_t hash = 0;
         };
         // The slot of a hash, the table sized for a column of `cells` cells.
-        Slot& slot(uint32_t hash, std::size_t cells);
+        Slot& slot(uint32_t hash, std::size_t cells)
+        {
+            if (size_ == 0 || (size_ < Largest && cells > std::size_t(size_) * 16))
+                grow(cells);
+            return table_[hash & (size_ - 1)];
+        }
         // A column of codes or titles never repeats itself: after a stretch of
         // misses it stops looking for a while and stores its texts straight away.
-        bool skipping() noexcept;
-        void counted(bool hit) noexcept;
+        bool skipping() noexcept
+        {
+            if (skip_ == 0)
+                return false;
+            --skip_;
+            return true;
+        }
+        void counted(bool hit) noexcept
+        {
+            hits_ += hit;
+            if (++probes_ >= Window)
+                endWindow();
+        }
     private:
+        static constexpr uint32_t Smallest = 256, Largest = 8192, Window = 1024;
+        void endWindow() noexcept;
+        void grow(std::size_t cells);
         std::unique_ptr<Slot[]> table_;
         uint32_t size_ = 0;
         uint32_t probes_ = 0;
@@ -43,7 +62,11 @@ public:
     // Takes one reference on the text and answers its id.
     uint32_t acquire(const QString& text, Recent& recent, std::size_t columnCells);
     // Drops one reference taken by acquire (id 0 is ignored).
-    void release(uint32_t id) noexcept;
+    void release(uint32_t id) noexcept
+    {
+        if (id != 0)
+            drop(id);
+    }
 
     const QString& text(uint32_t id) const noexcept { return entries_[id].text; }
     // Texts currently held.
@@ -51,6 +74,7 @@ public:
     void clear();
 
 private:
+    void drop(uint32_t id) noexcept;
     struct Entry {
         QString text;
         uint32_t refs = 0;
