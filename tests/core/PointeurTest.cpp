@@ -116,6 +116,8 @@ TEST(PointeurCoherence, SoundEditionKeepsTheWideMarginForMessages)
 
 namespace {
 
+const QString kSon = QStringLiteral("01234567");
+
 class PointeurBase : public vl::test::BaseDeTest {
 protected:
     PointeurBase() : BaseDeTest({kFichier}, 2) {}
@@ -134,6 +136,16 @@ protected:
             lignes << vl::text::fromCp1252(QByteArray::fromHex(h.toLatin1())).left(RecordPointeur::kLength);
         return lignes;
     }
+    // A fade-out and a send on device 3 and a level, for the sound of station 1.
+    static void sauverFonduEnvoiNiveau()
+    {
+        const int16_t device = 3;
+        const int32_t troisieme = 0;
+        const int16_t vrai = -1;
+        PtxSauvegarderPointeur(0, 1, kSon, pointeur::FadeOut, 175000, 3000, device, troisieme, vrai);
+        PtxSauvegarderPointeur(0, 1, kSon, pointeur::Send, 42000, 0, device, troisieme, vrai);
+        PtxSauvegarderPointeurLevel(0, 1, kSon, -3.25f);
+    }
     QString cherche(int16_t station, const QString& debut) const
     {
         for (const QString& r : enregistrements(station))
@@ -144,8 +156,6 @@ protected:
 
     static constexpr int16_t kFichier = 31;
 };
-
-const QString kSon = QStringLiteral("01234567");
 
 } // namespace
 
@@ -243,12 +253,7 @@ TEST_F(PointeurBase, RecordByteMapReadBackBySqlite)
 
 TEST_F(PointeurBase, LoadersReadBackAndDefaults)
 {
-    const int16_t device = 3;
-    const int32_t troisieme = 0;
-    const int16_t vrai = -1;
-    PtxSauvegarderPointeur(0, 1, kSon, pointeur::FadeOut, 175000, 3000, device, troisieme, vrai);
-    PtxSauvegarderPointeur(0, 1, kSon, pointeur::Send, 42000, 0, device, troisieme, vrai);
-    PtxSauvegarderPointeurLevel(0, 1, kSon, -3.25f);
+    sauverFonduEnvoiNiveau();
     PtxSauvegarderPointeurLevel(0, 1, QStringLiteral("01234568"), 0.0f);
 
     int32_t v1 = -9, v2 = -9;
@@ -388,12 +393,7 @@ TEST_F(PointeurBase, WritingAKindTwiceKeepsTheFirstAndReportsTheRefusal)
 
 TEST_F(PointeurBase, AFailedReadGivesTheDefaultsAndAFailedDeletionEnds)
 {
-    const int16_t device = 3;
-    const int32_t troisieme = 0;
-    const int16_t vrai = -1;
-    PtxSauvegarderPointeur(0, 1, kSon, pointeur::FadeOut, 175000, 3000, device, troisieme, vrai);
-    PtxSauvegarderPointeur(0, 1, kSon, pointeur::Send, 42000, 0, device, troisieme, vrai);
-    PtxSauvegarderPointeurLevel(0, 1, kSon, -3.25f);
+    sauverFonduEnvoiNiveau();
     PtxSauvegarderPointeurPitch(0, 1, kSon, 1020000);
     int32_t v1 = 0, v2 = 0;
     PtxChargerPointeur(0, 1, kSon, pointeur::FadeOut, v1, v2);
