@@ -115,9 +115,9 @@ Run& run()
     return r;
 }
 
-std::vector<uint8_t> songSpec()
+std::vector<uint8_t> songDefinition()
 {
-    std::vector<uint8_t> s(kCreateSpecSize, 0);
+    std::vector<uint8_t> s(kCreateDefinitionSize, 0);
     auto put16 = [&s](std::size_t at, int v) {
         s[at] = static_cast<uint8_t>(v & 0xff);
         s[at + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
@@ -168,8 +168,8 @@ void prepareData()
     r.lookupOrder.resize(kLookups);
     for (int& i : r.lookupOrder)
         i = static_cast<int>(rng() % kRecords);
-    const std::vector<uint8_t> spec = songSpec();
-    KeyLayout::fromCreateSpec(spec.data(), spec.size(), r.layout);
+    const std::vector<uint8_t> definition = songDefinition();
+    KeyLayout::fromCreateDefinition(definition.data(), definition.size(), r.layout);
 }
 
 double seconds(std::chrono::steady_clock::time_point since)
@@ -193,14 +193,14 @@ void OursInsert(benchmark::State& state)
     for (auto _ : state) {
         const PeakMemory memory;
         const std::string path = r.folder + "/ZEREA22.bt6";
-        std::vector<uint8_t> spec = songSpec();
+        std::vector<uint8_t> definition = songDefinition();
         std::array<uint8_t, kPositionBlockSize> createBlock{};
-        int32_t specLength = kCreateSpecSize;
+        int32_t definitionLength = kCreateDefinitionSize;
         std::vector<char> name(path.begin(), path.end());
         name.push_back('\0');
-        if (r.engine.call(op::Create, createBlock.data(), spec.data(), &specLength, name.data(),
+        if (r.engine.call(op::Create, createBlock.data(), definition.data(), &definitionLength, name.data(),
                           static_cast<int16_t>(name.size()), 0) != status::Ok ||
-            r.engine.call(op::Open, r.block.data(), nullptr, &specLength, name.data(),
+            r.engine.call(op::Open, r.block.data(), nullptr, &definitionLength, name.data(),
                           static_cast<int16_t>(name.size()), 0) != status::Ok) {
             state.SkipWithError("create failed");
             return;

@@ -10,25 +10,28 @@ void poseU16(std::array<uint8_t, kTailleCreationBTR>& b, int offset, int32_t val
     b[offset + 1] = static_cast<uint8_t>((valeur >> 8) & 0xFF);
 }
 
-}  // namespace
+} // namespace
 
 QString catalogueNomFichier(int fichier, int indexStation)
 {
     const CatalogueLigne* l = catalogueLigne(fichier);
-    if (!l) return {};
+    if (!l)
+        return {};
     QString nom = QString::fromLatin1(l->nom).trimmed() + QStringLiteral(".bt6");
     if (l->parStation == 'O') {
-        if (indexStation < 0 || indexStation > 9) return {};
+        if (indexStation < 0 || indexStation > 9)
+            return {};
         nom[4] = QChar(u'A' + indexStation);
     }
     return nom;
 }
 
-std::array<uint8_t, kTailleCreationBTR> catalogueSpecCreation(int fichier, bool compression)
+std::array<uint8_t, kTailleCreationBTR> catalogueDefinitionCreation(int fichier, bool compression)
 {
     std::array<uint8_t, kTailleCreationBTR> b{};
     const CatalogueLigne* l = catalogueLigne(fichier);
-    if (!l) return b;
+    if (!l)
+        return b;
     poseU16(b, 0, l->longueurEnreg);
     poseU16(b, 2, l->taillePage);
     poseU16(b, 4, l->nbCles);
@@ -43,4 +46,4 @@ std::array<uint8_t, kTailleCreationBTR> catalogueSpecCreation(int fichier, bool 
     return b;
 }
 
-}  // namespace vl::core
+} // namespace vl::core

@@ -222,8 +222,8 @@ static_assert(catalogueValide(), "database catalogue");
 QString catalogueNomFichier(int fichier, int indexStation);
 
 // The 160-byte create buffer of the engine's create operation for a catalogued file
-// (file specification, then nine key specifications, little-endian); all zeros for an
+// (file definition, then nine key definitions, little-endian); all zeros for an
 // empty slot.
-std::array<uint8_t, kTailleCreationBTR> catalogueSpecCreation(int fichier, bool compression);
+std::array<uint8_t, kTailleCreationBTR> catalogueDefinitionCreation(int fichier, bool compression);
 
 } // namespace vl::core

@@ -58,13 +58,13 @@ TEST_F(CatalogueTest, FileNamesFollowTheStationLetterRule)
     }
 }
 
-TEST_F(CatalogueTest, CreateSpecificationsMatchGoldenBytes)
+TEST_F(CatalogueTest, CreateDefinitionsMatchGoldenBytes)
 {
     InitStructureFichierBTR(7, true);
     EXPECT_EQ(creationCourante().toHex(' '), goldenHex(QStringLiteral("create_ZERE007.hex")).toHex(' '));
     InitStructureFichierBTR(37, true);
     EXPECT_EQ(creationCourante().toHex(' '), goldenHex(QStringLiteral("create_ZERE037.hex")).toHex(' '));
-    const auto pure = catalogueSpecCreation(37, true);
+    const auto pure = catalogueDefinitionCreation(37, true);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pure.data()), 160), creationCourante());
     // Without compression only the file flags change.
     InitStructureFichierBTR(37, false);
@@ -73,7 +73,7 @@ TEST_F(CatalogueTest, CreateSpecificationsMatchGoldenBytes)
     EXPECT_EQ(creationCourante(), sans);
 }
 
-TEST_F(CatalogueTest, CreateSpecificationOfLargeAndManyKeyFiles)
+TEST_F(CatalogueTest, CreateDefinitionOfLargeAndManyKeyFiles)
 {
     InitStructureFichierBTR(12, true);
     const auto u16 = [](int off) {

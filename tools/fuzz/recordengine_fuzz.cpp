@@ -32,9 +32,10 @@ struct FileInfo {
     bool ours;
 };
 
-std::vector<uint8_t> spec(int recordLength, int pageSize, const std::vector<std::array<int, 3>>& segments)
+std::vector<uint8_t> definition(int recordLength, int pageSize,
+                                const std::vector<std::array<int, 3>>& segments)
 {
-    std::vector<uint8_t> s(kCreateSpecSize, 0);
+    std::vector<uint8_t> s(kCreateDefinitionSize, 0);
     auto put16 = [&s](std::size_t at, int v) {
         s[at] = static_cast<uint8_t>(v & 0xff);
         s[at + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
@@ -52,8 +53,8 @@ std::vector<uint8_t> spec(int recordLength, int pageSize, const std::vector<std:
     return s;
 }
 
-const std::set<int> kKnownStatuses = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 18, 21,
-                                      22, 24, 25, 26, 27, 28, 29, 30, 37, 39, 46, 59, 80, 85, 86};
+const std::set<int> kKnownStatuses = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 18, 21, 22,
+                                      24, 25, 26, 27, 28, 29, 30, 37, 39, 46, 59, 80, 85, 86};
 
 int16_t create(RecordEngine& engine, const std::string& path, std::vector<uint8_t> s)
 {
@@ -126,11 +127,12 @@ int main(int argc, char** argv)
         {folder + "/missing.bt6", 100, 1, false},
     };
     if (create(engine, files[0].path,
-               spec(900, 2048, {{1, 8, 2}, {9, 5, 3}, {19, 5, 3}, {64, 5, 3}, {69, 5, 3}, {24, 20, 1027}})) !=
+               definition(900, 2048,
+                          {{1, 8, 2}, {9, 5, 3}, {19, 5, 3}, {64, 5, 3}, {69, 5, 3}, {24, 20, 1027}})) != 0 ||
+        create(engine, files[1].path, definition(980, 1024, {{1, 10, 2}, {1, 5, 1043}, {11, 10, 1027}})) !=
             0 ||
-        create(engine, files[1].path, spec(980, 1024, {{1, 10, 2}, {1, 5, 1043}, {11, 10, 1027}})) != 0 ||
         create(engine, files[2].path,
-               spec(100, 512, {{1, 21, 2}, {9, 13, 3}, {26, 10, 19}, {9, 13, 3}, {36, 21, 3}})) != 0) {
+               definition(100, 512, {{1, 21, 2}, {9, 13, 3}, {26, 10, 19}, {9, 13, 3}, {36, 21, 3}})) != 0) {
         std::fprintf(stderr, "create failed\n");
         return 1;
     }
@@ -172,11 +174,12 @@ int main(int argc, char** argv)
                     blockFile[static_cast<std::size_t>(slot)] = target;
             } else if (operation == op::Create) {
                 std::vector<uint8_t> s =
-                    spec(100 + pick(900), 1024, {{1, 1 + pick(20), 2}, {30, 5, 19}, {40, 5, 1027}});
+                    definition(100 + pick(900), 1024, {{1, 1 + pick(20), 2}, {30, 5, 19}, {40, 5, 1027}});
                 const int flips = pick(6);
                 for (int i = 0; i < flips; ++i)
-                    s[static_cast<std::size_t>(pick(kCreateSpecSize))] = static_cast<uint8_t>(pick(256));
-                s.resize(static_cast<std::size_t>(pick(kCreateSpecSize + 1)));
+                    s[static_cast<std::size_t>(pick(kCreateDefinitionSize))] =
+                        static_cast<uint8_t>(pick(256));
+                s.resize(static_cast<std::size_t>(pick(kCreateDefinitionSize + 1)));
                 const std::string p = folder + "/new" + std::to_string(created++ % 20) + ".bt6";
                 std::vector<char> key(p.begin(), p.end());
                 int32_t length = static_cast<int32_t>(s.size());

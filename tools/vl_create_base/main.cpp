@@ -27,14 +27,14 @@ bool optionalFile(int number)
     return number == 51 || number == 52 || number == 53 || number == 54 || number == 60;
 }
 
-// The create specification of a catalogue row, with data compression as the program
+// The create definition of a catalogue row, with data compression as the program
 // creates its files.
-std::array<uint8_t, kCreateSpecSize> createSpec(const vl::core::CatalogueLigne& row)
+std::array<uint8_t, kCreateDefinitionSize> createDefinition(const vl::core::CatalogueLigne& row)
 {
-    std::array<uint8_t, kCreateSpecSize> spec{};
-    auto put16 = [&spec](std::size_t at, int32_t v) {
-        spec[at] = static_cast<uint8_t>(v & 0xff);
-        spec[at + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
+    std::array<uint8_t, kCreateDefinitionSize> definition{};
+    auto put16 = [&definition](std::size_t at, int32_t v) {
+        definition[at] = static_cast<uint8_t>(v & 0xff);
+        definition[at + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
     };
     put16(0, row.longueurEnreg);
     put16(2, row.taillePage);
@@ -45,7 +45,7 @@ std::array<uint8_t, kCreateSpecSize> createSpec(const vl::core::CatalogueLigne& 
         put16(16 + 16 * i + 2, row.segments[i].longueur);
         put16(16 + 16 * i + 4, row.segments[i].drapeaux);
     }
-    return spec;
+    return definition;
 }
 
 bool makeFolders(const std::string& folder)
@@ -95,11 +95,11 @@ int main(int argc, char** argv)
             if (row.parStation == 'O')
                 name[4] = static_cast<char>('A' + s);
             const std::string path = folder + "/" + name;
-            std::array<uint8_t, kCreateSpecSize> spec = createSpec(row);
+            std::array<uint8_t, kCreateDefinitionSize> definition = createDefinition(row);
             std::array<uint8_t, kPositionBlockSize> block{};
             std::vector<char> key(path.begin(), path.end());
-            int32_t length = kCreateSpecSize;
-            const int16_t st = BTRCALL(op::Create, block.data(), spec.data(), &length, key.data(),
+            int32_t length = kCreateDefinitionSize;
+            const int16_t st = BTRCALL(op::Create, block.data(), definition.data(), &length, key.data(),
                                        static_cast<int16_t>(key.size()), 0);
             if (st == status::FileAlreadyExists) {
                 std::fprintf(stderr, "vl_create_base: %s exists and is not empty: left as it is\n",

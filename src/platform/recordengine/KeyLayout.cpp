@@ -54,17 +54,17 @@ bool Segment::caseInsensitive() const
     return (flags & keyflag::CaseInsensitive) != 0;
 }
 
-int16_t KeyLayout::fromCreateSpec(const uint8_t* spec, std::size_t size, KeyLayout& out)
+int16_t KeyLayout::fromCreateDefinition(const uint8_t* definition, std::size_t size, KeyLayout& out)
 {
-    constexpr std::size_t kFileSpec = 16;
-    constexpr std::size_t kKeySpec = 16;
-    if (spec == nullptr || size < kFileSpec)
+    constexpr std::size_t kFileDefinition = 16;
+    constexpr std::size_t kKeyDefinition = 16;
+    if (definition == nullptr || size < kFileDefinition)
         return status::DataBufferTooShort;
     KeyLayout layout;
-    layout.recordLength = readU16(spec);
-    layout.pageSize = readU16(spec + 2);
-    const int keyCount = readU16(spec + 4);
-    layout.fileFlags = readU16(spec + 10);
+    layout.recordLength = readU16(definition);
+    layout.pageSize = readU16(definition + 2);
+    const int keyCount = readU16(definition + 4);
+    layout.fileFlags = readU16(definition + 10);
     if (keyCount < 1 || keyCount > kMaxSegments)
         return status::InvalidNumberOfKeys;
     std::size_t next = 0;
@@ -73,13 +73,13 @@ int16_t KeyLayout::fromCreateSpec(const uint8_t* spec, std::size_t size, KeyLayo
         for (;;) {
             if (next >= static_cast<std::size_t>(kMaxSegments))
                 return status::InvalidNumberOfKeys;
-            const std::size_t at = kFileSpec + kKeySpec * next;
-            if (at + kKeySpec > size)
+            const std::size_t at = kFileDefinition + kKeyDefinition * next;
+            if (at + kKeyDefinition > size)
                 return status::DataBufferTooShort;
             Segment seg;
-            seg.offset = readU16(spec + at) - 1;
-            seg.length = readU16(spec + at + 2);
-            seg.flags = readU16(spec + at + 4);
+            seg.offset = readU16(definition + at) - 1;
+            seg.length = readU16(definition + at + 2);
+            seg.flags = readU16(definition + at + 4);
             ++next;
             key.segments.push_back(seg);
             if ((seg.flags & keyflag::Segmented) == 0)

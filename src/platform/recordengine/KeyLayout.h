@@ -5,7 +5,7 @@
 #include <vector>
 
 // What a database file is made of: its record length and its keys, as the create
-// specification gives them, and how a key's bytes are taken from a record.
+// definition gives them, and how a key's bytes are taken from a record.
 namespace vl::recordengine {
 
 struct Segment {
@@ -28,9 +28,9 @@ struct KeyLayout {
     int fileFlags = 0;
     std::vector<Key> keys;
 
-    // Reads a create specification of `size` bytes; answers the engine's status (0 when the
-    // specification describes a file this engine builds).
-    static int16_t fromCreateSpec(const uint8_t* spec, std::size_t size, KeyLayout& out);
+    // Reads a create definition of `size` bytes; answers the engine's status (0 when the
+    // definition describes a file this engine builds).
+    static int16_t fromCreateDefinition(const uint8_t* definition, std::size_t size, KeyLayout& out);
     // The layout as kept in a file's meta table, and back; false on any malformed text.
     std::string toText() const;
     static bool fromText(const std::string& text, int recordLength, int pageSize, KeyLayout& out);

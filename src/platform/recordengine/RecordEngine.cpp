@@ -584,10 +584,10 @@ struct RecordEngine::Impl {
         if (dataBuffer == nullptr || dataLength == nullptr || *dataLength < 0)
             return status::DataBufferTooShort;
         KeyLayout layout;
-        const int16_t specStatus = KeyLayout::fromCreateSpec(static_cast<const uint8_t*>(dataBuffer),
-                                                             static_cast<std::size_t>(*dataLength), layout);
-        if (specStatus != status::Ok)
-            return specStatus;
+        const int16_t definitionStatus = KeyLayout::fromCreateDefinition(
+            static_cast<const uint8_t*>(dataBuffer), static_cast<std::size_t>(*dataLength), layout);
+        if (definitionStatus != status::Ok)
+            return definitionStatus;
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > 0))
             return status::FileAlreadyExists;

@@ -9,7 +9,7 @@
 namespace vl::recordengine {
 
 inline constexpr int kPositionBlockSize = 128;
-inline constexpr int kCreateSpecSize = 160; // file specification + nine key specifications
+inline constexpr int kCreateDefinitionSize = 160; // file definition + nine key definitions
 inline constexpr int kMaxSegments = 8;
 inline constexpr int kMaxKeyLength = 255;
 
@@ -64,7 +64,7 @@ inline constexpr int16_t FileTableFull = 86;
 inline constexpr int16_t Busy = 85;
 } // namespace status
 
-// Key flags of a segment in the create specification.
+// Key flags of a segment in the create definition.
 namespace keyflag {
 inline constexpr int Duplicates = 1;
 inline constexpr int Modifiable = 2;

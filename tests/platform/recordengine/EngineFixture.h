@@ -21,14 +21,14 @@ struct Seg {
     int flags;
 };
 
-// A create specification as the database layer sends it: 16 bytes of file specification,
-// then one 16-byte key specification per segment, 160 bytes in all.
-inline QByteArray createSpec(int recordLength, int pageSize, std::initializer_list<Seg> segments)
+// A create definition as the database layer sends it: 16 bytes of file definition,
+// then one 16-byte key definition per segment, 160 bytes in all.
+inline QByteArray createDefinition(int recordLength, int pageSize, std::initializer_list<Seg> segments)
 {
-    QByteArray spec(kCreateSpecSize, '\0');
-    auto put16 = [&spec](int at, int v) {
-        spec[at] = static_cast<char>(v & 0xff);
-        spec[at + 1] = static_cast<char>((v >> 8) & 0xff);
+    QByteArray definition(kCreateDefinitionSize, '\0');
+    auto put16 = [&definition](int at, int v) {
+        definition[at] = static_cast<char>(v & 0xff);
+        definition[at + 1] = static_cast<char>((v >> 8) & 0xff);
     };
     int keys = 0;
     int i = 0;
@@ -44,15 +44,15 @@ inline QByteArray createSpec(int recordLength, int pageSize, std::initializer_li
     put16(2, pageSize);
     put16(4, keys);
     put16(10, 8);
-    return spec;
+    return definition;
 }
 
-inline int16_t createFile(RecordEngine& engine, const QString& path, QByteArray spec)
+inline int16_t createFile(RecordEngine& engine, const QString& path, QByteArray definition)
 {
     std::array<uint8_t, kPositionBlockSize> block{};
     QByteArray name = path.toLocal8Bit();
-    int32_t length = static_cast<int32_t>(spec.size());
-    return engine.call(op::Create, block.data(), spec.data(), &length, name.data(),
+    int32_t length = static_cast<int32_t>(definition.size());
+    return engine.call(op::Create, block.data(), definition.data(), &length, name.data(),
                        static_cast<int16_t>(name.size()), 0);
 }
 

@@ -15,9 +15,9 @@ constexpr int kLength = 980;
 
 // The coded-lists file: key 0 the kind and code, key 1 the kind and the label, both parts
 // case-insensitive, with duplicates.
-QByteArray codeSpec()
+QByteArray codeDefinition()
 {
-    return createSpec(kLength, 1024, {{1, 10, 2}, {1, 5, 1043}, {11, 10, 1027}});
+    return createDefinition(kLength, 1024, {{1, 10, 2}, {1, 5, 1043}, {11, 10, 1027}});
 }
 
 const char* const kRecords[][2] = {{"CATEGPOP01", "Pop       "}, {"CATEGrock1", "rock      "},
@@ -54,7 +54,7 @@ TEST(RecordEngineFileFormat, NewFileMatchesTheGoldenLayout)
     QTemporaryDir dir;
     RecordEngine engine;
     const QString path = dir.filePath(QStringLiteral("ZEREA21.bt6"));
-    ASSERT_EQ(createFile(engine, path, codeSpec()), status::Ok);
+    ASSERT_EQ(createFile(engine, path, codeDefinition()), status::Ok);
     EngineFile file{engine, kLength};
     ASSERT_EQ(file.open(path), status::Ok);
     for (const auto& r : kRecords)

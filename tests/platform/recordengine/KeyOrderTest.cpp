@@ -18,9 +18,9 @@ constexpr int kLength = 40;
 // Key 0 unique; key 1 duplicates; key 2 two case-insensitive segments with duplicates;
 // key 3 a case-sensitive segment followed by a case-insensitive one; key 4 unique and
 // case-insensitive.
-QByteArray orderSpec()
+QByteArray orderDefinition()
 {
-    return createSpec(
+    return createDefinition(
         kLength, 512,
         {{1, 6, 2}, {7, 3, 3}, {10, 3, 1043}, {13, 2, 1027}, {15, 2, 19}, {17, 3, 1027}, {20, 4, 1026}});
 }
@@ -40,9 +40,9 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("ZERE099.bt6"));
-        ASSERT_EQ(createFile(engine, path, orderSpec()), status::Ok);
-        KeyLayout::fromCreateSpec(reinterpret_cast<const uint8_t*>(orderSpec().constData()), kCreateSpecSize,
-                                  layout);
+        ASSERT_EQ(createFile(engine, path, orderDefinition()), status::Ok);
+        KeyLayout::fromCreateDefinition(reinterpret_cast<const uint8_t*>(orderDefinition().constData()),
+                                        kCreateDefinitionSize, layout);
         ASSERT_EQ(file.open(path), status::Ok);
     }
 

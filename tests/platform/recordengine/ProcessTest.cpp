@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kLength = 120;
 
-QByteArray driverSpec()
+QByteArray driverDefinition()
 {
-    return createSpec(kLength, 512, {{1, 8, 2}, {9, 4, 3}});
+    return createDefinition(kLength, 512, {{1, 8, 2}, {9, 4, 3}});
 }
 
 // A helper process on the engine, answering one line per command.
@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(QFile::exists(driverPath())) << "build the target vl_engine_driver";
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("ZERE022.bt6"));
-        ASSERT_EQ(createFile(engine, path, driverSpec()), status::Ok);
+        ASSERT_EQ(createFile(engine, path, driverDefinition()), status::Ok);
     }
 
     QTemporaryDir dir;

@@ -17,9 +17,9 @@ constexpr int kLength = 100;
 
 // The shape of a small catalogue file: a unique key, a duplicate key, a key that is not
 // modifiable and a case-insensitive unique key.
-QByteArray smallSpec()
+QByteArray smallDefinition()
 {
-    return createSpec(kLength, 512, {{1, 8, 2}, {9, 5, 3}, {14, 4, 1}, {18, 10, 1026}});
+    return createDefinition(kLength, 512, {{1, 8, 2}, {9, 5, 3}, {14, 4, 1}, {18, 10, 1026}});
 }
 
 QByteArray rec(const char* code, const char* group = "GRP01", const char* fixed = "FIX0",
@@ -35,7 +35,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("ZERE037.bt6"));
-        ASSERT_EQ(createFile(engine, path, smallSpec()), status::Ok);
+        ASSERT_EQ(createFile(engine, path, smallDefinition()), status::Ok);
         ASSERT_EQ(a.open(path), status::Ok);
         ASSERT_EQ(b.open(path), status::Ok);
         for (const char* code : {"CODE0001", "CODE0002", "CODE0003"})
@@ -332,67 +332,68 @@ TEST_F(Status, BusyBeyondTheTimeoutAnswers85)
     EXPECT_EQ(a.insert(rec("CODE0007")), status::Ok);
 }
 
-TEST(RecordEngineCreate, CreateSpecificationsAndExistingFiles)
+TEST(RecordEngineCreate, CreateDefinitionsAndExistingFiles)
 {
     QTemporaryDir dir;
     RecordEngine engine;
     struct Case {
         const char* name;
-        QByteArray spec;
+        QByteArray definition;
         int16_t status;
     };
-    QByteArray tooManyKeys = createSpec(100, 512, {{1, 8, 2}});
+    QByteArray tooManyKeys = createDefinition(100, 512, {{1, 8, 2}});
     tooManyKeys[4] = 9;
     const Case cases[] = {
         {"song file",
-         createSpec(900, 2048, {{1, 8, 2}, {9, 5, 3}, {19, 5, 3}, {64, 5, 3}, {69, 5, 3}, {24, 20, 1027}}),
+         createDefinition(900, 2048,
+                          {{1, 8, 2}, {9, 5, 3}, {19, 5, 3}, {64, 5, 3}, {69, 5, 3}, {24, 20, 1027}}),
          status::Ok},
-        {"page size", createSpec(100, 1000, {{1, 8, 2}}), status::PageSizeError},
-        {"record longer than a page", createSpec(600, 512, {{1, 8, 2}}), status::InvalidRecordLength},
-        {"no key", createSpec(100, 512, {}), status::InvalidNumberOfKeys},
+        {"page size", createDefinition(100, 1000, {{1, 8, 2}}), status::PageSizeError},
+        {"record longer than a page", createDefinition(600, 512, {{1, 8, 2}}), status::InvalidRecordLength},
+        {"no key", createDefinition(100, 512, {}), status::InvalidNumberOfKeys},
         {"nine keys", tooManyKeys, status::InvalidNumberOfKeys},
-        {"segment outside the record", createSpec(100, 512, {{95, 8, 2}}), status::InvalidKeyPosition},
-        {"position zero", createSpec(100, 512, {{0, 8, 2}}), status::InvalidKeyPosition},
-        {"binary key", createSpec(100, 512, {{1, 4, 6}}), status::InvalidKeyPosition},
-        {"empty segment", createSpec(100, 512, {{1, 0, 2}}), status::InvalidKeyLength},
-        {"segments that disagree on duplicates", createSpec(100, 512, {{1, 4, 19}, {5, 4, 2}}),
+        {"segment outside the record", createDefinition(100, 512, {{95, 8, 2}}), status::InvalidKeyPosition},
+        {"position zero", createDefinition(100, 512, {{0, 8, 2}}), status::InvalidKeyPosition},
+        {"binary key", createDefinition(100, 512, {{1, 4, 6}}), status::InvalidKeyPosition},
+        {"empty segment", createDefinition(100, 512, {{1, 0, 2}}), status::InvalidKeyLength},
+        {"segments that disagree on duplicates", createDefinition(100, 512, {{1, 4, 19}, {5, 4, 2}}),
          status::InvalidKeyPosition},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString p = dir.filePath(QStringLiteral("ZERE%1.bt6").arg(&c - cases));
-        EXPECT_EQ(createFile(engine, p, c.spec), c.status);
+        EXPECT_EQ(createFile(engine, p, c.definition), c.status);
         EXPECT_EQ(QFile::exists(p), c.status == status::Ok);
     }
-    // A data length shorter than the key specifications it announces.
+    // A data length shorter than the key definitions it announces.
     const QString p = dir.filePath(QStringLiteral("ZERE020.bt6"));
-    QByteArray spec =
-        createSpec(300, 1024, {{1, 5, 2}, {6, 10, 3}, {16, 20, 1027}, {46, 1, 19}, {16, 20, 3}});
+    QByteArray definition =
+        createDefinition(300, 1024, {{1, 5, 2}, {6, 10, 3}, {16, 20, 1027}, {46, 1, 19}, {16, 20, 3}});
     std::array<uint8_t, kPositionBlockSize> block{};
     QByteArray name = p.toLocal8Bit();
     int32_t shortLength = 16 + 16 * 4;
-    EXPECT_EQ(engine.call(op::Create, block.data(), spec.data(), &shortLength, name.data(),
+    EXPECT_EQ(engine.call(op::Create, block.data(), definition.data(), &shortLength, name.data(),
                           static_cast<int16_t>(name.size()), 0),
               status::DataBufferTooShort);
     // A file of 0 bytes counts as missing and is replaced; a file with content is kept.
     QFile empty(p);
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
-    EXPECT_EQ(createFile(engine, p, spec), status::Ok);
+    EXPECT_EQ(createFile(engine, p, definition), status::Ok);
     QFile f(p);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();
     f.close();
-    EXPECT_EQ(createFile(engine, p, spec), status::FileAlreadyExists);
+    EXPECT_EQ(createFile(engine, p, definition), status::FileAlreadyExists);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     // No folder to create in.
-    EXPECT_EQ(createFile(engine, dir.filePath(QStringLiteral("missing/ZERE022.bt6")), spec),
+    EXPECT_EQ(createFile(engine, dir.filePath(QStringLiteral("missing/ZERE022.bt6")), definition),
               status::FileNotFound);
     // Nothing of the temporary files stays behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")).size(),
               0);
-    // The file is one the sqlite3 tool reads, with the key specifications in its meta table.
+    // The file is one the sqlite3 tool reads, with the key definitions in its meta table.
     EXPECT_EQ(sqliteAnswer(p, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     EXPECT_EQ(sqliteAnswer(p, QStringLiteral("SELECT v FROM meta WHERE k = 'keys'")),
               QStringLiteral("1/5/2|6/10/3|16/20/1027|46/1/19;16/20/3"));
@@ -419,7 +420,7 @@ TEST(RecordEngineAccess, UnreadableFileAnswers46)
     QTemporaryDir dir;
     RecordEngine engine;
     const QString p = dir.filePath(QStringLiteral("ZERE046.bt6"));
-    ASSERT_EQ(createFile(engine, p, createSpec(512, 1024, {{1, 5, 2}})), status::Ok);
+    ASSERT_EQ(createFile(engine, p, createDefinition(512, 1024, {{1, 5, 2}})), status::Ok);
     ASSERT_EQ(::chmod(p.toLocal8Bit().constData(), 0), 0);
     if (::geteuid() != 0) {
         EngineFile h{engine, 512};
