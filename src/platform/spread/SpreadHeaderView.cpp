@@ -27,22 +27,9 @@ void drawCaption(QPainter& p, const QWidget* w, const SpreadSheet& s, int c, int
     opt.rect = rect;
     opt.text = text;
     opt.state |= QStyle::State_Raised;
-    const HAlign h = s.attrAt(&CellAttributes::hAlign, c, r, HAlign::Center);
-    const VAlign v = s.attrAt(&CellAttributes::vAlign, c, r, VAlign::Center);
-    opt.textAlignment = Qt::Alignment(
-        (h == HAlign::Left ? Qt::AlignLeft : h == HAlign::Right ? Qt::AlignRight : Qt::AlignHCenter) |
-        (v == VAlign::Top ? Qt::AlignTop : v == VAlign::Bottom ? Qt::AlignBottom : Qt::AlignVCenter));
+    opt.textAlignment = s.alignmentAt(c, r, HAlign::Center);
     p.save();
-    QFont f = p.font();
-    const QString name = s.attrAt(&CellAttributes::fontName, c, r, QString());
-    if (!name.isEmpty())
-        f.setFamily(name);
-    const float size = s.attrAt(&CellAttributes::fontSize, c, r, 0.0f);
-    if (size > 0)
-        f.setPointSizeF(size);
-    f.setBold(s.attrAt(&CellAttributes::fontBold, c, r, false));
-    f.setItalic(s.attrAt(&CellAttributes::fontItalic, c, r, false));
-    p.setFont(f);
+    p.setFont(s.fontAt(c, r, p.font()));
     w->style()->drawControl(QStyle::CE_HeaderSection, &opt, &p, w);
     if (auto back = s.backColorAt(c, r))
         p.fillRect(rect.adjusted(1, 1, -1, -1), Spread::toQColor(*back));
@@ -52,7 +39,7 @@ void drawCaption(QPainter& p, const QWidget* w, const SpreadSheet& s, int c, int
     p.restore();
 }
 
-}  // namespace
+} // namespace
 
 SpreadHeaderView::SpreadHeaderView(Qt::Orientation o, SpreadTableModel* model, QWidget* parent)
     : QHeaderView(o, parent), model_(model)
@@ -130,10 +117,9 @@ void SpreadHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
             lo = std::min(lo, pos);
             hi = std::max(hi, pos + sectionSize(i) - 1);
         }
-        const QRect band = horizontal ? QRect(QPoint(lo, rect.top() + offset),
-                                              QPoint(hi, rect.top() + offset + size - 1))
-                                      : QRect(QPoint(rect.left() + offset, lo),
-                                              QPoint(rect.left() + offset + size - 1, hi));
+        const QRect band =
+            horizontal ? QRect(QPoint(lo, rect.top() + offset), QPoint(hi, rect.top() + offset + size - 1))
+                       : QRect(QPoint(rect.left() + offset, lo), QPoint(rect.left() + offset + size - 1, hi));
         const int c = horizontal ? first + 1 : SpreadHeader + b;
         const int r = horizontal ? SpreadHeader + b : first + 1;
         drawCaption(*painter, this, s, c, r, band, model_->headerText(orientation(), first, b));
@@ -170,4 +156,4 @@ void SpreadHeaderView::paintCorner(QPainter& p, QWidget* on, const SpreadTableMo
     }
 }
 
-}  // namespace vl::spread
+} // namespace vl::spread

@@ -28,7 +28,7 @@ constexpr int MaxCount = 2'000'000;
     raiseVbError(vberr::InvalidPropertyValue);
 }
 
-}  // namespace
+} // namespace
 
 bool isValidCellType(int v) noexcept
 {
@@ -736,7 +736,7 @@ void SpreadSheet::sortRows(int col, int row, int col2, int row2, const std::vect
         if (ia == ib)
             return 0;
         if (ia == 0 || ib == 0)
-            return ia == 0 ? 2 : -2;  // marks "empty": never reversed
+            return ia == 0 ? 2 : -2; // marks "empty": never reversed
         const QString& ta = pool_.text(ia);
         const QString& tb = pool_.text(ib);
         bool okA = false, okB = false;
@@ -788,4 +788,29 @@ void SpreadSheet::sortRows(int col, int row, int col2, int row2, const std::vect
     shiftRowMaps([&](int old) { return old < rLo || old > rHi ? old : newPos[std::size_t(old - rLo)]; });
 }
 
-}  // namespace vl::spread
+Qt::Alignment SpreadSheet::alignmentAt(int c, int r, HAlign fallback) const
+{
+    const HAlign h = attrAt(&CellAttributes::hAlign, c, r, fallback);
+    const VAlign v = attrAt(&CellAttributes::vAlign, c, r, VAlign::Center);
+    return Qt::Alignment((h == HAlign::Left    ? Qt::AlignLeft
+                          : h == HAlign::Right ? Qt::AlignRight
+                                               : Qt::AlignHCenter) |
+                         (v == VAlign::Top      ? Qt::AlignTop
+                          : v == VAlign::Bottom ? Qt::AlignBottom
+                                                : Qt::AlignVCenter));
+}
+
+QFont SpreadSheet::fontAt(int c, int r, QFont base) const
+{
+    const QString name = attrAt(&CellAttributes::fontName, c, r, QString());
+    if (!name.isEmpty())
+        base.setFamily(name);
+    const float size = attrAt(&CellAttributes::fontSize, c, r, 0.0f);
+    if (size > 0)
+        base.setPointSizeF(size);
+    base.setBold(attrAt(&CellAttributes::fontBold, c, r, false));
+    base.setItalic(attrAt(&CellAttributes::fontItalic, c, r, false));
+    return base;
+}
+
+} // namespace vl::spread

@@ -2,6 +2,7 @@
 #include "platform/spread/Layered.h"
 #include "platform/spread/StringPool.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -16,15 +17,28 @@ namespace vl::spread {
 // inactive window border).
 using Color = uint32_t;
 
-inline constexpr int SpreadHeader = -1000;  // first header row or column
+inline constexpr int SpreadHeader = -1000; // first header row or column
 inline constexpr double TwipsPerColUnit = 120.0;
 inline constexpr double TwipsPerRowUnit = 20.0;
 inline constexpr int TwipsPerPixel = 15;
 
 // The control's own numbers for its enumerated properties.
 enum class CellType : int {
-    Date = 0, Edit = 1, Float = 2, Integer = 3, Pic = 4, StaticText = 5, Time = 6, Button = 7,
-    ComboBox = 8, Picture = 9, CheckBox = 10, Owner = 11, Currency = 12, Number = 13, Percent = 14,
+    Date = 0,
+    Edit = 1,
+    Float = 2,
+    Integer = 3,
+    Pic = 4,
+    StaticText = 5,
+    Time = 6,
+    Button = 7,
+    ComboBox = 8,
+    Picture = 9,
+    CheckBox = 10,
+    Owner = 11,
+    Currency = 12,
+    Number = 13,
+    Percent = 14,
 };
 enum class HAlign : int { Left = 0, Right = 1, Center = 2 };
 enum class VAlign : int { Top = 0, Bottom = 1, Center = 2 };
@@ -46,28 +60,47 @@ struct CellAttributes {
     Layered<float> fontSize;
     Layered<bool> fontBold;
     Layered<bool> fontItalic;
-    Layered<QString> comboList;  // items separated by tabs, as the control takes them
+    Layered<QString> comboList; // items separated by tabs, as the control takes them
     Layered<bool> comboEditable;
-    Layered<int> comboMaxDrop;  // items shown when the list opens
+    Layered<int> comboMaxDrop; // items shown when the list opens
     Layered<int> numberDecPlaces;
     Layered<bool> numberShowSep;
     Layered<bool> checkCenter;
-    Layered<int> checkType;  // 0 two states, 1 three states
+    Layered<int> checkType; // 0 two states, 1 three states
     Layered<QString> checkText;
-    Layered<QString> note;  // shown when the pointer rests on the cell
+    Layered<QString> note; // shown when the pointer rests on the cell
     Layered<bool> wordWrap;
-    Layered<QPixmap> picture;  // of picture cells
+    Layered<QPixmap> picture; // of picture cells
     Layered<bool> pictStretch;
     Layered<bool> pictMaintainScale;
     Layered<bool> pictCenter;
 
-    template <class F>
-    void forEach(F&& f)
+    template <class F> void forEach(F&& f)
     {
-        f(backColor); f(foreColor); f(cellType); f(hAlign); f(vAlign); f(lock); f(fontName);
-        f(fontSize); f(fontBold); f(fontItalic); f(comboList); f(comboEditable); f(comboMaxDrop);
-        f(numberDecPlaces); f(numberShowSep); f(checkCenter); f(checkType); f(checkText);
-        f(note); f(wordWrap); f(picture); f(pictStretch); f(pictMaintainScale); f(pictCenter);
+        f(backColor);
+        f(foreColor);
+        f(cellType);
+        f(hAlign);
+        f(vAlign);
+        f(lock);
+        f(fontName);
+        f(fontSize);
+        f(fontBold);
+        f(fontItalic);
+        f(comboList);
+        f(comboEditable);
+        f(comboMaxDrop);
+        f(numberDecPlaces);
+        f(numberShowSep);
+        f(checkCenter);
+        f(checkType);
+        f(checkText);
+        f(note);
+        f(wordWrap);
+        f(picture);
+        f(pictStretch);
+        f(pictMaintainScale);
+        f(pictCenter);
     }
 };
 
@@ -91,7 +124,7 @@ public:
     int maxCols() const noexcept { return int(cols_.size()) - 1; }
     int maxRows() const noexcept { return maxRows_; }
     void setMaxCols(int n);
-    void setMaxRows(int n);  // fewer rows drop the texts and settings below them
+    void setMaxRows(int n); // fewer rows drop the texts and settings below them
     int colHeaderRows() const noexcept { return colHeaderRows_; }
     int rowHeaderCols() const noexcept { return rowHeaderCols_; }
     void setColHeaderRows(int n);
@@ -123,7 +156,7 @@ public:
 
     // Widths and heights, always kept in twips.
     double colWidthTwips(int col) const;
-    void setColWidthTwips(int col, double twips);  // col -1: every data column
+    void setColWidthTwips(int col, double twips); // col -1: every data column
     double rowHeightTwips(int row) const;
     void setRowHeightTwips(int row, double twips);
     bool colHidden(int col) const;
@@ -161,8 +194,8 @@ public:
     const std::optional<OddEven>& oddEven() const noexcept { return oddEven_; }
     void setOddEven(Color oddBack, Color oddFore, Color evenBack, Color evenFore);
 
-    void insertRows(int row, int count);  // the row count stays; the last rows drop out
-    void deleteRows(int row, int count);  // empty rows come in at the end
+    void insertRows(int row, int count); // the row count stays; the last rows drop out
+    void deleteRows(int row, int count); // empty rows come in at the end
     void insertCols(int col, int count);
     void deleteCols(int col, int count);
     // Empties texts (and, unless dataOnly, attributes) of a block; -1 means all.
@@ -176,33 +209,38 @@ public:
     std::optional<Color> foreColorAt(int c, int r) const;
     CellType cellTypeAt(int c, int r) const;
     const QString& textAt(int c, int r) const { return pool_.text(idAt(c, r)); }
-    template <class T>
-    T attrAt(Layered<T> CellAttributes::*which, int c, int r, const T& fallback) const
+    template <class T> T attrAt(Layered<T> CellAttributes::*which, int c, int r, const T& fallback) const
     {
         const auto* e = (attrs_.*which).resolve(c, r);
         return e ? e->value : fallback;
     }
+
+    // The cell's alignment (its horizontal one defaulting to `fallback`) and its font
+    // (`base` with the cell's name, size, bold and italic settings), as headers and data
+    // cells are drawn.
+    Qt::Alignment alignmentAt(int c, int r, HAlign fallback) const;
+    QFont fontAt(int c, int r, QFont base) const;
 
     // Texts held in the pool; for tests and measures.
     std::size_t heldTexts() const noexcept { return pool_.size(); }
 
 private:
     struct Column {
-        std::vector<uint32_t> ids;  // ids[r - 1] for data row r, up to the last written
-        double width = -1;          // twips, -1 the default
+        std::vector<uint32_t> ids; // ids[r - 1] for data row r, up to the last written
+        double width = -1;         // twips, -1 the default
         bool hidden = false;
         MergeMode merge = MergeMode::None;
         StringPool::Recent recent;
     };
     struct HeaderRow {
-        std::vector<uint32_t> ids;     // by data column (index 0 unused)
-        std::vector<uint32_t> corner;  // by header column
+        std::vector<uint32_t> ids;    // by data column (index 0 unused)
+        std::vector<uint32_t> corner; // by header column
         double height = -1;
         bool hidden = false;
         MergeMode merge = MergeMode::None;
     };
 
-    uint32_t idAt(int col, int row) const;  // normalised
+    uint32_t idAt(int col, int row) const; // normalised
     uint32_t* slot(int col, int row, bool create);
     // Makes room for ids[i] (0 until written) in a column's ids.
     void extendColumn(std::vector<uint32_t>& ids, std::size_t i) const;
@@ -213,8 +251,8 @@ private:
 
     StringPool pool_;
     StringPool::Recent headerRecent_;
-    std::vector<Column> cols_;        // index = data column, 0 unused
-    std::vector<Column> headerCols_;  // the row-header columns
+    std::vector<Column> cols_;       // index = data column, 0 unused
+    std::vector<Column> headerCols_; // the row-header columns
     std::vector<HeaderRow> headerRows_;
     int maxRows_ = 500;
     int colHeaderRows_ = 1;
@@ -231,8 +269,7 @@ private:
 };
 
 template <class T>
-void SpreadSheet::apply(Layered<T> CellAttributes::*which, int col, int row, int col2, int row2,
-                        const T& v)
+void SpreadSheet::apply(Layered<T> CellAttributes::*which, int col, int row, int col2, int row2, const T& v)
 {
     Layered<T>& layer = attrs_.*which;
     const int c1 = normCol(col, true), r1 = normRow(row, true);
@@ -261,4 +298,4 @@ void SpreadSheet::apply(Layered<T> CellAttributes::*which, int col, int row, int
     }
 }
 
-}  // namespace vl::spread
+} // namespace vl::spread

@@ -12,8 +12,11 @@ namespace {
 bool isNumberType(CellType t)
 {
     switch (t) {
-    case CellType::Number: case CellType::Float: case CellType::Integer:
-    case CellType::Currency: case CellType::Percent:
+    case CellType::Number:
+    case CellType::Float:
+    case CellType::Integer:
+    case CellType::Currency:
+    case CellType::Percent:
         return true;
     default:
         return false;
@@ -23,8 +26,12 @@ bool isNumberType(CellType t)
 bool isEditableType(CellType t)
 {
     switch (t) {
-    case CellType::StaticText: case CellType::CheckBox: case CellType::Button:
-    case CellType::Picture: case CellType::Pic: case CellType::Owner:
+    case CellType::StaticText:
+    case CellType::CheckBox:
+    case CellType::Button:
+    case CellType::Picture:
+    case CellType::Pic:
+    case CellType::Owner:
         return false;
     default:
         return true;
@@ -36,7 +43,7 @@ int defaultDecimals(CellType t)
     return t == CellType::Integer ? 0 : 2;
 }
 
-}  // namespace
+} // namespace
 
 QString columnLetters(int col)
 {
@@ -57,7 +64,7 @@ QString formatNumber(const QString& text, int decimals, bool thousands)
     if (!ok)
         v = QLocale::c().toDouble(t, &ok);
     if (!ok)
-        return text;  // not a number: shown as typed
+        return text; // not a number: shown as typed
     sys.setNumberOptions(thousands ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
     return sys.toString(v, 'f', std::max(0, decimals));
 }
@@ -110,15 +117,21 @@ namespace {
 bool answered(int role)
 {
     switch (role) {
-    case Qt::DisplayRole: case Qt::EditRole: case Qt::CheckStateRole: case Qt::BackgroundRole:
-    case Qt::ForegroundRole: case Qt::TextAlignmentRole: case Qt::FontRole: case Qt::ToolTipRole:
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::CheckStateRole:
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::TextAlignmentRole:
+    case Qt::FontRole:
+    case Qt::ToolTipRole:
         return true;
     default:
         return role >= SpreadTableModel::CellTypeRole && role <= SpreadTableModel::ComboMaxDropRole;
     }
 }
 
-}  // namespace
+} // namespace
 
 QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
 {
@@ -194,32 +207,18 @@ QVariant SpreadTableModel::answer(const SpreadSheet& s, int c, int r, int role, 
     }
     case Qt::TextAlignmentRole: {
         const HAlign fallback = t == CellType::CheckBox ? HAlign::Center
-                                : isNumberType(t)      ? HAlign::Right
-                                                       : HAlign::Left;
-        const HAlign h = s.attrAt(&CellAttributes::hAlign, c, r, fallback);
-        const VAlign v = s.attrAt(&CellAttributes::vAlign, c, r, VAlign::Center);
-        if (h == HAlign::Left && v == VAlign::Center)
-            return {};  // the view's own default: nothing to say for most cells
-        const int hq = h == HAlign::Right ? Qt::AlignRight : h == HAlign::Center ? Qt::AlignHCenter
-                                                                                 : Qt::AlignLeft;
-        const int vq = v == VAlign::Top ? Qt::AlignTop : v == VAlign::Bottom ? Qt::AlignBottom
-                                                                            : Qt::AlignVCenter;
-        return hq | vq;
+                                : isNumberType(t)       ? HAlign::Right
+                                                        : HAlign::Left;
+        const Qt::Alignment a = s.alignmentAt(c, r, fallback);
+        if (a == (Qt::AlignLeft | Qt::AlignVCenter))
+            return {}; // the view's own default: nothing to say for most cells
+        return int(a);
     }
     case Qt::FontRole: {
         const CellAttributes& a = s.attrs();
         if (a.fontName.empty() && a.fontSize.empty() && a.fontBold.empty() && a.fontItalic.empty())
             return {};
-        QFont f = owner_->font();
-        const QString name = s.attrAt(&CellAttributes::fontName, c, r, QString());
-        if (!name.isEmpty())
-            f.setFamily(name);
-        const float size = s.attrAt(&CellAttributes::fontSize, c, r, 0.0f);
-        if (size > 0)
-            f.setPointSizeF(size);
-        f.setBold(s.attrAt(&CellAttributes::fontBold, c, r, false));
-        f.setItalic(s.attrAt(&CellAttributes::fontItalic, c, r, false));
-        return f;
+        return s.fontAt(c, r, owner_->font());
     }
     case Qt::ToolTipRole: {
         if (s.attrs().note.empty())
@@ -335,4 +334,4 @@ QVariant SpreadTableModel::headerData(int section, Qt::Orientation o, int role) 
     return headerText(o, section, 0);
 }
 
-}  // namespace vl::spread
+} // namespace vl::spread
