@@ -1,5 +1,5 @@
 #include "core/Edition.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "platform/interaction/French.h"
 
 #include <QApplication>
@@ -16,6 +16,6 @@ int main(int argc, char** argv)
 
     // The main window is the start-up object: its creation and its load run the whole
     // start-up, and its unload ends the program through the event loop.
-    vl::mainwindow::Frm_Main::instance().Load();
+    vl::mainwindow::Frm_Main_Evenements::instance().Load();
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@
 // song grid is (the same columns, widths and row height), so that both paint one page.
 #include "core/Globals.h"
 #include "grids/Lib_Tableur.h"
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 #include "platform/interaction/ScriptedInteraction.h"
 
 #include <benchmark/benchmark.h>

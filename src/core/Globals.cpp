@@ -14,6 +14,12 @@ bool PbBFrmSetupCharge = false;
 bool PbBFrmMsgCharge = false;
 bool PbBUtilitaireEnCours = false;
 
+bool PbBInitEnCours = false;
+int16_t PbINbBase = 1;
+int32_t PbLHandlePCXTools = 0;
+std::array<QString, kNbPlagesCodes> TexteMusCodeMin;
+std::array<QString, kNbPlagesCodes> TexteMusCodeMax;
+
 int16_t PbINoBase = 0;
 QString PbSDossierSettings;
 StructureVersionOS PbVersionOS;

@@ -23,6 +23,21 @@ extern bool PbBFrmSetupCharge;
 extern bool PbBFrmMsgCharge;
 extern bool PbBUtilitaireEnCours;
 
+// Start-up runs with the wait window up.
+extern bool PbBInitEnCours;
+// Number of bases of the site, set when the settings window loads.
+extern int16_t PbINbBase;
+// The handle of the sound boards' tools library, 0 while the boards are not open.
+extern int32_t PbLHandlePCXTools;
+
+// The code ranges of the music settings: for each of the 36 kinds of numbered music record,
+// the lower and upper bound of the varying part new codes may take, as the settings page
+// shows them (five characters; two after the nature for the category slots 1 to 5 and 32
+// to 35). The settings load them; the new-code routines read them.
+inline constexpr int kNbPlagesCodes = 36;
+extern std::array<QString, kNbPlagesCodes> TexteMusCodeMin;
+extern std::array<QString, kNbPlagesCodes> TexteMusCodeMax;
+
 // Current base: always 0 once the site is read (the chosen base lives in slot 0).
 extern int16_t PbINoBase;
 

@@ -24,7 +24,8 @@
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/OutilsSysteme.h"
-#include "mainwindow/Lib_Main.h"
+#include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
 #include "platform/interaction/Interaction.h"
@@ -1002,7 +1003,7 @@ namespace {
 // While the main window starts, each file is announced on the wait window before it opens.
 void annonceOuverture(const QString& etape)
 {
-    if (!vl::mainwindow::PbBInitEnCours)
+    if (!vl::core::PbBInitEnCours)
         return;
     if (PbBFrmMsgCharge)
         FrmMsg::instance().LabelMsgInit().setCaption(QStringLiteral("Library: Pervasive: Open: ") + etape);

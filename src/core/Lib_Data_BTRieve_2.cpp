@@ -12,7 +12,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
 #include "platform/interaction/Interaction.h"
-#include "settings/FrmSetup_Codes.h"
+#include "core/Globals.h"
 
 namespace vl::core {
 
@@ -594,8 +594,8 @@ QString DetermineNouveauCode(int16_t NoBase, int16_t NoStation, QString Famille,
             if (slot >= 0) {
                 const bool categorie = slot == 1 || (slot >= 2 && slot <= 5) || slot >= 32;
                 const QString nature = categorie ? CodeMin.left(3) : QString();
-                r.lo = nature + vl::settings::TexteMusCodeMin[slot];
-                r.hi = nature + vl::settings::TexteMusCodeMax[slot];
+                r.lo = nature + vl::core::TexteMusCodeMin[slot];
+                r.hi = nature + vl::core::TexteMusCodeMax[slot];
             }
             const bool deuxPasses = !unePasseForcee && numerique(r.lo) && !numerique(r.hi) &&
                                     Famille != QLatin1String("PRE") && Famille != QLatin1String("CATEG") &&
@@ -620,7 +620,7 @@ QString DetermineNouveauCode(int16_t NoBase, int16_t NoStation, QString Famille,
                 continue;
             }
             namespace ia = vl::interaction;
-            const QString borne = slot >= 0 ? vl::settings::TexteMusCodeMax[slot] : hi0;
+            const QString borne = slot >= 0 ? vl::core::TexteMusCodeMax[slot] : hi0;
             ia::current().msgBox(QStringLiteral("Attention la numérotation reste limitée à ") + Famille +
                                      borne + QStringLiteral("\r\n\r\nEt ce code existe déjà."),
                                  ia::vbCritical, outils::captionFrmMain());

@@ -5,7 +5,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"

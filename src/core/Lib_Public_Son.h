@@ -2,8 +2,7 @@
 #include <QString>
 #include <array>
 
-// The extension of a new sound, the level's scale on the energy view, and the release of the
-// sound devices when the program ends.
+// The extension of a new sound and the level's scale on the energy view.
 namespace vl::core {
 
 // ".s48" or ".wav": from the sound type checked in the main window's sound-type menu,
@@ -14,10 +13,5 @@ QString DefaultExtension(const QString& SongId);
 QString DefaultExtensionDepuis(const QString& SongId, const std::array<bool, 4>& TypeSonCoche);
 // The vertical scale of the energy curve for a level in dB; 0.01 at about -30.3 dB and below.
 float EnergieCoefCorrectionLevel(float Level);
-// At the main window's unload: stops every player and stream of the five outputs and of the
-// editor's output, restarts the DirectX player controls' sound system so that they let go of
-// their devices, stops and releases the sound-card pipes, unregisters the program from the
-// sound-card driver and frees its library. A failed step is reported and the release goes on.
-void CloseSoundRessource();
 
 } // namespace vl::core

@@ -11,15 +11,14 @@
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/OutilsSysteme.h"
-#include "mainwindow/Frm_Main.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "core/forms/Frm_Main.h"
+#include "core/forms/Crochets.h"
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/SystemInfo.h"
 #include "platform/text/Cp1252.h"
-#include "settings/FrmSetup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +33,18 @@
 #include <unistd.h>
 
 namespace vl::core {
+
+QStringList& ListeLog()
+{
+    static QStringList liste;
+    return liste;
+}
+
+QStringList& ListeLogTemp()
+{
+    static QStringList liste;
+    return liste;
+}
 
 float PbFVersionAsrecmms = 0.0f;
 float PbFVersionAmp3dj = 0.0f;
@@ -311,8 +322,8 @@ void TraceLog(int16_t NoBase, int16_t Indice, int16_t SousIndice, const QString&
             prefixe = PrefixeTraceLog(vl::clock::Now().time(), NoBase, Indice, SousIndice, ecart);
         });
 
-        auto& listeLog = vl::settings::FrmSetup::instance().ListeLog;
-        auto& listeTemp = vl::mainwindow::Frm_MainBis::instance().ListeLogTemp;
+        auto& listeLog = ListeLog();
+        auto& listeTemp = ListeLogTemp();
         etape([&] {
             if (PbBFrmSetupCharge) {
                 if (!listeTemp.isEmpty()) {
@@ -340,7 +351,7 @@ void TraceLog(int16_t NoBase, int16_t Indice, int16_t SousIndice, const QString&
                     incidents.clear();
                 incidents << vl::clock::Now().date().toString(QStringLiteral("dd/MM")) + QLatin1Char(' ') +
                                  prefixe + texteIncident(Texte);
-                vl::mainwindow::Frm_MainBis::instance().CocherCheckIncidents(n);
+                vl::forms::appeler(vl::forms::crochets().IncidentAjoute, n);
             });
             etape([&] {
                 if (PbBFrmSetupCharge && Ecrire) {
@@ -451,7 +462,7 @@ void TraceLogForce(QStringList& Liste, QString& NomFichier, bool Veille, bool /*
         boite(e);
     }
 
-    const bool listeTrace = &Liste == &vl::settings::FrmSetup::instance().ListeLog;
+    const bool listeTrace = &Liste == &ListeLog();
     if (ecrit) {
         Liste.clear();
         if (listeTrace)
@@ -479,7 +490,7 @@ void TraceLogForce(QStringList& Liste, QString& NomFichier, bool Veille, bool /*
 void TraceLogForce(const QString& Appelant)
 {
     QString nom;
-    TraceLogForce(vl::settings::FrmSetup::instance().ListeLog, nom, false, false, Appelant);
+    TraceLogForce(ListeLog(), nom, false, false, Appelant);
 }
 
 void LectureLog(const QString& Dossier, const QString& Prefixe)

@@ -6,6 +6,12 @@
 
 namespace vl::core {
 
+// The trace lines of the run, in order, until the trace writes them to the day's file: the
+// settings window's hidden list "ListeLog" once that window is loaded, before that the
+// background form's "ListeLogTemp". Both windows show these two lists under those names.
+QStringList& ListeLog();
+QStringList& ListeLogTemp();
+
 // The run's trace: stamped lines collected in memory and written to the day's file of
 // the current base's log folder in batches. NoBase, Indice and SousIndice are -1 where
 // they do not apply; -2 in both Indice and SousIndice makes a debug line. The seventh

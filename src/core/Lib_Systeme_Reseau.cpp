@@ -5,7 +5,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/ini/IniFile.h"
+#include "platform/profile/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/SystemInfo.h"
 

@@ -8,7 +8,7 @@
 #include "core/Lib_Systeme_Fichier.h"
 #include "platform/error/VbError.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/ini/IniFile.h"
+#include "platform/profile/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 

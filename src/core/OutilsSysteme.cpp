@@ -1,6 +1,6 @@
 #include "core/OutilsSysteme.h"
 
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 
 namespace vl::core::outils {
 

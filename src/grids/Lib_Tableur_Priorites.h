@@ -1,5 +1,5 @@
 #pragma once
-#include "grids/Grilles.h"
+#include "core/forms/Grilles.h"
 
 #include <cstdint>
 

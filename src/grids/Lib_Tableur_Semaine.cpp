@@ -8,8 +8,8 @@
 #include "grids/Lib_Tableur.h"
 #include "grids/ReglagesTableur.h"
 #include "grids/TableurOutils.h"
-#include "mainwindow/Frm_Main.h"
-#include "music/Lib_Musique.h"
+#include "core/forms/Frm_Main.h"
+#include "settings/Lib_Settings.h"
 #include "platform/ui/DataList.h"
 
 #include <QFont>
@@ -400,7 +400,7 @@ void RefreshHorlogesSemaine(int16_t NoBase, int16_t NoStation, const QString& Co
             RecordCode& r = Current<21>();
             const QString d = r.dataBlock().str();
             if (car(d, 1) == u'L' && car(d, 7) != u'N' && car(d, 84 + NoStation) != u'N')
-                triee.AddItem(N2S(vl::music::DetermineNoGroupe(QString(car(d, 71)), QString(car(d, 74))), 2,
+                triee.AddItem(N2S(vl::settings::DetermineNoGroupe(QString(car(d, 71)), QString(car(d, 74))), 2,
                                   0, QStringLiteral("0")) +
                               r.label().str() + r.code().str());
         }

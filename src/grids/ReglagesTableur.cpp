@@ -1,6 +1,6 @@
 #include "grids/ReglagesTableur.h"
 
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 #include "platform/error/VbError.h"
 #include "settings/FrmSetup.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Lib_Public_Erreur.h"
-#include "grids/Grilles.h"
+#include "core/forms/Grilles.h"
 
 #include <QString>
 #include <exception>

@@ -1,10 +1,11 @@
 #include "mainwindow/Frm_MainBis.h"
 
+#include "core/forms/Crochets.h"
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Info.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
@@ -253,7 +254,7 @@ void Frm_MainBis::Form_Unload(bool& Cancel)
 void Frm_MainBis::Form_KeyDown(int& KeyCode, int Shift)
 {
     try {
-        Frm_Main::instance().GestionClavier(static_cast<int16_t>(KeyCode), static_cast<int16_t>(Shift),
+        Frm_Main_Evenements::instance().GestionClavier(static_cast<int16_t>(KeyCode), static_cast<int16_t>(Shift),
                                             identite("Form_KeyDown"));
     } catch (const std::exception& e) {
         vl::core::trapError(e, identite("Form_KeyDown"));
@@ -268,6 +269,14 @@ int16_t Frm_MainBis::CheckIncidents(int index) const
         return 0;
     return checkIncidents_[static_cast<size_t>(index)];
 }
+
+namespace {
+// The trace ticks the incident box of the base that had an incident.
+const bool kIncidentsRelies = [] {
+    vl::forms::crochets().IncidentAjoute = [](int NoBase) { Frm_MainBis::instance().CocherCheckIncidents(NoBase); };
+    return true;
+}();
+} // namespace
 
 void Frm_MainBis::CocherCheckIncidents(int index)
 {
@@ -289,7 +298,7 @@ void Frm_MainBis::CheckIncidents_Click(int index)
     int16_t& v = checkIncidents_[static_cast<size_t>(index)];
     if (v != 1)
         return;
-    Frm_Main& main = Frm_Main::instance();
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     if (vl::core::PbBFrmMainCharge) {
         try {
             main.AlarmeIncident();
@@ -298,7 +307,7 @@ void Frm_MainBis::CheckIncidents_Click(int index)
         }
     } else {
         try {
-            main.setCaption(QStringLiteral("Err: ") + Frm_Main::CaptionSansErreur());
+            main.setCaption(QStringLiteral("Err: ") + Frm_Main_Evenements::CaptionSansErreur());
         } catch (const std::exception& e) {
             vl::core::trapError(e, id);
         }

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
+#include "core/Lib_Public_Trace.h"
+#include "sound/pointeurs/Lib_Pointeurs.h"
 #include "platform/ui/DataList.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ImageList.h"
@@ -27,7 +29,7 @@ public:
     ~Frm_MainBis() override;
 
     // ---- Trace lines waiting for the day's file -------------------------------------------
-    QStringList ListeLogTemp;
+    QStringList& ListeLogTemp = vl::core::ListeLogTemp();
 
     // ---- Incident boxes ---------------------------------------------------------------------
     // Ticks the base's incident box: its click marks the main window and unticks it again.
@@ -52,7 +54,7 @@ public:
     // Steps 1 (the marked segments), 2 (the queue of steps to play: start in characters
     // 1-10, length in 11-20, ms) and 3 (sorted work list).
     vl::ui::DataList& ListeSteps(int index);
-    vl::ui::DataList ListeLogPointeurs{QStringLiteral("ListeLogPointeurs")};
+    vl::ui::DataList& ListeLogPointeurs = vl::sound::ListeLogPointeurs();
     vl::ui::DataList ListeCategoriesCorrigerDuree{QStringLiteral("ListeCategoriesCorrigerDuree")};
     vl::ui::DataList ListeArtistesCorrigerDuree{QStringLiteral("ListeArtistesCorrigerDuree")};
     // One entry per possible station; its selection marks stations for other procedures.

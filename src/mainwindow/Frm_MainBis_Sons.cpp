@@ -10,13 +10,13 @@
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Public_Titre.h"
 #include "core/Lib_Public_Trace.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "music/Lib_Library.h"
 #include "platform/clock/Clock.h"
-#include "platform/ini/IniFile.h"
+#include "platform/profile/Profile.h"
 #include "platform/spread/Spread.h"
 #include "settings/FrmSetup.h"
 #include "settings/Lib_Settings.h"
@@ -69,7 +69,7 @@ bool Frm_MainBis::boutonLecturePresse() const
 {
     if (boutonsLecturePresses)
         return boutonsLecturePresses();
-    Frm_Main& main = Frm_Main::instance();
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     for (int i : {1, 2, 3, 7, 8})
         if (main.SftButtonMagneto.exists(i) && main.SftButtonMagneto(i).Value())
             return true;
@@ -482,7 +482,7 @@ void Frm_MainBis::LabelCartSongId_Change(int Index)
         sortie = SortieCartouche(Index);
         player = PlayerCartouche(Index);
     });
-    proteger(id, [&] { station = Frm_Main::instance().ComboRecherche(2).ListIndex() + 1; });
+    proteger(id, [&] { station = Frm_Main_Evenements::instance().ComboRecherche(2).ListIndex() + 1; });
     const QString texte = LabelCartSongId(Index).Caption();
 
     if (texte.trimmed().isEmpty()) {

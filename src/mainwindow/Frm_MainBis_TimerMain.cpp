@@ -3,12 +3,12 @@
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Interface.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
-#include "mainwindow/Lib_Resize_Controles.h"
-#include "music/FrmMusCategorie.h"
+#include "core/forms/Lib_Resize_Controles.h"
+#include "core/forms/FrmMusCategorie.h"
 #include "platform/clock/Clock.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/pcx/PCX_VL.h"
@@ -110,7 +110,7 @@ void Frm_MainBis::TimerMain_Timer()
     });
 
     etape([&] {
-        Frm_Main& main = Frm_Main::instance();
+        Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
         const auto top = static_cast<int32_t>(std::nearbyint(main.Top()));
         const auto left = static_cast<int32_t>(std::nearbyint(main.Left()));
         if (!PremierPassage) {
@@ -148,7 +148,7 @@ void Frm_MainBis::TimerMain_Timer()
         if (d.Expiration > vl::clock::GetTickCount64()) {
             d.AFaire = false;
             const int16_t station =
-                static_cast<int16_t>(Frm_Main::instance().ComboRecherche(2).ListIndex() + 1);
+                static_cast<int16_t>(Frm_Main_Evenements::instance().ComboRecherche(2).ListIndex() + 1);
             if (SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD)
                 SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD(vl::core::PbINoBase, station, d.Onglet,
                                                                 d.Nature, d.Code);

@@ -8,7 +8,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Fichier.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
@@ -48,7 +48,7 @@ void Frm_MainBis::Timer30s_Timer()
     const int16_t base = PbINoBase;
     int station = 1;
     try {
-        station = Frm_Main::instance().ComboRecherche(2).ListIndex() + 1;
+        station = Frm_Main_Evenements::instance().ComboRecherche(2).ListIndex() + 1;
     } catch (const std::exception& e) {
         trapError(e, id);
     }

@@ -7,7 +7,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Info.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Frm_MainBis_CiblesUDP.h"
 #include "mainwindow/Lib_Main.h"
@@ -117,7 +117,7 @@ void Frm_MainBis::UDPAddSonEtMAJTimingSurVersion(QString SongId, QString Categor
                         ErreurBTrieve(base, 22, SongId, id, false, false);
                         continue;
                     }
-                    const Frm_Main& main = Frm_Main::instance();
+                    const Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
                     if (n == main.ComboRecherche(2).ListIndex() + 1 && SongId == vl::sound::SonEnEdition.Code)
                         vl::sound::SonEnEdition.Version = version;
                 } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 // The latest-version check against the maker's web service.
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Systeme_Info.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
@@ -72,7 +72,7 @@ void Frm_MainBis::Web_VerificationDerniereVersion()
     verificationEnCours_ = true;
     QString titre;
     try {
-        titre = Frm_Main::instance().Caption();
+        titre = Frm_Main_Evenements::instance().Caption();
     } catch (const std::exception& e) {
         vl::core::trapError(e, id);
     }

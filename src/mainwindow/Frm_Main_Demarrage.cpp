@@ -1,6 +1,6 @@
 // Start-up of the program: the main window's creation and load, the general
 // initialisation, and the run-time elements of its control arrays.
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 
 #include "core/Edition.h"
 #include "core/FrmMsg.h"
@@ -21,8 +21,8 @@
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
-#include "mainwindow/Lib_Resize_Controles.h"
-#include "music/FrmMusCategorie.h"
+#include "core/forms/Lib_Resize_Controles.h"
+#include "core/forms/FrmMusCategorie.h"
 #include "music/Lib_Musique.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
@@ -69,7 +69,7 @@ int32_t nombre(const QString& texte)
 
 } // namespace
 
-void Frm_Main::Annonce(const QString& caption, bool yield)
+void Frm_Main_Evenements::Annonce(const QString& caption, bool yield)
 {
     if (!PbBInitEnCours)
         return;
@@ -81,7 +81,7 @@ void Frm_Main::Annonce(const QString& caption, bool yield)
     TraceLog(-1, -1, -1, QStringLiteral("----- ") + caption + QStringLiteral(" -----"));
 }
 
-void Frm_Main::executer(const std::vector<Etape>& etapes, const QString& identite)
+void Frm_Main_Evenements::executer(const std::vector<Etape>& etapes, const QString& identite)
 {
     for (const Etape& e : etapes) {
         if (interrompu_)
@@ -99,7 +99,7 @@ void Frm_Main::executer(const std::vector<Etape>& etapes, const QString& identit
     }
 }
 
-void Frm_Main::Form_Initialize()
+void Frm_Main_Evenements::Form_Initialize()
 {
     const QString identite = QStringLiteral("Frm_Main:Form_Initialize");
     try {
@@ -132,29 +132,29 @@ void Frm_Main::Form_Initialize()
     }
 }
 
-const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
+const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesChargement()
 {
     static const std::vector<Etape> etapes = {
         // The named mutex marks the program as running; a later copy asks this one to quit
         // through it, and this one then closes as its own closing procedure does, without
         // questions, as when the system tells a program to end.
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              vl::core::CreerMutexProgramme();
              vl::core::DefinirDemandeDeFermeture([&f] {
                  if (!PbBFermetureLancee && !PbBQuitter)
                      f.FermetureApplication();
              });
          }},
-        {{}, [](Frm_Main& f) { f.baseDepart_ = vl::core::PbINoBase; }},
+        {{}, [](Frm_Main_Evenements& f) { f.baseDepart_ = vl::core::PbINoBase; }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              int32_t attente = 5000;
              vl::core::TesterPrevInstance(attente);
          }},
-        {{}, [](Frm_Main& f) { f.debutChargement_ = vl::clock::GetTickCount64(); }},
+        {{}, [](Frm_Main_Evenements& f) { f.debutChargement_ = vl::clock::GetTickCount64(); }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              const QStringList args = QCoreApplication::arguments().mid(1);
              PbSLigneCommande = args.join(QLatin1Char(' '));
              if (PbSLigneCommande.trimmed().isEmpty())
@@ -163,10 +163,10 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
                  AnalyseChaineCommand(PbSLigneCommande);
          }},
         // The skin style chosen for the workstation, read from the registry.
-        {{}, [](Frm_Main&) { vl::core::InitGeneralLook(-1); }},
-        {{}, [](Frm_Main& f) { f.InitGeneral(f.arret_); }},
+        {{}, [](Frm_Main_Evenements&) { vl::core::InitGeneralLook(-1); }},
+        {{}, [](Frm_Main_Evenements& f) { f.InitGeneral(f.arret_); }},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              if (f.arret_) {
                  f.interrompu_ = true;
                  f.FermetureApplication();
@@ -177,7 +177,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
         // The category and subject windows are built once, off screen, then hidden; the
         // layout places them over their page.
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              for (vl::ui::Form* w : std::initializer_list<vl::ui::Form*>{
                       &vl::music::FrmMusCategorie::instance(), &vl::music::FrmMusSujet::instance()}) {
                  w->Load();
@@ -186,9 +186,9 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
                  w->setVisible(false);
              }
          }},
-        {QStringLiteral("Library: Init: Create Object"), [](Frm_Main& f) { f.CreationDesObjets(); }},
+        {QStringLiteral("Library: Init: Create Object"), [](Frm_Main_Evenements& f) { f.CreationDesObjets(); }},
         {QStringLiteral("Library: Init: Display"),
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              QString sansSuffixe;
              vl::core::PositionFeuille(f, sansSuffixe);
              const QString pos = fichierPositions();
@@ -209,7 +209,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              f.setWindowState(f.etatInitial_);
          }},
         {QStringLiteral("Library: Init: Detail Data"),
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              // Its load reads the music and advertising reference lists; a failure there
              // is silent, the lists keep their defaults.
              try {
@@ -218,7 +218,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              }
          }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              const QString m = QStringLiteral("DuplicationMorceau");
              PbTDuplicationMorceau.Image = drapeau(m, QStringLiteral("Image"), kUn);
              PbTDuplicationMorceau.BN = drapeau(m, QStringLiteral("BN"), kUn);
@@ -238,7 +238,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              PbTDuplicationArtiste.BN = drapeau(a, QStringLiteral("BN"), kUn);
          }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              vl::ui::SftTabs& semaine = ControlesPages::instance().SftTabsSemaine;
              if (semaine.TabCount() > 3)
                  semaine.setTabToolTip(
@@ -247,49 +247,49 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
         // Grids of both tabs. The week of clocks lays out the three other week grids
         // with its own, and they are laid out again at their own turn.
         {QStringLiteral("Library: Init: Tableur: Mus: Start"),
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              const QString prefixe = QStringLiteral("Library: Init: Tableur: Mus: ");
              for (int16_t t = 0; t <= 29; ++t) {
                  f.executer({{prefixe + vl::music::LibOnglet(t) + QStringLiteral(": Start"),
-                              [t](Frm_Main&) {
+                              [t](Frm_Main_Evenements&) {
                                   if (t != 4)
                                       vl::grids::InitGeneralTableur(0, t);
                               }}},
                             QStringLiteral("Frm_Main:Form_Load"));
                  if (t == 4) {
-                     f.executer({{{}, [](Frm_Main&) { vl::grids::InitGeneralTableur(0, 4); }},
+                     f.executer({{{}, [](Frm_Main_Evenements&) { vl::grids::InitGeneralTableur(0, 4); }},
                                  {prefixe + QStringLiteral("Stratégie"),
-                                  [](Frm_Main&) { vl::grids::InitGeneralTableur(0, 26); }},
+                                  [](Frm_Main_Evenements&) { vl::grids::InitGeneralTableur(0, 26); }},
                                  {prefixe + QStringLiteral("Tranche"),
-                                  [](Frm_Main&) { vl::grids::InitGeneralTableur(0, 27); }},
+                                  [](Frm_Main_Evenements&) { vl::grids::InitGeneralTableur(0, 27); }},
                                  {prefixe + QStringLiteral("Optimisation"),
-                                  [](Frm_Main&) { vl::grids::InitGeneralTableur(0, 28); }}},
+                                  [](Frm_Main_Evenements&) { vl::grids::InitGeneralTableur(0, 28); }}},
                                 QStringLiteral("Frm_Main:Form_Load"));
                  }
              }
              f.Annonce(QStringLiteral("Library: Init: Tableur: Mus: End"));
          }},
         {QStringLiteral("Library: Init: Tableur: Pub: Start"),
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              for (int16_t t = 0; t <= 8; ++t)
-                 f.executer({{{}, [t](Frm_Main&) { vl::grids::InitGeneralTableur(1, t); }}},
+                 f.executer({{{}, [t](Frm_Main_Evenements&) { vl::grids::InitGeneralTableur(1, t); }}},
                             QStringLiteral("Frm_Main:Form_Load"));
              f.Annonce(QStringLiteral("Library: Init: Tableur: Pub: End"));
          }},
-        {{}, [](Frm_Main&) { vl::sound::InitGeneralTableurMusique_01_Morceau_03_Conversion(); }},
+        {{}, [](Frm_Main_Evenements&) { vl::sound::InitGeneralTableurMusique_01_Morceau_03_Conversion(); }},
         // The cartridge panel as it was left.
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              if (drapeau(QStringLiteral("Cartouchier"), QStringLiteral("Actif"), QStringLiteral("0")))
                  ControlesPages::instance().MnuSonCartoucheur().raiseClick();
          }},
         // The cartridges of the last run: the label's change loads the song.
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              Frm_MainBis& bis = Frm_MainBis::instance();
              for (int n = 0; n <= 7; ++n) {
                  f.executer({{{},
-                              [n, &bis](Frm_Main&) {
+                              [n, &bis](Frm_Main_Evenements&) {
                                   const QString id = LectureIni(
                                       fichierSettings(), QStringLiteral("Cartouchier"),
                                       QStringLiteral("SongId_") + QString::number(n), QStringLiteral("*"));
@@ -299,9 +299,9 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
                             QStringLiteral("Frm_Main:Form_Load"));
              }
          }},
-        {QStringLiteral("Library: Init: Fin"), [](Frm_Main&) {}},
+        {QStringLiteral("Library: Init: Fin"), [](Frm_Main_Evenements&) {}},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              if (PbBInitEnCours) {
                  vl::core::AfficherFrmMsg(0, QStringLiteral("Frm_Main:Form_Load"));
                  PbBInitEnCours = false;
@@ -310,7 +310,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
         // Every visible music sub-tab and every advertising sub-tab is made current once,
         // so that each one's switch has run before the user sees it.
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              const QString sub = QStringLiteral("Frm_Main:Form_Load");
              f.SftTabsMain.setCurrent(0);
              for (int k = 0; k < f.SftTabsMusique.TabCount(); ++k) {
@@ -329,18 +329,18 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
              f.SftTabsMain.setCurrent(0);
          }},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              f.Mnu(QStringLiteral("Mnu02Consolider"))->setEnabled(vl::core::PbBFichier60Present);
          }},
         // The category tree of the current song nature.
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              vl::ui::SftTabs& nature = ControlesPages::instance().SftTabsMusNatureMorceau;
              if (nature.Switched)
                  nature.Switched();
          }},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              f.Show(vl::ui::vbModeless);
              // The first showing places the window by its twips; the state read from
              // the positions file is what it opens in.
@@ -348,9 +348,9 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
                  f.setWindowState(f.etatInitial_);
              vl::clock::doEvents();
          }},
-        {{}, [](Frm_Main&) { vl::core::PbBFrmMainCharge = true; }},
+        {{}, [](Frm_Main_Evenements&) { vl::core::PbBFrmMainCharge = true; }},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              const uint64_t duree = vl::clock::GetTickCount64() - f.debutChargement_;
              vl::core::TraceLogEncadre(-1, -1, -1,
                                        QStringLiteral("----- Init: Duration: ") + QString::number(duree) +
@@ -358,16 +358,16 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
                                        QStringLiteral("="), false);
          }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              Frm_MainBis& bis = Frm_MainBis::instance();
              if (bis.CheckIncidentsFeuilleNonChargee == 1) {
                  bis.CheckIncidentsFeuilleNonChargee = 0;
                  bis.CocherCheckIncidents(0);
              }
          }},
-        {{}, [](Frm_Main& f) { f.SftTabsMain_Switched(); }},
+        {{}, [](Frm_Main_Evenements& f) { f.SftTabsMain_Switched(); }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              // The song-nature sub-tab of the last run; its switch stores the value again.
              vl::ui::SftTabs& nature = ControlesPages::instance().SftTabsMusNatureMorceau;
              const int n = nombre(LectureIni(fichierSettings(), QStringLiteral("GrilleMorceaux"),
@@ -379,45 +379,45 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
     return etapes;
 }
 
-void Frm_Main::Form_Load()
+void Frm_Main_Evenements::Form_Load()
 {
     arret_ = PbBQuitter || PbBComposantsManquants;
     interrompu_ = false;
     executer(etapesChargement(), QStringLiteral("Frm_Main:Form_Load"));
 }
 
-const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
+const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesInitGeneral()
 {
     using vl::core::PbTBase;
     static const std::vector<Etape> etapes = {
-        {{}, [](Frm_Main&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: Start")); }},
-        {{}, [](Frm_Main& f) { f.setCaption(CaptionSansErreur()); }},
+        {{}, [](Frm_Main_Evenements&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: Start")); }},
+        {{}, [](Frm_Main_Evenements& f) { f.setCaption(CaptionSansErreur()); }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              vl::core::AfficherFrmMsg(-1, QStringLiteral("Frm_Main:InitGeneral"));
              PbBInitEnCours = true;
          }},
         {QStringLiteral("Library: Init: General"),
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              vl::core::PbSFormatDate = QStringLiteral("dd/MM/yyyy");
              PbSFormatHeure = QStringLiteral("HH:MM:SS");
              vl::core::PbINoBase = 0;
          }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              Frm_MainBis& bis = Frm_MainBis::instance();
              bis.Load();
              bis.ListeStations.Clear();
              for (int i = 0; i < 10; ++i)
                  bis.ListeStations.AddItem(QString());
          }},
-        {QStringLiteral("Library: Init: InitGeneralSysteme"), [](Frm_Main& f) { f.InitGeneralSysteme(); }},
-        {QStringLiteral("Init: InitGeneralPath"), [](Frm_Main&) { vl::core::InitGeneralPath(-1); }, false},
-        {QStringLiteral("Init: InitGeneralSite"), [](Frm_Main&) { vl::core::InitGeneralSite(-1); }, false},
-        {QStringLiteral("Library: Init: Setup"), [](Frm_Main& f) { f.chargerFrmSetup(); }},
-        {QStringLiteral("Library: Frm_Main: Loading"), [](Frm_Main&) {}},
+        {QStringLiteral("Library: Init: InitGeneralSysteme"), [](Frm_Main_Evenements& f) { f.InitGeneralSysteme(); }},
+        {QStringLiteral("Init: InitGeneralPath"), [](Frm_Main_Evenements&) { vl::core::InitGeneralPath(-1); }, false},
+        {QStringLiteral("Init: InitGeneralSite"), [](Frm_Main_Evenements&) { vl::core::InitGeneralSite(-1); }, false},
+        {QStringLiteral("Library: Init: Setup"), [](Frm_Main_Evenements& f) { f.chargerFrmSetup(); }},
+        {QStringLiteral("Library: Frm_Main: Loading"), [](Frm_Main_Evenements&) {}},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              vl::ui::ComboBox& champ = f.ComboRecherche(0);
              champ.Clear();
              champ.AddItem(QStringLiteral("Libellé"));
@@ -437,7 +437,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
                  stations.setListIndex(0);
          }},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              // A station beyond the list leaves the first one selected, silently.
              try {
                  if (drapeau(QStringLiteral("Comportement"), QStringLiteral("LastStation"),
@@ -451,14 +451,14 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              }
          }},
         {QStringLiteral("Library: Pervasive: Open"),
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              const int16_t derniere = PbTBase[static_cast<size_t>(vl::core::PbINoBase)].NbStation;
              vl::core::PervasiveOuvertureFichiers(vl::core::PbINoBase, 1, derniere);
          }},
         {QStringLiteral("Library: Pervasive: Settings"),
-         [](Frm_Main&) { vl::settings::FrmSetup::instance().InitSettingsVL3AvecPervasive(0); }},
+         [](Frm_Main_Evenements&) { vl::settings::FrmSetup::instance().InitSettingsVL3AvecPervasive(0); }},
         {QStringLiteral("Library: Init: Bases"),
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              for (int t = 0; t < f.SftTabsMain.TabCount(); ++t) {
                  if (f.SftTabsMain.TabTag(t) == QLatin1String("Incidents")) {
                      f.SftTabsMain.setTabVisible(t, false);
@@ -467,25 +467,25 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              }
          }},
         // The break grids loaded during start-up count as unchanged.
-        {{}, [](Frm_Main&) { vl::settings::PbBChangeEcrans = false; }},
+        {{}, [](Frm_Main_Evenements&) { vl::settings::PbBChangeEcrans = false; }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
          }},
-        {{}, [](Frm_Main&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: End")); }},
+        {{}, [](Frm_Main_Evenements&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: End")); }},
         // The week grids' button bars take the window's own back colour.
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              for (vl::ui::PictureBox& p : ControlesPages::instance().PictureButtonMusSemaine)
                  p.setBackColor(vl::ui::vbFromColor(f.palette().color(QPalette::Window)));
          }},
         // The cartridges start empty: no progress, no buttons, no time, no title.
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              ControlesPages& c = ControlesPages::instance();
              for (int n = 0; n < c.NbCartouches(); ++n) {
                  f.executer({{{},
-                              [&c, n](Frm_Main&) {
+                              [&c, n](Frm_Main_Evenements&) {
                                   vl::ui::ProgressBar& barre = c.ProgressBarCart(n);
                                   barre.setValue(barre.Min());
                                   barre.setBackColor(c.PictureCartouche(n).BackColor());
@@ -499,7 +499,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              }
          }},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              const char* const toutes[][2] = {
                  {"Morceau", "MnuMorSaveAllStations"},     {"Artiste", "MnuArtSaveAllStations"},
                  {"Categorie", "MnuCatSaveAllStations"},   {"Horloge", "MnuHorSaveAllStations"},
@@ -520,7 +520,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
                                          QStringLiteral("Save"), QStringLiteral("0")) == kUn);
          }},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              if (f.Mnu(QStringLiteral("MnuMorMasquerSonMorceau"))->Checked()) {
                  f.Mnu(QStringLiteral("MnuPointeurs"))->setVisible(false);
                  f.Mnu(QStringLiteral("MnuEcouteMain"))->setVisible(false);
@@ -531,7 +531,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              }
          }},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              f.Mnu(QStringLiteral("MnuClients"), 0)
                  .setChecked(drapeau(QStringLiteral("PubClients"), QStringLiteral("Visu"), kUn));
              f.Mnu(QStringLiteral("MnuCampagnes"), 0)
@@ -543,13 +543,13 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
                                      QStringLiteral("0")));
          }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              PbICoeffLargeur = static_cast<int16_t>(
                  nombre(LectureIni(fichierSettings(), QStringLiteral("PG"), QStringLiteral("CoeffLargeur"),
                                    QStringLiteral("0"))));
          }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              std::vector<QString> morceaux;
              int total = 0;
              for (int k = 1; k <= 5 && total <= kNbExpandedMorceau; ++k) {
@@ -562,31 +562,31 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
              LireExpandedMorceau(morceaux);
          }},
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              vl::ui::ComboBox& fin = ControlesPages::instance().ComboTypeDeFin;
              fin.Clear();
              for (const char* t : {"Non définie", "Fade Out", "Annoncée", "Brutale"})
                  fin.AddItem(QString::fromUtf8(t));
              fin.setListIndex(0);
          }},
-        {{}, [](Frm_Main& f) { f.setCaption(CaptionSansErreur()); }},
+        {{}, [](Frm_Main_Evenements& f) { f.setCaption(CaptionSansErreur()); }},
     };
     return etapes;
 }
 
-void Frm_Main::InitGeneral(bool& Arret)
+void Frm_Main_Evenements::InitGeneral(bool& Arret)
 {
     (void)Arret; // only the site's set-up ends the program at this stage
     executer(etapesInitGeneral(), QStringLiteral("Frm_Main:InitGeneral"));
 }
 
-void Frm_Main::chargerFrmSetup()
+void Frm_Main_Evenements::chargerFrmSetup()
 {
     // Loaded hidden: its load reads every setting and, at its end, opens the day's trace.
     vl::settings::FrmSetup::instance().Load();
 }
 
-void Frm_Main::InitGeneralSysteme()
+void Frm_Main_Evenements::InitGeneralSysteme()
 {
     const QString identite = QStringLiteral("Frm_Main:InitGeneralSysteme");
     auto etape = [&](const std::function<void()>& f) {
@@ -624,7 +624,7 @@ void Frm_Main::InitGeneralSysteme()
     });
 }
 
-void Frm_Main::CreationDesObjets()
+void Frm_Main_Evenements::CreationDesObjets()
 {
     if (PbBQuitter)
         return;

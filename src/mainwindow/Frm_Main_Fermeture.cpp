@@ -1,5 +1,5 @@
 // Leaving the program: the quit checks, the closing procedure and the ordered unload.
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 
 #include "core/Edition.h"
 #include "core/FrmMsg.h"
@@ -11,14 +11,15 @@
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Public_Son.h"
+#include "sound/liberation/Lib_Public_Son_Liberation.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
-#include "mainwindow/Lib_Resize_Controles.h"
-#include "music/FrmMusCategorie.h"
+#include "core/forms/Lib_Resize_Controles.h"
+#include "core/forms/FrmMusCategorie.h"
 #include "music/Lib_Musique.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
@@ -62,7 +63,7 @@ void attendre(uint64_t ms)
 
 } // namespace
 
-void Frm_Main::Quitter()
+void Frm_Main_Evenements::Quitter()
 {
     const QString identite = QStringLiteral("Frm_Main:Quitter");
     // Each check reports its own failure and the next check still runs.
@@ -185,7 +186,7 @@ void Frm_Main::Quitter()
     FermetureApplication();
 }
 
-void Frm_Main::Form_QueryUnload(bool& Cancel, int UnloadMode)
+void Frm_Main_Evenements::Form_QueryUnload(bool& Cancel, int UnloadMode)
 {
     try {
         if (UnloadMode == vl::ui::vbFormControlMenu) {
@@ -198,7 +199,7 @@ void Frm_Main::Form_QueryUnload(bool& Cancel, int UnloadMode)
     }
 }
 
-void Frm_Main::FermetureApplication()
+void Frm_Main_Evenements::FermetureApplication()
 {
     // Nothing may stop the closing: each step goes on after a failure.
     auto etape = [](const std::function<void()>& f) {
@@ -213,20 +214,20 @@ void Frm_Main::FermetureApplication()
     etape([this] { Unload(vl::ui::vbFormCode); });
 }
 
-const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
+const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesDechargement()
 {
     using vl::core::EcritureIni;
     static const std::vector<Etape> etapes = {
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              vl::core::FrmMsg& msg = vl::core::FrmMsg::instance();
              msg.Load();
              msg.setStyleSheet(QStringLiteral("background-color: black; color: white;"));
              msg.Show(vl::ui::vbModeless);
          }},
-        {QStringLiteral("Start"), [](Frm_Main&) {}},
+        {QStringLiteral("Start"), [](Frm_Main_Evenements&) {}},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              f.Hide();
              for (vl::ui::Form* w : std::initializer_list<vl::ui::Form*>{
                       &vl::music::FrmMusCategorie::instance(), &vl::music::FrmMusSujet::instance()})
@@ -236,16 +237,16 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
         // The lines logged since the quit checks (the closing entry among them) are
         // written now: once quitting, the trace stands still.
         {{},
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              if (vl::core::PbBFrmSetupCharge)
                  vl::core::TraceLogForce(QStringLiteral("Frm_Main:Form_Unload"));
          }},
-        {{}, [](Frm_Main&) { PbBQuitter = true; }},
-        {{}, [](Frm_Main&) { attendre(500); }},
+        {{}, [](Frm_Main_Evenements&) { PbBQuitter = true; }},
+        {{}, [](Frm_Main_Evenements&) { attendre(500); }},
         {QStringLiteral("Stop Players"),
-         [](Frm_Main&) { vl::sound::BtnMagnetophoneClick_01(0, QStringLiteral("Frm_Main:Form_Unload")); }},
+         [](Frm_Main_Evenements&) { vl::sound::BtnMagnetophoneClick_01(0, QStringLiteral("Frm_Main:Form_Unload")); }},
         {QStringLiteral("Settings"),
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              // After an import the program's settings file is the imported one until the
              // next start: this run does not write over it. Window positions are not imported.
              const bool importe =
@@ -287,7 +288,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
          }},
         // The pre-listening stops when its window is open on an output that can play it.
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              using namespace vl::sound;
              const auto o = static_cast<size_t>(PbINoSortie);
              const bool sortie = o < PbLNaturePipeOut.size() &&
@@ -297,9 +298,9 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
                  PreEcouteSon(2, QString());
              }
          }},
-        {QStringLiteral("Close Sound Ressource"), [](Frm_Main&) { vl::core::CloseSoundRessource(); }},
+        {QStringLiteral("Close Sound Ressource"), [](Frm_Main_Evenements&) { vl::sound::CloseSoundRessource(); }},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              // The settings window asks whether to save changed options as it unloads.
              if (vl::core::PbBFrmSetupCharge) {
                  f.annoncerFermeture(QStringLiteral("Close Setup"));
@@ -307,13 +308,13 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
              }
          }},
         {QStringLiteral("Close Database"),
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              const int16_t derniere = vl::core::PbTBase[static_cast<size_t>(vl::core::PbINoBase)].NbStation;
              for (int16_t b = 0; b < PbINbBase; ++b)
                  vl::core::PervasiveFermetureFichiers(b, 1, derniere);
          }},
         {{},
-         [](Frm_Main& f) {
+         [](Frm_Main_Evenements& f) {
              vl::clock::doEvents();
              // Every other window, the most recently loaded first.
              std::vector<vl::ui::Form*> autres;
@@ -330,28 +331,28 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
              }
          }},
         {QStringLiteral("Close All"),
-         [](Frm_Main&) {
+         [](Frm_Main_Evenements&) {
              vl::core::LibererMutexProgramme();
              if (vl::core::PbBFrmMsgCharge)
                  vl::core::FrmMsg::instance().Unload();
              vl::clock::doEvents();
          }},
         {{},
-         [](Frm_Main&) {
-             for (GrilleSurPage* g : Frm_Main::grillesFenetre()) {
+         [](Frm_Main_Evenements&) {
+             for (GrilleSurPage* g : Frm_Main_Evenements::grillesFenetre()) {
                  try {
                      g->Grille().Reset();
                  } catch (...) {
                  }
              }
          }},
-        {{}, [](Frm_Main&) { vl::core::PbBFrmMainCharge = false; }},
-        {{}, [](Frm_Main&) { vl::process::requestTermination(0); }},
+        {{}, [](Frm_Main_Evenements&) { vl::core::PbBFrmMainCharge = false; }},
+        {{}, [](Frm_Main_Evenements&) { vl::process::requestTermination(0); }},
     };
     return etapes;
 }
 
-void Frm_Main::annoncerFermeture(const QString& texte)
+void Frm_Main_Evenements::annoncerFermeture(const QString& texte)
 {
     annoncees_ << kPrefixeFermeture + texte;
     if (vl::core::PbBFrmMsgCharge) {
@@ -360,7 +361,7 @@ void Frm_Main::annoncerFermeture(const QString& texte)
     }
 }
 
-void Frm_Main::Form_Unload(bool& /*Cancel*/)
+void Frm_Main_Evenements::Form_Unload(bool& /*Cancel*/)
 {
     // No step of the shutdown can stop it: failures are ignored and the next step runs.
     for (const Etape& e : etapesDechargement()) {

@@ -1,6 +1,6 @@
 // The main tabs and the window's resize, the search bar, the command buttons, the
 // keyboard and the general menus of the main window.
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
@@ -9,13 +9,13 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Programme.h"
-#include "grids/Grilles.h"
+#include "core/forms/Grilles.h"
 #include "grids/Lib_Tableur.h"
 #include "mainwindow/FrmAbout.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "music/Lib_Library.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
@@ -67,7 +67,7 @@ const char* const kMenusPublicite[] = {"MnuCampagnesMain", "MnuPromotionsMain", 
 
 } // namespace
 
-std::vector<GrilleSurPage*> Frm_Main::grillesFenetre()
+std::vector<GrilleSurPage*> Frm_Main_Evenements::grillesFenetre()
 {
     ControlesPages& c = ControlesPages::instance();
     std::vector<GrilleSurPage*> out;
@@ -81,13 +81,7 @@ std::vector<GrilleSurPage*> Frm_Main::grillesFenetre()
     return out;
 }
 
-QString Frm_Main::TagOngletCourant() const
-{
-    const int t = SftTabsMain.Current();
-    return t < 0 ? QString() : SftTabsMain.TabTag(t);
-}
-
-void Frm_Main::Form_Resize()
+void Frm_Main_Evenements::Form_Resize()
 {
     const QString identite = QStringLiteral("Frm_Main:Form_Resize");
     if (PbBQuitter || PbBFermetureLancee)
@@ -153,7 +147,7 @@ void Frm_Main::Form_Resize()
     etatFenetre_ = static_cast<int16_t>(WindowState());
 }
 
-void Frm_Main::SftTabsMain_Switched()
+void Frm_Main_Evenements::SftTabsMain_Switched()
 {
     const QString identite = QStringLiteral("Frm_Main:SftTabsMain_Switched");
     etape(identite, [&] { ResizeCurrentOngletMain(0, WindowState(), identite); });
@@ -209,7 +203,7 @@ void Frm_Main::SftTabsMain_Switched()
     etape(identite, [&] { TestBoutonsVisibles(); });
 }
 
-void Frm_Main::TestBoutonsVisibles()
+void Frm_Main_Evenements::TestBoutonsVisibles()
 {
     etape(QStringLiteral("Frm_Main:TestBoutonsVisibles"), [&] {
         const QString tag = TagOngletCourant();
@@ -231,7 +225,7 @@ void Frm_Main::TestBoutonsVisibles()
     });
 }
 
-void Frm_Main::CommandIncidentsPurge_Click(int Index)
+void Frm_Main_Evenements::CommandIncidentsPurge_Click(int Index)
 {
     const QString identite = QStringLiteral("Frm_Main:CommandIncidentsPurge_Click");
     int r = vbNo;
@@ -261,7 +255,7 @@ void Frm_Main::CommandIncidentsPurge_Click(int Index)
     });
 }
 
-void Frm_Main::TexteRecherche_Change()
+void Frm_Main_Evenements::TexteRecherche_Change()
 {
     etape(QStringLiteral("Frm_Main:TexteRecherche_Change"), [&] {
         const QString tag = TagOngletCourant();
@@ -277,13 +271,13 @@ void Frm_Main::TexteRecherche_Change()
     });
 }
 
-void Frm_Main::TexteRecherche_KeyDown(int& KeyCode, int /*Shift*/)
+void Frm_Main_Evenements::TexteRecherche_KeyDown(int& KeyCode, int /*Shift*/)
 {
     if (KeyCode == 13)
         PushButtonMenu_Click(0);
 }
 
-void Frm_Main::ComboRecherche_Click(int Index)
+void Frm_Main_Evenements::ComboRecherche_Click(int Index)
 {
     const QString identite = QStringLiteral("Frm_Main:ComboRecherche_Click");
     if (stationEnCours_)
@@ -311,7 +305,7 @@ void Frm_Main::ComboRecherche_Click(int Index)
     stationEnCours_ = false;
 }
 
-void Frm_Main::PushButtonMenu_Click(int /*Index*/)
+void Frm_Main_Evenements::PushButtonMenu_Click(int /*Index*/)
 {
     // Button 6 ("KWS") has no command; after any button the focus goes back to the
     // search field, a failure to give it being ignored.
@@ -321,7 +315,7 @@ void Frm_Main::PushButtonMenu_Click(int /*Index*/)
     }
 }
 
-void Frm_Main::Form_KeyDown(int& KeyCode, int Shift)
+void Frm_Main_Evenements::Form_KeyDown(int& KeyCode, int Shift)
 {
     const QString identite = QStringLiteral("Frm_Main:Form_KeyDown");
     if (KeyCode == 32) {
@@ -360,12 +354,12 @@ void Frm_Main::Form_KeyDown(int& KeyCode, int Shift)
     etape(identite, [&] { noterModificateurs(Shift); });
 }
 
-void Frm_Main::Form_KeyUp(int& /*KeyCode*/, int Shift)
+void Frm_Main_Evenements::Form_KeyUp(int& /*KeyCode*/, int Shift)
 {
     noterModificateurs(Shift);
 }
 
-bool Frm_Main::focusSurSaisie() const
+bool Frm_Main_Evenements::focusSurSaisie() const
 {
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
@@ -382,7 +376,7 @@ bool Frm_Main::focusSurSaisie() const
     return false;
 }
 
-void Frm_Main::GestionClavier(int16_t KeyCode, int16_t Shift, const QString& Appelant)
+void Frm_Main_Evenements::GestionClavier(int16_t KeyCode, int16_t Shift, const QString& Appelant)
 {
     const QString identite = Appelant + QStringLiteral(">Frm_Main:GestionClavier");
     if (KeyCode == 17 || KeyCode == 18 || KeyCode == 16 || KeyCode == 44)
@@ -450,17 +444,17 @@ void Frm_Main::GestionClavier(int16_t KeyCode, int16_t Shift, const QString& App
     clavierOccupe_ = false;
 }
 
-void Frm_Main::MnuQuitter_Click()
+void Frm_Main_Evenements::MnuQuitter_Click()
 {
     Quitter();
 }
 
-void Frm_Main::Mnu02Onglet_Click(int Index)
+void Frm_Main_Evenements::Mnu02Onglet_Click(int Index)
 {
     etape(QStringLiteral("Frm_Main:Mnu02Onglet_Click"), [&] { SftTabsMain.setCurrent(Index); });
 }
 
-void Frm_Main::Mnu02OngletSuivant_Click(int Index)
+void Frm_Main_Evenements::Mnu02OngletSuivant_Click(int Index)
 {
     etape(QStringLiteral("Frm_Main:Mnu02OngletSuivant_Click"), [&] {
         const QString tag = TagOngletCourant();
@@ -478,12 +472,12 @@ void Frm_Main::Mnu02OngletSuivant_Click(int Index)
     });
 }
 
-void Frm_Main::MnuDonnees_Click(int Index)
+void Frm_Main_Evenements::MnuDonnees_Click(int Index)
 {
     PushButtonMenu_Click(Index);
 }
 
-void Frm_Main::Mnu01Log_Click(int Index)
+void Frm_Main_Evenements::Mnu01Log_Click(int Index)
 {
     etape(QStringLiteral("Frm_Main:Mnu01Log_Click"), [&] {
         const auto& base = vl::core::PbTBase[static_cast<size_t>(vl::core::PbINoBase)];
@@ -494,7 +488,7 @@ void Frm_Main::Mnu01Log_Click(int Index)
     });
 }
 
-void Frm_Main::MnuWhatNews_Click(int Index)
+void Frm_Main_Evenements::MnuWhatNews_Click(int Index)
 {
     etape(QStringLiteral("Frm_Main:MnuWhatNews_Click"), [&] {
         if (Index == 0) {
@@ -507,7 +501,7 @@ void Frm_Main::MnuWhatNews_Click(int Index)
     });
 }
 
-void Frm_Main::Mnu01Options_Click()
+void Frm_Main_Evenements::Mnu01Options_Click()
 {
     etape(QStringLiteral("Frm_Main:Mnu01Options_Click"), [&] {
         if (PbBQuitter)
@@ -520,7 +514,7 @@ void Frm_Main::Mnu01Options_Click()
     });
 }
 
-void Frm_Main::Mnu99APropos_Click()
+void Frm_Main_Evenements::Mnu99APropos_Click()
 {
     try {
         FrmAbout::instance().Show(vl::ui::vbModeless, this);

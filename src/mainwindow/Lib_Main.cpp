@@ -14,7 +14,6 @@
 
 namespace vl::mainwindow {
 
-bool PbBInitEnCours = false;
 bool PbBComposantsManquants = false;
 QString PbSLigneCommande;
 bool PbBEnvoiUDPImmediat = false;
@@ -22,12 +21,10 @@ bool PbBConversionEnCours = false;
 QString PbSFormatHeure;
 int32_t PbLHauteurTitre = 0;
 int16_t PbICoeffLargeur = 0;
-int16_t PbINbBase = 1;
 int32_t PbLPositionPlayFrom = 0;
 DuplicationMorceau PbTDuplicationMorceau;
 DuplicationArtiste PbTDuplicationArtiste;
 std::array<bool, kNbExpandedMorceau> PbBExpandedMorceau{};
-std::array<RechercheMemorisee, 26> PbTRecherche{};
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "core/forms/Frm_Main.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Public_Interface.h"
 #include "sound/transport/Lib_Transport.h"
@@ -22,7 +23,7 @@ inline bool& PbBQuitter = vl::core::PbBFermetureEnCours;
 inline bool& PbBFermetureLancee = vl::core::PbBQuitterConfirme;
 
 // Start-up runs with the wait window up.
-extern bool PbBInitEnCours;
+using vl::core::PbBInitEnCours;
 // An outside component the program needs is missing: start-up stops.
 extern bool PbBComposantsManquants;
 // The command line as received, and the instance number it gives (0 without one).
@@ -42,7 +43,7 @@ extern int32_t PbLHauteurTitre;
 // Property-sheet width choice 0, 1 or 2 ("100%", "150%", "200%").
 extern int16_t PbICoeffLargeur;
 // Number of bases of the site, set when the settings window loads.
-extern int16_t PbINbBase;
+using vl::core::PbINbBase;
 // The keyboard's transport: when the play button last showed pressed (before the action)
 // and when the last transport action from the keyboard ended; the background form's
 // playback polling holds off for 250 ms after each.
@@ -75,12 +76,6 @@ extern DuplicationArtiste PbTDuplicationArtiste;
 inline constexpr int kNbExpandedMorceau = 900;
 extern std::array<bool, kNbExpandedMorceau> PbBExpandedMorceau;
 
-// One remembered search text per music sub-tab and per advertising sub-tab.
-struct RechercheMemorisee {
-    QString TexteMusique;
-    QString TextePublicite;
-};
-extern std::array<RechercheMemorisee, 26> PbTRecherche;
 
 // The program folder: a logical folder under the run root, so that everything the
 // program writes stays there.

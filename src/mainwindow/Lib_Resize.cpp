@@ -5,10 +5,10 @@
 #include "core/Lib_Public_Erreur.h"
 #include "grids/Lib_Tableur.h"
 #include "grids/Lib_Tableur_Priorites.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Lib_Main.h"
-#include "mainwindow/Lib_Resize_Controles.h"
-#include "music/FrmMusCategorie.h"
+#include "core/forms/Lib_Resize_Controles.h"
+#include "core/forms/FrmMusCategorie.h"
 #include "music/Lib_Musique.h"
 #include "platform/error/VbError.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
@@ -56,7 +56,7 @@ double P(double property) { return static_cast<double>(static_cast<float>(proper
 double V(double value) { return static_cast<double>(static_cast<float>(value)); }
 
 struct Passe {
-    Frm_Main& f = Frm_Main::instance();
+    Frm_Main_Evenements& f = Frm_Main_Evenements::instance();
     ControlesPages& c = ControlesPages::instance();
     QString identite = QStringLiteral("Lib_Resize:ResizeCurrentOngletMain");
     int16_t bResize = 0;

@@ -5,9 +5,10 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Lib_Resize.h"
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Crochets.h"
+#include "core/forms/Lib_Resize_Controles.h"
 
 #include <exception>
 #include <functional>
@@ -29,7 +30,7 @@ template <class F> void etape(const QString& identite, F&& f)
 
 void passe(const QString& identite)
 {
-    etape(identite, [&] { ResizeCurrentOngletMain(0, Frm_Main::instance().WindowState(), identite); });
+    etape(identite, [&] { ResizeCurrentOngletMain(0, Frm_Main_Evenements::instance().WindowState(), identite); });
 }
 
 void brancher(vl::ui::SftTabs& onglets, std::function<void()> gestionnaire)
@@ -38,11 +39,20 @@ void brancher(vl::ui::SftTabs& onglets, std::function<void()> gestionnaire)
         onglets.Switched = std::move(gestionnaire);
 }
 
+// The page controls and the category and subject windows switch their pages through the
+// layout pass of the main window.
+const bool kCrochetsInstalles = [] {
+    vl::forms::Crochets& c = vl::forms::crochets();
+    c.OngletsPagesCrees = [](ControlesPages& pages) { BrancherOngletsPages(pages); };
+    c.PageBasculee = [](const QString& appelant) { passe(appelant); };
+    return true;
+}();
+
 } // namespace
 
 void BrancherOngletsPages(ControlesPages& c)
 {
-    Frm_Main& f = Frm_Main::instance();
+    Frm_Main_Evenements& f = Frm_Main_Evenements::instance();
 
     brancher(f.SftTabsMusique, [] { passe(QStringLiteral("Frm_Main:SftTabsMusique_Switched")); });
 

@@ -4,8 +4,9 @@
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Erreur.h"
-#include "mainwindow/Frm_Main.h"
-#include "mainwindow/Lib_Main.h"
+#include "core/forms/Frm_Main.h"
+#include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
 
 namespace vl::music {
 

@@ -4,8 +4,8 @@
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
-#include "mainwindow/Frm_Main.h"
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Frm_Main.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "platform/error/VbError.h"
 #include "settings/FrmSetup.h"
 
@@ -70,31 +70,6 @@ QString LibOnglet(int16_t NoTableur)
         vl::core::trapError(e, QStringLiteral("Lib_Musique:LibOnglet"));
         return QString();
     }
-}
-
-int16_t DetermineNoGroupe(const QString& Nature, const QString& Format)
-{
-    int16_t groupe = 0;
-    try {
-        if (vl::core::PbBFermetureEnCours)
-            return 0;
-        if (Nature != QLatin1String("G"))
-            return 0;
-        // The digits are read from the record in the buffer, not from the arguments.
-        const QString d = vl::core::Current<21>().dataBlock().str();
-        const int16_t unChiffre = static_cast<int16_t>(vl::core::vbVal(d.mid(71, 1)));
-        if (Format == QLatin1String("G")) {
-            const double deux = vl::core::vbVal(d.mid(71, 2));
-            auto& libelles = vl::settings::FrmSetup::instance().TexteMusGroupeHorloge;
-            const int nbLibelles = libelles ? libelles->Count() : 18;
-            groupe = deux > nbLibelles - 1 ? unChiffre : static_cast<int16_t>(deux);
-        } else {
-            groupe = unChiffre;
-        }
-    } catch (const std::exception& e) {
-        vl::core::trapError(e, QStringLiteral("Lib_Musique:DetermineNoGroupe"));
-    }
-    return groupe;
 }
 
 } // namespace vl::music

@@ -1,6 +1,6 @@
 #include "settings/FrmDetailDonnees.h"
 
-#include "advertising/Lib_Publicite.h"
+#include "settings/Lib_Settings.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
@@ -10,9 +10,10 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "mainwindow/Lib_Main.h"
-#include "menus/FrmMenu.h"
-#include "music/FrmMusCategorie.h"
+#include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
+#include "core/forms/FrmMenu.h"
+#include "core/forms/FrmMusCategorie.h"
 #include "settings/FrmSetup.h"
 #include "settings/FrmSetup_Outils.h"
 
@@ -293,7 +294,7 @@ QString FrmDetailDonnees::PrioritesLiaisonMinMax(const QString& Texte)
 
 void FrmDetailDonnees::InitGeneralMus()
 {
-    if (vl::mainwindow::PbBQuitter)
+    if (vl::core::PbBQuitter)
         return;
     FrmSetup& s = FrmSetup::instance();
     // The music scheduling settings are always those of the site's first base.
@@ -434,12 +435,12 @@ void FrmDetailDonnees::InitGeneralMus()
 
 void FrmDetailDonnees::InitGeneralPub()
 {
-    if (vl::mainwindow::PbBQuitter)
+    if (vl::core::PbBQuitter)
         return;
     FrmSetup& s = FrmSetup::instance();
     // Only the bases that exist have folders; a base without any is passed over with one
     // line in the trace and keeps an empty plan.
-    const int nbBases = std::min<int>(vl::mainwindow::PbINbBase, kNbBasesMax);
+    const int nbBases = std::min<int>(vl::core::PbINbBase, kNbBasesMax);
     for (int16_t b = 0; b < nbBases; ++b) {
         if (PbTBase[static_cast<size_t>(b)].DossierConfig.trimmed().isEmpty() &&
             PbTBase[static_cast<size_t>(b)].DossierLocalIni.trimmed().isEmpty()) {
@@ -510,7 +511,7 @@ void FrmDetailDonnees::InitGeneralPub()
                                 if (e.Duree > 0) {
                                     ++PbINbEcransJour[ib][static_cast<size_t>(d)];
                                     ++PbINbEcransTranche[ib][static_cast<size_t>(d)][static_cast<size_t>(
-                                        vl::advertising::DetermineNoTranche(static_cast<int16_t>(h)))];
+                                        DetermineNoTranche(static_cast<int16_t>(h)))];
                                     ++PbINbEcransHeure[ib][static_cast<size_t>(d)][static_cast<size_t>(h)];
                                     const size_t moitie = e.Position >= 0 && e.Position <= 29 ? 0 : 1;
                                     ++PbINbEcransDemiHeure[ib][static_cast<size_t>(d)][static_cast<size_t>(h)]

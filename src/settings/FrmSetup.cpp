@@ -13,8 +13,9 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
-#include "mainwindow/Frm_Main.h"
-#include "mainwindow/Lib_Main.h"
+#include "core/forms/Frm_Main.h"
+#include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "settings/FrmSetup_Codes.h"
@@ -64,7 +65,7 @@ FrmSetup*& instancePtr()
 // The start-up flag of the main window: while it is set each load step shows itself.
 bool& PbBInModeDemarrage()
 {
-    return vl::mainwindow::PbBInitEnCours;
+    return vl::core::PbBInitEnCours;
 }
 
 // The design indices 0 to n - 1 of a control array of the window.
@@ -165,6 +166,7 @@ void FrmSetup::resetInstance()
     FrmSetup*& f = instancePtr();
     delete f;
     f = nullptr;
+    vl::core::ListeLog().clear();
     for (bool* d : DrapeauxGroupes())
         *d = false;
     PbBInModeChargement = false;
@@ -257,7 +259,7 @@ void FrmSetup::Form_Load()
         if (etape == 5) {
             // The peripherals of every base that exists; a base without folders cannot
             // name its peripheral file and is passed over with one line in the trace.
-            const int n = std::min<int>(vl::mainwindow::PbINbBase, kNbBasesMax);
+            const int n = std::min<int>(vl::core::PbINbBase, kNbBasesMax);
             for (int16_t b = 0; b < n; ++b) {
                 pas([&] {
                     if (PbTBase[static_cast<size_t>(b)].DossierConfig.trimmed().isEmpty()) {

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "core/Globals.h"
+#include "core/Lib_Public_Trace.h"
 
 namespace vl::settings {
 
@@ -105,7 +106,7 @@ public:
     static void resetInstance();
 
     // The trace lines of the run, in order, until the trace writes them to the day's file.
-    QStringList ListeLog;
+    QStringList& ListeLog = vl::core::ListeLog();
 
     // ---- Steps of the load sequence and group saves provided by the settings pages ----
     // Steps 1 to 21 of the load sequence; a step without a loader only announces itself.

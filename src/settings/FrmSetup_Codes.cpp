@@ -9,8 +9,6 @@
 
 namespace vl::settings {
 
-std::array<QString, kNbPlagesCodes> TexteMusCodeMin;
-std::array<QString, kNbPlagesCodes> TexteMusCodeMax;
 
 namespace {
 

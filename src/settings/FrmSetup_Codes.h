@@ -2,16 +2,15 @@
 #include <QString>
 #include <array>
 
+#include "core/Globals.h"
+
 // The code ranges of the music settings page: for each of the 36 kinds of numbered music
 // record, the lowest and highest varying part that new codes may take.
 namespace vl::settings {
 
-inline constexpr int kNbPlagesCodes = 36;
-
-// Per slot, the lower and upper bound as the page shows them (five characters; two after
-// the nature for the category slots 1 to 5 and 32 to 35).
-extern std::array<QString, kNbPlagesCodes> TexteMusCodeMin;
-extern std::array<QString, kNbPlagesCodes> TexteMusCodeMax;
+using vl::core::kNbPlagesCodes;
+using vl::core::TexteMusCodeMax;
+using vl::core::TexteMusCodeMin;
 
 // The settings key of a slot ("Art", "CatMus", ...).
 QString CleSettingsCodes(int Slot);

@@ -14,7 +14,8 @@
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Reseau.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "mainwindow/Lib_Main.h"
+#include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
 #include "platform/clock/Clock.h"
 
 namespace vl::settings {
@@ -121,7 +122,7 @@ void FrmSetup::InitGeneral()
     pas([] { etape(QStringLiteral("B")); });
     const int16_t base = PbINoBase >= 0 && PbINoBase < kNbBasesMax ? PbINoBase : 0;
     pas([] {
-        int16_t& nb = vl::mainwindow::PbINbBase;
+        int16_t& nb = vl::core::PbINbBase;
         nb = 10;
         const double v = vbVal(LectureIni(FichierSettingsPoste(), QStringLiteral("General_Out"),
                                           QStringLiteral("NbZones"), QStringLiteral("1")));
@@ -132,7 +133,7 @@ void FrmSetup::InitGeneral()
     });
     pas([] {
         TraceLog(-1, -1, -1,
-                 QStringLiteral("PbINbBase: ") + QString::number(vl::mainwindow::PbINbBase) +
+                 QStringLiteral("PbINbBase: ") + QString::number(vl::core::PbINbBase) +
                      QStringLiteral("/A"));
     });
     pas([] { etape(QStringLiteral("C")); });
@@ -146,7 +147,7 @@ void FrmSetup::InitGeneral()
         const QString ordinateur = ComputerName();
         // Only the bases that exist have folders; a base without any is passed over with
         // one line in the trace.
-        const int nbBases = std::min<int>(vl::mainwindow::PbINbBase, kNbBasesMax);
+        const int nbBases = std::min<int>(vl::core::PbINbBase, kNbBasesMax);
         for (int16_t b = 0; b < nbBases; ++b) {
             const StructureBase& sb = PbTBase[static_cast<size_t>(b)];
             if (vbTrim(sb.DossierLocal).isEmpty() && vbTrim(sb.DossierConfig).isEmpty()) {

@@ -11,7 +11,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 #include "platform/error/VbError.h"
 #include "platform/ui/DataList.h"
 

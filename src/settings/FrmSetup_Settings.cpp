@@ -10,7 +10,7 @@
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "sound/pcx/PCX_VL.h"
+#include "core/Globals.h"
 
 namespace vl::settings {
 
@@ -169,7 +169,7 @@ void FrmSetup::InitSettings()
     pas(kId, [&] {
         // The PCX recorder's device when the tools library is loaded, else the DirectX one.
         const int device =
-            vl::sound::PbLHandlePCXTools != 0 ? PbTEntree0.DevicePCX : PbTDirectXRecorder.Device;
+            vl::core::PbLHandlePCXTools != 0 ? PbTEntree0.DevicePCX : PbTDirectXRecorder.Device;
         choisir((*ComboPeripheriqueIn)(0), device);
     });
 

@@ -42,4 +42,12 @@ QString DossierLocalPointeurs();
 int32_t DureeEcouteAvant();
 int32_t DureeEcouteApres();
 
+// The clock group of the clock record in the buffer, for a nature "G" (0 otherwise): two
+// digits when the format is "G" and they name a group of the settings, else one digit.
+int16_t DetermineNoGroupe(const QString& Nature, const QString& Format);
+// The day part of the settings window that holds an hour (0 to 23): the first part whose
+// start is not after the hour and whose end is not before it; 0 when none holds it, and
+// while the program is quitting.
+int16_t DetermineNoTranche(int16_t Heure);
+
 } // namespace vl::settings

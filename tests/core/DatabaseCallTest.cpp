@@ -15,7 +15,7 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Conversion.h"
 #include "core/Lib_Systeme_Info.h"
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/ScriptedInteraction.h"

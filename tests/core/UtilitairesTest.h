@@ -5,7 +5,7 @@
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"

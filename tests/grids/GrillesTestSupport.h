@@ -5,7 +5,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "grids/Lib_Tableur.h"
 #include "grids/ReglagesTableur.h"
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 #include "settings/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>

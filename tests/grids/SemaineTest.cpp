@@ -3,7 +3,7 @@
 
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 #include "support/ScriptedUser.h"
 
 #include <QProcess>

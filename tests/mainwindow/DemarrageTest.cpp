@@ -2,8 +2,8 @@
 
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Systeme_Info.h"
-#include "grids/Grilles.h"
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Grilles.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "music/Lib_Musique.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
@@ -36,7 +36,7 @@ public:
 
 TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
 {
-    Frm_Main& main = Frm_Main::instance();
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     for (int n = 0; n < ControlesPages::instance().NbCartouches(); ++n) {
         ControlesPages::instance().LabelTitreCartouche(n).setCaption(QStringLiteral("old title"));
         ControlesPages::instance().ProgressBarCart(n).setVisible(true);
@@ -205,14 +205,14 @@ TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
              << QStringLiteral("Library: Init: Tableur: Pub: End") << QStringLiteral("Library: Init: Fin");
     EXPECT_EQ(expected.at(13), QStringLiteral("Library: Init: Tableur: Mus: Morceau: Start"));
     EXPECT_TRUE(expected.contains(QStringLiteral("Library: Init: Tableur: Mus: Semaine: Horloge: Start")));
-    EXPECT_EQ(Frm_Main::instance().etapesAnnoncees(), expected);
+    EXPECT_EQ(Frm_Main_Evenements::instance().etapesAnnoncees(), expected);
     // The declared steps announce in the same order (the per-tab captions come from
     // inside the grid step).
     QStringList declared;
-    for (const auto& e : Frm_Main::etapesInitGeneral())
+    for (const auto& e : Frm_Main_Evenements::etapesInitGeneral())
         if (!e.caption.isEmpty())
             declared << e.caption;
-    for (const auto& e : Frm_Main::etapesChargement())
+    for (const auto& e : Frm_Main_Evenements::etapesChargement())
         if (!e.caption.isEmpty())
             declared << e.caption;
     int at = 0;
@@ -250,9 +250,9 @@ TEST_F(Demarrage, CartridgePanelAndCartridgesOfTheLastRunComeBack)
     vl::core::PbSDossierSettings.clear();
     vl::ini::clearCache();
 
-    Frm_Main::instance().Form_Initialize();
-    Frm_Main::instance().Load();
-    EXPECT_TRUE(Frm_Main::instance().IsLoaded());
+    Frm_Main_Evenements::instance().Form_Initialize();
+    Frm_Main_Evenements::instance().Load();
+    EXPECT_TRUE(Frm_Main_Evenements::instance().IsLoaded());
     EXPECT_EQ(readIni(s, "Cartouchier", "SongId_2"), QStringLiteral("*"));
     EXPECT_TRUE(Frm_MainBis::instance().LabelCartSongId(2).Caption().isEmpty());
     // A cartridge left empty is not touched.
@@ -288,9 +288,9 @@ TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
     vl::core::PbSDossierSettings.clear();
     vl::ini::clearCache();
 
-    Frm_Main::instance().Form_Initialize();
-    Frm_Main::instance().Load();
-    Frm_Main& main = Frm_Main::instance();
+    Frm_Main_Evenements::instance().Form_Initialize();
+    Frm_Main_Evenements::instance().Load();
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     EXPECT_TRUE(PbTDuplicationMorceau.Image);
     EXPECT_FALSE(PbTDuplicationMorceau.BN);
     EXPECT_FALSE(PbTDuplicationArtiste.Image);
@@ -347,13 +347,13 @@ TEST_P(ComposantsManquants, NameTheVersionToInstallAndStop)
     }
 
     // The window object exists already in this process: its creation runs again here.
-    Frm_Main::instance().Form_Initialize();
-    Frm_Main::instance().Load();
+    Frm_Main_Evenements::instance().Form_Initialize();
+    Frm_Main_Evenements::instance().Load();
     prerequis() = saved;
 
     EXPECT_TRUE(PbBComposantsManquants);
     EXPECT_TRUE(termination_.asked());
-    EXPECT_FALSE(Frm_Main::instance().IsLoaded());
+    EXPECT_FALSE(Frm_Main_Evenements::instance().IsLoaded());
     EXPECT_FALSE(vl::core::PbBFrmMainCharge);
     // Nothing of the start-up ran: no site, no settings window, no database.
     EXPECT_TRUE(vl::core::PbSDossierProgramme.isEmpty());

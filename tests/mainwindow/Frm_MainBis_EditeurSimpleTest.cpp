@@ -2,7 +2,7 @@
 // Python's own wave module writes, and the scroll bars laid out from it.
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "platform/paths/Paths.h"
 #include "sound/editeursimple/Lib_EditeurSimple.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"

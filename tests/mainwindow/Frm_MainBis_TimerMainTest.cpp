@@ -1,10 +1,10 @@
 // The main housekeeping tick: keys, the companion windows and the deferred requests.
 #include "core/Globals.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
-#include "mainwindow/Lib_Resize_Controles.h"
-#include "music/FrmMusCategorie.h"
+#include "core/forms/Lib_Resize_Controles.h"
+#include "core/forms/FrmMusCategorie.h"
 #include "platform/clock/Clock.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +130,7 @@ TEST_F(MainTick, BurstOfRunningOrderChangesIsRefreshedOnce500MsAfterTheLast)
 
 TEST_F(MainTick, CategoryWindowFollowsTheMainWindowOnlyAfterAMove)
 {
-    auto& main = Frm_Main::instance();
+    auto& main = Frm_Main_Evenements::instance();
     auto& categorie = vl::music::FrmMusCategorie::instance();
     auto& grille = ControlesPages::instance().fpSpreadMusique(2);
     main.setTop(1500);

@@ -4,7 +4,7 @@
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Frm_MainBis_CiblesUDP.h"
 #include "mainwindow/Lib_Main.h"
@@ -223,8 +223,8 @@ TEST_F(BackgroundTimers, RecordingFormatsAreTriedSixTimesAtMost)
 TEST_F(BackgroundTimers, IncidentBeforeTheMainWindowIsFoldedIntoOnePendingMark)
 {
     vl::core::PbBFrmMainCharge = false;
-    auto& main = vl::mainwindow::Frm_Main::instance();
-    main.setCaption(vl::mainwindow::Frm_Main::CaptionSansErreur());
+    auto& main = vl::mainwindow::Frm_Main_Evenements::instance();
+    main.setCaption(vl::mainwindow::Frm_Main_Evenements::CaptionSansErreur());
     bis().TimerFlash.setEnabled(false);
 
     bis().CocherCheckIncidents(0);
@@ -247,7 +247,7 @@ TEST_F(BackgroundTimers, IncidentBeforeTheMainWindowIsFoldedIntoOnePendingMark)
     EXPECT_FALSE(bis().TimerFlash.Enabled());
     vl::mainwindow::PbBQuitter = false;
     main.AcquitterIncident();
-    main.setCaption(vl::mainwindow::Frm_Main::CaptionSansErreur());
+    main.setCaption(vl::mainwindow::Frm_Main_Evenements::CaptionSansErreur());
 }
 
 TEST_F(BackgroundTimers, FocusReturnsOnceAfterTheMouseUp)

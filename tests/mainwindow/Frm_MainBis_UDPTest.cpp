@@ -2,7 +2,7 @@
 // socket and by an independent receiver) and the quit that waits for the queue.
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Info.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Frm_MainBis_CiblesUDP.h"
 #include "mainwindow/Lib_Main.h"
@@ -316,7 +316,7 @@ TEST_F(ChangeNotices, QuitIsRefusedWhileNoticesWaitThenGoesOnOnceTheHeldOneLeft)
     user_.expectMsgBox(
         QStringLiteral("il reste 1 traitement(s) pour le(s)quel(s) il faut envoyer l'information"),
         vl::interaction::vbOK);
-    vl::mainwindow::Frm_Main::instance().Quitter();
+    vl::mainwindow::Frm_Main_Evenements::instance().Quitter();
     EXPECT_FALSE(vl::mainwindow::PbBFermetureLancee);
     EXPECT_TRUE(vl::mainwindow::PbBEnvoiUDPImmediat);
     EXPECT_EQ(bis().TimerUDP.Interval(), 100);
@@ -326,7 +326,7 @@ TEST_F(ChangeNotices, QuitIsRefusedWhileNoticesWaitThenGoesOnOnceTheHeldOneLeft)
     ASSERT_EQ(envois.size(), 1u);
     EXPECT_TRUE(queue().isEmpty());
     user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vl::interaction::vbNo);
-    vl::mainwindow::Frm_Main::instance().Quitter();
+    vl::mainwindow::Frm_Main_Evenements::instance().Quitter();
     EXPECT_TRUE(user_.allAnswered());
 }
 

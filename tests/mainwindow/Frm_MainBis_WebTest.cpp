@@ -1,6 +1,6 @@
 // The latest-version check against a local HTTP server with canned answers.
 #include "core/Lib_Systeme_Info.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "platform/interaction/ScriptedInteraction.h"
 
@@ -63,7 +63,7 @@ protected:
         bis().reinitialiser();
         adresse_ = bis().AdresseServiceWeb;
         delai_ = bis().DelaiServiceWeb;
-        vl::mainwindow::Frm_Main::instance().setCaption(QStringLiteral("Velmora: Library - test"));
+        vl::mainwindow::Frm_Main_Evenements::instance().setCaption(QStringLiteral("Velmora: Library - test"));
     }
     ~LatestVersion() override
     {

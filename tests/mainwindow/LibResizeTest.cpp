@@ -4,13 +4,13 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "grids/Grilles.h"
+#include "core/forms/Grilles.h"
 #include "grids/Lib_Tableur_Priorites.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
-#include "mainwindow/Lib_Resize_Controles.h"
-#include "music/FrmMusCategorie.h"
+#include "core/forms/Lib_Resize_Controles.h"
+#include "core/forms/FrmMusCategorie.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "support/TempRoot.h"
@@ -31,6 +31,7 @@ namespace {
 
 using vl::mainwindow::ControlesPages;
 using vl::mainwindow::Frm_Main;
+using vl::mainwindow::Frm_Main_Evenements;
 using vl::mainwindow::ResizeCurrentOngletMain;
 using vl::music::FrmMusCategorie;
 using vl::music::FrmMusSujet;
@@ -54,7 +55,7 @@ using Photo = std::map<std::tuple<QString, QString, int>, Rect>;
 Photo photo()
 {
     Photo p;
-    for (vl::ui::Form* f : std::initializer_list<vl::ui::Form*>{&Frm_Main::instance(), &FrmMusCategorie::instance(),
+    for (vl::ui::Form* f : std::initializer_list<vl::ui::Form*>{&Frm_Main_Evenements::instance(), &FrmMusCategorie::instance(),
                                                                  &FrmMusSujet::instance()}) {
         p[{f->Name(), QString(), -1}] = geo(*f);
         for (Control* c : f->Controls())
@@ -65,7 +66,7 @@ Photo photo()
 
 class LibResize : public ::testing::Test {
 protected:
-    Frm_Main& f = Frm_Main::instance();
+    Frm_Main_Evenements& f = Frm_Main_Evenements::instance();
     ControlesPages& c = ControlesPages::instance();
     vl::test::TempRoot root_;
     vl::test::User user_;

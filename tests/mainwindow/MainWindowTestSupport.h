@@ -7,11 +7,11 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "mainwindow/Frm_Main.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
-#include "platform/ini/IniFile.h"
+#include "platform/profile/Profile.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
@@ -107,7 +107,7 @@ protected:
             vl::process::RecordingTermination fin;
             vl::process::ScopedTermination t(fin);
             vl::mainwindow::PbBQuitter = true;
-            vl::mainwindow::Frm_Main::instance().Load();
+            vl::mainwindow::Frm_Main_Evenements::instance().Load();
             resetAll();
         }
         vl::paths::reloadMappings();
@@ -115,7 +115,7 @@ protected:
     }
     ~MainWindowRun() override
     {
-        auto& main = vl::mainwindow::Frm_Main::instance();
+        auto& main = vl::mainwindow::Frm_Main_Evenements::instance();
         if (main.IsLoaded()) {
             // A shutdown the test did not ask for: quick and silent.
             vl::clock::FakeClock rapide;
@@ -154,7 +154,7 @@ protected:
         bis.ListeUDP.Clear();
         bis.TimerUDP.setInterval(5000);
         bis.CheckIncidentsFeuilleNonChargee = 0;
-        auto& main = vl::mainwindow::Frm_Main::instance();
+        auto& main = vl::mainwindow::Frm_Main_Evenements::instance();
         main.reinitialiser();
         for (int i = 0; i < main.ListeIncidentsCount(); ++i)
             main.ListeIncidents(i).clear();
@@ -174,8 +174,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(makeSite());
         // The window object outlives a test: its creation runs again for each run.
-        vl::mainwindow::Frm_Main::instance().Form_Initialize();
-        vl::mainwindow::Frm_Main::instance().Load();
+        vl::mainwindow::Frm_Main_Evenements::instance().Form_Initialize();
+        vl::mainwindow::Frm_Main_Evenements::instance().Load();
     }
 
     QStringList traceLines() const { return vl::settings::FrmSetup::instance().ListeLog; }

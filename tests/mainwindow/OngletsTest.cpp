@@ -2,9 +2,9 @@
 
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Systeme_Info.h"
-#include "grids/Grilles.h"
+#include "core/forms/Grilles.h"
 #include "mainwindow/FrmAbout.h"
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "platform/ui/Screen.h"
 #include "sound/transport/Lib_Transport.h"
 
@@ -35,7 +35,7 @@ protected:
         main.AcquitterIncident();
         Frm_MainBis::instance().TimerFlash.setEnabled(false);
     }
-    Frm_Main& main = Frm_Main::instance();
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
 };
 
 struct BoutonsCase {

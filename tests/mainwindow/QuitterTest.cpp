@@ -25,12 +25,12 @@ struct Prompt {
 
 struct QuitCase {
     const char* name;
-    std::function<void(Frm_Main&, Frm_MainBis&)> setup;
+    std::function<void(Frm_Main_Evenements&, Frm_MainBis&)> setup;
     std::vector<Prompt> prompts;
     bool closes;
 };
 
-void twoNotices(Frm_Main&, Frm_MainBis& bis)
+void twoNotices(Frm_Main_Evenements&, Frm_MainBis& bis)
 {
     bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0002"));
     bis.ListeUDP.AddItem(QStringLiteral("20260105091500SONG0001"));
@@ -38,40 +38,40 @@ void twoNotices(Frm_Main&, Frm_MainBis& bis)
 
 const QuitCase kCases[] = {
     {"NothingChangedYes",
-     [](Frm_Main&, Frm_MainBis&) {},
+     [](Frm_Main_Evenements&, Frm_MainBis&) {},
      {{"Voulez-vous quitter le programme ?", vbYes}},
      true},
     {"NothingChangedNo",
-     [](Frm_Main&, Frm_MainBis&) {},
+     [](Frm_Main_Evenements&, Frm_MainBis&) {},
      {{"Voulez-vous quitter le programme ?", vbNo}},
      false},
     {"QueuedNoticeRefuses",
-     [](Frm_Main&, Frm_MainBis& bis) { bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0001")); },
+     [](Frm_Main_Evenements&, Frm_MainBis& bis) { bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0001")); },
      {{"il reste 1 traitement(s) pour le(s)quel(s) il faut envoyer l'information au Player ou au "
        "Diffuseur\r\n\r\n"
        "Patientez quelques secondes encore.",
        vbOK}},
      false},
     {"VpnRefusesAtOnce",
-     [](Frm_Main& f, Frm_MainBis& bis) {
+     [](Frm_Main_Evenements& f, Frm_MainBis& bis) {
          PbBPosteVPN = true;
          twoNotices(f, bis);
      },
      {{"il reste 2 traitement(s)", vbOK}},
      false},
     {"RecordingRefuses",
-     [](Frm_Main& f, Frm_MainBis&) { f.SftButtonMagneto(10).setValue(true); },
+     [](Frm_Main_Evenements& f, Frm_MainBis&) { f.SftButtonMagneto(10).setValue(true); },
      {{"Vous ne pouvez-pas quitter l'application tant que vous êtes en enregistrement.", vbOK}},
      false},
     {"ConversionRefuses",
-     [](Frm_Main& f, Frm_MainBis&) {
+     [](Frm_Main_Evenements& f, Frm_MainBis&) {
          PbBConversionEnCours = true;
          f.bModifMusique[0] = true; // no list of changes while converting
      },
      {{"Impossible de quitter maintenant, conversion en cours.", vbOK}},
      false},
     {"ChangedRecordsYesClosesWithoutSecondQuestion",
-     [](Frm_Main& f, Frm_MainBis&) {
+     [](Frm_Main_Evenements& f, Frm_MainBis&) {
          f.bModifMusique[0] = true;
          f.bModifPublicite[0] = true;
      },
@@ -80,22 +80,22 @@ const QuitCase kCases[] = {
        vbYes}},
      true},
     {"ChangedRecordsNo",
-     [](Frm_Main& f, Frm_MainBis&) { f.bModifMusique[0] = true; },
+     [](Frm_Main_Evenements& f, Frm_MainBis&) { f.bModifMusique[0] = true; },
      {{"Voulez-vous quitter le programme quand même ?", vbNo}},
      false},
     {"ChangedRecordsCancel",
-     [](Frm_Main& f, Frm_MainBis&) { f.bModifPublicite[6] = true; },
+     [](Frm_Main_Evenements& f, Frm_MainBis&) { f.bModifPublicite[6] = true; },
      {{"\r\nCanevas\r\n", vbCancel}},
      false},
     {"MusicTabsAreListedByTheirTitles",
-     [](Frm_Main& f, Frm_MainBis&) {
+     [](Frm_Main_Evenements& f, Frm_MainBis&) {
          f.bModifMusique[4] = true;
          f.bModifMusique[29] = true;
      },
      {{":\r\n\r\nSemaine: Horloge\r\nSujet\r\n\r\nVoulez", vbNo}},
      false},
     {"PodcastArticleFollowsTheShows",
-     [](Frm_Main& f, Frm_MainBis&) {
+     [](Frm_Main_Evenements& f, Frm_MainBis&) {
          f.bModifMusique[22] = true;
          f.bModifMusique[21] = true;
          f.bModifArticlePodcast = true;
@@ -119,7 +119,7 @@ protected:
 TEST_P(Quitter, DecisionTable)
 {
     const QuitCase& c = GetParam();
-    Frm_Main& main = Frm_Main::instance();
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     Frm_MainBis& bis = Frm_MainBis::instance();
     c.setup(main, bis);
     for (const Prompt& p : c.prompts)
@@ -141,11 +141,11 @@ class QuitterAvis : public Quitter {};
 TEST_F(QuitterAvis, OnlyTheFirstNoticeIsMadeDueAndTheTimerSpeedsUp)
 {
     Frm_MainBis& bis = Frm_MainBis::instance();
-    twoNotices(Frm_Main::instance(), bis);
+    twoNotices(Frm_Main_Evenements::instance(), bis);
     user_.expectMsgBox(QStringLiteral("il reste 2 traitement(s)"), vbOK);
     const uint64_t before = clock_.tickMs();
 
-    Frm_Main::instance().Quitter();
+    Frm_Main_Evenements::instance().Quitter();
 
     EXPECT_TRUE(PbBEnvoiUDPImmediat);
     EXPECT_FALSE(PbBFermetureLancee);
@@ -169,7 +169,7 @@ TEST_F(QuitterAvis, NoticeSentDuringTheWaitLetsTheQuitGoOn)
     };
     user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbNo);
 
-    Frm_Main::instance().Quitter();
+    Frm_Main_Evenements::instance().Quitter();
 
     EXPECT_EQ(bis.ListeUDP.ListCount(), 0);
     EXPECT_FALSE(PbBEnvoiUDPImmediat);
@@ -209,7 +209,7 @@ QStringList readWithConfigParser(const QString& logical)
 TEST_F(Fermeture, QuitWritesTheSettingsClosesInOrderAndEndsTheProcess)
 {
     ASSERT_NO_FATAL_FAILURE(startUp());
-    Frm_Main& main = Frm_Main::instance();
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     main.setWindowState(vl::ui::vbNormal);
     main.Move(300, 450, 15000, 9000);
     PbICoeffLargeur = 1;
@@ -282,12 +282,12 @@ TEST_F(Fermeture, OpenPreListenWindowOnADirectXOutputIsStoppedBeforeTheSoundDevi
     PbLNaturePipeOut[sortie] = kNatureDirectX;
     PbBFrmPlayerOuvert = true;
     user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbYes);
-    Frm_Main::instance().Quitter();
+    Frm_Main_Evenements::instance().Quitter();
     PbBFrmPlayerOuvert = false;
     PbLNaturePipeOut[sortie] = nature;
 
     ASSERT_TRUE(termination_.asked());
-    const QStringList annonces = Frm_Main::instance().etapesAnnoncees();
+    const QStringList annonces = Frm_Main_Evenements::instance().etapesAnnoncees();
     const QString p = QStringLiteral("Library: Fermeture en cours: ");
     const qsizetype settings = annonces.indexOf(p + QStringLiteral("Settings"));
     const qsizetype stop = annonces.indexOf(p + QStringLiteral("Stop PreEcoute"));
@@ -301,7 +301,7 @@ TEST_F(Fermeture, OpenPreListenWindowOnADirectXOutputIsStoppedBeforeTheSoundDevi
 TEST_F(Fermeture, MaximisedWindowKeepsItsNormalPlaceAndClosingBoxAsksFirst)
 {
     ASSERT_NO_FATAL_FAILURE(startUp());
-    Frm_Main& main = Frm_Main::instance();
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     ASSERT_EQ(main.WindowState(), vl::ui::vbMaximized);
     // The closing box asks; No keeps the window.
     user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbNo);
@@ -322,7 +322,7 @@ TEST_F(Fermeture, MaximisedWindowKeepsItsNormalPlaceAndClosingBoxAsksFirst)
 TEST_F(Fermeture, AfterAnImportTheSettingsFileIsLeftAsImported)
 {
     ASSERT_NO_FATAL_FAILURE(startUp());
-    Frm_Main& main = Frm_Main::instance();
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     // The base's exchange folder holds a workstation settings file exported earlier.
     vl::core::EcritureIni(vl::settings::FichierConfigBase(0, QStringLiteral("VL3_Library\\VL3_Library.Ini")),
                           QStringLiteral("LibelleStation"), QStringLiteral("0"), QStringLiteral("Importee"));
@@ -355,7 +355,7 @@ TEST_F(Fermeture, AfterAnImportTheSettingsFileIsLeftAsImported)
 TEST_F(Fermeture, SessionEndUnloadsWithoutAnyQuestion)
 {
     ASSERT_NO_FATAL_FAILURE(startUp());
-    Frm_Main& main = Frm_Main::instance();
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     main.bModifMusique[1] = true;
     EXPECT_TRUE(main.Unload(vl::ui::vbAppWindows));
     EXPECT_TRUE(termination_.asked());

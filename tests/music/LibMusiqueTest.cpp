@@ -2,8 +2,8 @@
 #include "core/Globals.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Erreur.h"
-#include "mainwindow/Frm_Main.h"
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Frm_Main.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "music/Lib_Musique.h"
 #include "settings/FrmSetup.h"
 

@@ -1,7 +1,7 @@
 #include "SettingsTestSupport.h"
 
-#include "menus/FrmMenu.h"
-#include "music/FrmMusCategorie.h"
+#include "core/forms/FrmMenu.h"
+#include "core/forms/FrmMusCategorie.h"
 #include "platform/clock/Clock.h"
 
 using namespace vl::settings;

@@ -89,24 +89,8 @@ private:
     QStringList sectionOrder_;
 };
 
-// Reading. A maxLength below 0 reads the whole value. Files are addressed by their
-// logical (Windows) path; a name without a folder designates a file of the Windows
-// folder "C:\Windows\", as the platform's rule has it.
-QString getString(const QString& file, const QString& section, const QString& key,
-                  const QString& defaultValue, int maxLength = kMaxValueLength);
-// Nothing when the file, the section or the key is missing.
-std::optional<QString> tryGetString(const QString& file, const QString& section, const QString& key,
-                                    int maxLength = kMaxValueLength);
-QStringList sectionNames(const QString& file);
-QStringList sectionKeys(const QString& file, const QString& section);
-
-// Writing. A null value (std::nullopt) deletes the key.
-Result setString(const QString& file, const QString& section, const QString& key,
-                 const std::optional<QString>& value);
-Result deleteKey(const QString& file, const QString& section, const QString& key);
-Result deleteSection(const QString& file, const QString& section);
-
-// The same on host paths, for tests and for the layers below the logical world.
+// The profile functions on host paths. Those on the program's logical (Windows) paths,
+// which map through the paths layer, are in platform/profile.
 namespace host {
 QString getString(const QString& hostFile, const QString& section, const QString& key,
                   const QString& defaultValue, int maxLength = kMaxValueLength);
@@ -119,6 +103,11 @@ Result setString(const QString& hostFile, const QString& section, const QString&
 Result deleteKey(const QString& hostFile, const QString& section, const QString& key);
 Result deleteSection(const QString& hostFile, const QString& section);
 } // namespace host
+
+// A value cut to maxLength characters (none below 0), as a read returns it.
+QString cutValue(QString value, int maxLength);
+// The outcome of a failed write: the error number and its description naming the file.
+Result failureResult(int32_t number, const QString& what);
 
 // Forgets every cached file (the next read parses from disk).
 void clearCache();

@@ -2,7 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
-#include "grids/Grilles.h"
+#include "core/forms/Grilles.h"
 #include "grids/Lib_Tableur.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"

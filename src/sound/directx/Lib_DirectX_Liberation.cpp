@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 #include "platform/error/VbError.h"
 
 #include <cstdint>

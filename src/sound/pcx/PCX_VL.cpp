@@ -11,7 +11,6 @@ namespace vl::sound {
 
 bool PbBPCXToolsActif = false;
 int32_t PbLRetourPCX = 0;
-int32_t PbLHandlePCXTools = 0;
 float PbSngVersionDriver = 0.0f;
 float PbSngVersionTools = 0.0f;
 int32_t PbLErreurPCX = 0;

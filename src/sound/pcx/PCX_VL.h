@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include "core/Globals.h"
 
 // The state of the PCX sound-card layer, its input pipe and its one error reporter.
 namespace vl::sound {
@@ -11,7 +12,7 @@ extern bool PbBPCXToolsActif;
 // The result of the most recent call into the tools library; 0 is a failure.
 extern int32_t PbLRetourPCX;
 // The loaded tools library; 0 when it is not loaded.
-extern int32_t PbLHandlePCXTools;
+using vl::core::PbLHandlePCXTools;
 extern float PbSngVersionDriver;
 extern float PbSngVersionTools;
 // The code of the last error the library reported (sign-extended), and its text in entry 0.

@@ -1,9 +1,8 @@
 #include "sound/pointeurs/Lib_Pointeurs.h"
 
 #include "core/Lib_Public_Erreur.h"
-#include "mainwindow/Frm_Main.h"
-#include "mainwindow/Frm_MainBis.h"
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Frm_Main.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp1252.h"
 
@@ -20,9 +19,15 @@ StructureDernierSonEditeur DernierSonEditeur;
 bool PbBInModeMnuCopyCutPaste = false;
 bool PbBInModeCopyFichierSon = false;
 
+vl::ui::DataList& ListeLogPointeurs()
+{
+    static vl::ui::DataList liste{QStringLiteral("ListeLogPointeurs")};
+    return liste;
+}
+
 void FlushLogEditeur()
 {
-    auto& liste = vl::mainwindow::Frm_MainBis::instance().ListeLogPointeurs;
+    auto& liste = ListeLogPointeurs();
     try {
         const QString fichier = liste.Tag().trimmed();
         if (fichier.isEmpty() || liste.ListCount() == 0)

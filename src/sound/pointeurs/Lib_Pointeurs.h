@@ -2,6 +2,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/ui/DataList.h"
+
 // What the background services need of the cue-point editor: the song it holds, the
 // switches its cut, copy and paste raise, its log of edits and the way back to the main
 // window's focus. The editor itself fills these.
@@ -29,6 +31,9 @@ extern StructureDernierSonEditeur DernierSonEditeur;
 extern bool PbBInModeMnuCopyCutPaste;
 extern bool PbBInModeCopyFichierSon;
 
+// The editor's log of edits waiting to be written, with the file it goes to as its Tag;
+// the background form shows it as its hidden list "ListeLogPointeurs".
+vl::ui::DataList& ListeLogPointeurs();
 // Appends the waiting lines of the editor's log (ListeLogPointeurs of the background
 // form) to the file its Tag names, Windows-1252 with CRLF, and empties the list.
 // Nothing is written while the Tag is blank.

@@ -1,4 +1,4 @@
-#include "platform/ini/IniFile.h"
+#include "platform/profile/Profile.h"
 
 #include "platform/error/VbError.h"
 #include "platform/paths/Paths.h"

@@ -1,9 +1,8 @@
-#include "music/FrmMusCategorie.h"
+#include "core/forms/FrmMusCategorie.h"
 
-#include "grids/Grilles.h"
-#include "core/Lib_Public_Erreur.h"
-#include "mainwindow/Frm_Main.h"
-#include "mainwindow/Lib_Resize.h"
+#include "core/forms/Grilles.h"
+#include "core/forms/Frm_Main.h"
+#include "core/forms/Crochets.h"
 
 #include <exception>
 
@@ -111,12 +110,7 @@ FenetreRegles::FenetreRegles(const QString& nom, const QString& caption, bool ca
     const QString prefixe = categorie ? QStringLiteral("SftTabsMusCat") : QStringLiteral("SftTabsMusSuj");
     const auto basculer = [this](const QString& handler) {
         return [this, handler] {
-            const QString id = Name() + QLatin1Char(':') + handler;
-            try {
-                vl::mainwindow::ResizeCurrentOngletMain(0, vl::mainwindow::Frm_Main::instance().WindowState(), id);
-            } catch (const std::exception& e) {
-                vl::core::trapError(e, id);
-            }
+            vl::forms::appeler(vl::forms::crochets().PageBasculee, Name() + QLatin1Char(':') + handler);
         };
     };
     onglets_.Switched = basculer(onglets_.Name() + QStringLiteral("_Switched"));

@@ -1,16 +1,12 @@
-#include "mainwindow/Frm_Main.h"
+#include "core/forms/Frm_Main.h"
 
-#include "core/Edition.h"
-#include "core/Globals.h"
-#include "core/Lib_Public_Erreur.h"
-#include "core/Lib_Systeme_Info.h"
-#include "mainwindow/Frm_MainBis.h"
-#include "mainwindow/Lib_Main.h"
 #include "platform/error/VbError.h"
 
 #include <QKeySequence>
 
 namespace vl::mainwindow {
+
+std::array<RechercheMemorisee, 26> PbTRecherche{};
 
 namespace {
 
@@ -199,10 +195,23 @@ QString cleMenu(const QString& nom, int index)
 
 } // namespace
 
+namespace {
+Frm_Main::Fabrique& fabrique()
+{
+    static Frm_Main::Fabrique f = nullptr;
+    return f;
+}
+} // namespace
+
+void Frm_Main::setFabrique(Fabrique f)
+{
+    fabrique() = f;
+}
+
 Frm_Main& Frm_Main::instance()
 {
     // Lives until the process ends, like the program's other windows.
-    static Frm_Main* form = new Frm_Main();
+    static Frm_Main* form = fabrique() ? fabrique()() : new Frm_Main();
     return *form;
 }
 
@@ -242,7 +251,6 @@ Frm_Main::Frm_Main()
     Move(f.left, f.top, f.width, f.height);
     creerMenus();
     placerControles();
-    relierEvenements();
 }
 
 void Frm_Main::creerMenus()
@@ -316,27 +324,6 @@ void Frm_Main::placerControles()
     SftTabsPublicite.setCurrent(0);
 }
 
-void Frm_Main::relierEvenements()
-{
-    SftTabsMain.Switched = [this] { SftTabsMain_Switched(); };
-    TexteRecherche.Change = [this] { TexteRecherche_Change(); };
-    TexteRecherche.KeyDown = [this](int& k, int s) { TexteRecherche_KeyDown(k, s); };
-    ComboRecherche.on(&Control::Click, [this](int i) { ComboRecherche_Click(i); });
-    PushButtonMenu.on(&Control::Click, [this](int i) { PushButtonMenu_Click(i); });
-    CommandIncidentsPurge.on(&Control::Click, [this](int i) { CommandIncidentsPurge_Click(i); });
-
-    Mnu(QStringLiteral("MnuQuitter"))->Click = [this] { MnuQuitter_Click(); };
-    Mnu(QStringLiteral("Mnu99APropos"))->Click = [this] { Mnu99APropos_Click(); };
-    Mnu(QStringLiteral("Mnu01Options"))->Click = [this] { Mnu01Options_Click(); };
-    for (int i = 0; i <= 1; ++i) {
-        Mnu(QStringLiteral("Mnu02Onglet"), i).Click = [this, i] { Mnu02Onglet_Click(i); };
-        Mnu(QStringLiteral("Mnu02OngletSuivant"), i).Click = [this, i] { Mnu02OngletSuivant_Click(i); };
-        Mnu(QStringLiteral("MnuDonnees"), i).Click = [this, i] { MnuDonnees_Click(i); };
-        Mnu(QStringLiteral("Mnu01Log"), i).Click = [this, i] { Mnu01Log_Click(i); };
-        Mnu(QStringLiteral("MnuWhatNews"), i).Click = [this, i] { MnuWhatNews_Click(i); };
-    }
-}
-
 Menu* Frm_Main::Mnu(const QString& name) const
 {
     const auto it = menusParNom_.find(name);
@@ -356,15 +343,8 @@ void Frm_Main::reinitialiser()
     bModifMusique.fill(false);
     bModifArticlePodcast = false;
     bModifPublicite.fill(false);
-    annoncees_.clear();
-    etatFenetre_ = 0;
-    stationEnCours_ = false;
-    derniereBarreEspace_ = 0;
-    derniereTouche_ = 0;
-    clavierOccupe_ = false;
-    arret_ = false;
-    interrompu_ = false;
-    for (SftButton& b : SftButtonMagneto)
+    alarme_ = false;
+    for (vl::ui::SftButton& b : SftButtonMagneto)
         b.setValue(false);
     for (int t = 0; t < SftTabsMain.TabCount(); ++t)
         SftTabsMain.setTabVisible(t, true);
@@ -374,30 +354,19 @@ void Frm_Main::reinitialiser()
         m->setEnabled(true);
     }
     TexteRecherche.setText(QString());
+    PbTRecherche.fill({});
+}
+
+QString Frm_Main::TagOngletCourant() const
+{
+    const int t = SftTabsMain.Current();
+    return t < 0 ? QString() : SftTabsMain.TabTag(t);
 }
 
 void Frm_Main::chargerListeIncidents(int index)
 {
     if (index >= 0 && static_cast<size_t>(index) >= listeIncidents_.size())
         listeIncidents_.resize(static_cast<size_t>(index) + 1);
-}
-
-QString Frm_Main::CaptionSansErreur()
-{
-    return QStringLiteral("Velmora: Library - ") + vl::core::VersionApplication();
-}
-
-void Frm_Main::AlarmeIncident()
-{
-    alarme_ = true;
-    if (!Caption().startsWith(QLatin1String("Err: ")))
-        setCaption(QStringLiteral("Err: ") + Caption());
-    if (!PbBQuitter)
-        Frm_MainBis::instance().TimerFlash.setEnabled(true);
-    for (int t = 0; t < SftTabsMain.TabCount(); ++t)
-        if (SftTabsMain.TabTag(t) == QLatin1String("Incidents"))
-            SftTabsMain.setTabVisible(t, true);
-    afficherIncidents();
 }
 
 void Frm_Main::AcquitterIncident()
@@ -409,7 +378,7 @@ void Frm_Main::AcquitterIncident()
 
 void Frm_Main::afficherIncidents()
 {
-    for (ListBox& l : ListeIncidentsListe) {
+    for (vl::ui::ListBox& l : ListeIncidentsListe) {
         const int n = l.Index();
         if (n < 0 || n >= ListeIncidentsCount())
             continue;

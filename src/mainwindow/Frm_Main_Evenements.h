@@ -1,11 +1,5 @@
 #pragma once
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/ListControls.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/SftButton.h"
-#include "platform/ui/SftTabs.h"
+#include "core/forms/Frm_Main.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,50 +17,15 @@ class GrilleSurPage;
 // The main window: start-up object and hub of the program. It holds the search bar, the
 // command buttons, the three main tabs and the menu bar; its load is the start-up
 // sequence and its unload the shutdown.
-class Frm_Main : public vl::ui::Form {
+class Frm_Main_Evenements final : public Frm_Main {
 public:
-    static Frm_Main& instance();
-
-    // One incident list per base; element 0 always exists.
-    int ListeIncidentsCount() const { return static_cast<int>(listeIncidents_.size()); }
-    QStringList& ListeIncidents(int index) { return listeIncidents_.at(static_cast<size_t>(index)); }
-    // Loads incident lists up to `index` (one per base of the site).
-    void chargerListeIncidents(int index);
+    static Frm_Main_Evenements& instance();
 
     // Raised by the background form when an incident line arrives: the caption then
     // begins with "Err: " and the incidents tab shows until the user acknowledges it.
     void AlarmeIncident();
-    void AcquitterIncident();
-    bool alarmeEnCours() const { return alarme_; }
     // "Velmora: Library - " + the version text, without "Err: ".
     static QString CaptionSansErreur();
-
-    // ---- Controls ----------------------------------------------------------------------
-    vl::ui::ControlArray<vl::ui::Label> Label1;
-    vl::ui::TextBox TexteRecherche;
-    vl::ui::ControlArray<vl::ui::ComboBox> ComboRecherche;
-    vl::ui::ControlArray<vl::ui::PushButton> PushButtonMenu;
-    vl::ui::SftTabs SftTabsMain;
-    vl::ui::SftTabs SftTabsMusique;
-    vl::ui::SftTabs SftTabsPublicite;
-    // The incident list shown on the incidents tab, one element per base.
-    vl::ui::ControlArray<vl::ui::ListBox> ListeIncidentsListe;
-    vl::ui::ControlArray<vl::ui::CommandButton> CommandIncidentsPurge;
-    // The transport bar of the sound panel: 1 play, 10 record.
-    vl::ui::ControlArray<vl::ui::SftButton> SftButtonMagneto;
-    // The cue-point editor's step labels "A" to "Z" and "a" to "x".
-    vl::ui::ControlArray<vl::ui::Label> LabelStep;
-
-    // A menu of the menu bar by name, "Name" or "Name(index)" for an element of a menu
-    // array; nullptr when there is none.
-    vl::ui::Menu* Mnu(const QString& name) const;
-    vl::ui::Menu& Mnu(const QString& name, int index) const;
-
-    // Changed-and-not-saved flags of the record shown per kind: the music tabs 0 to 29,
-    // the podcast article, the advertising kinds 0 to 8. The property sheets set them.
-    std::array<bool, 30> bModifMusique{};
-    bool bModifArticlePodcast = false;
-    std::array<bool, 9> bModifPublicite{};
 
     // ---- Start-up -------------------------------------------------------------------------
     void Form_Initialize() override;
@@ -79,7 +38,7 @@ public:
     // that is not announced) and its work.
     struct Etape {
         QString caption;
-        std::function<void(Frm_Main&)> action;
+        std::function<void(Frm_Main_Evenements&)> action;
         // The announcement lets events through (a few of the general initialisation's do not).
         bool cede = true;
         // Runs also when start-up was told to stop.
@@ -99,7 +58,6 @@ public:
     void SftTabsMain_Switched();
     void TestBoutonsVisibles();
     void CommandIncidentsPurge_Click(int Index);
-    QString TagOngletCourant() const;
     void TexteRecherche_Change();
     void TexteRecherche_KeyDown(int& KeyCode, int Shift);
     void ComboRecherche_Click(int Index);
@@ -132,25 +90,19 @@ public:
     static std::vector<GrilleSurPage*> grillesFenetre();
 
     // Back to the state of a new run: flags, journal and the current tabs (tests).
-    void reinitialiser();
+    void reinitialiser() override;
 
     // Window state at the end of the last resize that was not skipped.
     int16_t etatFenetreEnregistre() const { return etatFenetre_; }
 
 private:
-    Frm_Main();
-    void creerMenus();
-    void placerControles();
+    friend Frm_Main* fabriquerFrm_Main();
+    Frm_Main_Evenements();
     void relierEvenements();
     void executer(const std::vector<Etape>& etapes, const QString& identite);
     void chargerFrmSetup();
     void annoncerFermeture(const QString& texte);
-    void afficherIncidents();
 
-    std::vector<QStringList> listeIncidents_;
-    bool alarme_ = false;
-    std::vector<std::unique_ptr<vl::ui::Menu>> menus_;
-    std::map<QString, vl::ui::Menu*> menusParNom_;
     QStringList annoncees_;
     int16_t etatFenetre_ = 0;
     bool rechercheEnCours_ = false;

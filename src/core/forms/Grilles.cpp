@@ -1,4 +1,4 @@
-#include "grids/Grilles.h"
+#include "core/forms/Grilles.h"
 
 #include "platform/error/VbError.h"
 

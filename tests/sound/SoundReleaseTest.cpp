@@ -1,7 +1,7 @@
-#include "UtilitairesTest.h"
+#include "core/UtilitairesTest.h"
 
 #include "core/Lib_Public_Erreur.h"
-#include "core/Lib_Public_Son.h"
+#include "sound/liberation/Lib_Public_Son_Liberation.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/pcx/Lib_PCXTools.h"
 #include "sound/pcx/PCX_VL.h"
@@ -117,7 +117,7 @@ protected:
 TEST_F(LiberationSon, NothingSetUpOnlyMarksTheToolsResult)
 {
     // The machine's own library: no board, and nothing of it may be called.
-    vl::core::CloseSoundRessource();
+    vl::sound::CloseSoundRessource();
     EXPECT_EQ(PbLRetourPCX, 1);
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join('\n').toStdString();
     EXPECT_EQ(trace.count(QStringLiteral("Unload: Stop Sound")), 0);
@@ -136,7 +136,7 @@ TEST_F(LiberationSon, DirectXAndPCXOutputsEditorInputAndDriverReleasedInOrder)
     PbBPCXToolsActif = true;
     PbLHandlePCXTools = 777;
 
-    vl::core::CloseSoundRessource();
+    vl::sound::CloseSoundRessource();
 
     // Streams 0 to 2 stop; stream 3 has no handle and ends the loop.
     const QStringList attendu = {
@@ -180,7 +180,7 @@ TEST_F(LiberationSon, EditorOutputOfAnyKindIsStoppedWithItsOwnIdentity)
     sortieDirectX(2, 1);
     PbLNaturePipeOut[2] = kNatureAucune; // the editor's output, set up but of no output kind
     PbINoSortieEditeur = 2;
-    vl::core::CloseSoundRessource();
+    vl::sound::CloseSoundRessource();
     EXPECT_EQ(trace.count(QStringLiteral("Unload: Stop Sound")), 0);
     EXPECT_EQ(trace.count(QStringLiteral("StopSound |Sub: Lib_Public:CloseSoundRessource:B>Lib_DirectX:"
                                          "DirectXOutStopSound")),
@@ -209,7 +209,7 @@ TEST_F(LiberationSon, FailedToolsCallsAreReportedAndTheReleaseGoesOn)
         const int avant = trace.count(QStringLiteral(
             "Err: PCXTools Error |TOOLPipeStop |Out |Sub: Lib_Public:CloseSoundRessource"));
 
-        vl::core::CloseSoundRessource();
+        vl::sound::CloseSoundRessource();
 
         EXPECT_EQ(outils.journal,
                   (QStringList{"TOOLStreamStop(16,1,0)", "TOOLPipeStop(16,0)", "TOOLReleasePipe(16,0)",
@@ -238,7 +238,7 @@ TEST_F(LiberationSon, MissingLibraryOrControlIsReportedAndTheOtherOutputsAreRele
     PbLNaturePipeOut[4] = kNatureDirectX;
     PbDirectXOut[4].Init = true;
     sortieDirectX(3, 0);
-    vl::core::CloseSoundRessource();
+    vl::sound::CloseSoundRessource();
 
     const QString erreurs = vl::core::reportedErrors().join('\n');
     EXPECT_TRUE(erreurs.contains(QStringLiteral("53"))) << erreurs.toStdString();

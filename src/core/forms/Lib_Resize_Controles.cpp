@@ -1,8 +1,8 @@
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Lib_Resize_Controles.h"
 
-#include "grids/Grilles.h"
-#include "mainwindow/Frm_Main.h"
-#include "mainwindow/Lib_Resize_Onglets.h"
+#include "core/forms/Grilles.h"
+#include "core/forms/Frm_Main.h"
+#include "core/forms/Crochets.h"
 #include "platform/error/VbError.h"
 
 #include <QPainter>
@@ -326,7 +326,7 @@ ControlesPages::ControlesPages()
     for (int j = 0; j < 8; ++j)
         cartouches.push_back(std::make_unique<Cartouche>(SftTabsCart, j));
     remettreDessin();
-    BrancherOngletsPages(*this);
+    vl::forms::appeler(vl::forms::crochets().OngletsPagesCrees, *this);
 }
 
 Cartouche& ControlesPages::cartouche(int j) const

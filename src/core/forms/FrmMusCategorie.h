@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/Lib_Resize_Controles.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "platform/spread/Spread.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"

@@ -1,4 +1,4 @@
-#include "menus/FrmMenu.h"
+#include "core/forms/FrmMenu.h"
 
 namespace vl::menus {
 
