@@ -4,7 +4,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Conversion.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
 
@@ -73,7 +73,7 @@ void SendMessageUDP(int16_t NoAdresse, const QString& Chaine, const QString& Sub
             const int32_t port = static_cast<int32_t>(valeur);
             for (;;) {
                 try {
-                    Frm_MainBis::instance().envoiDatagramme(0, adresse, port, Chaine);
+                    Frm_MainBis_Evenements::instance().envoiDatagramme(0, adresse, port, Chaine);
                     QString ligne = QStringLiteral("UDP: Send: ") + Chaine + QStringLiteral(" |Address:") +
                                     adresse + QLatin1Char(':') + QString::number(port);
                     if (premier)

@@ -11,7 +11,7 @@
 #include "core/Lib_Public_Titre.h"
 #include "core/Lib_Public_Trace.h"
 #include "mainwindow/Frm_Main_Evenements.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "music/Lib_Library.h"
@@ -65,7 +65,7 @@ void proteger(const QString& id, const std::function<void()>& f)
 
 // ---- Playback polling ------------------------------------------------------------------------
 
-bool Frm_MainBis::boutonLecturePresse() const
+bool Frm_MainBis_Evenements::boutonLecturePresse() const
 {
     if (boutonsLecturePresses)
         return boutonsLecturePresses();
@@ -76,7 +76,7 @@ bool Frm_MainBis::boutonLecturePresse() const
     return false;
 }
 
-void Frm_MainBis::TimerPtx_Timer()
+void Frm_MainBis_Evenements::TimerPtx_Timer()
 {
     using namespace vl::sound;
     const QString id = identite("TimerPtx_Timer");
@@ -210,7 +210,7 @@ void Frm_MainBis::TimerPtx_Timer()
         vl::clock::doEvents();
 }
 
-bool Frm_MainBis::suiviEnregistrement()
+bool Frm_MainBis_Evenements::suiviEnregistrement()
 {
     using namespace vl::sound;
     const QString id = identite("TimerPtx_Timer");
@@ -256,7 +256,7 @@ bool Frm_MainBis::suiviEnregistrement()
     return false;
 }
 
-void Frm_MainBis::suiviPositionEditeur(int32_t nature, float niveau)
+void Frm_MainBis_Evenements::suiviPositionEditeur(int32_t nature, float niveau)
 {
     using namespace vl::sound;
     const QString id = identite("TimerPtx_Timer");
@@ -366,7 +366,7 @@ void Frm_MainBis::suiviPositionEditeur(int32_t nature, float niveau)
 
 // ---- Conversion queue ------------------------------------------------------------------------
 
-void Frm_MainBis::TimerConvert_Timer()
+void Frm_MainBis_Evenements::TimerConvert_Timer()
 {
     using namespace vl::sound;
     const QString id = identite("TimerConvert_Timer");
@@ -395,7 +395,7 @@ void Frm_MainBis::TimerConvert_Timer()
     vl::clock::doEvents();
 }
 
-void Frm_MainBis::PopupControlConvert_ItemClick(int Index, int32_t IdItem)
+void Frm_MainBis_Evenements::PopupControlConvert_ItemClick(int Index, int32_t IdItem)
 {
     proteger(identite("PopupControlConvert_ItemClick"), [&] {
         vl::sound::StructureNoticeConversion& n =
@@ -407,7 +407,7 @@ void Frm_MainBis::PopupControlConvert_ItemClick(int Index, int32_t IdItem)
 
 // ---- Shared question dialog ------------------------------------------------------------------
 
-void Frm_MainBis::TaskDialog_Timer(int32_t Millisecondes, bool& Reinitialiser)
+void Frm_MainBis_Evenements::TaskDialog_Timer(int32_t Millisecondes, bool& Reinitialiser)
 {
     if (PbBQuitter) {
         TaskDialogActif = false;
@@ -424,7 +424,7 @@ void Frm_MainBis::TaskDialog_Timer(int32_t Millisecondes, bool& Reinitialiser)
 
 // ---- Cartridges ------------------------------------------------------------------------------
 
-void Frm_MainBis::TimerCart_Timer(int Index)
+void Frm_MainBis_Evenements::TimerCart_Timer(int Index)
 {
     using namespace vl::sound;
     const QString id = identite("TimerCart_Timer");
@@ -450,7 +450,7 @@ void Frm_MainBis::TimerCart_Timer(int Index)
 
 namespace vl::mainwindow {
 
-void Frm_MainBis::LabelCartSongId_Change(int Index)
+void Frm_MainBis_Evenements::LabelCartSongId_Change(int Index)
 {
     using namespace vl::sound;
     using namespace vl::core;
@@ -571,7 +571,7 @@ void Frm_MainBis::LabelCartSongId_Change(int Index)
 
 namespace vl::mainwindow {
 
-void Frm_MainBis::LabelCodeMorceauES_Change()
+void Frm_MainBis_Evenements::LabelCodeMorceauES_Change()
 {
     using namespace vl::sound;
     const QString id = identite("LabelCodeMorceauES_Change");

@@ -4,7 +4,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Interface.h"
 #include "mainwindow/Frm_Main_Evenements.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
 #include "core/forms/Lib_Resize_Controles.h"
@@ -20,7 +20,7 @@
 
 namespace vl::mainwindow {
 
-void Frm_MainBis::suiviPreEcoute()
+void Frm_MainBis_Evenements::suiviPreEcoute()
 {
     using namespace vl::sound;
     const QString id = QStringLiteral("Frm_MainBis:TimerMain_Timer");
@@ -87,7 +87,7 @@ void Frm_MainBis::suiviPreEcoute()
     });
 }
 
-void Frm_MainBis::TimerMain_Timer()
+void Frm_MainBis_Evenements::TimerMain_Timer()
 {
     const QString id = QStringLiteral("Frm_MainBis:TimerMain_Timer");
     if (PbBQuitter) {

@@ -9,7 +9,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "mainwindow/Frm_Main_Evenements.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
 #include "platform/fs/FileSystem.h"
@@ -39,7 +39,7 @@ bool commenceParUneDate(const QString& nom)
 
 } // namespace
 
-void Frm_MainBis::Timer30s_Timer()
+void Frm_MainBis_Evenements::Timer30s_Timer()
 {
     using namespace vl::core;
     const QString id = identite("Timer30s_Timer");
@@ -83,7 +83,7 @@ void Frm_MainBis::Timer30s_Timer()
     }
 }
 
-void Frm_MainBis::purgeEnregistrements()
+void Frm_MainBis_Evenements::purgeEnregistrements()
 {
     using namespace vl::core;
     const QString id = identite("Timer30s_Timer");
@@ -126,7 +126,7 @@ void Frm_MainBis::purgeEnregistrements()
     ListeDeleteFiles.Clear();
 }
 
-void Frm_MainBis::TimerActivite_Timer()
+void Frm_MainBis_Evenements::TimerActivite_Timer()
 {
     using namespace vl::core;
     if (PbBQuitter) {
@@ -160,7 +160,7 @@ void Frm_MainBis::TimerActivite_Timer()
     ActiviteEnCours = false;
 }
 
-void Frm_MainBis::TimerFormat_Timer()
+void Frm_MainBis_Evenements::TimerFormat_Timer()
 {
     using namespace vl::core;
     using vl::sound::PbBFormatsEntreeOK;

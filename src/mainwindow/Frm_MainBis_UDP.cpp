@@ -8,7 +8,7 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Info.h"
 #include "mainwindow/Frm_Main_Evenements.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Frm_MainBis_CiblesUDP.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
@@ -89,7 +89,7 @@ QString TimbreVersion(const QString& DateModifSon, const QString& HeureModifSon)
 
 // ---- The queue -----------------------------------------------------------------------------
 
-void Frm_MainBis::UDPAddSonEtMAJTimingSurVersion(QString SongId, QString CategorieId, QString SubAppelant)
+void Frm_MainBis_Evenements::UDPAddSonEtMAJTimingSurVersion(QString SongId, QString CategorieId, QString SubAppelant)
 {
     using namespace vl::core;
     const QString id = identite("UDPAddSonEtMAJTimingSurVersion");
@@ -149,7 +149,7 @@ void Frm_MainBis::UDPAddSonEtMAJTimingSurVersion(QString SongId, QString Categor
 
 // ---- The sending timer ---------------------------------------------------------------------
 
-void Frm_MainBis::TimerUDP_Timer()
+void Frm_MainBis_Evenements::TimerUDP_Timer()
 {
     using namespace vl::core;
     const QString id = identite("TimerUDP_Timer");
@@ -234,7 +234,7 @@ void Frm_MainBis::TimerUDP_Timer()
 
 // ---- The senders ---------------------------------------------------------------------------
 
-void Frm_MainBis::SendDataUDPSocketWrench(int16_t Index, QString AdresseIP, int32_t NoPort, QString Message)
+void Frm_MainBis_Evenements::SendDataUDPSocketWrench(int16_t Index, QString AdresseIP, int32_t NoPort, QString Message)
 {
     using vl::core::TraceLog;
     const QString id = identite("SendDataUDPSocketWrench");
@@ -322,7 +322,7 @@ void Frm_MainBis::SendDataUDPSocketWrench(int16_t Index, QString AdresseIP, int3
     }
 }
 
-void Frm_MainBis::SendDataUDPSocket(int16_t Index, QString AdresseIP, int32_t NoPort, QString Message)
+void Frm_MainBis_Evenements::SendDataUDPSocket(int16_t Index, QString AdresseIP, int32_t NoPort, QString Message)
 {
     const QString id = identite("SendDataUDPSocket");
     try {

@@ -2,7 +2,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Systeme_Info.h"
 #include "mainwindow/Frm_Main_Evenements.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 
@@ -62,7 +62,7 @@ ReponseDerniereVersion LectureReponseDerniereVersion(const QByteArray& Reponse, 
     return r;
 }
 
-void Frm_MainBis::Web_VerificationDerniereVersion()
+void Frm_MainBis_Evenements::Web_VerificationDerniereVersion()
 {
     using namespace vl::interaction;
     const QString id = QStringLiteral("Frm_MainBis:Web_VerificationDerniereVersion");

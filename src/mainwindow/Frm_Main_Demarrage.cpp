@@ -18,7 +18,7 @@
 #include "core/Lib_Systeme_Settings.h"
 #include "core/OutilsSysteme.h"
 #include "grids/Lib_Tableur.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
 #include "core/forms/Lib_Resize_Controles.h"
@@ -286,7 +286,7 @@ const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesCharge
         // The cartridges of the last run: the label's change loads the song.
         {{},
          [](Frm_Main_Evenements& f) {
-             Frm_MainBis& bis = Frm_MainBis::instance();
+             Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
              for (int n = 0; n <= 7; ++n) {
                  f.executer({{{},
                               [n, &bis](Frm_Main_Evenements&) {
@@ -359,7 +359,7 @@ const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesCharge
          }},
         {{},
          [](Frm_Main_Evenements&) {
-             Frm_MainBis& bis = Frm_MainBis::instance();
+             Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
              if (bis.CheckIncidentsFeuilleNonChargee == 1) {
                  bis.CheckIncidentsFeuilleNonChargee = 0;
                  bis.CocherCheckIncidents(0);
@@ -405,7 +405,7 @@ const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesInitGe
          }},
         {{},
          [](Frm_Main_Evenements&) {
-             Frm_MainBis& bis = Frm_MainBis::instance();
+             Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
              bis.Load();
              bis.ListeStations.Clear();
              for (int i = 0; i < 10; ++i)

@@ -4,7 +4,7 @@
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Systeme_Info.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/error/VbError.h"
 
@@ -78,7 +78,7 @@ void Frm_Main_Evenements::AlarmeIncident()
     if (!Caption().startsWith(QLatin1String("Err: ")))
         setCaption(QStringLiteral("Err: ") + Caption());
     if (!PbBQuitter)
-        Frm_MainBis::instance().TimerFlash.setEnabled(true);
+        Frm_MainBis_Evenements::instance().TimerFlash.setEnabled(true);
     for (int t = 0; t < SftTabsMain.TabCount(); ++t)
         if (SftTabsMain.TabTag(t) == QLatin1String("Incidents"))
             SftTabsMain.setTabVisible(t, true);

@@ -16,7 +16,7 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "core/forms/FrmMusCategorie.h"
@@ -74,7 +74,7 @@ void Frm_Main_Evenements::Quitter()
             vl::core::trapError(e, identite);
         }
     };
-    Frm_MainBis& bis = Frm_MainBis::instance();
+    Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
     const QString titre = Caption();
 
     // Forced send: the first queued notice becomes due at once and the UDP timer ticks

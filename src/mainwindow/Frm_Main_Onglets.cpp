@@ -12,7 +12,7 @@
 #include "core/forms/Grilles.h"
 #include "grids/Lib_Tableur.h"
 #include "mainwindow/FrmAbout.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
 #include "core/forms/Lib_Resize_Controles.h"
@@ -176,7 +176,7 @@ void Frm_Main_Evenements::SftTabsMain_Switched()
             for (const char* m : kMenusPublicite)
                 Mnu(QString::fromLatin1(m))->setVisible(false);
             PushButtonMenu(2).setEnabled(false);
-            Frm_MainBis::instance().TimerFlash.setEnabled(false);
+            Frm_MainBis_Evenements::instance().TimerFlash.setEnabled(false);
             afficherIncidents();
         }
     });
@@ -239,7 +239,7 @@ void Frm_Main_Evenements::CommandIncidentsPurge_Click(int Index)
         ListeIncidents(Index).clear();
         ListeIncidentsListe(Index).Clear();
     });
-    etape(identite, [&] { Frm_MainBis::instance().TimerFlash.setEnabled(false); });
+    etape(identite, [&] { Frm_MainBis_Evenements::instance().TimerFlash.setEnabled(false); });
     etape(identite, [&] {
         AcquitterIncident();
         setCaption(CaptionSansErreur());
@@ -496,7 +496,7 @@ void Frm_Main_Evenements::MnuWhatNews_Click(int Index)
             vl::core::ExecuterProgrammeExterne(this, QStringLiteral("Open"), AdresseHistoriqueRevisions(),
                                                QString(), QString(), 1);
         } else {
-            Frm_MainBis::instance().Web_VerificationDerniereVersion();
+            Frm_MainBis_Evenements::instance().Web_VerificationDerniereVersion();
         }
     });
 }

@@ -104,7 +104,7 @@ TEST_F(ConfigDiscoveryTest, BaseFoldersFromTheSiteFile)
     EXPECT_EQ(DetermineDossierConfig_Bases_Dossier(kSiteFile, 3, true), QString());
     // Without a global folder the site falls back to the section of base 1.
     EXPECT_EQ(DetermineDossierConfig_Fichier(kSiteFile, 1), QStringLiteral("C:\\Velmora\\Config\\"));
-    const auto& l = vl::mainwindow::Frm_MainBis::instance().ListeLogTemp;
+    const auto& l = vl::core::ListeLogTemp();
     ASSERT_EQ(l.size(), 2);
     EXPECT_TRUE(l[0].endsWith(QLatin1String(":Dossier_Config_Global:  /A")));
     EXPECT_TRUE(l[1].endsWith(QLatin1String(":Dossier_Config_Global: C:\\Velmora\\Config\\ /B")));

@@ -6,7 +6,8 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/forms/Frm_Main.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "core/forms/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
 #include "platform/interaction/ScriptedInteraction.h"
@@ -100,8 +101,8 @@ protected:
         PbLErl = 0;
         reportedErrors().clear();
         vl::settings::FrmSetup::instance().ListeLog.clear();
-        vl::mainwindow::Frm_MainBis::instance().ListeLogTemp.clear();
-        vl::mainwindow::Frm_MainBis::instance().CheckIncidentsFeuilleNonChargee = 0;
+        vl::core::ListeLogTemp().clear();
+        vl::mainwindow::Frm_MainBis_Evenements::instance().CheckIncidentsFeuilleNonChargee = 0;
         auto& main = vl::mainwindow::Frm_Main::instance();
         for (int i = 0; i < main.ListeIncidentsCount(); ++i)
             main.ListeIncidents(i).clear();

@@ -16,7 +16,7 @@
 #include "core/Lib_Systeme_Conversion.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/forms/Frm_Main.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "core/forms/Frm_MainBis.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/process/Termination.h"
@@ -98,7 +98,7 @@ protected:
         PbBFrmSetupEnChargement = false;
         ResetDataLayer();
     }
-    static QStringList& lignes() { return vl::mainwindow::Frm_MainBis::instance().ListeLogTemp; }
+    static QStringList& lignes() { return vl::core::ListeLogTemp(); }
     QList<AppelVu> appels(int16_t op) const
     {
         QList<AppelVu> r;

@@ -7,7 +7,7 @@
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "core/forms/Frm_MainBis.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/process/Termination.h"
@@ -37,7 +37,7 @@ protected:
         PbBFrmSetupEnChargement = false;
         ResetDataLayer();
     }
-    static QStringList& lignes() { return vl::mainwindow::Frm_MainBis::instance().ListeLogTemp; }
+    static QStringList& lignes() { return vl::core::ListeLogTemp(); }
 
     vl::test::TempRoot root_;
     vl::clock::FakeClock horloge_{10'000'000, QDateTime(QDate(2026, 4, 7), QTime(14, 5, 9))};

@@ -11,7 +11,7 @@
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "core/forms/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/ScriptedInteraction.h"
@@ -36,7 +36,7 @@ protected:
         resetSite();
         resetTraceLog();
         PbBFrmSetupEnChargement = true;
-        vl::mainwindow::Frm_MainBis::instance().ListeLogTemp.clear();
+        vl::core::ListeLogTemp().clear();
         PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
         PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Velmora\\Log\\");
         PbTBase[0].NbStation = 3;
@@ -64,7 +64,7 @@ protected:
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
     QString fichier(const QString& nom) const { return dossier_ + QLatin1Char('/') + nom; }
-    static QStringList& lignes() { return vl::mainwindow::Frm_MainBis::instance().ListeLogTemp; }
+    static QStringList& lignes() { return vl::core::ListeLogTemp(); }
 
     vl::test::TempRoot root_;
     QString dossier_;

@@ -116,7 +116,7 @@ TEST_F(SettingsFilesTest, RegistryValues)
 TEST_F(SettingsFilesTest, FoldersAreMadeOnceAndMissingLevelsLoggedOnce)
 {
     traceEnChargement();
-    auto& lignes = vl::mainwindow::Frm_MainBis::instance().ListeLogTemp;
+    auto& lignes = vl::core::ListeLogTemp();
     VerificationEtCreationRepertoire(QStringLiteral("C:\\Un\\Deux,/Trois\\"), true);
     // The comma and the slash are cleaned away before the folder is made.
     EXPECT_TRUE(QFileInfo(host(QStringLiteral("C:\\Un\\Deux  Trois"))).isDir());

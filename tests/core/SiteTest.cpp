@@ -20,7 +20,7 @@ protected:
     QStringList traces() const
     {
         QStringList t;
-        for (const QString& l : vl::mainwindow::Frm_MainBis::instance().ListeLogTemp)
+        for (const QString& l : vl::core::ListeLogTemp())
             t << l.mid(12);
         return t;
     }

@@ -10,7 +10,7 @@ namespace {
 class TraceErreurTest : public vl::test::RunTest {
 protected:
     TraceErreurTest() { traceEnChargement(); }
-    QStringList& listeLog() { return vl::mainwindow::Frm_MainBis::instance().ListeLogTemp; }
+    QStringList& listeLog() { return vl::core::ListeLogTemp(); }
     QStringList& incidents() { return vl::mainwindow::Frm_Main::instance().ListeIncidents(0); }
     // The trace lines without their prefix (time, numbers and gap: 25 characters).
     QStringList textes()

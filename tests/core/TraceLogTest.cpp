@@ -32,7 +32,7 @@ protected:
         }
         return false;
     }
-    QStringList& listeTemp() { return vl::mainwindow::Frm_MainBis::instance().ListeLogTemp; }
+    QStringList& listeTemp() { return vl::core::ListeLogTemp(); }
     QStringList& incidents(int i) { return vl::mainwindow::Frm_Main::instance().ListeIncidents(i); }
     // The day file's lines, split on CR LF.
     QList<QByteArray> lignesFichier(const QString& logical)
@@ -156,7 +156,7 @@ TEST_F(TraceLogTest, IncidentLinesGoToTheBaseListAndRaiseTheAlarm)
         EXPECT_TRUE(ligne.endsWith(QLatin1String(":Disk full"))) << ligne.toStdString();
         EXPECT_TRUE(vl::mainwindow::Frm_Main::instance().Caption().startsWith(QLatin1String("Err: ")));
         // The incident box is unticked again by its own handler.
-        EXPECT_EQ(vl::mainwindow::Frm_MainBis::instance().CheckIncidents(c.liste), 0);
+        EXPECT_EQ(vl::mainwindow::Frm_MainBis_Evenements::instance().CheckIncidents(c.liste), 0);
     }
     // The trace keeps the text unchanged; the first line of the list carries the mark,
     // and so does its incident copy.
@@ -175,7 +175,7 @@ TEST_F(TraceLogTest, IncidentLinesGoToTheBaseListAndRaiseTheAlarm)
     PbBFrmMainCharge = false;
     vl::mainwindow::Frm_Main::instance().AcquitterIncident();
     TraceLog(0, -1, -1, QStringLiteral("early incident"), true);
-    EXPECT_EQ(vl::mainwindow::Frm_MainBis::instance().CheckIncidentsFeuilleNonChargee, 1);
+    EXPECT_EQ(vl::mainwindow::Frm_MainBis_Evenements::instance().CheckIncidentsFeuilleNonChargee, 1);
     EXPECT_FALSE(vl::mainwindow::Frm_Main::instance().alarmeEnCours());
 }
 

@@ -62,8 +62,8 @@ TEST_F(Demarrage, DefaultSiteStartsStraightToTheMainWindow)
     ASSERT_NE(vl::ui::Forms::find(QStringLiteral("FrmDetailDonnees")), nullptr);
     EXPECT_FALSE(vl::ui::Forms::find(QStringLiteral("FrmDetailDonnees"))->isVisible());
     EXPECT_FALSE(vl::ui::Forms::find(QStringLiteral("FrmSetup"))->isVisible());
-    EXPECT_FALSE(Frm_MainBis::instance().isVisible());
-    EXPECT_EQ(Frm_MainBis::instance().ListeStations.ListCount(), 10);
+    EXPECT_FALSE(Frm_MainBis_Evenements::instance().isVisible());
+    EXPECT_EQ(Frm_MainBis_Evenements::instance().ListeStations.ListCount(), 10);
     // The wait window is gone once start-up is over.
     EXPECT_FALSE(vl::core::PbBFrmMsgCharge);
     EXPECT_FALSE(PbBInitEnCours);
@@ -254,7 +254,7 @@ TEST_F(Demarrage, CartridgePanelAndCartridgesOfTheLastRunComeBack)
     Frm_Main_Evenements::instance().Load();
     EXPECT_TRUE(Frm_Main_Evenements::instance().IsLoaded());
     EXPECT_EQ(readIni(s, "Cartouchier", "SongId_2"), QStringLiteral("*"));
-    EXPECT_TRUE(Frm_MainBis::instance().LabelCartSongId(2).Caption().isEmpty());
+    EXPECT_TRUE(Frm_MainBis_Evenements::instance().LabelCartSongId(2).Caption().isEmpty());
     // A cartridge left empty is not touched.
     EXPECT_EQ(readIni(s, "Cartouchier", "SongId_3"), QStringLiteral("<none>"));
     EXPECT_TRUE(ControlesPages::instance().MnuSonCartoucheur().Checked());

@@ -6,7 +6,7 @@
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "platform/profile/Profile.h"
 #include "platform/interaction/ScriptedInteraction.h"
@@ -90,7 +90,7 @@ protected:
         ResetDataLayer();
         resetSortiesSon();
     }
-    static vl::mainwindow::Frm_MainBis& bis() { return vl::mainwindow::Frm_MainBis::instance(); }
+    static vl::mainwindow::Frm_MainBis_Evenements& bis() { return vl::mainwindow::Frm_MainBis_Evenements::instance(); }
     QString stocke(int i) const
     {
         return vl::ini::getString(ini_, QStringLiteral("Cartouchier"), QStringLiteral("SongId_%1").arg(i),

@@ -1,6 +1,6 @@
 // The simple editor's label: the energy of the announced sound, read from WAV files that
 // Python's own wave module writes, and the scroll bars laid out from it.
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "platform/paths/Paths.h"
@@ -44,14 +44,14 @@ protected:
     EditeurSimple()
     {
         resetEditeurSimple();
-        Frm_MainBis::instance().reinitialiser();
-        Frm_MainBis::instance().LabelCodeMorceauES.setCaption(QString());
+        Frm_MainBis_Evenements::instance().reinitialiser();
+        Frm_MainBis_Evenements::instance().LabelCodeMorceauES.setCaption(QString());
         ControlesPages::instance().PictureBMPTravail.setWidth(1000);
         ControlesPages::instance().VScrollZoom.setMin(1);
     }
     ~EditeurSimple() override
     {
-        Frm_MainBis::instance().LabelCodeMorceauES.setCaption(QString());
+        Frm_MainBis_Evenements::instance().LabelCodeMorceauES.setCaption(QString());
         resetEditeurSimple();
         SonEnEdition = {};
     }
@@ -59,8 +59,8 @@ protected:
     {
         AffichageES.FichierSon = fichier;
         SonEnEdition.Duree = duree;
-        Frm_MainBis::instance().LabelCodeMorceauES.setCaption(QString());
-        Frm_MainBis::instance().LabelCodeMorceauES.setCaption(QStringLiteral("00001234"));
+        Frm_MainBis_Evenements::instance().LabelCodeMorceauES.setCaption(QString());
+        Frm_MainBis_Evenements::instance().LabelCodeMorceauES.setCaption(QStringLiteral("00001234"));
     }
     vl::test::TempRoot root_;
 };
@@ -127,7 +127,7 @@ TEST_F(EditeurSimple, TheSameSoundAnnouncedAgainIsRedrawnAndAnEmptyCaptionDoesNo
     annoncer(f, 2400);
     annoncer(f, 2400);
     EXPECT_EQ(AffichageES.Redessins, (QStringList{QStringLiteral("Spectre"), QStringLiteral("Spectre")}));
-    Frm_MainBis::instance().LabelCodeMorceauES.setCaption(QStringLiteral("   "));
+    Frm_MainBis_Evenements::instance().LabelCodeMorceauES.setCaption(QStringLiteral("   "));
     EXPECT_EQ(AffichageES.Redessins.size(), 2);
 }
 

@@ -5,7 +5,7 @@
 #include "core/Globals.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/forms/Grilles.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "platform/clock/Clock.h"
@@ -107,7 +107,7 @@ protected:
         PbPipeOut = {};
         PbPipeIn = {};
     }
-    static Frm_MainBis& bis() { return Frm_MainBis::instance(); }
+    static Frm_MainBis_Evenements& bis() { return Frm_MainBis_Evenements::instance(); }
     // A DirectX output 0 whose main player holds a sound, playing or not.
     void sortieDirectX(bool joue)
     {

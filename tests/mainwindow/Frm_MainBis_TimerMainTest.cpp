@@ -1,7 +1,7 @@
 // The main housekeeping tick: keys, the companion windows and the deferred requests.
 #include "core/Globals.h"
 #include "mainwindow/Frm_Main_Evenements.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "core/forms/FrmMusCategorie.h"
@@ -44,7 +44,7 @@ protected:
         vl::core::TouchesEnfoncees(0);
         vl::clock::install(nullptr);
     }
-    static Frm_MainBis& bis() { return Frm_MainBis::instance(); }
+    static Frm_MainBis_Evenements& bis() { return Frm_MainBis_Evenements::instance(); }
     void tick(int n = 1)
     {
         for (int i = 0; i < n; ++i) {

@@ -5,7 +5,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "mainwindow/Frm_Main_Evenements.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Frm_MainBis_CiblesUDP.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
@@ -23,6 +23,7 @@
 namespace {
 
 using vl::mainwindow::Frm_MainBis;
+using vl::mainwindow::Frm_MainBis_Evenements;
 
 class BackgroundTimers : public ::testing::Test {
 protected:
@@ -42,7 +43,7 @@ protected:
         vl::clock::install(nullptr);
         vl::interaction::install(previousUser_);
     }
-    static Frm_MainBis& bis() { return Frm_MainBis::instance(); }
+    static Frm_MainBis_Evenements& bis() { return Frm_MainBis_Evenements::instance(); }
     void reset()
     {
         vl::mainwindow::PbBQuitter = false;
@@ -268,7 +269,7 @@ TEST_F(BackgroundTimers, LeavingAnEditedSongWritesItsLogAndQueuesItsNotice)
         vl::sound::SonEnEdition.Code = code;
         vl::sound::SonEnEdition.Categorie = QStringLiteral("CAT01");
         vl::sound::SonEnEdition.FichierLog = log;
-        Frm_MainBis::instance().LabelCodeMorceau.setCaption(code);
+        Frm_MainBis_Evenements::instance().LabelCodeMorceau.setCaption(code);
     };
     const QString logA = QStringLiteral("C:\\Velmora\\Logs\\JIN00001.log");
     charger(QStringLiteral("JIN00001"), logA);
@@ -312,7 +313,7 @@ namespace {
 
 TEST_F(BackgroundTimers, UnloadSwitchesEveryTimerOffAndLoadStartsThemAsDesigned)
 {
-    auto& f = Frm_MainBis::instance();
+    auto& f = Frm_MainBis_Evenements::instance();
     f.Load();
     f.TimerFlash.setEnabled(true);
     f.TimerCart(5).setEnabled(true);
@@ -336,7 +337,7 @@ TEST_F(BackgroundTimers, UnloadSwitchesEveryTimerOffAndLoadStartsThemAsDesigned)
 
 TEST_F(BackgroundTimers, PicturesAndImageListsOtherWindowsBorrowAreThere)
 {
-    auto& f = Frm_MainBis::instance();
+    auto& f = Frm_MainBis_Evenements::instance();
     for (int i = 0; i <= 3; ++i)
         EXPECT_EQ(f.PictureVuMetre(i).Index(), i);
     EXPECT_THROW(f.PictureVuMetre(4), vl::VbError);

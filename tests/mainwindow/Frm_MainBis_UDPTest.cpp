@@ -3,7 +3,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Info.h"
 #include "mainwindow/Frm_Main_Evenements.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Frm_MainBis_CiblesUDP.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
@@ -22,6 +22,7 @@ namespace {
 
 using vl::mainwindow::CiblesUDP;
 using vl::mainwindow::Frm_MainBis;
+using vl::mainwindow::Frm_MainBis_Evenements;
 
 struct Envoi {
     int16_t index;
@@ -51,7 +52,7 @@ protected:
         vl::clock::install(nullptr);
         vl::interaction::install(previousUser_);
     }
-    static Frm_MainBis& bis() { return Frm_MainBis::instance(); }
+    static Frm_MainBis_Evenements& bis() { return Frm_MainBis_Evenements::instance(); }
     void reset()
     {
         vl::mainwindow::PbBQuitter = false;
@@ -66,7 +67,7 @@ protected:
         vl::sound::resetLibPointeurs();
         bis().reinitialiser();
         bis().ListeLogTemp.clear();
-        Frm_MainBis* f = &bis();
+        Frm_MainBis_Evenements* f = &bis();
         bis().envoiDatagramme = [f](int16_t i, const QString& a, int32_t p, const QString& m) {
             if (vl::core::PbLVersionWindows == 10)
                 f->SendDataUDPSocketWrench(i, a, p, m);

@@ -5,7 +5,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Frm_MainBis_CiblesUDP.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
@@ -30,7 +30,7 @@ protected:
         resetTraceLog();
         reportedErrors().clear();
         PbBFrmSetupEnChargement = true;
-        vl::mainwindow::Frm_MainBis::instance().reinitialiser();
+        vl::mainwindow::Frm_MainBis_Evenements::instance().reinitialiser();
         vl::mainwindow::resetCiblesUDP();
         vl::sound::resetLibPointeurs();
         PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
@@ -87,14 +87,14 @@ protected:
 TEST_F(VersionStamp, CategoryWithTheOptionStampsEveryStationHoldingTheSong)
 {
     vl::mainwindow::PbSCategoriesTimingVersion = QStringLiteral("AAA01,CAT01,");
-    vl::mainwindow::Frm_MainBis::instance().UDPAddSonEtMAJTimingSurVersion(
+    vl::mainwindow::Frm_MainBis_Evenements::instance().UDPAddSonEtMAJTimingSurVersion(
         QStringLiteral("JIN00042"), QStringLiteral("CAT01"), QStringLiteral("T:T"));
 
     EXPECT_EQ(version(1, "JIN00042"), QStringLiteral("15/03/2024 14:30:05 "));
     EXPECT_EQ(version(2, "JIN00042"), QStringLiteral("<absent>")); // missing there: not an error
     EXPECT_EQ(version(3, "JIN00042"), QStringLiteral("30/11/1999 00:00:00 "));
     EXPECT_TRUE(reportedErrors().isEmpty());
-    EXPECT_EQ(vl::mainwindow::Frm_MainBis::instance().ListeUDP.ListCount(), 0) << "no target: nothing queued";
+    EXPECT_EQ(vl::mainwindow::Frm_MainBis_Evenements::instance().ListeUDP.ListCount(), 0) << "no target: nothing queued";
 }
 
 TEST_F(VersionStamp, NoStampWithoutTheOptionOrForAnotherNature)
@@ -112,7 +112,7 @@ TEST_F(VersionStamp, NoStampWithoutTheOptionOrForAnotherNature)
     };
     for (const Cas& c : cas) {
         vl::mainwindow::PbSCategoriesTimingVersion = QString::fromLatin1(c.options);
-        vl::mainwindow::Frm_MainBis::instance().UDPAddSonEtMAJTimingSurVersion(
+        vl::mainwindow::Frm_MainBis_Evenements::instance().UDPAddSonEtMAJTimingSurVersion(
             QString::fromLatin1(c.code), QString::fromLatin1(c.categorie), QStringLiteral("T:T"));
         EXPECT_EQ(version(1, c.code).trimmed(), QStringLiteral("Radio edit")) << c.code << " " << c.categorie;
     }

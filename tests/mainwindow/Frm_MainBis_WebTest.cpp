@@ -1,7 +1,7 @@
 // The latest-version check against a local HTTP server with canned answers.
 #include "core/Lib_Systeme_Info.h"
 #include "mainwindow/Frm_Main_Evenements.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "platform/interaction/ScriptedInteraction.h"
 
 #include <QTcpServer>
@@ -12,6 +12,7 @@
 namespace {
 
 using vl::mainwindow::Frm_MainBis;
+using vl::mainwindow::Frm_MainBis_Evenements;
 using namespace vl::interaction;
 
 // Answers every request with one canned reply, or keeps silent.
@@ -73,7 +74,7 @@ protected:
         install(previous_);
         EXPECT_TRUE(user_.allAnswered());
     }
-    static Frm_MainBis& bis() { return Frm_MainBis::instance(); }
+    static Frm_MainBis_Evenements& bis() { return Frm_MainBis_Evenements::instance(); }
     void verifier(const ServeurFactice& s)
     {
         bis().AdresseServiceWeb = QStringLiteral("http://127.0.0.1:%1/KWS/DROITS/radio.php").arg(s.port());

@@ -8,7 +8,7 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "mainwindow/Frm_Main_Evenements.h"
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
@@ -149,7 +149,7 @@ protected:
         vl::settings::FrmSetup::resetInstance();
         vl::settings::FrmDetailDonnees::resetInstance();
         vl::settings::FrmSetup::instance().ListeLog.clear();
-        auto& bis = vl::mainwindow::Frm_MainBis::instance();
+        auto& bis = vl::mainwindow::Frm_MainBis_Evenements::instance();
         bis.ListeLogTemp.clear();
         bis.ListeUDP.Clear();
         bis.TimerUDP.setInterval(5000);

@@ -33,7 +33,7 @@ protected:
             main.ListeIncidents(i).clear();
         main.SftTabsMain.setTabVisible(2, false);
         main.AcquitterIncident();
-        Frm_MainBis::instance().TimerFlash.setEnabled(false);
+        Frm_MainBis_Evenements::instance().TimerFlash.setEnabled(false);
     }
     Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
 };
@@ -115,19 +115,19 @@ TEST_F(Onglets, IncidentRaisesTheTabAndThePurgeAcknowledgesIt)
     vl::core::TraceLog(0, -1, -1, QStringLiteral("Err: disk full"), true);
     EXPECT_TRUE(main.SftTabsMain.TabVisible(2));
     EXPECT_EQ(main.Caption(), QStringLiteral("Err: ") + plain);
-    EXPECT_TRUE(Frm_MainBis::instance().TimerFlash.Enabled());
+    EXPECT_TRUE(Frm_MainBis_Evenements::instance().TimerFlash.Enabled());
 
     // No keeps everything as it was.
     user_.expectMsgBox(QStringLiteral("Voulez-vous purger la liste des incidents ?"), vbNo);
     main.CommandIncidentsPurge(0).raiseClick();
     EXPECT_EQ(main.ListeIncidents(0).size(), 1);
     EXPECT_TRUE(main.SftTabsMain.TabVisible(2));
-    EXPECT_TRUE(Frm_MainBis::instance().TimerFlash.Enabled());
+    EXPECT_TRUE(Frm_MainBis_Evenements::instance().TimerFlash.Enabled());
 
     // Showing the tab stops the flashing and puts the plain caption back.
     main.SftTabsMain.setCurrent(2);
     EXPECT_EQ(main.Caption(), plain);
-    EXPECT_FALSE(Frm_MainBis::instance().TimerFlash.Enabled());
+    EXPECT_FALSE(Frm_MainBis_Evenements::instance().TimerFlash.Enabled());
     EXPECT_EQ(main.ListeIncidentsListe(0).ListCount(), 1);
 
     user_.expectMsgBox(QStringLiteral("Voulez-vous purger la liste des incidents ?"), vbYes);
@@ -146,7 +146,7 @@ TEST_F(Onglets, IncidentRaisesTheTabAndThePurgeAcknowledgesIt)
                   main.ListeIncidentsListe(0).ListCount(),
                   main.SftTabsMain.Current(),
                   main.SftTabsMain.TabVisible(2),
-                  Frm_MainBis::instance().TimerFlash.Enabled(),
+                  Frm_MainBis_Evenements::instance().TimerFlash.Enabled(),
                   main.Caption()};
         handler();
     };

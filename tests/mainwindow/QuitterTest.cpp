@@ -25,12 +25,12 @@ struct Prompt {
 
 struct QuitCase {
     const char* name;
-    std::function<void(Frm_Main_Evenements&, Frm_MainBis&)> setup;
+    std::function<void(Frm_Main_Evenements&, Frm_MainBis_Evenements&)> setup;
     std::vector<Prompt> prompts;
     bool closes;
 };
 
-void twoNotices(Frm_Main_Evenements&, Frm_MainBis& bis)
+void twoNotices(Frm_Main_Evenements&, Frm_MainBis_Evenements& bis)
 {
     bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0002"));
     bis.ListeUDP.AddItem(QStringLiteral("20260105091500SONG0001"));
@@ -38,40 +38,40 @@ void twoNotices(Frm_Main_Evenements&, Frm_MainBis& bis)
 
 const QuitCase kCases[] = {
     {"NothingChangedYes",
-     [](Frm_Main_Evenements&, Frm_MainBis&) {},
+     [](Frm_Main_Evenements&, Frm_MainBis_Evenements&) {},
      {{"Voulez-vous quitter le programme ?", vbYes}},
      true},
     {"NothingChangedNo",
-     [](Frm_Main_Evenements&, Frm_MainBis&) {},
+     [](Frm_Main_Evenements&, Frm_MainBis_Evenements&) {},
      {{"Voulez-vous quitter le programme ?", vbNo}},
      false},
     {"QueuedNoticeRefuses",
-     [](Frm_Main_Evenements&, Frm_MainBis& bis) { bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0001")); },
+     [](Frm_Main_Evenements&, Frm_MainBis_Evenements& bis) { bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0001")); },
      {{"il reste 1 traitement(s) pour le(s)quel(s) il faut envoyer l'information au Player ou au "
        "Diffuseur\r\n\r\n"
        "Patientez quelques secondes encore.",
        vbOK}},
      false},
     {"VpnRefusesAtOnce",
-     [](Frm_Main_Evenements& f, Frm_MainBis& bis) {
+     [](Frm_Main_Evenements& f, Frm_MainBis_Evenements& bis) {
          PbBPosteVPN = true;
          twoNotices(f, bis);
      },
      {{"il reste 2 traitement(s)", vbOK}},
      false},
     {"RecordingRefuses",
-     [](Frm_Main_Evenements& f, Frm_MainBis&) { f.SftButtonMagneto(10).setValue(true); },
+     [](Frm_Main_Evenements& f, Frm_MainBis_Evenements&) { f.SftButtonMagneto(10).setValue(true); },
      {{"Vous ne pouvez-pas quitter l'application tant que vous êtes en enregistrement.", vbOK}},
      false},
     {"ConversionRefuses",
-     [](Frm_Main_Evenements& f, Frm_MainBis&) {
+     [](Frm_Main_Evenements& f, Frm_MainBis_Evenements&) {
          PbBConversionEnCours = true;
          f.bModifMusique[0] = true; // no list of changes while converting
      },
      {{"Impossible de quitter maintenant, conversion en cours.", vbOK}},
      false},
     {"ChangedRecordsYesClosesWithoutSecondQuestion",
-     [](Frm_Main_Evenements& f, Frm_MainBis&) {
+     [](Frm_Main_Evenements& f, Frm_MainBis_Evenements&) {
          f.bModifMusique[0] = true;
          f.bModifPublicite[0] = true;
      },
@@ -80,22 +80,22 @@ const QuitCase kCases[] = {
        vbYes}},
      true},
     {"ChangedRecordsNo",
-     [](Frm_Main_Evenements& f, Frm_MainBis&) { f.bModifMusique[0] = true; },
+     [](Frm_Main_Evenements& f, Frm_MainBis_Evenements&) { f.bModifMusique[0] = true; },
      {{"Voulez-vous quitter le programme quand même ?", vbNo}},
      false},
     {"ChangedRecordsCancel",
-     [](Frm_Main_Evenements& f, Frm_MainBis&) { f.bModifPublicite[6] = true; },
+     [](Frm_Main_Evenements& f, Frm_MainBis_Evenements&) { f.bModifPublicite[6] = true; },
      {{"\r\nCanevas\r\n", vbCancel}},
      false},
     {"MusicTabsAreListedByTheirTitles",
-     [](Frm_Main_Evenements& f, Frm_MainBis&) {
+     [](Frm_Main_Evenements& f, Frm_MainBis_Evenements&) {
          f.bModifMusique[4] = true;
          f.bModifMusique[29] = true;
      },
      {{":\r\n\r\nSemaine: Horloge\r\nSujet\r\n\r\nVoulez", vbNo}},
      false},
     {"PodcastArticleFollowsTheShows",
-     [](Frm_Main_Evenements& f, Frm_MainBis&) {
+     [](Frm_Main_Evenements& f, Frm_MainBis_Evenements&) {
          f.bModifMusique[22] = true;
          f.bModifMusique[21] = true;
          f.bModifArticlePodcast = true;
@@ -120,7 +120,7 @@ TEST_P(Quitter, DecisionTable)
 {
     const QuitCase& c = GetParam();
     Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
-    Frm_MainBis& bis = Frm_MainBis::instance();
+    Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
     c.setup(main, bis);
     for (const Prompt& p : c.prompts)
         user_.expectMsgBox(QString::fromUtf8(p.contains), p.answer);
@@ -140,7 +140,7 @@ class QuitterAvis : public Quitter {};
 
 TEST_F(QuitterAvis, OnlyTheFirstNoticeIsMadeDueAndTheTimerSpeedsUp)
 {
-    Frm_MainBis& bis = Frm_MainBis::instance();
+    Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
     twoNotices(Frm_Main_Evenements::instance(), bis);
     user_.expectMsgBox(QStringLiteral("il reste 2 traitement(s)"), vbOK);
     const uint64_t before = clock_.tickMs();
@@ -159,7 +159,7 @@ TEST_F(QuitterAvis, OnlyTheFirstNoticeIsMadeDueAndTheTimerSpeedsUp)
 
 TEST_F(QuitterAvis, NoticeSentDuringTheWaitLetsTheQuitGoOn)
 {
-    Frm_MainBis& bis = Frm_MainBis::instance();
+    Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
     bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0001"));
     // The UDP timer's tick during the wait takes the line that has become due.
     clock_.setIdleStep(50);

@@ -24,7 +24,7 @@ protected:
         vl::core::InitGeneralPath(-1);
         vl::core::InitGeneralSite(-1);
         vl::core::PbBFrmSetupEnChargement = false;
-        vl::mainwindow::Frm_MainBis::instance().ListeLogTemp.clear();
+        vl::core::ListeLogTemp().clear();
     }
     ~SettingsTest() override
     {
@@ -81,7 +81,7 @@ protected:
     QStringList traces() const
     {
         QStringList t;
-        for (const QString& l : vl::mainwindow::Frm_MainBis::instance().ListeLogTemp)
+        for (const QString& l : vl::core::ListeLogTemp())
             t << l.mid(12);
         for (const QString& l : vl::settings::FrmSetup::instance().ListeLog)
             t << l.mid(12);

@@ -1,4 +1,4 @@
-#include "mainwindow/Frm_MainBis.h"
+#include "mainwindow/Frm_MainBis_Evenements.h"
 
 #include "core/forms/Crochets.h"
 #include "core/Globals.h"
@@ -48,51 +48,30 @@ bool arretSiQuitter(vl::ui::Timer& timer)
 
 } // namespace
 
-Frm_MainBis& Frm_MainBis::instance()
+Frm_MainBis* fabriquerFrm_MainBis()
 {
-    // Lives until the process ends, like the program's other windows.
-    static Frm_MainBis* form = new Frm_MainBis();
-    return *form;
+    return new Frm_MainBis_Evenements();
 }
 
-Frm_MainBis::Frm_MainBis()
-    : vl::ui::Form(QStringLiteral("Frm_MainBis")), TimerMain(*this, QStringLiteral("TimerMain"), 100, true),
-      TimerPtx(*this, QStringLiteral("TimerPtx"), 100, true),
-      TimerConvert(*this, QStringLiteral("TimerConvert"), 500, true),
-      Timer30s(*this, QStringLiteral("Timer30s"), 1000, true),
-      TimerActivite(*this, QStringLiteral("TimerActivite"), 10000, true),
-      TimerUDP(*this, QStringLiteral("TimerUDP"), 5000, true),
-      TimerFlash(*this, QStringLiteral("TimerFlash"), 100, false),
-      TimerFocus(*this, QStringLiteral("TimerFocus"), 200, false),
-      TimerFormat(*this, QStringLiteral("TimerFormat"), 4000, false),
-      LabelCodeMorceau(*this, QStringLiteral("LabelCodeMorceau")),
-      LabelCodeMorceauES(*this, QStringLiteral("LabelCodeMorceauES")),
-      LabelCodeMorceauPreEcoute(*this, QStringLiteral("LabelCodeMorceauPreEcoute")),
-      LabelFichierSonPreEcoute(*this, QStringLiteral("LabelFichierSonPreEcoute")),
-      LabelStreamStatus(*this, QStringLiteral("LabelStreamStatus"), QStringLiteral("1")),
-      LabelPipeStatus(*this, QStringLiteral("LabelPipeStatus"), QStringLiteral("1"))
-{
-    setCaption(QStringLiteral("Blind Main Form"));
-    for (size_t i = 0; i < timerCart_.size(); ++i) {
-        timerCart_[i] = std::make_unique<vl::ui::Timer>(*this, QStringLiteral("TimerCart"), 200, false);
-        timerCart_[i]->setIndex(static_cast<int>(i));
-        labelCartSongId_[i] = std::make_unique<vl::ui::Label>(*this, QStringLiteral("LabelCartSongId"));
-        labelCartSongId_[i]->setIndex(static_cast<int>(i));
-        labelCartSoundFile_[i] = std::make_unique<vl::ui::Label>(*this, QStringLiteral("LabelCartSoundFile"));
-        labelCartSoundFile_[i]->setIndex(static_cast<int>(i));
-        labelCartSoundDuration_[i] =
-            std::make_unique<vl::ui::Label>(*this, QStringLiteral("LabelCartSoundDuration"));
-        labelCartSoundDuration_[i]->setIndex(static_cast<int>(i));
-    }
-    for (size_t i = 0; i < listeSteps_.size(); ++i)
-        listeSteps_[i] = vl::ui::DataList(QStringLiteral("ListeSteps"), i == 3);
+namespace {
+// Every program that holds the background form's handlers makes that form with them.
+const bool kFabriqueInstallee = (Frm_MainBis::setFabrique(&fabriquerFrm_MainBis), true);
+} // namespace
 
+Frm_MainBis_Evenements& Frm_MainBis_Evenements::instance()
+{
+    (void)kFabriqueInstallee;
+    return static_cast<Frm_MainBis_Evenements&>(Frm_MainBis::instance());
+}
+
+Frm_MainBis_Evenements::Frm_MainBis_Evenements()
+{
     TimerMain.Tick = [this] { TimerMain_Timer(); };
     TimerPtx.Tick = [this] { TimerPtx_Timer(); };
     TimerConvert.Tick = [this] { TimerConvert_Timer(); };
     for (int i = 0; i < 8; ++i) {
-        timerCart_[static_cast<size_t>(i)]->Tick = [this, i] { TimerCart_Timer(i); };
-        labelCartSongId_[static_cast<size_t>(i)]->Change = [this, i] { LabelCartSongId_Change(i); };
+        TimerCart(i).Tick = [this, i] { TimerCart_Timer(i); };
+        LabelCartSongId(i).Change = [this, i] { LabelCartSongId_Change(i); };
     }
     Timer30s.Tick = [this] { Timer30s_Timer(); };
     TimerActivite.Tick = [this] { TimerActivite_Timer(); };
@@ -117,62 +96,10 @@ Frm_MainBis::Frm_MainBis()
     };
 }
 
-Frm_MainBis::~Frm_MainBis() = default;
 
-vl::ui::DataList& Frm_MainBis::ListeVersionSonCodes(int index)
-{
-    if (index != 0)
-        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
-    return listeVersionSonCodes_[0];
-}
+Frm_MainBis_Evenements::~Frm_MainBis_Evenements() = default;
 
-vl::ui::DataList& Frm_MainBis::ListeSteps(int index)
-{
-    if (index < 1 || index > 3)
-        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
-    return listeSteps_[static_cast<size_t>(index)];
-}
-
-vl::ui::DataList& Frm_MainBis::ListeArtisteLibelle(int index)
-{
-    if (index != 0)
-        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
-    return listeArtisteLibelle_[0];
-}
-
-namespace {
-template <class T> T& element(std::array<std::unique_ptr<T>, 8>& a, int index)
-{
-    if (index < 0 || index > 7)
-        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
-    return *a[static_cast<size_t>(index)];
-}
-} // namespace
-
-vl::ui::Timer& Frm_MainBis::TimerCart(int index)
-{
-    return element(timerCart_, index);
-}
-vl::ui::ImageList& Frm_MainBis::ImageListIcones(int index)
-{
-    if (index != 0)
-        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
-    return imageListIcones_[0];
-}
-vl::ui::Label& Frm_MainBis::LabelCartSongId(int index)
-{
-    return element(labelCartSongId_, index);
-}
-vl::ui::Label& Frm_MainBis::LabelCartSoundFile(int index)
-{
-    return element(labelCartSoundFile_, index);
-}
-vl::ui::Label& Frm_MainBis::LabelCartSoundDuration(int index)
-{
-    return element(labelCartSoundDuration_, index);
-}
-
-void Frm_MainBis::reinitialiser()
+void Frm_MainBis_Evenements::reinitialiser()
 {
     PremierPassage = false;
     MainTop = 0;
@@ -217,13 +144,13 @@ void Frm_MainBis::reinitialiser()
 
 // ---- Form events -------------------------------------------------------------------------------
 
-void Frm_MainBis::Form_Load()
+void Frm_MainBis_Evenements::Form_Load()
 {
     // Nothing to prepare: every control exists from construction, so whichever module
     // touches the form first finds it complete.
 }
 
-void Frm_MainBis::Form_Unload(bool& Cancel)
+void Frm_MainBis_Evenements::Form_Unload(bool& Cancel)
 {
     (void)Cancel;
     if (vl::core::PbLVersionWindows == 10) {
@@ -251,7 +178,7 @@ void Frm_MainBis::Form_Unload(bool& Cancel)
         t->setEnabled(false);
 }
 
-void Frm_MainBis::Form_KeyDown(int& KeyCode, int Shift)
+void Frm_MainBis_Evenements::Form_KeyDown(int& KeyCode, int Shift)
 {
     try {
         Frm_Main_Evenements::instance().GestionClavier(static_cast<int16_t>(KeyCode), static_cast<int16_t>(Shift),
@@ -263,7 +190,7 @@ void Frm_MainBis::Form_KeyDown(int& KeyCode, int Shift)
 
 // ---- Incidents, flash and focus ----------------------------------------------------------------
 
-int16_t Frm_MainBis::CheckIncidents(int index) const
+int16_t Frm_MainBis_Evenements::CheckIncidents(int index) const
 {
     if (index < 0 || static_cast<size_t>(index) >= checkIncidents_.size())
         return 0;
@@ -273,12 +200,12 @@ int16_t Frm_MainBis::CheckIncidents(int index) const
 namespace {
 // The trace ticks the incident box of the base that had an incident.
 const bool kIncidentsRelies = [] {
-    vl::forms::crochets().IncidentAjoute = [](int NoBase) { Frm_MainBis::instance().CocherCheckIncidents(NoBase); };
+    vl::forms::crochets().IncidentAjoute = [](int NoBase) { Frm_MainBis_Evenements::instance().CocherCheckIncidents(NoBase); };
     return true;
 }();
 } // namespace
 
-void Frm_MainBis::CocherCheckIncidents(int index)
+void Frm_MainBis_Evenements::CocherCheckIncidents(int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= checkIncidents_.size())
         index = 0;
@@ -290,7 +217,7 @@ void Frm_MainBis::CocherCheckIncidents(int index)
     CheckIncidents_Click(index);
 }
 
-void Frm_MainBis::CheckIncidents_Click(int index)
+void Frm_MainBis_Evenements::CheckIncidents_Click(int index)
 {
     const QString id = identite("CheckIncidents_Click");
     if (PbBQuitter)
@@ -317,7 +244,7 @@ void Frm_MainBis::CheckIncidents_Click(int index)
     v = 0;
 }
 
-void Frm_MainBis::TimerFocus_Timer()
+void Frm_MainBis_Evenements::TimerFocus_Timer()
 {
     if (PbBQuitter) {
         TimerFocus.setEnabled(false);
@@ -336,7 +263,7 @@ void Frm_MainBis::TimerFocus_Timer()
     FocusEnCours = false;
 }
 
-void Frm_MainBis::TimerFlash_Timer()
+void Frm_MainBis_Evenements::TimerFlash_Timer()
 {
     if (arretSiQuitter(TimerFlash))
         return;
@@ -354,7 +281,7 @@ void Frm_MainBis::TimerFlash_Timer()
 
 // ---- Sound labels ----------------------------------------------------------------------------
 
-void Frm_MainBis::LabelCodeMorceau_Change()
+void Frm_MainBis_Evenements::LabelCodeMorceau_Change()
 {
     using vl::sound::DernierSonEditeur;
     using vl::sound::SonEnEdition;
@@ -374,7 +301,7 @@ void Frm_MainBis::LabelCodeMorceau_Change()
     DernierSonEditeur.FichierSon = SonEnEdition.FichierSon;
 }
 
-void Frm_MainBis::LabelCodeMorceauPreEcoute_Change()
+void Frm_MainBis_Evenements::LabelCodeMorceauPreEcoute_Change()
 {
     using namespace vl::sound;
     const QString id = identite("LabelCodeMorceauPreEcoute_Change");
@@ -394,13 +321,13 @@ void Frm_MainBis::LabelCodeMorceauPreEcoute_Change()
 
 // ---- Shared question dialog ----------------------------------------------------------------
 
-void Frm_MainBis::TaskDialog_ButtonClicked(int32_t Id, bool& Close)
+void Frm_MainBis_Evenements::TaskDialog_ButtonClicked(int32_t Id, bool& Close)
 {
     PbLTaskDialogBouton = Id;
     Close = true;
 }
 
-void Frm_MainBis::TaskDialog_RadioButtonClicked(int32_t Id)
+void Frm_MainBis_Evenements::TaskDialog_RadioButtonClicked(int32_t Id)
 {
     PbLTaskDialogRadioExport = Id;
     PbLTaskDialogRadio = Id;

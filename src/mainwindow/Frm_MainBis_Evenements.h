@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/ControlArray.h"
+#include "core/forms/Frm_MainBis.h"
 #include "platform/ui/Controls.h"
 #include "core/Lib_Public_Trace.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
@@ -23,10 +23,12 @@ namespace vl::mainwindow {
 // periodic timers, the shared work lists, the labels and boxes other modules use as
 // signals, the UDP sockets of the change notices and the latest-version check. It is
 // loaded once at start-up and never shown.
-class Frm_MainBis : public vl::ui::Form {
+class Frm_MainBis_Evenements final : public Frm_MainBis {
 public:
-    static Frm_MainBis& instance();
-    ~Frm_MainBis() override;
+    static Frm_MainBis_Evenements& instance();
+    ~Frm_MainBis_Evenements() override;
+
+    vl::ui::DataList& ListeLogPointeurs = vl::sound::ListeLogPointeurs();
 
     // ---- Trace lines waiting for the day's file -------------------------------------------
     QStringList& ListeLogTemp = vl::core::ListeLogTemp();
@@ -38,84 +40,6 @@ public:
     // Ticked instead while the main window is not loaded yet; replayed at the end of its load.
     int16_t CheckIncidentsFeuilleNonChargee = 0;
 
-    // ---- Hidden work lists (plain data, with the list boxes' order and lookup) ------------------
-    vl::ui::DataList ListeTriee{QStringLiteral("ListeTriee"), true};
-    vl::ui::DataList ListeTrieeBis{QStringLiteral("ListeTrieeBis"), true};
-    vl::ui::DataList ListeTrieeTer{QStringLiteral("ListeTrieeTer"), true};
-    vl::ui::DataList ListeBis{QStringLiteral("ListeBis")};
-    vl::ui::DataList Liste{QStringLiteral("Liste")};
-    vl::ui::DataList ListeCategories{QStringLiteral("ListeCategories"), true};
-    vl::ui::DataList ListeCategorieInactive{QStringLiteral("ListeCategorieInactive")};
-    std::array<vl::ui::DataList, 11> ListeEquivalence;
-    std::array<vl::ui::DataList, 11> ListeEquivalenceLib;
-    vl::ui::DataList& ListeVersionSonCodes(int index);
-    vl::ui::DataList ListeDoubleClick{QStringLiteral("ListeDoubleClick"), true};
-    vl::ui::DataList ListeCutSound{QStringLiteral("ListeCutSound"), true};
-    // Steps 1 (the marked segments), 2 (the queue of steps to play: start in characters
-    // 1-10, length in 11-20, ms) and 3 (sorted work list).
-    vl::ui::DataList& ListeSteps(int index);
-    vl::ui::DataList& ListeLogPointeurs = vl::sound::ListeLogPointeurs();
-    vl::ui::DataList ListeCategoriesCorrigerDuree{QStringLiteral("ListeCategoriesCorrigerDuree")};
-    vl::ui::DataList ListeArtistesCorrigerDuree{QStringLiteral("ListeArtistesCorrigerDuree")};
-    // One entry per possible station; its selection marks stations for other procedures.
-    vl::ui::DataList ListeStations{QStringLiteral("ListeStations")};
-    vl::ui::DataList ListeDeleteFiles{QStringLiteral("ListeDeleteFiles")};
-    vl::ui::DataList& ListeArtisteLibelle(int index);
-    // The queue of change notices: due time "YYYYMMDDhhmmss" then the 8-character song
-    // code; sorted, so the first line is the next one to send.
-    vl::ui::DataList ListeUDP{QStringLiteral("ListeUDP"), true};
-
-    // ---- Pictures other windows borrow -----------------------------------------------------
-    // The VU-meter surfaces of the DirectX outputs 0 to 3.
-    vl::ui::ControlArray<vl::ui::PictureBox> PictureVuMetre{
-        *this, QStringLiteral("PictureVuMetre"), {0, 1, 2, 3}};
-    // The cartridge buttons' pictures, copied onto the main window's buttons at start-up.
-    vl::ui::ControlArray<vl::ui::PictureBox> PictureButtonStop{
-        *this, QStringLiteral("PictureButtonStop"), {4}};
-    vl::ui::ControlArray<vl::ui::PictureBox> PictureButtonPlay{
-        *this, QStringLiteral("PictureButtonPlay"), {4}};
-    vl::ui::ControlArray<vl::ui::PictureBox> PictureButtonPause{
-        *this, QStringLiteral("PictureButtonPause"), {4}};
-    vl::ui::ControlArray<vl::ui::PictureBox> PictureButtonEject{
-        *this, QStringLiteral("PictureButtonEject"), {4}};
-    // The screen capture's drawing surface.
-    vl::ui::PictureBox PicturePrint{*this, QStringLiteral("PicturePrint")};
-    // The grids' drag picture, the hand pointer, and a scratch picture for loading and
-    // saving song, artist and advertising pictures.
-    vl::ui::PictureBox ImageDragAndDrop{*this, QStringLiteral("ImageDragAndDrop")};
-    vl::ui::PictureBox ImageHand{*this, QStringLiteral("ImageHand")};
-    vl::ui::PictureBox ImageTemp{*this, QStringLiteral("ImageTemp")};
-    // The pre-listen buttons' pictures, the conversion pop-up's icons, the clock skeleton's
-    // timing and line icons.
-    vl::ui::ImageList ImageListPreEcoute{QStringLiteral("ImageListPreEcoute")};
-    vl::ui::ImageList ImageListPopup{QStringLiteral("ImageListPopup")};
-    vl::ui::ImageList ImageListTiming{QStringLiteral("ImageListTiming")};
-    vl::ui::ImageList& ImageListIcones(int index);
-
-    // ---- Timers ---------------------------------------------------------------------------
-    vl::ui::Timer TimerMain;
-    vl::ui::Timer TimerPtx;
-    vl::ui::Timer TimerConvert;
-    vl::ui::Timer Timer30s;
-    vl::ui::Timer TimerActivite;
-    // Sends one queued change notice per tick (5000 ms; 100 ms once a quit was refused).
-    vl::ui::Timer TimerUDP;
-    // Flashes the window while an incident is unread.
-    vl::ui::Timer TimerFlash;
-    vl::ui::Timer TimerFocus;
-    vl::ui::Timer TimerFormat;
-    vl::ui::Timer& TimerCart(int index);
-
-    // ---- Signal labels: a new caption runs the label's handler at once ----------------------
-    vl::ui::Label LabelCodeMorceau;
-    vl::ui::Label LabelCodeMorceauES;
-    vl::ui::Label LabelCodeMorceauPreEcoute;
-    vl::ui::Label LabelFichierSonPreEcoute;
-    vl::ui::Label LabelStreamStatus;
-    vl::ui::Label LabelPipeStatus;
-    vl::ui::Label& LabelCartSongId(int index);
-    vl::ui::Label& LabelCartSoundFile(int index);
-    vl::ui::Label& LabelCartSoundDuration(int index);
 
     // ---- Public methods -------------------------------------------------------------------
     // Stamps the song's version with its last sound change when its category asks for it,
@@ -194,7 +118,8 @@ protected:
     void Form_KeyDown(int& KeyCode, int Shift) override;
 
 private:
-    Frm_MainBis();
+    friend Frm_MainBis* fabriquerFrm_MainBis();
+    Frm_MainBis_Evenements();
     void CheckIncidents_Click(int index);
     void purgeEnregistrements();
     void suiviPreEcoute();
@@ -210,14 +135,6 @@ private:
     bool envoiEnCours_ = false;
 
     std::array<int16_t, 5> checkIncidents_{};
-    std::array<vl::ui::DataList, 1> listeVersionSonCodes_;
-    std::array<vl::ui::DataList, 4> listeSteps_;
-    std::array<vl::ui::DataList, 1> listeArtisteLibelle_;
-    std::array<vl::ui::ImageList, 1> imageListIcones_{vl::ui::ImageList(QStringLiteral("ImageListIcones"))};
-    std::array<std::unique_ptr<vl::ui::Timer>, 8> timerCart_;
-    std::array<std::unique_ptr<vl::ui::Label>, 8> labelCartSongId_;
-    std::array<std::unique_ptr<vl::ui::Label>, 8> labelCartSoundFile_;
-    std::array<std::unique_ptr<vl::ui::Label>, 8> labelCartSoundDuration_;
 
     // The sockets of the change notices, made on first use.
     std::array<QUdpSocket*, 12> socketWrenchUDP_{};
