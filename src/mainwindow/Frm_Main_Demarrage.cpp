@@ -1,5 +1,6 @@
 // Start-up of the program: the main window's creation and load, the general
 // initialisation, and the run-time elements of its control arrays.
+#include "mainwindow/Frm_Main_Demarrage.h"
 #include "mainwindow/Frm_Main_Evenements.h"
 
 #include "core/Edition.h"
@@ -69,7 +70,7 @@ int32_t nombre(const QString& texte)
 
 } // namespace
 
-void Frm_Main_Evenements::Annonce(const QString& caption, bool yield)
+void Frm_Main_Demarrage::Annonce(const QString& caption, bool yield)
 {
     if (!PbBInitEnCours)
         return;
@@ -81,7 +82,7 @@ void Frm_Main_Evenements::Annonce(const QString& caption, bool yield)
     TraceLog(-1, -1, -1, QStringLiteral("----- ") + caption + QStringLiteral(" -----"));
 }
 
-void Frm_Main_Evenements::executer(const std::vector<Etape>& etapes, const QString& identite)
+void Frm_Main_Demarrage::executer(const std::vector<Etape>& etapes, const QString& identite)
 {
     for (const Etape& e : etapes) {
         if (interrompu_)
@@ -92,14 +93,14 @@ void Frm_Main_Evenements::executer(const std::vector<Etape>& etapes, const QStri
         try {
             if (!e.caption.isEmpty())
                 Annonce(e.caption, e.cede);
-            e.action(*this);
+            e.action(static_cast<Frm_Main_Evenements&>(*this));
         } catch (const std::exception& ex) {
             vl::core::trapError(ex, identite);
         }
     }
 }
 
-void Frm_Main_Evenements::Form_Initialize()
+void Frm_Main_Demarrage::Form_Initialize()
 {
     const QString identite = QStringLiteral("Frm_Main:Form_Initialize");
     try {
@@ -132,7 +133,7 @@ void Frm_Main_Evenements::Form_Initialize()
     }
 }
 
-const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesChargement()
+const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargement()
 {
     static const std::vector<Etape> etapes = {
         // The named mutex marks the program as running; a later copy asks this one to quit
@@ -379,14 +380,14 @@ const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesCharge
     return etapes;
 }
 
-void Frm_Main_Evenements::Form_Load()
+void Frm_Main_Demarrage::Form_Load()
 {
     arret_ = PbBQuitter || PbBComposantsManquants;
     interrompu_ = false;
     executer(etapesChargement(), QStringLiteral("Frm_Main:Form_Load"));
 }
 
-const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesInitGeneral()
+const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGeneral()
 {
     using vl::core::PbTBase;
     static const std::vector<Etape> etapes = {
@@ -574,19 +575,19 @@ const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesInitGe
     return etapes;
 }
 
-void Frm_Main_Evenements::InitGeneral(bool& Arret)
+void Frm_Main_Demarrage::InitGeneral(bool& Arret)
 {
     (void)Arret; // only the site's set-up ends the program at this stage
     executer(etapesInitGeneral(), QStringLiteral("Frm_Main:InitGeneral"));
 }
 
-void Frm_Main_Evenements::chargerFrmSetup()
+void Frm_Main_Demarrage::chargerFrmSetup()
 {
     // Loaded hidden: its load reads every setting and, at its end, opens the day's trace.
     vl::settings::FrmSetup::instance().Load();
 }
 
-void Frm_Main_Evenements::InitGeneralSysteme()
+void Frm_Main_Demarrage::InitGeneralSysteme()
 {
     const QString identite = QStringLiteral("Frm_Main:InitGeneralSysteme");
     auto etape = [&](const std::function<void()>& f) {
@@ -624,7 +625,7 @@ void Frm_Main_Evenements::InitGeneralSysteme()
     });
 }
 
-void Frm_Main_Evenements::CreationDesObjets()
+void Frm_Main_Demarrage::CreationDesObjets()
 {
     if (PbBQuitter)
         return;

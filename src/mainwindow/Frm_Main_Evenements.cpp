@@ -67,7 +67,7 @@ void Frm_Main_Evenements::reinitialiser()
     interrompu_ = false;
 }
 
-QString Frm_Main_Evenements::CaptionSansErreur()
+QString Frm_Main_Onglets::CaptionSansErreur()
 {
     return QStringLiteral("Velmora: Library - ") + vl::core::VersionApplication();
 }

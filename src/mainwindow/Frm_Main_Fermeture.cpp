@@ -1,4 +1,5 @@
 // Leaving the program: the quit checks, the closing procedure and the ordered unload.
+#include "mainwindow/Frm_Main_Fermeture.h"
 #include "mainwindow/Frm_Main_Evenements.h"
 
 #include "core/Edition.h"
@@ -63,7 +64,7 @@ void attendre(uint64_t ms)
 
 } // namespace
 
-void Frm_Main_Evenements::Quitter()
+void Frm_Main_Fermeture::Quitter()
 {
     const QString identite = QStringLiteral("Frm_Main:Quitter");
     // Each check reports its own failure and the next check still runs.
@@ -186,7 +187,7 @@ void Frm_Main_Evenements::Quitter()
     FermetureApplication();
 }
 
-void Frm_Main_Evenements::Form_QueryUnload(bool& Cancel, int UnloadMode)
+void Frm_Main_Fermeture::Form_QueryUnload(bool& Cancel, int UnloadMode)
 {
     try {
         if (UnloadMode == vl::ui::vbFormControlMenu) {
@@ -199,7 +200,7 @@ void Frm_Main_Evenements::Form_QueryUnload(bool& Cancel, int UnloadMode)
     }
 }
 
-void Frm_Main_Evenements::FermetureApplication()
+void Frm_Main_Fermeture::FermetureApplication()
 {
     // Nothing may stop the closing: each step goes on after a failure.
     auto etape = [](const std::function<void()>& f) {
@@ -214,7 +215,7 @@ void Frm_Main_Evenements::FermetureApplication()
     etape([this] { Unload(vl::ui::vbFormCode); });
 }
 
-const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesDechargement()
+const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Fermeture::etapesDechargement()
 {
     using vl::core::EcritureIni;
     static const std::vector<Etape> etapes = {
@@ -352,7 +353,7 @@ const std::vector<Frm_Main_Evenements::Etape>& Frm_Main_Evenements::etapesDechar
     return etapes;
 }
 
-void Frm_Main_Evenements::annoncerFermeture(const QString& texte)
+void Frm_Main_Fermeture::annoncerFermeture(const QString& texte)
 {
     annoncees_ << kPrefixeFermeture + texte;
     if (vl::core::PbBFrmMsgCharge) {
@@ -361,14 +362,14 @@ void Frm_Main_Evenements::annoncerFermeture(const QString& texte)
     }
 }
 
-void Frm_Main_Evenements::Form_Unload(bool& /*Cancel*/)
+void Frm_Main_Fermeture::Form_Unload(bool& /*Cancel*/)
 {
     // No step of the shutdown can stop it: failures are ignored and the next step runs.
     for (const Etape& e : etapesDechargement()) {
         try {
             if (!e.caption.isEmpty())
                 annoncerFermeture(e.caption);
-            e.action(*this);
+            e.action(static_cast<Frm_Main_Evenements&>(*this));
         } catch (...) {
         }
     }

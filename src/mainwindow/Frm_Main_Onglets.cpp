@@ -1,5 +1,6 @@
 // The main tabs and the window's resize, the search bar, the command buttons, the
 // keyboard and the general menus of the main window.
+#include "mainwindow/Frm_Main_Onglets.h"
 #include "mainwindow/Frm_Main_Evenements.h"
 
 #include "core/Globals.h"
@@ -67,7 +68,7 @@ const char* const kMenusPublicite[] = {"MnuCampagnesMain", "MnuPromotionsMain", 
 
 } // namespace
 
-std::vector<GrilleSurPage*> Frm_Main_Evenements::grillesFenetre()
+std::vector<GrilleSurPage*> Frm_Main_Onglets::grillesFenetre()
 {
     ControlesPages& c = ControlesPages::instance();
     std::vector<GrilleSurPage*> out;
@@ -81,7 +82,7 @@ std::vector<GrilleSurPage*> Frm_Main_Evenements::grillesFenetre()
     return out;
 }
 
-void Frm_Main_Evenements::Form_Resize()
+void Frm_Main_Onglets::Form_Resize()
 {
     const QString identite = QStringLiteral("Frm_Main:Form_Resize");
     if (PbBQuitter || PbBFermetureLancee)
@@ -147,7 +148,7 @@ void Frm_Main_Evenements::Form_Resize()
     etatFenetre_ = static_cast<int16_t>(WindowState());
 }
 
-void Frm_Main_Evenements::SftTabsMain_Switched()
+void Frm_Main_Onglets::SftTabsMain_Switched()
 {
     const QString identite = QStringLiteral("Frm_Main:SftTabsMain_Switched");
     etape(identite, [&] { ResizeCurrentOngletMain(0, WindowState(), identite); });
@@ -203,7 +204,7 @@ void Frm_Main_Evenements::SftTabsMain_Switched()
     etape(identite, [&] { TestBoutonsVisibles(); });
 }
 
-void Frm_Main_Evenements::TestBoutonsVisibles()
+void Frm_Main_Onglets::TestBoutonsVisibles()
 {
     etape(QStringLiteral("Frm_Main:TestBoutonsVisibles"), [&] {
         const QString tag = TagOngletCourant();
@@ -225,7 +226,7 @@ void Frm_Main_Evenements::TestBoutonsVisibles()
     });
 }
 
-void Frm_Main_Evenements::CommandIncidentsPurge_Click(int Index)
+void Frm_Main_Onglets::CommandIncidentsPurge_Click(int Index)
 {
     const QString identite = QStringLiteral("Frm_Main:CommandIncidentsPurge_Click");
     int r = vbNo;
@@ -255,7 +256,7 @@ void Frm_Main_Evenements::CommandIncidentsPurge_Click(int Index)
     });
 }
 
-void Frm_Main_Evenements::TexteRecherche_Change()
+void Frm_Main_Onglets::TexteRecherche_Change()
 {
     etape(QStringLiteral("Frm_Main:TexteRecherche_Change"), [&] {
         const QString tag = TagOngletCourant();
@@ -271,13 +272,13 @@ void Frm_Main_Evenements::TexteRecherche_Change()
     });
 }
 
-void Frm_Main_Evenements::TexteRecherche_KeyDown(int& KeyCode, int /*Shift*/)
+void Frm_Main_Onglets::TexteRecherche_KeyDown(int& KeyCode, int /*Shift*/)
 {
     if (KeyCode == 13)
         PushButtonMenu_Click(0);
 }
 
-void Frm_Main_Evenements::ComboRecherche_Click(int Index)
+void Frm_Main_Onglets::ComboRecherche_Click(int Index)
 {
     const QString identite = QStringLiteral("Frm_Main:ComboRecherche_Click");
     if (stationEnCours_)
@@ -305,7 +306,7 @@ void Frm_Main_Evenements::ComboRecherche_Click(int Index)
     stationEnCours_ = false;
 }
 
-void Frm_Main_Evenements::PushButtonMenu_Click(int /*Index*/)
+void Frm_Main_Onglets::PushButtonMenu_Click(int /*Index*/)
 {
     // Button 6 ("KWS") has no command; after any button the focus goes back to the
     // search field, a failure to give it being ignored.
@@ -315,7 +316,7 @@ void Frm_Main_Evenements::PushButtonMenu_Click(int /*Index*/)
     }
 }
 
-void Frm_Main_Evenements::Form_KeyDown(int& KeyCode, int Shift)
+void Frm_Main_Onglets::Form_KeyDown(int& KeyCode, int Shift)
 {
     const QString identite = QStringLiteral("Frm_Main:Form_KeyDown");
     if (KeyCode == 32) {
@@ -354,12 +355,12 @@ void Frm_Main_Evenements::Form_KeyDown(int& KeyCode, int Shift)
     etape(identite, [&] { noterModificateurs(Shift); });
 }
 
-void Frm_Main_Evenements::Form_KeyUp(int& /*KeyCode*/, int Shift)
+void Frm_Main_Onglets::Form_KeyUp(int& /*KeyCode*/, int Shift)
 {
     noterModificateurs(Shift);
 }
 
-bool Frm_Main_Evenements::focusSurSaisie() const
+bool Frm_Main_Onglets::focusSurSaisie() const
 {
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
@@ -376,7 +377,7 @@ bool Frm_Main_Evenements::focusSurSaisie() const
     return false;
 }
 
-void Frm_Main_Evenements::GestionClavier(int16_t KeyCode, int16_t Shift, const QString& Appelant)
+void Frm_Main_Onglets::GestionClavier(int16_t KeyCode, int16_t Shift, const QString& Appelant)
 {
     const QString identite = Appelant + QStringLiteral(">Frm_Main:GestionClavier");
     if (KeyCode == 17 || KeyCode == 18 || KeyCode == 16 || KeyCode == 44)
@@ -444,17 +445,17 @@ void Frm_Main_Evenements::GestionClavier(int16_t KeyCode, int16_t Shift, const Q
     clavierOccupe_ = false;
 }
 
-void Frm_Main_Evenements::MnuQuitter_Click()
+void Frm_Main_Onglets::MnuQuitter_Click()
 {
     Quitter();
 }
 
-void Frm_Main_Evenements::Mnu02Onglet_Click(int Index)
+void Frm_Main_Onglets::Mnu02Onglet_Click(int Index)
 {
     etape(QStringLiteral("Frm_Main:Mnu02Onglet_Click"), [&] { SftTabsMain.setCurrent(Index); });
 }
 
-void Frm_Main_Evenements::Mnu02OngletSuivant_Click(int Index)
+void Frm_Main_Onglets::Mnu02OngletSuivant_Click(int Index)
 {
     etape(QStringLiteral("Frm_Main:Mnu02OngletSuivant_Click"), [&] {
         const QString tag = TagOngletCourant();
@@ -472,12 +473,12 @@ void Frm_Main_Evenements::Mnu02OngletSuivant_Click(int Index)
     });
 }
 
-void Frm_Main_Evenements::MnuDonnees_Click(int Index)
+void Frm_Main_Onglets::MnuDonnees_Click(int Index)
 {
     PushButtonMenu_Click(Index);
 }
 
-void Frm_Main_Evenements::Mnu01Log_Click(int Index)
+void Frm_Main_Onglets::Mnu01Log_Click(int Index)
 {
     etape(QStringLiteral("Frm_Main:Mnu01Log_Click"), [&] {
         const auto& base = vl::core::PbTBase[static_cast<size_t>(vl::core::PbINoBase)];
@@ -488,7 +489,7 @@ void Frm_Main_Evenements::Mnu01Log_Click(int Index)
     });
 }
 
-void Frm_Main_Evenements::MnuWhatNews_Click(int Index)
+void Frm_Main_Onglets::MnuWhatNews_Click(int Index)
 {
     etape(QStringLiteral("Frm_Main:MnuWhatNews_Click"), [&] {
         if (Index == 0) {
@@ -501,7 +502,7 @@ void Frm_Main_Evenements::MnuWhatNews_Click(int Index)
     });
 }
 
-void Frm_Main_Evenements::Mnu01Options_Click()
+void Frm_Main_Onglets::Mnu01Options_Click()
 {
     etape(QStringLiteral("Frm_Main:Mnu01Options_Click"), [&] {
         if (PbBQuitter)
@@ -514,7 +515,7 @@ void Frm_Main_Evenements::Mnu01Options_Click()
     });
 }
 
-void Frm_Main_Evenements::Mnu99APropos_Click()
+void Frm_Main_Onglets::Mnu99APropos_Click()
 {
     try {
         FrmAbout::instance().Show(vl::ui::vbModeless, this);
