@@ -10,8 +10,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(vl::programName());
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    // Every window title already names the product, so the desktop adds nothing to it.
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // No display name: the desktop would append it to every window title, which is
+    // exactly the caption the window gives.
     vl::interaction::installFrenchTranslations(app);
 
     // The main window is the start-up object: its creation and its load run the whole

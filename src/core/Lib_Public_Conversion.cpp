@@ -367,6 +367,13 @@ QString deux(int v)
 
 } // namespace
 
+QLocale LocaleNoms(const QLocale& Poste)
+{
+    if (Poste.language() == QLocale::C || Poste.language() == QLocale::AnyLanguage)
+        return QLocale(QLocale::French, QLocale::France);
+    return Poste;
+}
+
 QString Date2StringEx(const QDateTime& Date, const QString& Format)
 {
     QString resultat;
@@ -375,7 +382,7 @@ QString Date2StringEx(const QDateTime& Date, const QString& Format)
         const QTime t = Date.time();
         if (vbTrim(Format).isEmpty())
             return deux(t.hour()) + u':' + deux(t.minute()) + u':' + deux(t.second());
-        const QLocale locale = QLocale::system();
+        const QLocale locale = LocaleNoms();
         for (const Jeton& j : decoupeFormat(Format)) {
             switch (j.code) {
             case Code::Literal:

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,9 @@ void CheckValiditeValeurMin(int32_t& Valeur, int32_t Minimum, int32_t Maximum);
 QDateTime S2D(const QString& Texte);
 QString D2S(const QDateTime& Date);
 QString Date2StringEx(const QDateTime& Date, const QString& Format);
+// The locale that names days and months: the workstation's own, or French where the
+// workstation's locale names no language (C or POSIX), as the program speaks French.
+QLocale LocaleNoms(const QLocale& Poste = QLocale::system());
 QString Tps2MinSec(int32_t Secondes, int16_t Largeur, const QString& Remplissage, const QString& Appelant,
                    bool& Heures, bool& HeuresAuto);
 QString Tps2MinSecCen(double Millisecondes, int16_t Largeur, const QString& Remplissage = {});

@@ -161,6 +161,14 @@ void LibererMutexProgramme()
     e.precedenteAuDemarrage = false;
 }
 
+QString& TitreApplication()
+{
+    static QString titre;
+    if (titre.isEmpty())
+        titre = vl::programName();
+    return titre;
+}
+
 bool TesterPrevInstance(int32_t& Attente)
 {
     const QString identite = QStringLiteral("Lib_Public:TesterPrevInstance");
@@ -177,8 +185,9 @@ bool TesterPrevInstance(int32_t& Attente)
             }
         }
         // This copy's own title steps aside while the earlier one is asked to quit.
-        const QString titre = QGuiApplication::applicationDisplayName();
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("VL_") + titre);
+        QString& titreProgramme = TitreApplication();
+        const QString titre = titreProgramme;
+        titreProgramme = QStringLiteral("VL_") + titre;
         vl::clock::doEvents();
         try {
             QLocalSocket s;
@@ -193,7 +202,7 @@ bool TesterPrevInstance(int32_t& Attente)
         } catch (const std::exception& ex) {
             trapError(ex, identite);
         }
-        QGuiApplication::setApplicationDisplayName(titre);
+        titreProgramme = titre;
         // The earlier copy releases the mutex at the end of its quit sequence; this one
         // takes it over when it can, so that a later start finds it.
         for (int i = 0; i < 150 && !prendreVerrou(); ++i)

@@ -20,6 +20,9 @@ void DefinirDemandeDeFermeture(std::function<void()> quitter);
 // When an earlier copy runs: waits Attente ms (events keep flowing), tests again, and
 // asks it to quit if it is still there. Always answers True.
 bool TesterPrevInstance(int32_t& Attente);
+// The program's title by which copies of the program find each other (the program's
+// name until changed). It is not the windows' titles: those are exactly their captions.
+QString& TitreApplication();
 
 // The lock file and socket of this program under the run root (host paths).
 QString cheminMutexProgramme();

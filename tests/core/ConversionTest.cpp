@@ -113,7 +113,7 @@ TEST(Conversion, D2SWritesEightDigits)
 TEST(Conversion, Date2StringExFormats)
 {
     const QDateTime d = dt(2024, 3, 5, 14, 5, 9);
-    const QLocale loc = QLocale::system();
+    const QLocale loc = LocaleNoms();
     const std::pair<const char*, QString> cases[] = {
         {"", QStringLiteral("14:05:09")},
         {"   ", QStringLiteral("14:05:09")},
@@ -137,6 +137,25 @@ TEST(Conversion, Date2StringExFormats)
     // Week 1 holds the first of January, weeks start on Sunday.
     EXPECT_EQ(Date2StringEx(dt(2022, 1, 1), QStringLiteral("ww")), QStringLiteral("1"));
     EXPECT_EQ(Date2StringEx(dt(2022, 1, 2), QStringLiteral("ww")), QStringLiteral("2"));
+}
+
+// A workstation whose locale names no language gets French names; any other keeps its own.
+TEST(Conversion, DayAndMonthNamesFollowTheWorkstationOrFrench)
+{
+    const struct {
+        QLocale poste;
+        const char* mardi;
+        const char* mars;
+    } cases[] = {
+        {QLocale::c(), "mardi", "mars"},
+        {QLocale(QLocale::German, QLocale::Germany), "Dienstag", "März"},
+        {QLocale(QLocale::French, QLocale::Canada), "mardi", "mars"},
+    };
+    for (const auto& c : cases) {
+        const QLocale l = LocaleNoms(c.poste);
+        EXPECT_EQ(l.dayName(2, QLocale::LongFormat), QString::fromUtf8(c.mardi)) << c.mardi;
+        EXPECT_EQ(l.monthName(3, QLocale::LongFormat), QString::fromUtf8(c.mars)) << c.mars;
+    }
 }
 
 TEST(Conversion, Tps2MinSecWorkedValues)

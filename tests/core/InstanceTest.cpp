@@ -94,7 +94,7 @@ protected:
 
 TEST_F(InstanceTest, NoEarlierCopyNothingWaitedNoTitleChange)
 {
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    TitreApplication() = QStringLiteral("VL3_Library");
     ASSERT_TRUE(CreerMutexProgramme());
     int32_t attente = 5000;
     QElapsedTimer t;
@@ -102,13 +102,13 @@ TEST_F(InstanceTest, NoEarlierCopyNothingWaitedNoTitleChange)
     EXPECT_TRUE(TesterPrevInstance(attente));
     EXPECT_LT(t.elapsed(), 1000);
     EXPECT_EQ(attente, 5000);
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Velmora"));
+    EXPECT_EQ(TitreApplication(), QStringLiteral("VL3_Library"));
 }
 
 TEST_F(InstanceTest, EarlierCopyIsAskedToQuitAndRunsItsQuitSequence)
 {
     demarrerCopie();
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    TitreApplication() = QStringLiteral("VL3_Library");
     EXPECT_FALSE(CreerMutexProgramme()); // the earlier copy holds it
     int32_t attente = 0;
     EXPECT_TRUE(TesterPrevInstance(attente));
@@ -116,7 +116,9 @@ TEST_F(InstanceTest, EarlierCopyIsAskedToQuitAndRunsItsQuitSequence)
     EXPECT_EQ(copie_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(copie_.exitCode(), 0);
     EXPECT_TRUE(marqueurContient("quit sequence ran"));
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Velmora"));
+    // The title came back, and the windows' titles never took a suffix from it.
+    EXPECT_EQ(TitreApplication(), QStringLiteral("VL3_Library"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 
     // This copy now holds the mutex and answers a later start.
     QLocalSocket s;

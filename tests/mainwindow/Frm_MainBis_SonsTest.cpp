@@ -300,10 +300,20 @@ TEST_F(SoundWork, PollingEndsAPcxPlayWhoseStreamHasNothingElapsedOrLeft)
     bis().LabelPipeStatus.setCaption(QStringLiteral("3"));
     bis().LabelStreamStatus.setCaption(QStringLiteral("3"));
     // Without the boards' library the stream reports no state: the transport stops (":D"),
-    // which ends the position follow-up.
+    // which ends the position follow-up. The trace keeps its lines as while settings load.
+    vl::core::PbBFrmSetupEnChargement = true;
     bis().TimerPtx_Timer();
+    vl::core::PbBFrmSetupEnChargement = false;
     EXPECT_EQ(PbSDernierAppelantTransport, QStringLiteral("Frm_MainBis:TimerPtx_Timer:D"));
     EXPECT_FALSE(PbBLectureEditeur);
+    // The stop is traced between its start and end lines, each naming the caller.
+    const QStringList lignes = vl::core::ListeLogTemp();
+    const auto contient = [&](const QString& t) {
+        return std::any_of(lignes.begin(), lignes.end(), [&](const QString& l) { return l.endsWith(t); });
+    };
+    EXPECT_TRUE(contient(QStringLiteral("--- BtnMagnetophoneClick_01: Stop: Start |Sub: Frm_MainBis:TimerPtx_Timer:D")));
+    EXPECT_TRUE(contient(QStringLiteral("--- BtnMagnetophoneClick_01: Stop: End |Sub: Frm_MainBis:TimerPtx_Timer:D")));
+    vl::core::ListeLogTemp().clear();
 }
 
 TEST_F(SoundWork, PositionBelowOneMillisecondShowsZeroAndEndsTheFollowUp)

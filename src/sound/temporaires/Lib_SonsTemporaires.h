@@ -6,9 +6,9 @@
 // temporary sound folder.
 namespace vl::sound {
 
-// Deletes the sound files of the temporary sound folder of the current base whose
-// modification time is more than 10 days old, and logs the start and the end. Mode 0
-// is the daily run of the inactivity timer.
+// The daily purge of the temporary sounds (mode 0 is the run of the inactivity timer):
+// logs its start and its end. It deletes nothing until the sound import and export
+// say which files are temporary.
 void PurgerSonsTemporaires(int16_t Mode);
 
 } // namespace vl::sound

@@ -30,7 +30,7 @@ bool BtnMagnetophoneClick_01(int16_t Action, const QString& SubAppelant, int16_t
         return false;
     ++PbINbArretsTransport;
     PbSDernierAppelantTransport = SubAppelant;
-    vl::core::TraceLog(-1, -1, -1, QStringLiteral("--- BtnMagnetophoneClick_01: Stop |Sub: ") + SubAppelant);
+    vl::core::TraceLog(-1, -1, -1, QStringLiteral("--- BtnMagnetophoneClick_01: Stop: Start |Sub: ") + SubAppelant);
     const auto o = static_cast<size_t>(PbINoSortie);
     if (o < static_cast<size_t>(kNbControlesAmp3dj) && PbLNaturePipeOut[o] == kNatureDirectX) {
         Amp3dj& c = Amp3dj1(PbINoSortie);
@@ -40,6 +40,7 @@ bool BtnMagnetophoneClick_01(int16_t Action, const QString& SubAppelant, int16_t
     if (PbINoPlayer >= 0 && static_cast<size_t>(PbINoPlayer) < PlayerEtat.size())
         PlayerEtat[static_cast<size_t>(PbINoPlayer)] = kPlayerArret;
     PbBLectureEditeur = false;
+    vl::core::TraceLog(-1, -1, -1, QStringLiteral("--- BtnMagnetophoneClick_01: Stop: End |Sub: ") + SubAppelant);
     return true;
 }
 
