@@ -109,12 +109,19 @@ bool baseValide(int base)
     return base >= 0 && base < kNbBasesMax;
 }
 
-// The engine reaches the files of the host: a logical path is mapped at this boundary.
-QByteArray cheminMoteur(const QString& chemin)
+// The engine reaches the files of the host: a logical path is mapped at this boundary. A
+// path the mapping refuses (a host or relative path, a drive that is not mapped) reaches
+// no file at all: nothing is opened or made outside the run root's mappings.
+std::optional<QByteArray> cheminMoteur(const QString& chemin)
 {
     const std::optional<QString> h = vl::paths::tryToHost(chemin);
-    return QFile::encodeName(h ? *h : chemin);
+    if (!h)
+        return std::nullopt;
+    return QFile::encodeName(*h);
 }
+
+// The status the engine gives for a file it cannot find.
+constexpr int16_t kStatusCheminIntrouvable = 12;
 
 QString n2(int v)
 {
@@ -826,8 +833,10 @@ int16_t ouvertureParPlage(int bas, int haut, const char* nom, int16_t fichier, B
                           int32_t longueur, const QString& chemin, int16_t mode)
 {
     const auto appel = [&](uint8_t* donnees, std::array<uint8_t, 255>& cle) {
-        const QByteArray c = cheminMoteur(chemin);
-        std::memcpy(cle.data(), c.constData(), std::min<qsizetype>(c.size(), 254));
+        const std::optional<QByteArray> c = cheminMoteur(chemin);
+        if (!c)
+            return kStatusCheminIntrouvable;
+        std::memcpy(cle.data(), c->constData(), std::min<qsizetype>(c->size(), 254));
         int32_t lg = longueur; // the engine's change to it is not kept
         return BTRCALL(0, bloc.data(), donnees, &lg, cle.data(), 255, mode);
     };
@@ -881,7 +890,12 @@ int16_t CreationStructureVide(const QString& Chemin)
     try {
         BlocPosition bloc = blocBlanc();
         int32_t longueur = kTailleCreationBTR;
-        QByteArray cle = cheminMoteur(Chemin);
+        const std::optional<QByteArray> c = cheminMoteur(Chemin);
+        if (!c) {
+            PbIStatus = kStatusCheminIntrouvable;
+            return PbIStatus;
+        }
+        QByteArray cle = *c;
         const int16_t lgCle = static_cast<int16_t>(std::min<qsizetype>(cle.size(), 255));
         cle.append('\0');
         PbIStatus = BTRCALL(14, bloc.data(), PbTStructureCreationBTR.data(), &longueur, cle.data(), lgCle, 0);

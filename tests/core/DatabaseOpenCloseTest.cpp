@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -172,6 +173,26 @@ TEST_F(DatabaseOpenCloseTest, MissingFilesAreCreatedOnlyFromTheCreationList)
     EXPECT_FALSE(PbBFichierOuvert[0][2][22]);
     EXPECT_TRUE(PbSDernieresOperations[0][0].startsWith(
         QStringLiteral("S:00012 File:22 (C:\\Velmora\\Data\\ZEREB22.bt6) Station:2 OP:00 K:00 [")));
+    EXPECT_TRUE(script_.allAnswered());
+}
+
+// A data folder that the path mapping refuses (a host folder, a relative one) reaches no
+// file: the engine answers that it cannot find it, and nothing is made outside the root.
+TEST_F(DatabaseOpenCloseTest, APathTheMappingRefusesReachesNoFile)
+{
+    QTemporaryDir dehors;
+    const QString ici = QDir::currentPath();
+    for (const QString& chemin : {dehors.path() + QStringLiteral("/ZERE022.bt6"),
+                                  QStringLiteral("Data\\ZERE022.bt6"), QStringLiteral("ZERE022.bt6")}) {
+        EXPECT_EQ(CreationStructureVide(chemin), 12) << chemin.toStdString();
+        script_.expectMsgBox(QStringLiteral("Err: 12: The MicroKernel cannot find the specified file"),
+                             ia::vbIgnore);
+        int32_t longueur = 0;
+        EXPECT_FALSE(OuvertureFichierBTrieve(0, 22, chemin, longueur, 1, 0)) << chemin.toStdString();
+    }
+    EXPECT_TRUE(QDir(dehors.path()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ici + QStringLiteral("/ZERE022.bt6")));
+    EXPECT_FALSE(QFileInfo::exists(ici + QStringLiteral("/Data\\ZERE022.bt6")));
     EXPECT_TRUE(script_.allAnswered());
 }
 

@@ -51,13 +51,18 @@ QString cleanHost(const QString& p)
     return c;
 }
 
-// A folder named in drives.ini: absolute, or relative to the run root.
-QString mappedFolder(const QString& root, const QString& value)
+// A folder named in drives.ini: absolute, or relative to the run root and then under it
+// ("../elsewhere" names no folder, so that drive stays unmapped).
+std::optional<QString> mappedFolder(const QString& root, const QString& value)
 {
     const QString v = value.trimmed();
     if (v.startsWith(u'/'))
         return cleanHost(v);
-    return cleanHost(root + u'/' + v);
+    const QString folder = cleanHost(root + u'/' + v);
+    const QString base = cleanHost(root);
+    if (folder != base && !folder.startsWith(base + u'/'))
+        return std::nullopt;
+    return folder;
 }
 
 std::shared_ptr<const Mappings> load(const QString& root)
@@ -95,7 +100,10 @@ std::shared_ptr<const Mappings> load(const QString& root)
             const QString value = ini::host::getString(file, QStringLiteral("UNC"), key, {}, -1);
             if (k.isEmpty() || value.trimmed().isEmpty())
                 continue;
-            QString folder = mappedFolder(root, value);
+            const std::optional<QString> mapped = mappedFolder(root, value);
+            if (!mapped)
+                continue;
+            QString folder = *mapped;
             if (folder == u'/')
                 folder = QString();
             const QStringList parts = k.split(u'\\', Qt::SkipEmptyParts);

@@ -175,6 +175,19 @@ TEST_F(PathsTest, DrivesFileOverridesTheDefaults)
     EXPECT_EQ(paths::toLogical(r("big/any/a")), "\\\\Big\\any\\a");
 }
 
+// A relative folder of drives.ini stays under the run root: one that climbs out of it names
+// no folder, and its drive or share stays unmapped instead of reaching the host outside.
+TEST_F(PathsTest, RelativeFoldersOfTheDrivesFileStayUnderTheRoot)
+{
+    root.writeFile("drives.ini", "[Drives]\r\nS=../dehors\r\nT=a/../../dehors\r\nU=a/../b\r\n"
+                                 "[UNC]\r\nSrv\\Pub=../pub\r\n");
+    paths::reloadMappings();
+    EXPECT_FALSE(paths::tryToHost("S:\\x"));
+    EXPECT_FALSE(paths::tryToHost("T:\\x"));
+    EXPECT_EQ(paths::toHost("U:\\x"), r("b/x"));
+    EXPECT_EQ(paths::toHost("\\\\srv\\pub\\a"), r("UNC/srv/pub/a"));
+}
+
 TEST_F(PathsTest, HostPathsGetTheirLogicalPath)
 {
     struct Case {
