@@ -89,13 +89,11 @@ void Frm_Main::executer(const std::vector<Etape>& etapes, const QString& identit
         if (arret_ && !e.toujours)
             continue;
         // A failed step is reported and the next one runs: start-up never stops on an error.
-        try {
+        vl::core::guard(identite, [&] {
             if (!e.caption.isEmpty())
                 Annonce(e.caption, e.cede);
             e.action(*this);
-        } catch (const std::exception& ex) {
-            vl::core::trapError(ex, identite);
-        }
+        });
     }
 }
 
@@ -210,12 +208,9 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesChargement()
          }},
         {QStringLiteral("Library: Init: Detail Data"),
          [](Frm_Main&) {
-             // Its load reads the music and advertising reference lists; a failure there
-             // is silent, the lists keep their defaults.
-             try {
-                 vl::settings::FrmDetailDonnees::instance().Load();
-             } catch (...) {
-             }
+             // Its load reads the music and advertising reference lists and reports its own
+             // failures; the lists then keep their defaults.
+             vl::settings::FrmDetailDonnees::instance().Load();
          }},
         {{},
          [](Frm_Main&) {
@@ -438,8 +433,8 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
          }},
         {{},
          [](Frm_Main& f) {
-             // A station beyond the list leaves the first one selected, silently.
-             try {
+             // A station beyond the list leaves the first one selected, without a report.
+             vl::core::tolerate(QStringLiteral("Frm_Main:InitGeneral"), [&] {
                  if (drapeau(QStringLiteral("Comportement"), QStringLiteral("LastStation"),
                              QStringLiteral("0"))) {
                      const int n = nombre(LectureIni(fichierSettings(), QStringLiteral("Stations"),
@@ -447,8 +442,7 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesInitGeneral()
                      if (n >= 0)
                          f.ComboRecherche(2).setListIndex(n);
                  }
-             } catch (const std::exception&) {
-             }
+             });
          }},
         {QStringLiteral("Library: Pervasive: Open"),
          [](Frm_Main&) {
@@ -589,14 +583,7 @@ void Frm_Main::chargerFrmSetup()
 void Frm_Main::InitGeneralSysteme()
 {
     const QString identite = QStringLiteral("Frm_Main:InitGeneralSysteme");
-    auto etape = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            vl::core::trapError(e, identite);
-        }
-    };
-    etape([] {
+    vl::core::guard(identite, [] {
         QString theme;
         vl::core::Reg_GetValue(vl::core::HKEY_CURRENT_USER,
                                QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"),
@@ -607,18 +594,18 @@ void Frm_Main::InitGeneralSysteme()
         else if (n == 1)
             PbLHauteurTitre = 550;
     });
-    etape([] {
+    vl::core::guard(identite, [] {
         vl::core::PbVersionOS.dwOSVersionInfoSize = 148;
         vl::core::PbVersionOS.dwMajorVersion = vl::core::outils::windowsGeneration();
         vl::core::PbVersionOS.dwMinorVersion = 0;
         vl::core::PbVersionOS.dwPlatformId = 2;
         vl::core::PbVersionOS.szCSDVersion = QSysInfo::kernelVersion();
     });
-    etape([] {
+    vl::core::guard(identite, [] {
         vl::core::PbSFormatDate = QStringLiteral("dd/MM/yyyy");
         PbSFormatHeure = QStringLiteral("HH:MM:SS");
     });
-    etape([] {
+    vl::core::guard(identite, [] {
         if (vl::core::PbSDossierSettings.trimmed().isEmpty())
             vl::core::NomDossierSettings();
     });
@@ -630,23 +617,16 @@ void Frm_Main::CreationDesObjets()
         return;
     const QString identite = QStringLiteral("Frm_Main:CreationDesObjets");
     // An element that cannot be made is reported and the next one is tried.
-    auto etape = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            vl::core::trapError(e, identite);
-        }
-    };
     for (int b = 1; b <= PbINbBase - 1; ++b) {
-        etape([&] {
+        vl::core::guard(identite, [&] {
             chargerListeIncidents(b);
             ListeIncidentsListe.Load(b);
             ListeIncidentsListe(b).setVisible(false);
         });
     }
-    etape([&] { LabelStep(0).setForeColor(0); });
+    vl::core::guard(identite, [&] { LabelStep(0).setForeColor(0); });
     for (int n = 1; n <= 49; ++n) {
-        etape([&] {
+        vl::core::guard(identite, [&] {
             LabelStep.Load(n);
             LabelStep(n).setVisible(false);
             const QChar c = n <= 25 ? QChar('A' + n) : QChar('a' + (n - 26));

@@ -66,19 +66,12 @@ void Frm_Main::Quitter()
 {
     const QString identite = QStringLiteral("Frm_Main:Quitter");
     // Each check reports its own failure and the next check still runs.
-    auto etape = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            vl::core::trapError(e, identite);
-        }
-    };
     Frm_MainBis& bis = Frm_MainBis::instance();
     const QString titre = Caption();
 
     // Forced send: the first queued notice becomes due at once and the UDP timer ticks
     // fast, so that it may leave before the check below.
-    etape([&] {
+    vl::core::guard(identite, [&] {
         if (bis.ListeUDP.ListCount() > 0 && !PbBPosteVPN) {
             const QString code = bis.ListeUDP.List(0).mid(14, 8);
             bis.ListeUDP.RemoveItem(0);
@@ -88,13 +81,13 @@ void Frm_Main::Quitter()
             attendre(150);
         }
     });
-    etape([&] {
+    vl::core::guard(identite, [&] {
         if (vl::core::PbBFrmSetupCharge)
             vl::core::TraceLogForce(identite);
     });
 
     bool refus = false;
-    etape([&] {
+    vl::core::guard(identite, [&] {
         const int n = bis.ListeUDP.ListCount();
         if (n > 0) {
             current().msgBox(
@@ -111,7 +104,7 @@ void Frm_Main::Quitter()
     });
     if (refus)
         return;
-    etape([&] {
+    vl::core::guard(identite, [&] {
         if (SftButtonMagneto(10).Value()) {
             current().msgBox(
                 QStringLiteral(
@@ -127,7 +120,7 @@ void Frm_Main::Quitter()
     bool quitter = true;
     bool demander = true;
     bool conversion = false;
-    etape([&] {
+    vl::core::guard(identite, [&] {
         if (PbBConversionEnCours) {
             current().msgBox(QStringLiteral("Impossible de quitter maintenant, conversion en cours."),
                              vbInformation | vbOKOnly | kAuPremierPlan, titre);
@@ -136,7 +129,7 @@ void Frm_Main::Quitter()
         }
     });
     if (!conversion) {
-        etape([&] {
+        vl::core::guard(identite, [&] {
             QString liste;
             const QString crlf = QStringLiteral("\r\n");
             for (int t = 0; t < 30; ++t) {
@@ -172,7 +165,7 @@ void Frm_Main::Quitter()
         return;
     if (demander) {
         int r = vbNo;
-        etape([&] {
+        vl::core::guard(identite, [&] {
             r = vl::core::Question(QStringLiteral("Voulez-vous quitter le programme ?"), vbYesNo | vbQuestion,
                                    titre);
         });
@@ -200,17 +193,12 @@ void Frm_Main::Form_QueryUnload(bool& Cancel, int UnloadMode)
 
 void Frm_Main::FermetureApplication()
 {
-    // Nothing may stop the closing: each step goes on after a failure.
-    auto etape = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (...) {
-        }
-    };
-    etape([] { vl::ui::Forms::disableAllTimers(); });
-    etape([] { attendre(500); });
-    etape([] { PbBFermetureLancee = true; });
-    etape([this] { Unload(vl::ui::vbFormCode); });
+    // Nothing may stop the closing: each step goes on after a failure, without a report.
+    const QString identite = QStringLiteral("Frm_Main:FermetureApplication");
+    vl::core::tolerate(identite, [] { vl::ui::Forms::disableAllTimers(); });
+    vl::core::tolerate(identite, [] { attendre(500); });
+    vl::core::tolerate(identite, [] { PbBFermetureLancee = true; });
+    vl::core::tolerate(identite, [this] { Unload(vl::ui::vbFormCode); });
 }
 
 const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
@@ -321,12 +309,11 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
                  if (w != &f && w->Name().compare(QLatin1String("FrmMsg"), Qt::CaseInsensitive) != 0)
                      autres.push_back(w);
              for (auto it = autres.rbegin(); it != autres.rend(); ++it) {
-                 try {
+                 vl::core::tolerate(QStringLiteral("Frm_Main:Form_Unload"), [&] {
                      f.annoncerFermeture(QStringLiteral("Form: ") + (*it)->Name());
                      (*it)->Unload(vl::ui::vbFormCode);
                      vl::clock::doEvents();
-                 } catch (...) {
-                 }
+                 });
              }
          }},
         {QStringLiteral("Close All"),
@@ -338,12 +325,8 @@ const std::vector<Frm_Main::Etape>& Frm_Main::etapesDechargement()
          }},
         {{},
          [](Frm_Main&) {
-             for (GrilleSurPage* g : Frm_Main::grillesFenetre()) {
-                 try {
-                     g->Grille().Reset();
-                 } catch (...) {
-                 }
-             }
+             for (GrilleSurPage* g : Frm_Main::grillesFenetre())
+                 vl::core::tolerate(QStringLiteral("Frm_Main:Form_Unload"), [g] { g->Grille().Reset(); });
          }},
         {{}, [](Frm_Main&) { vl::core::PbBFrmMainCharge = false; }},
         {{}, [](Frm_Main&) { vl::process::requestTermination(0); }},
@@ -362,14 +345,14 @@ void Frm_Main::annoncerFermeture(const QString& texte)
 
 void Frm_Main::Form_Unload(bool& /*Cancel*/)
 {
-    // No step of the shutdown can stop it: failures are ignored and the next step runs.
+    // No step of the shutdown can stop it: failures are passed over without a report and
+    // the next step runs.
     for (const Etape& e : etapesDechargement()) {
-        try {
+        vl::core::tolerate(QStringLiteral("Frm_Main:Form_Unload"), [&] {
             if (!e.caption.isEmpty())
                 annoncerFermeture(e.caption);
             e.action(*this);
-        } catch (...) {
-        }
+        });
     }
 }
 
