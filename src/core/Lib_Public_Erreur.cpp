@@ -53,10 +53,12 @@ void trapError(const std::exception& e, const QString& Identite)
 
 QString Identity::text() const
 {
-    if (module_.empty() && procedure_.empty())
+    if (module_.empty())
         return text_;
-    return QString::fromUtf8(module_.data(), static_cast<qsizetype>(module_.size())) + QLatin1Char(':')
-           + QString::fromUtf8(procedure_.data(), static_cast<qsizetype>(procedure_.size()));
+    const auto texte = [](std::string_view v) {
+        return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+    };
+    return texte(module_) + QLatin1Char(':') + (procedure_.empty() ? text_ : texte(procedure_));
 }
 
 Failure currentFailure(std::source_location where)

@@ -41,6 +41,11 @@ public:
         : module_(module), procedure_(procedure)
     {
     }
+    // A procedure named by a text of its own, under the module.
+    Identity(std::string_view module, QString procedure) noexcept
+        : module_(module), text_(std::move(procedure))
+    {
+    }
     Identity(QString text) noexcept : text_(std::move(text)) {}
 
     QString text() const;
@@ -53,7 +58,8 @@ private:
 
 struct Module {
     std::string_view name;
-    Identity operator()(std::string_view procedure) const noexcept { return {name, procedure}; }
+    Identity operator()(const char* procedure) const noexcept { return {name, std::string_view(procedure)}; }
+    Identity operator()(const QString& procedure) const noexcept { return {name, procedure}; }
 };
 
 // What the exception being handled says of the failure (called from a handler). A VbError

@@ -57,6 +57,7 @@ protected:
 TEST_F(Guard, AModuleAndAProcedureMakeTheIdentityTheReportsName)
 {
     EXPECT_EQ(kFrmMain("Quitter").text(), QStringLiteral("Frm_Main:Quitter"));
+    EXPECT_EQ(kFrmMain(QStringLiteral("Form_Load")).text(), QStringLiteral("Frm_Main:Form_Load"));
     EXPECT_EQ(Identity(QStringLiteral("Lib_Public:N2S (Value: 5)")).text(),
               QStringLiteral("Lib_Public:N2S (Value: 5)"));
 }
