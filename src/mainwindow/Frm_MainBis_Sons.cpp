@@ -103,7 +103,8 @@ void Frm_MainBis::TimerPtx_Timer()
     });
 
     float niveau = PbSNiveauSon;
-    vl::core::guard(id, [&] { niveau = static_cast<float>(niveauAnalogiqueSortie(PbINoSortie)) + PbSNiveauSon; });
+    vl::core::guard(id,
+                    [&] { niveau = static_cast<float>(niveauAnalogiqueSortie(PbINoSortie)) + PbSNiveauSon; });
     bool chainage = false;
     vl::core::guard(id, [&] {
         if (PbBMixeAttenteSon) {
@@ -379,7 +380,8 @@ void Frm_MainBis::TimerConvert_Timer()
         // Orders left on the first sheet bring the timer back, unless the quit is confirmed;
         // when the count cannot be read the timer comes back all the same.
         bool relancer = true;
-        vl::core::guard(id, [&] { relancer = !vl::core::PbBQuitterConfirme && grilleConversion()().MaxRows() > 0; });
+        vl::core::guard(
+            id, [&] { relancer = !vl::core::PbBQuitterConfirme && grilleConversion()().MaxRows() > 0; });
         if (relancer && !PbBQuitter)
             TimerConvert.setEnabled(true);
     }

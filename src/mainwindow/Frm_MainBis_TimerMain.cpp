@@ -116,7 +116,8 @@ void Frm_MainBis::TimerMain_Timer()
             fenetre.setLeft(main.Left() + main.SftTabsMain.Left() + main.SftTabsMusique.Left() +
                             pages.SftTabsMusCatSuj.Left() + grille.Left() + 30);
         };
-        vl::core::guard(id, [&] { suivre(vl::music::FrmMusCategorie::instance(), pages.fpSpreadMusique(2)); });
+        vl::core::guard(id,
+                        [&] { suivre(vl::music::FrmMusCategorie::instance(), pages.fpSpreadMusique(2)); });
         vl::core::guard(id, [&] { suivre(vl::music::FrmMusSujet::instance(), pages.fpSpreadMusique(29)); });
         MainTop = top;
         MainLeft = left;

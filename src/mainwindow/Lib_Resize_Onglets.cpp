@@ -18,7 +18,8 @@ namespace {
 
 void passe(const QString& identite)
 {
-    vl::core::guard(identite, [&] { ResizeCurrentOngletMain(0, Frm_Main::instance().WindowState(), identite); });
+    vl::core::guard(identite,
+                    [&] { ResizeCurrentOngletMain(0, Frm_Main::instance().WindowState(), identite); });
 }
 
 void brancher(vl::ui::SftTabs& onglets, std::function<void()> gestionnaire)
