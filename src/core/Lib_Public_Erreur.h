@@ -33,8 +33,10 @@ void trapError(int32_t number, const QString& description, int32_t line, const Q
 // module once and each procedure adds its own name:
 //     constexpr Module kFrmMain{"Frm_Main"};
 //     guard(kFrmMain("Quitter"), [&] { ... });
-// The text is only made when something is reported. An identity already written out
-// (some name the value at fault, or the caller before a ">") is taken as it stands.
+// The text is only made when something is reported; the names are held as views, so an
+// identity is made from literal names or lives no longer than the call it is given to. An
+// identity already written out (some name the value at fault, or the caller before a ">")
+// is taken as it stands.
 class Identity {
 public:
     Identity(std::string_view module, std::string_view procedure) noexcept
