@@ -51,16 +51,9 @@ FrmMsg::FrmMsg()
 void FrmMsg::Form_Load()
 {
     const QString identite = QStringLiteral("FrmMsg:Form_Load");
-    auto etape = [&](const auto& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            trapError(e, identite);
-        }
-    };
-    etape([&] { setWindowFlag(Qt::WindowStaysOnTopHint, true); });
-    etape([&] { Move(vl::ui::Screen::Width() / 2 - Width() / 2, 0, Width(), Height()); });
-    etape([&] {
+    guard(identite, [&] { setWindowFlag(Qt::WindowStaysOnTopHint, true); });
+    guard(identite, [&] { Move(vl::ui::Screen::Width() / 2 - Width() / 2, 0, Width(), Height()); });
+    guard(identite, [&] {
         // Rounded corners: the window's region, in pixels, with corners 24 pixels across.
         const double l = std::round(Width() / vl::ui::Screen::TwipsPerPixelX());
         const double h = std::round(Height() / vl::ui::Screen::TwipsPerPixelY());

@@ -809,7 +809,7 @@ void traceBase(int16_t base, const QString& texte)
 template <typename Appel>
 int16_t appelParPlage(int bas, int haut, const char* nom, int16_t fichier, int32_t longueur, Appel&& appel)
 {
-    try {
+    return guard(identite(nom), [&]() -> int16_t {
         if (fichier < bas || fichier > haut)
             return 0;
         rec::RecordBuffer* r = CurrentRecordBuffer(fichier);
@@ -823,10 +823,7 @@ int16_t appelParPlage(int bas, int haut, const char* nom, int16_t fichier, int32
         const int16_t status = appel(donnees.data(), cle);
         r->readStored(donnees.data(), taille);
         return status;
-    } catch (const std::exception& e) {
-        trapError(e, identite(nom));
-    }
-    return 0;
+    });
 }
 
 int16_t ouvertureParPlage(int bas, int haut, const char* nom, int16_t fichier, BlocPosition& bloc,

@@ -28,6 +28,8 @@ CouleursGenerales PbCouleursLookDialogue;
 
 namespace {
 
+constexpr Module kLibLook{"Lib_Look"};
+
 constexpr int32_t rgb(int r, int g, int b)
 {
     return r + 256 * g + 65536 * b;
@@ -83,15 +85,6 @@ EnteteCadre enteteCadre(int32_t style)
     }
 }
 
-void lookEtape(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        trapError(e, QStringLiteral("Lib_Look:LookFenetre"));
-    }
-}
-
 // The skin is the application palette: the style's face colour on windows and buttons;
 // style 20 leaves the windows unskinned.
 void appliquerSkin(int32_t style)
@@ -129,18 +122,11 @@ const StyleLook& StyleDeLook(int32_t style)
 
 void InitGeneralLook(int32_t Style)
 {
-    const QString identite = QStringLiteral("Lib_Look:InitGeneralLook");
-    auto etape = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            trapError(e, identite);
-        }
-    };
+    const Identity identite = kLibLook("InitGeneralLook");
     int64_t style = Style;
     if (Style == -1) {
         QString texte;
-        etape([&] {
+        guard(identite, [&] {
             Reg_GetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), texte);
             if (vbVal(texte) == 17) {
                 QString bis;
@@ -160,7 +146,7 @@ void InitGeneralLook(int32_t Style)
         });
         if (texte.trimmed().isEmpty()) {
             style = 15;
-            etape([] {
+            guard(identite, [] {
                 Reg_SetValue(HKEY_LOCAL_MACHINE, kCleLook, QStringLiteral("Style"), QStringLiteral("15"),
                              REG_SZ);
             });
@@ -170,11 +156,11 @@ void InitGeneralLook(int32_t Style)
     }
     if (style >= 0 && style <= 20) {
         const int32_t s = static_cast<int32_t>(style);
-        etape([&] { appliquerSkin(s); });
+        guard(identite, [&] { appliquerSkin(s); });
         PbLLookStyle = s;
         PbLLookCadreLarge = kStyles[s].cadreLarge;
     }
-    etape([] { PbFEchelleEcran = 1440 / vl::ui::Screen::TwipsPerPixelX() == 120 ? 1.25f : 1.0f; });
+    guard(identite, [] { PbFEchelleEcran = 1440 / vl::ui::Screen::TwipsPerPixelX() == 120 ? 1.25f : 1.0f; });
 }
 
 void LookFenetre(vl::ui::Form& Feuille)
@@ -185,7 +171,8 @@ void LookFenetre(vl::ui::Form& Feuille)
     const bool style15ou17 = PbLLookStyle == 15 || PbLLookStyle == 17;
     int32_t texte = 0;
     int32_t fond = 0;
-    lookEtape([&] {
+    const Identity identite = kLibLook("LookFenetre");
+    guard(identite, [&] {
         if (PbBFrmSetupCharge) {
             texte = PbCouleursLookDialogue.texte;
             fond = PbCouleursLookDialogue.fond;
@@ -207,7 +194,7 @@ void LookFenetre(vl::ui::Form& Feuille)
         if (!cadre || !estMyFrame(*c) || cadre->Name() == QLatin1String("MyFramePtxBtn"))
             continue;
         auto* panneau = dynamic_cast<vl::ui::MyFrame*>(c);
-        lookEtape([&] {
+        guard(identite, [&] {
             if (panneau) {
                 panneau->setMaskColor(0);
                 panneau->setBackgroundMaskColor(0);
@@ -240,7 +227,7 @@ void LookFenetre(vl::ui::Form& Feuille)
 
     // Second pass, by kind of control (the first matching kind applies).
     for (vl::ui::Control* c : Controles) {
-        lookEtape([&] {
+        guard(identite, [&] {
             const QString type = c->TypeName();
             if (type == QLatin1String("TreeView")) {
                 c->setForeColor(texte);
@@ -297,11 +284,8 @@ void LookFenetre(vl::ui::Form& Feuille)
                 if (c->Name().left(9) == QLatin1String("ShapeFond"))
                     c->setBackColor(st.couleurFace);
             } else if (type == QLatin1String("ProgressBar")) {
-                try {
-                    c->setBorderStyle(0);
-                } catch (...) {
-                    // The one setting whose failure is not reported.
-                }
+                // The one setting whose failure is not reported.
+                tolerate(identite, [&] { c->setBorderStyle(0); });
             }
         });
     }

@@ -7,9 +7,19 @@
 #include "platform/error/VbError.h"
 #include "platform/interaction/Interaction.h"
 
-#include <functional>
+#include <QLoggingCategory>
+#include <new>
 
 namespace vl::core {
+
+namespace {
+
+// The number of a failure that is not one of ours: an application-defined error.
+constexpr int32_t kErreurApplication = 1004;
+
+Q_LOGGING_CATEGORY(lcErreurs, "vl.errors")
+
+}  // namespace
 
 int32_t PbLErrNumber = 0;
 QString PbSErrSource;
@@ -38,7 +48,50 @@ void trapError(const std::exception& e, const QString& Identite)
         trapError(vl::vberr::OutOfMemory, vl::vbErrorDescription(vl::vberr::OutOfMemory), 0, Identite);
         return;
     }
-    trapError(1004, QString::fromLocal8Bit(e.what()), 0, Identite);
+    trapError(kErreurApplication, QString::fromLocal8Bit(e.what()), 0, Identite);
+}
+
+QString Identity::text() const
+{
+    if (module_.empty())
+        return text_;
+    const auto texte = [](std::string_view v) {
+        return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+    };
+    return texte(module_) + QLatin1Char(':') + (procedure_.empty() ? text_ : texte(procedure_));
+}
+
+Failure currentFailure(std::source_location where)
+{
+    const auto ligne = static_cast<int32_t>(where.line());
+    if (!std::current_exception())
+        return {kErreurApplication, vl::vbErrorDescription(kErreurApplication), ligne, {}};
+    try {
+        throw;
+    } catch (const vl::VbError& e) {
+        return {e.number(), e.description(), e.line(), e.source()};
+    } catch (const std::bad_alloc&) {
+        return {vl::vberr::OutOfMemory, vl::vbErrorDescription(vl::vberr::OutOfMemory), ligne, {}};
+    } catch (const std::exception& e) {
+        return {kErreurApplication, QString::fromLocal8Bit(e.what()), ligne, {}};
+    } catch (...) {
+        return {kErreurApplication, vl::vbErrorDescription(kErreurApplication), ligne, {}};
+    }
+}
+
+void trapCurrent(const Identity& id, std::source_location where)
+{
+    const Failure f = currentFailure(where);
+    trapError(f.number, f.description, f.line, id.text(), f.source);
+}
+
+void tolerateCurrent(const Identity& id, std::source_location where)
+{
+    const Failure f = currentFailure(where);
+    qCWarning(lcErreurs).noquote() << QStringLiteral("Passed over: Err: %1 (%2)  Source:%3:%4")
+                                          .arg(f.number)
+                                          .arg(f.description, id.text())
+                                          .arg(f.line);
 }
 
 }  // namespace vl::core
@@ -55,6 +108,7 @@ QStringList& reportedErrors()
 namespace {
 constexpr int64_t kBaseErreurUtilisateur = -2147221504;  // 0x80040000
 constexpr int32_t kRpcDeconnecte = -2147417848;          // 0x80010108
+constexpr Module kLibPublic{"Lib_Public"};
 }  // namespace
 
 void TraceErreur(const QString& Identite)
@@ -63,17 +117,13 @@ void TraceErreur(const QString& Identite)
     if (PbBFermetureEnCours || etat.TraceErreurEnCours)
         return;
     etat.TraceErreurEnCours = true;
-    // Each step of the reporter is on its own: a failing one is skipped.
-    auto etape = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (...) {
-        }
-    };
+    // Each step of the reporter is on its own: a failing one is skipped, since reporting
+    // it would come back here.
+    const Identity soi = kLibPublic("TraceErreur");
     int64_t n = PbLErrNumber;
     QString d = PbSErrDescription;
     bool utilisateur = false;
-    etape([&] {
+    tolerate(soi, [&] {
         const int64_t relatif = n - kBaseErreurUtilisateur;
         if (relatif > 0 && relatif < 65535) {
             n = relatif;
@@ -82,29 +132,29 @@ void TraceErreur(const QString& Identite)
     });
     if (n != 0) {
         QString texte;
-        etape([&] {
+        tolerate(soi, [&] {
             if (d.size() > 100)
                 d.replace(QLatin1String(". "), QLatin1String("  "));
             texte = QStringLiteral("Err: %1 (%2)").arg(n).arg(d);
         });
-        etape([&] {
+        tolerate(soi, [&] {
             if (!Identite.trimmed().isEmpty())
                 texte += QStringLiteral("  Source:") + Identite + QLatin1Char(':') + QString::number(PbLErl);
             if (utilisateur && !PbSErrSource.trimmed().isEmpty())
                 texte += QStringLiteral(" (Source: ") + PbSErrSource + QLatin1Char(')');
         });
-        etape([&] {
+        tolerate(soi, [&] {
             reportedErrors().push_back(texte);
             TraceLogEncadre(-1, -1, -1, texte, QStringLiteral("="), n != vl::vberr::ModalFormFirst);
         });
         if (n == kRpcDeconnecte) {
-            etape([&] {
+            tolerate(soi, [&] {
                 TraceLog(-1, -1, -1,
                          QStringLiteral("Automation Error |Sub: ") + Identite + QLatin1Char(':')
                              + QString::number(PbLErl),
                          true);
             });
-            etape([&] {
+            tolerate(soi, [&] {
                 vl::interaction::current().msgBox(
                     QStringLiteral("Automation Error !!!\r\n\r\nSub: ") + Identite + QLatin1Char(':')
                         + QString::number(PbLErl),
@@ -112,7 +162,7 @@ void TraceErreur(const QString& Identite)
             });
         }
     }
-    etape([] { vl::clock::doEvents(); });
+    tolerate(soi, [] { vl::clock::doEvents(); });
     etat.TraceErreurEnCours = false;
 }
 

@@ -56,14 +56,20 @@ void RechercheFichier(const QString& Dossier, const QString& Motif, bool AvecSou
                       vl::ui::DataList& ListeFichiers, vl::ui::DataList& ListeDossiers,
                       bool NonVidesSeulement)
 {
-    auto garde = [](const std::function<void()>& etape) {
+    // The procedure's own handler: an access error on one folder is passed over without a
+    // word; any other failure is reported and the walk goes on.
+    const QString identite = QStringLiteral("Lib_Public:RechercheFichier");
+    auto garde = [&](const std::function<void()>& etape,
+                     std::source_location ou = std::source_location::current()) {
         try {
             etape();
-        } catch (const std::exception& e) {
-            // An access error on one folder is passed over without a word.
-            const auto* vb = dynamic_cast<const vl::VbError*>(&e);
-            if (!vb || vb->number() != vberr::PathFileAccessError)
-                trapError(e, QStringLiteral("Lib_Public:RechercheFichier"));
+        } catch (const vl::VbError& e) {
+            if (e.number() == vberr::PathFileAccessError)
+                tolerateCurrent(identite, ou);
+            else
+                trapCurrent(identite, ou);
+        } catch (...) {
+            trapCurrent(identite, ou);
         }
     };
     garde([&] {

@@ -22,7 +22,10 @@ constexpr int32_t vbMsgBoxSetForeground = 65536;
 void AfficherFrmMsg(int16_t Afficher, const QString& Appelant)
 {
     const QString identite = Appelant + QStringLiteral(">Lib_Main:AfficherFrmMsg");
-    auto etape = [&](const std::function<void()>& f) -> bool {
+    // The procedure's own handler: 401 and 50003 are traced in its own words, 50003 also
+    // ends it; any other failure is reported and the next step runs.
+    auto etape = [&](const std::function<void()>& f,
+                     std::source_location ou = std::source_location::current()) -> bool {
         try {
             f();
         } catch (const vl::VbError& e) {
@@ -44,9 +47,9 @@ void AfficherFrmMsg(int16_t Afficher, const QString& Appelant)
                     outils::captionFrmMain());
                 return false;
             }
-            trapError(e, identite);
-        } catch (const std::exception& e) {
-            trapError(e, identite);
+            trapCurrent(identite, ou);
+        } catch (...) {
+            trapCurrent(identite, ou);
         }
         return true;
     };

@@ -70,17 +70,19 @@ void InformationsFichier(const QString& Chemin, StructureInformationsFichier& In
     QString dossier;
     QString nomFichier;
     QString chemin = Chemin;
-    auto etape = [&](const std::function<void()>& f) {
+    // The procedure's own handler: an object that is not there (91) is passed over without
+    // a report; any other failure is reported with the file's name and the next step runs.
+    const auto fichier = [&] { return QStringLiteral(" (Fichier: ") + Chemin + u')'; };
+    auto etape = [&](const std::function<void()>& f,
+                     std::source_location ou = std::source_location::current()) {
         try {
             f();
-        } catch (const std::exception& e) {
-            const auto* vb = dynamic_cast<const vl::VbError*>(&e);
-            if (vb && vb->number() == vberr::ObjectVariableNotSet)
-                return;
-            trapError(vb ? vb->number() : 1004,
-                      (vb ? vb->description() : QString::fromLocal8Bit(e.what())) +
-                          QStringLiteral(" (Fichier: ") + Chemin + u')',
-                      vb ? vb->line() : 0, kIdentite);
+        } catch (...) {
+            const Failure echec = currentFailure(ou);
+            if (echec.number == vberr::ObjectVariableNotSet)
+                tolerateCurrent(kIdentite, ou);
+            else
+                trapError(echec.number, echec.description + fichier(), echec.line, kIdentite);
         }
     };
     etape([&] {

@@ -283,19 +283,19 @@ void TraceLog(int16_t NoBase, int16_t Indice, int16_t SousIndice, const QString&
         return;
     etat.TraceLogEnCours = true;
     const int16_t baseNotee = PbINoBase;
-    auto etape = [&](const std::function<void()>& f) {
+    auto etape = [&](const std::function<void()>& f,
+                     std::source_location ou = std::source_location::current()) {
         try {
             f();
-        } catch (const std::exception& e) {
+        } catch (...) {
             // Reporting would trace again: the trace shows its own box.
-            const auto* vb = dynamic_cast<const vl::VbError*>(&e);
-            try {
+            const Failure echec = currentFailure(ou);
+            tolerate(QStringLiteral("Lib_Public:TraceLog"), [&] {
                 boiteErreur(QStringLiteral("Err: %1: %2 : Lib_Public:TraceLog:%3")
-                                .arg(vb ? vb->number() : 0)
-                                .arg(vb ? vb->description() : QString::fromLocal8Bit(e.what()))
-                                .arg(vb ? vb->line() : 0));
-            } catch (...) {
-            }
+                                .arg(echec.number)
+                                .arg(echec.description)
+                                .arg(echec.line));
+            });
         }
     };
 
@@ -522,7 +522,8 @@ void LectureLog(const QString& Dossier, const QString& Prefixe)
                                               outils::captionFrmMain());
         }
     } catch (...) {
-        // The command just ends.
+        // The command just ends, without a report.
+        tolerateCurrent(QStringLiteral("Lib_Public:LectureLog"));
     }
 }
 

@@ -160,15 +160,7 @@ void InitGeneralPath(int16_t Index)
 void InitGeneralSite(int16_t /*Index*/)
 {
     const QString identite = QStringLiteral("Lib_Site:InitGeneralSite");
-    auto etape = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            trapError(e, identite);
-        }
-    };
-
-    etape([] {
+    guard(identite, [] {
         PbINbBaseSite = borner(static_cast<int16_t>(vbValLong(LectureIni(
                                    PbSFichierSite, kSite, QStringLiteral("NbBase"), QStringLiteral("1")))),
                                kNbBasesMax, QStringLiteral("bases"), -1);
@@ -176,7 +168,7 @@ void InitGeneralSite(int16_t /*Index*/)
 
     if (PbINbBaseSite >= 2) {
         bool quitter = false;
-        etape([&] {
+        guard(identite, [&] {
             FrmSelectBase& picker = FrmSelectBase::instance();
             picker.Load();
             picker.vider();
@@ -223,11 +215,11 @@ void InitGeneralSite(int16_t /*Index*/)
         }
     }
 
-    etape([] {
+    guard(identite, [] {
         if (PbTBase[0].DossierConfig.trimmed().isEmpty())
             PbTBase[0].DossierConfig = DetermineDossierConfig_Fichier(DetermineDossierConfig(), 1);
     });
-    etape([] {
+    guard(identite, [] {
         PbSDossierLocalSite =
             CheckRep(LectureIni(PbSFichierSite, kSite, QStringLiteral("Settings_Local_Folder"),
                                 QStringLiteral("C:\\Brenmark\\Velmora\\Settings\\_Local\\")));
@@ -238,7 +230,7 @@ void InitGeneralSite(int16_t /*Index*/)
         StructureBase& base = PbTBase[static_cast<size_t>(b)];
         const int16_t nb = static_cast<int16_t>(b);
         QString s;
-        etape([&] { s = DetermineFichierSysteme(nb); });
+        guard(identite, [&] { s = DetermineFichierSysteme(nb); });
         const QString nn = deux(b + 1);
         const QString section = QStringLiteral("Base_") + nn;
         auto lire = [&](const QString& sec, const char* cle, const QString& defaut) {
@@ -249,13 +241,13 @@ void InitGeneralSite(int16_t /*Index*/)
         };
         auto trace = [&](const QString& texte) { TraceLog(nb, -1, -1, texte); };
 
-        etape([&] {
+        guard(identite, [&] {
             base.Lib = lire(section, "Lib", QStringLiteral("Base %1").arg(b + 1));
             base.NbStation =
                 borner(static_cast<int16_t>(vbValLong(lire(section, "NbStation", QStringLiteral("1")))),
                        kNbStationsMax, QStringLiteral("stations"), nb);
         });
-        etape([&] {
+        guard(identite, [&] {
             base.DossierLog = dossier("Dossier_Log", QStringLiteral("C:\\Quentarel\\"));
             creer(base.DossierLog);
             base.DossierLogHisto =
@@ -263,23 +255,23 @@ void InitGeneralSite(int16_t /*Index*/)
                                                         : QStringLiteral("Histo_VL3_Library\\"));
             creer(base.DossierLogHisto);
         });
-        etape([&] {
+        guard(identite, [&] {
             base.DossierLogPub = dossier("Dossier_Log_Pub", QStringLiteral("C:\\Quentarel\\Pub\\"));
             creer(base.DossierLogPub);
         });
-        etape([&] {
+        guard(identite, [&] {
             base.DossierLocal =
                 dossier("Dossier_Local", QStringLiteral("C:\\Brenmark\\Velmora\\Settings\\_Local\\"));
             creer(base.DossierLocal);
             trace(QStringLiteral("Local_Folder: ") + base.DossierLocal);
         });
-        etape([&] {
+        guard(identite, [&] {
             base.DossierLocalIni =
                 CheckRep(base.DossierLocal + QStringLiteral("Serveur_Ini\\Library\\") + deux(b));
             creer(base.DossierLocalIni);
             trace(QStringLiteral("Local_INI_Folder: ") + base.DossierLocalIni);
         });
-        etape([&] {
+        guard(identite, [&] {
             base.DossierShared = dossier("Dossier_Shared", QStringLiteral("C:\\Brenmark\\Velmora\\Shared\\"));
             creer(base.DossierShared);
             base.DossierImage = base.DossierShared + QStringLiteral("Image\\");
@@ -287,14 +279,14 @@ void InitGeneralSite(int16_t /*Index*/)
             for (const char* sous : {"Artiste\\", "Morceau\\", "Categorie\\", "Podcast\\", "Message\\"})
                 creer(base.DossierImage + QString::fromLatin1(sous));
         });
-        etape([&] {
+        guard(identite, [&] {
             base.DossierData = dossier("Dossier_Data", QStringLiteral("C:\\VL_Data\\"));
             creer(base.DossierData);
             trace(QStringLiteral("Data_Folder: ") + base.DossierData);
         });
 
         bool quitter = false;
-        etape([&] {
+        guard(identite, [&] {
             while (!File_Exist(base.DossierData + kFichierMarqueur, identite, true)) {
                 const int r = vl::interaction::current().msgBox(
                     QStringLiteral("Impossible de trouver la base de données pour la base: ") + base.Lib +
@@ -326,16 +318,16 @@ void InitGeneralSite(int16_t /*Index*/)
             return;
         }
 
-        etape([&] {
+        guard(identite, [&] {
             creer(base.DossierData + QStringLiteral("Podcast\\Resume\\"));
             creer(base.DossierData + QStringLiteral("Podcast\\Description\\"));
         });
-        etape([&] {
+        guard(identite, [&] {
             base.DossierBackup = CheckRep(lire(section + QStringLiteral("_Settings_Folders"), "Backup",
                                                QStringLiteral("C:\\VL_Data\\_Bkp\\")));
             creer(base.DossierBackup);
         });
-        etape([&] {
+        guard(identite, [&] {
             QString r = CheckRep(lire(section, "Dossier_Redist", QString()));
             if (!r.isEmpty()) {
                 r += QStringLiteral("VL\\Backup\\Programmes\\");
@@ -353,7 +345,7 @@ void InitGeneralSite(int16_t /*Index*/)
 
         auto notes = [&](const char* cle, const QString& defautLegacy, const char* libelle,
                          bool sousDossiers) {
-            etape([&] {
+            guard(identite, [&] {
                 QString v = dossier(cle, QString());
                 if (v.isEmpty()) {
                     v = lireLegacyNotes(base.DossierConfig.trimmed().isEmpty() ? PbSDossierConfigBase[0]
@@ -376,7 +368,7 @@ void InitGeneralSite(int16_t /*Index*/)
         notes("Dossier_Notes_Schedule", QStringLiteral("C:\\Brenmark\\Velmora\\Notes\\Conducteur\\"),
               "Schedule_Notes_Folder: ", false);
 
-        etape([&] {
+        guard(identite, [&] {
             static const char* const prefixes[kNbTypesSonBase] = {"Mus_", "Jin_", "Lin_", "Rub_",
                                                                   "Inf_", "Pre_", "Pub_", "Tmp_"};
             QString crees;
@@ -407,7 +399,7 @@ void InitGeneralSite(int16_t /*Index*/)
                 }
             }
         });
-        etape([&] {
+        guard(identite, [&] {
             for (int st = 0; st < base.NbStation && st < kNbStationsMax; ++st)
                 base.Station[static_cast<size_t>(st)].Lib =
                     lire(section + QStringLiteral("_Station_") + deux(st + 1), "Lib",

@@ -287,6 +287,7 @@ double EspaceLibreDisque(const QString& Racine)
         const vl::fs::SpaceResult r = vl::fs::freeSpace(Racine);
         return r.ok() ? static_cast<double>(r.freeBytes) : 0;
     } catch (...) {
+        tolerateCurrent(identite("EspaceLibreDisque"));
     }
     return 0;
 }

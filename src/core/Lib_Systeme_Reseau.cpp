@@ -39,7 +39,8 @@ int32_t ListePartagesReseau(std::vector<StructurePartageReseau>& Partages, const
         Partages = std::move(trouves);
         return static_cast<int32_t>(Partages.size());
     } catch (...) {
-        // The enumeration carries on silently past any error.
+        // The enumeration carries on past any error, without a report.
+        tolerateCurrent(QStringLiteral("Lib_Systeme:ListePartagesReseau"));
     }
     return 0;
 }

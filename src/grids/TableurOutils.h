@@ -14,16 +14,14 @@ using vl::spread::HAlign;
 
 inline bool oui(int16_t flag) { return flag == -1; }
 
-// One step of a layout: a failure is reported under the procedure's identity and the
-// layout goes on with its next step.
+inline constexpr vl::core::Module kLibTableur{"Lib_Tableur"};
+
+// One step of a layout under the error guard, its procedure named within the grid module:
+// a failure is reported with its line and the layout goes on with its next step.
 template <class F>
-void etape(const QString& procedure, F&& f)
+void etape(const QString& procedure, F&& f, std::source_location ou = std::source_location::current())
 {
-    try {
-        std::forward<F>(f)();
-    } catch (const std::exception& e) {
-        vl::core::trapError(e, QStringLiteral("Lib_Tableur:") + procedure);
-    }
+    vl::core::guard(kLibTableur(procedure), f, ou);
 }
 
 inline void colonne(Spread& g, int col)

@@ -96,6 +96,8 @@ bool FrmAbout::GetKeyValue(int32_t Racine, const QString& Cle, const QString& No
             Valeur.truncate(zero);
         return true;
     } catch (...) {
+        // Any failure answers False, without a report.
+        vl::core::tolerateCurrent(QStringLiteral("FrmAbout:GetKeyValue"));
         Valeur.clear();
     }
     return false;
@@ -131,6 +133,7 @@ void FrmAbout::StartSysInfo()
         if (!hote || !vl::process::startDetached(*hote, {}).ok())
             dire();
     } catch (...) {
+        vl::core::tolerateCurrent(QStringLiteral("FrmAbout:StartSysInfo"));
         dire();
     }
 }
@@ -160,6 +163,8 @@ void FrmDebugEcran::Form_Load()
         vl::core::PositionFeuille(*this, sansSuffixe);
         InitGeneralDebug();
     } catch (...) {
+        // The debug window's handlers pass their failures over.
+        vl::core::tolerateCurrent(QStringLiteral("FrmDebugEcran:Form_Load"));
     }
 }
 
@@ -169,6 +174,7 @@ void FrmDebugEcran::Form_Unload(bool& /*Cancel*/)
         QString sansSuffixe;
         vl::core::PositionFeuilleSauvegarde(*this, sansSuffixe);
     } catch (...) {
+        vl::core::tolerateCurrent(QStringLiteral("FrmDebugEcran:Form_Unload"));
     }
 }
 
@@ -177,6 +183,7 @@ void FrmDebugEcran::Form_Resize()
     try {
         listeDebug_->Move(0, 0, std::max(Width() - 120, 0.0), std::max(Height() - PbLHauteurTitre, 0.0));
     } catch (...) {
+        vl::core::tolerateCurrent(QStringLiteral("FrmDebugEcran:Form_Resize"));
     }
 }
 

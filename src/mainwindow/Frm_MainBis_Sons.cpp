@@ -52,15 +52,6 @@ int niveauAnalogiqueSortie(int16_t NoSortie)
     return (*vl::settings::FrmSetup::instance().SliderAnalogLevelOut)(NoSortie).Value();
 }
 
-void proteger(const QString& id, const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        vl::core::trapError(e, id);
-    }
-}
-
 } // namespace
 
 // ---- Playback polling ------------------------------------------------------------------------
@@ -93,7 +84,7 @@ void Frm_MainBis_Evenements::TimerPtx_Timer()
     // A keyboard transport command holds the polling for 250 ms.
     if (ecart(PbCyDebutCommandeClavier) <= 250)
         return;
-    proteger(id, [&] {
+    vl::core::guard(id, [&] {
         if (etatTouches)
             vl::core::TouchesEnfoncees(etatTouches());
     });
@@ -105,16 +96,17 @@ void Frm_MainBis_Evenements::TimerPtx_Timer()
     };
     const bool sansPlage = PbLDebutPlage == 0 && PbLFinPlage == 0;
     int32_t nature = kNatureAucune;
-    proteger(id, [&] {
+    vl::core::guard(id, [&] {
         if (PbINoSortie < 0 || PbINoSortie >= kNbSorties)
             vl::raiseVbError(9);
         nature = PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)];
     });
 
     float niveau = PbSNiveauSon;
-    proteger(id, [&] { niveau = static_cast<float>(niveauAnalogiqueSortie(PbINoSortie)) + PbSNiveauSon; });
+    vl::core::guard(id,
+                    [&] { niveau = static_cast<float>(niveauAnalogiqueSortie(PbINoSortie)) + PbSNiveauSon; });
     bool chainage = false;
-    proteger(id, [&] {
+    vl::core::guard(id, [&] {
         if (PbBMixeAttenteSon) {
             chainage = true;
             int32_t passe = 0;
@@ -150,7 +142,7 @@ void Frm_MainBis_Evenements::TimerPtx_Timer()
         }
     });
 
-    proteger(id, [&] {
+    vl::core::guard(id, [&] {
         if (chainage)
             return;
         if (!boutonLecturePresse()) {
@@ -202,10 +194,10 @@ void Frm_MainBis_Evenements::TimerPtx_Timer()
         }
     });
 
-    proteger(id, [&] { suiviPositionEditeur(nature, niveau); });
+    vl::core::guard(id, [&] { suiviPositionEditeur(nature, niveau); });
     vl::clock::doEvents();
     bool fini = false;
-    proteger(id, [&] { fini = suiviEnregistrement(); });
+    vl::core::guard(id, [&] { fini = suiviEnregistrement(); });
     if (!fini)
         vl::clock::doEvents();
 }
@@ -291,15 +283,15 @@ void Frm_MainBis_Evenements::suiviPositionEditeur(int32_t nature, float niveau)
     } else if (nature == kNaturePCX) {
         double n1 = 0;
         double n2 = 0;
-        proteger(id, [&] { CheckPipeLevel(0, PbINoSortie, n1, n2); });
+        vl::core::guard(id, [&] { CheckPipeLevel(0, PbINoSortie, n1, n2); });
         bool numerique = false;
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             numerique =
                 (*vl::settings::FrmSetup::instance().CheckSortieNumerique)(0).Value() == vl::ui::vbChecked;
         });
         if (!numerique) {
             // Outputs 0 to 3 have a correction entry; another output shows its levels as read.
-            proteger(id, [&] {
+            vl::core::guard(id, [&] {
                 if (PbINoSortie < 0 || PbINoSortie > 3)
                     vl::raiseVbError(9);
                 const double correction = niveauAnalogiqueSortie(PbINoSortie) +
@@ -377,18 +369,19 @@ void Frm_MainBis_Evenements::TimerConvert_Timer()
         return;
     }
     bool aFaire = false;
-    proteger(id, [&] {
+    vl::core::guard(id, [&] {
         vl::spread::Spread& g = grilleConversion()();
         g.setSheet(kFeuilleAConvertir);
         aFaire = NbLignesDonnees(g) > 0;
     });
     TimerConvert.setEnabled(false);
     if (aFaire) {
-        proteger(id, [&] { ConversionDesSons(0); });
+        vl::core::guard(id, [&] { ConversionDesSons(0); });
         // Orders left on the first sheet bring the timer back, unless the quit is confirmed;
         // when the count cannot be read the timer comes back all the same.
         bool relancer = true;
-        proteger(id, [&] { relancer = !vl::core::PbBQuitterConfirme && grilleConversion()().MaxRows() > 0; });
+        vl::core::guard(
+            id, [&] { relancer = !vl::core::PbBQuitterConfirme && grilleConversion()().MaxRows() > 0; });
         if (relancer && !PbBQuitter)
             TimerConvert.setEnabled(true);
     }
@@ -397,7 +390,7 @@ void Frm_MainBis_Evenements::TimerConvert_Timer()
 
 void Frm_MainBis_Evenements::PopupControlConvert_ItemClick(int Index, int32_t IdItem)
 {
-    proteger(identite("PopupControlConvert_ItemClick"), [&] {
+    vl::core::guard(identite("PopupControlConvert_ItemClick"), [&] {
         vl::sound::StructureNoticeConversion& n =
             vl::sound::PopupControlConvert.at(static_cast<size_t>(Index));
         if (IdItem == 1 || IdItem == 2)
@@ -429,17 +422,17 @@ void Frm_MainBis_Evenements::TimerCart_Timer(int Index)
     using namespace vl::sound;
     const QString id = identite("TimerCart_Timer");
     double position = 0;
-    proteger(id, [&] {
+    vl::core::guard(id, [&] {
         position = std::nearbyint(DirectXPositionPlayer(SortieCartouche(Index), PlayerCartouche(Index)));
     });
     ControlesPages& pages = ControlesPages::instance();
     const double duree = LabelCartSoundDuration(Index).Caption().toLongLong();
     // Not clamped: a position past the duration is refused by the bar and reported.
-    proteger(id, [&] {
+    vl::core::guard(id, [&] {
         if (duree > 0)
             pages.ProgressBarCart(Index).setValue(position / duree * 100.0);
     });
-    proteger(id, [&] {
+    vl::core::guard(id, [&] {
         const bool restant = vl::settings::OptionComportement(vl::settings::Comportement::CartTpsRestant);
         const double montre = restant ? std::max(0.0, duree - position) : position;
         pages.LabelChronoCartouche(Index).setCaption(ChronoCartouche(montre));
@@ -463,7 +456,7 @@ void Frm_MainBis_Evenements::LabelCartSongId_Change(int Index)
     const QString section = QStringLiteral("Cartouchier");
     const QString cleIni = QStringLiteral("SongId_") + QString::number(Index);
     auto memoriser = [&](const QString& valeur) {
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             const vl::ini::Result r = vl::ini::setString(fichierIni, section, cleIni, valeur);
             if (!r)
                 vl::raiseVbError(r.error, r.description);
@@ -472,22 +465,22 @@ void Frm_MainBis_Evenements::LabelCartSongId_Change(int Index)
     // A failed load empties the label; its own change returns at once while this one runs.
     auto echec = [&] {
         memoriser(QStringLiteral("*"));
-        proteger(id, [&] { LabelCartSongId(Index).setCaption(QString()); });
+        vl::core::guard(id, [&] { LabelCartSongId(Index).setCaption(QString()); });
     };
     int16_t sortie = 0;
     int16_t player = 0;
     int32_t station = 1;
     const int16_t base = PbINoBase;
-    proteger(id, [&] {
+    vl::core::guard(id, [&] {
         sortie = SortieCartouche(Index);
         player = PlayerCartouche(Index);
     });
-    proteger(id, [&] { station = Frm_Main_Evenements::instance().ComboRecherche(2).ListIndex() + 1; });
+    vl::core::guard(id, [&] { station = Frm_Main_Evenements::instance().ComboRecherche(2).ListIndex() + 1; });
     const QString texte = LabelCartSongId(Index).Caption();
 
     if (texte.trimmed().isEmpty()) {
         memoriser(QStringLiteral("*"));
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             Amp3dj& c = Amp3dj1(sortie);
             if (c.SystemeDemarre())
                 c.StopSound(player);
@@ -495,21 +488,21 @@ void Frm_MainBis_Evenements::LabelCartSongId_Change(int Index)
                 c.CloseSound(player);
         });
         ControlesPages& pages = ControlesPages::instance();
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             vl::ui::ProgressBar& barre = pages.ProgressBarCart(Index);
             barre.setValue(barre.Min());
             barre.setVisible(false);
         });
-        proteger(id, [&] { pages.PictureBoutonsCartouche(Index).setVisible(false); });
-        proteger(id, [&] {
+        vl::core::guard(id, [&] { pages.PictureBoutonsCartouche(Index).setVisible(false); });
+        vl::core::guard(id, [&] {
             pages.LabelChronoCartouche(Index).setCaption(QStringLiteral("00:00"));
             pages.LabelChronoCartouche(Index).setVisible(false);
         });
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             pages.LabelTitreCartouche(Index).setCaption(QString());
             pages.LabelTitreCartouche(Index).setVisible(false);
         });
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             LabelCartSoundFile(Index).setCaption(QString());
             LabelCartSoundDuration(Index).setCaption(QString());
         });
@@ -517,7 +510,7 @@ void Frm_MainBis_Evenements::LabelCartSongId_Change(int Index)
         return;
     }
 
-    proteger(id, [&] {
+    vl::core::guard(id, [&] {
         QString blanc = QStringLiteral(" ");
         const QString cle = Calibre(texte, blanc, 8);
         QString buffer = cle;
@@ -545,20 +538,20 @@ void Frm_MainBis_Evenements::LabelCartSongId_Change(int Index)
         LabelCartSoundFile(Index).setCaption(fichier);
         LabelCartSoundDuration(Index).setCaption(QString::number(duree));
         ControlesPages& pages = ControlesPages::instance();
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             bool non = false;
             bool non2 = false;
             pages.LabelTitreCartouche(Index).setCaption(
                 TitreDuMorceau(titre.trimmed(), complement, true, false) + QStringLiteral(" - ") +
                 vl::music::LibArtiste(base, station, artiste1, artiste2, non, non2));
         });
-        proteger(id, [&] { pages.LabelChronoCartouche(Index).setCaption(ChronoCartouche(duree)); });
-        proteger(id, [&] {
+        vl::core::guard(id, [&] { pages.LabelChronoCartouche(Index).setCaption(ChronoCartouche(duree)); });
+        vl::core::guard(id, [&] {
             vl::ui::ProgressBar& barre = pages.ProgressBarCart(Index);
             barre.setValue(barre.Min());
             barre.setVisible(true);
         });
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             pages.PictureBoutonsCartouche(Index).setVisible(true);
             pages.LabelChronoCartouche(Index).setVisible(true);
             pages.LabelTitreCartouche(Index).setVisible(true);
@@ -586,11 +579,11 @@ void Frm_MainBis_Evenements::LabelCodeMorceauES_Change()
     const int32_t duree = SonEnEdition.Duree;
     int32_t nb = 0;
     std::vector<int16_t> valeurs;
-    proteger(id, [&] { EnergieLit(nb, a.FichierSon, duree, valeurs); });
-    proteger(id, [&] { InitDataAffichage(); });
+    vl::core::guard(id, [&] { EnergieLit(nb, a.FichierSon, duree, valeurs); });
+    vl::core::guard(id, [&] { InitDataAffichage(); });
     ControlesPages& pages = ControlesPages::instance();
     if (nb != 0) {
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             a.MarqueDebut = 0;
             a.MarqueFin = duree;
             a.Valeurs = std::move(valeurs);
@@ -599,7 +592,7 @@ void Frm_MainBis_Evenements::LabelCodeMorceauES_Change()
             a.NbValeursCopie = nb;
             a.MsParValeur = static_cast<double>(duree) / nb;
         });
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             // The lateral bar cannot count beyond 32767 steps: one step covers several values.
             int32_t diviseur = 1;
             while (std::nearbyint(static_cast<double>(nb) / diviseur) >= 32767)
@@ -612,7 +605,7 @@ void Frm_MainBis_Evenements::LabelCodeMorceauES_Change()
             lateral.setLargeChange(static_cast<int>(
                 std::nearbyint((largeur - 1) * (static_cast<double>(a.Zoom) / a.ZoomBase) / diviseur)));
         });
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             const double largeur = pages.PictureBMPTravail.ScaleWidth();
             if (largeur <= 0)
                 vl::raiseVbError(11); // division by zero
@@ -627,15 +620,15 @@ void Frm_MainBis_Evenements::LabelCodeMorceauES_Change()
             if (horsBornes)
                 zoom.setValue(zoom.Min());
         });
-        proteger(id, [&] { GestionAffichageSpectre(); });
+        vl::core::guard(id, [&] { GestionAffichageSpectre(); });
     } else {
-        proteger(id, [&] {
+        vl::core::guard(id, [&] {
             pages.PictureBMPGlobal.setPicture(QPixmap());
             pages.PictureBMPTravail.setPicture(QPixmap());
             a.Redessins << QStringLiteral("Effacer");
         });
         for (int16_t mode : {0, 4, 1, 5, 7})
-            proteger(id, [&] { GestionAffichagePointeur(mode); });
+            vl::core::guard(id, [&] { GestionAffichagePointeur(mode); });
     }
     EditeurSimpleEnCours = false;
 }

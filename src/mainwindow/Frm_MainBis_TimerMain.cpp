@@ -34,14 +34,7 @@ void Frm_MainBis_Evenements::suiviPreEcoute()
     if (PbINoSortie < 0 || PbINoSortie >= kNbSorties)
         vl::raiseVbError(9);
     const int32_t natureSortie = PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)];
-    auto etape = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& ex) {
-            vl::core::trapError(ex, id);
-        }
-    };
-    etape([&] {
+    vl::core::guard(id, [&] {
         if (natureSortie == kNatureDirectX) {
             PlayerEtat[ip] = DirectXStatutPlayer(PbINoSortie, p);
         } else if (natureSortie == kNaturePCX) {
@@ -53,7 +46,7 @@ void Frm_MainBis_Evenements::suiviPreEcoute()
         }
     });
     double position = 0;
-    etape([&] {
+    vl::core::guard(id, [&] {
         if (natureSortie == kNatureDirectX) {
             position = std::nearbyint(DirectXPositionPlayer(PbINoSortie, p));
         } else if (natureSortie == kNaturePCX) {
@@ -64,7 +57,7 @@ void Frm_MainBis_Evenements::suiviPreEcoute()
         }
     });
     double largeur = 0;
-    etape([&] {
+    vl::core::guard(id, [&] {
         switch (PlayerEtat[ip]) {
         case kPlayerRien:
         case kPlayerArret:
@@ -79,7 +72,7 @@ void Frm_MainBis_Evenements::suiviPreEcoute()
             break;
         }
     });
-    etape([&] {
+    vl::core::guard(id, [&] {
         if (PbBFrmPlayerOuvert) {
             BarresPreEcoute.LargeurIn = largeur;
             BarresPreEcoute.InDevant = true;
@@ -94,22 +87,14 @@ void Frm_MainBis_Evenements::TimerMain_Timer()
         TimerMain.setEnabled(false);
         return;
     }
-    auto etape = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            vl::core::trapError(e, id);
-        }
-    };
+    vl::core::guard(id, [&] { ControlesPages::instance().StatusBarPtx.setPanelText(2, QString()); });
 
-    etape([&] { ControlesPages::instance().StatusBarPtx.setPanelText(2, QString()); });
-
-    etape([&] {
+    vl::core::guard(id, [&] {
         if (etatTouches)
             vl::core::TouchesEnfoncees(etatTouches());
     });
 
-    etape([&] {
+    vl::core::guard(id, [&] {
         Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
         const auto top = static_cast<int32_t>(std::nearbyint(main.Top()));
         const auto left = static_cast<int32_t>(std::nearbyint(main.Left()));
@@ -131,15 +116,16 @@ void Frm_MainBis_Evenements::TimerMain_Timer()
             fenetre.setLeft(main.Left() + main.SftTabsMain.Left() + main.SftTabsMusique.Left() +
                             pages.SftTabsMusCatSuj.Left() + grille.Left() + 30);
         };
-        etape([&] { suivre(vl::music::FrmMusCategorie::instance(), pages.fpSpreadMusique(2)); });
-        etape([&] { suivre(vl::music::FrmMusSujet::instance(), pages.fpSpreadMusique(29)); });
+        vl::core::guard(id,
+                        [&] { suivre(vl::music::FrmMusCategorie::instance(), pages.fpSpreadMusique(2)); });
+        vl::core::guard(id, [&] { suivre(vl::music::FrmMusSujet::instance(), pages.fpSpreadMusique(29)); });
         MainTop = top;
         MainLeft = left;
     });
 
-    etape([&] { suiviPreEcoute(); });
+    vl::core::guard(id, [&] { suiviPreEcoute(); });
 
-    etape([&] {
+    vl::core::guard(id, [&] {
         StructureDemandeDetail& d = DemandeDetailDifferee;
         if (PbBCheckArtistesEnCours || vl::core::PbBUtilitaireEnCours || !d.AFaire)
             return;
@@ -155,7 +141,7 @@ void Frm_MainBis_Evenements::TimerMain_Timer()
         }
     });
 
-    etape([&] {
+    vl::core::guard(id, [&] {
         StructureDemandeTotaux& t = DemandeTotauxSpot;
         if (!t.AFaire || vl::clock::GetTickCount64() < t.Expiration)
             return;
@@ -167,7 +153,7 @@ void Frm_MainBis_Evenements::TimerMain_Timer()
                 if (!drapeau)
                     continue;
                 drapeau = false;
-                etape([&] {
+                vl::core::guard(id, [&] {
                     if (MAJNbSpot)
                         MAJNbSpot(static_cast<int16_t>(i + 1), static_cast<int16_t>(j));
                 });

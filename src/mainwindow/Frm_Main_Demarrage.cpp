@@ -90,13 +90,11 @@ void Frm_Main_Demarrage::executer(const std::vector<Etape>& etapes, const QStrin
         if (arret_ && !e.toujours)
             continue;
         // A failed step is reported and the next one runs: start-up never stops on an error.
-        try {
+        vl::core::guard(identite, [&] {
             if (!e.caption.isEmpty())
                 Annonce(e.caption, e.cede);
             e.action(static_cast<Frm_Main_Evenements&>(*this));
-        } catch (const std::exception& ex) {
-            vl::core::trapError(ex, identite);
-        }
+        });
     }
 }
 
@@ -211,12 +209,9 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargeme
          }},
         {QStringLiteral("Library: Init: Detail Data"),
          [](Frm_Main_Evenements&) {
-             // Its load reads the music and advertising reference lists; a failure there
-             // is silent, the lists keep their defaults.
-             try {
-                 vl::settings::FrmDetailDonnees::instance().Load();
-             } catch (...) {
-             }
+             // Its load reads the music and advertising reference lists and reports its own
+             // failures; the lists then keep their defaults.
+             vl::settings::FrmDetailDonnees::instance().Load();
          }},
         {{},
          [](Frm_Main_Evenements&) {
@@ -439,8 +434,8 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGene
          }},
         {{},
          [](Frm_Main_Evenements& f) {
-             // A station beyond the list leaves the first one selected, silently.
-             try {
+             // A station beyond the list leaves the first one selected, without a report.
+             vl::core::tolerate(QStringLiteral("Frm_Main:InitGeneral"), [&] {
                  if (drapeau(QStringLiteral("Comportement"), QStringLiteral("LastStation"),
                              QStringLiteral("0"))) {
                      const int n = nombre(LectureIni(fichierSettings(), QStringLiteral("Stations"),
@@ -448,8 +443,7 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGene
                      if (n >= 0)
                          f.ComboRecherche(2).setListIndex(n);
                  }
-             } catch (const std::exception&) {
-             }
+             });
          }},
         {QStringLiteral("Library: Pervasive: Open"),
          [](Frm_Main_Evenements&) {
@@ -590,14 +584,7 @@ void Frm_Main_Demarrage::chargerFrmSetup()
 void Frm_Main_Demarrage::InitGeneralSysteme()
 {
     const QString identite = QStringLiteral("Frm_Main:InitGeneralSysteme");
-    auto etape = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            vl::core::trapError(e, identite);
-        }
-    };
-    etape([] {
+    vl::core::guard(identite, [] {
         QString theme;
         vl::core::Reg_GetValue(vl::core::HKEY_CURRENT_USER,
                                QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"),
@@ -608,18 +595,18 @@ void Frm_Main_Demarrage::InitGeneralSysteme()
         else if (n == 1)
             PbLHauteurTitre = 550;
     });
-    etape([] {
+    vl::core::guard(identite, [] {
         vl::core::PbVersionOS.dwOSVersionInfoSize = 148;
         vl::core::PbVersionOS.dwMajorVersion = vl::core::outils::windowsGeneration();
         vl::core::PbVersionOS.dwMinorVersion = 0;
         vl::core::PbVersionOS.dwPlatformId = 2;
         vl::core::PbVersionOS.szCSDVersion = QSysInfo::kernelVersion();
     });
-    etape([] {
+    vl::core::guard(identite, [] {
         vl::core::PbSFormatDate = QStringLiteral("dd/MM/yyyy");
         PbSFormatHeure = QStringLiteral("HH:MM:SS");
     });
-    etape([] {
+    vl::core::guard(identite, [] {
         if (vl::core::PbSDossierSettings.trimmed().isEmpty())
             vl::core::NomDossierSettings();
     });
@@ -631,23 +618,16 @@ void Frm_Main_Demarrage::CreationDesObjets()
         return;
     const QString identite = QStringLiteral("Frm_Main:CreationDesObjets");
     // An element that cannot be made is reported and the next one is tried.
-    auto etape = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            vl::core::trapError(e, identite);
-        }
-    };
     for (int b = 1; b <= PbINbBase - 1; ++b) {
-        etape([&] {
+        vl::core::guard(identite, [&] {
             chargerListeIncidents(b);
             ListeIncidentsListe.Load(b);
             ListeIncidentsListe(b).setVisible(false);
         });
     }
-    etape([&] { LabelStep(0).setForeColor(0); });
+    vl::core::guard(identite, [&] { LabelStep(0).setForeColor(0); });
     for (int n = 1; n <= 49; ++n) {
-        etape([&] {
+        vl::core::guard(identite, [&] {
             LabelStep.Load(n);
             LabelStep(n).setVisible(false);
             const QChar c = n <= 25 ? QChar('A' + n) : QChar('a' + (n - 26));

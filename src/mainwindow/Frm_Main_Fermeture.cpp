@@ -68,19 +68,12 @@ void Frm_Main_Fermeture::Quitter()
 {
     const QString identite = QStringLiteral("Frm_Main:Quitter");
     // Each check reports its own failure and the next check still runs.
-    auto etape = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            vl::core::trapError(e, identite);
-        }
-    };
     Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
     const QString titre = Caption();
 
     // Forced send: the first queued notice becomes due at once and the UDP timer ticks
     // fast, so that it may leave before the check below.
-    etape([&] {
+    vl::core::guard(identite, [&] {
         if (bis.ListeUDP.ListCount() > 0 && !PbBPosteVPN) {
             const QString code = bis.ListeUDP.List(0).mid(14, 8);
             bis.ListeUDP.RemoveItem(0);
@@ -90,13 +83,13 @@ void Frm_Main_Fermeture::Quitter()
             attendre(150);
         }
     });
-    etape([&] {
+    vl::core::guard(identite, [&] {
         if (vl::core::PbBFrmSetupCharge)
             vl::core::TraceLogForce(identite);
     });
 
     bool refus = false;
-    etape([&] {
+    vl::core::guard(identite, [&] {
         const int n = bis.ListeUDP.ListCount();
         if (n > 0) {
             current().msgBox(
@@ -113,7 +106,7 @@ void Frm_Main_Fermeture::Quitter()
     });
     if (refus)
         return;
-    etape([&] {
+    vl::core::guard(identite, [&] {
         if (SftButtonMagneto(10).Value()) {
             current().msgBox(
                 QStringLiteral(
@@ -129,7 +122,7 @@ void Frm_Main_Fermeture::Quitter()
     bool quitter = true;
     bool demander = true;
     bool conversion = false;
-    etape([&] {
+    vl::core::guard(identite, [&] {
         if (PbBConversionEnCours) {
             current().msgBox(QStringLiteral("Impossible de quitter maintenant, conversion en cours."),
                              vbInformation | vbOKOnly | kAuPremierPlan, titre);
@@ -138,7 +131,7 @@ void Frm_Main_Fermeture::Quitter()
         }
     });
     if (!conversion) {
-        etape([&] {
+        vl::core::guard(identite, [&] {
             QString liste;
             const QString crlf = QStringLiteral("\r\n");
             for (int t = 0; t < 30; ++t) {
@@ -174,7 +167,7 @@ void Frm_Main_Fermeture::Quitter()
         return;
     if (demander) {
         int r = vbNo;
-        etape([&] {
+        vl::core::guard(identite, [&] {
             r = vl::core::Question(QStringLiteral("Voulez-vous quitter le programme ?"), vbYesNo | vbQuestion,
                                    titre);
         });
@@ -202,17 +195,12 @@ void Frm_Main_Fermeture::Form_QueryUnload(bool& Cancel, int UnloadMode)
 
 void Frm_Main_Fermeture::FermetureApplication()
 {
-    // Nothing may stop the closing: each step goes on after a failure.
-    auto etape = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (...) {
-        }
-    };
-    etape([] { vl::ui::Forms::disableAllTimers(); });
-    etape([] { attendre(500); });
-    etape([] { PbBFermetureLancee = true; });
-    etape([this] { Unload(vl::ui::vbFormCode); });
+    // Nothing may stop the closing: each step goes on after a failure, without a report.
+    const QString identite = QStringLiteral("Frm_Main:FermetureApplication");
+    vl::core::tolerate(identite, [] { vl::ui::Forms::disableAllTimers(); });
+    vl::core::tolerate(identite, [] { attendre(500); });
+    vl::core::tolerate(identite, [] { PbBFermetureLancee = true; });
+    vl::core::tolerate(identite, [this] { Unload(vl::ui::vbFormCode); });
 }
 
 const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Fermeture::etapesDechargement()
@@ -323,12 +311,11 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Fermeture::etapesDecharge
                  if (w != &f && w->Name().compare(QLatin1String("FrmMsg"), Qt::CaseInsensitive) != 0)
                      autres.push_back(w);
              for (auto it = autres.rbegin(); it != autres.rend(); ++it) {
-                 try {
+                 vl::core::tolerate(QStringLiteral("Frm_Main:Form_Unload"), [&] {
                      f.annoncerFermeture(QStringLiteral("Form: ") + (*it)->Name());
                      (*it)->Unload(vl::ui::vbFormCode);
                      vl::clock::doEvents();
-                 } catch (...) {
-                 }
+                 });
              }
          }},
         {QStringLiteral("Close All"),
@@ -340,12 +327,8 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Fermeture::etapesDecharge
          }},
         {{},
          [](Frm_Main_Evenements&) {
-             for (GrilleSurPage* g : Frm_Main_Evenements::grillesFenetre()) {
-                 try {
-                     g->Grille().Reset();
-                 } catch (...) {
-                 }
-             }
+             for (GrilleSurPage* g : Frm_Main_Evenements::grillesFenetre())
+                 vl::core::tolerate(QStringLiteral("Frm_Main:Form_Unload"), [g] { g->Grille().Reset(); });
          }},
         {{}, [](Frm_Main_Evenements&) { vl::core::PbBFrmMainCharge = false; }},
         {{}, [](Frm_Main_Evenements&) { vl::process::requestTermination(0); }},
@@ -364,14 +347,14 @@ void Frm_Main_Fermeture::annoncerFermeture(const QString& texte)
 
 void Frm_Main_Fermeture::Form_Unload(bool& /*Cancel*/)
 {
-    // No step of the shutdown can stop it: failures are ignored and the next step runs.
+    // No step of the shutdown can stop it: failures are passed over without a report and
+    // the next step runs.
     for (const Etape& e : etapesDechargement()) {
-        try {
+        vl::core::tolerate(QStringLiteral("Frm_Main:Form_Unload"), [&] {
             if (!e.caption.isEmpty())
                 annoncerFermeture(e.caption);
             e.action(static_cast<Frm_Main_Evenements&>(*this));
-        } catch (...) {
-        }
+        });
     }
 }
 

@@ -38,17 +38,6 @@ namespace {
 
 using namespace vl::interaction;
 
-// Runs one step of a handler: a failure is reported under the handler's identity and
-// the next step still runs.
-void etape(const QString& identite, const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        vl::core::trapError(e, identite);
-    }
-}
-
 uint64_t ecart(uint64_t depuis)
 {
     const uint64_t maintenant = vl::clock::GetTickCount64();
@@ -91,19 +80,19 @@ void Frm_Main_Onglets::Form_Resize()
         etatFenetre_ = vl::ui::vbMinimized;
         return;
     }
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] {
         const float allocation = vl::core::PbLLookCadreLarge == 1 ? 810.0f : 780.0f;
         const float reste = static_cast<float>(Height()) - allocation;
         double h = std::nearbyint(static_cast<double>(reste) - SftTabsMain.Top() + 30);
         SftTabsMain.setHeight(std::max(h, 0.0));
     });
-    etape(identite, [&] { SftTabsMain.setLeft(0); });
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] { SftTabsMain.setLeft(0); });
+    vl::core::guard(identite, [&] {
         const double w = std::nearbyint(Width() - 150 - SftTabsMain.Left());
         SftTabsMain.setWidth(std::max(w, 0.0));
     });
-    etape(identite, [&] { ResizeCurrentOngletMain(-1, etatFenetre_, identite); });
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] { ResizeCurrentOngletMain(-1, etatFenetre_, identite); });
+    vl::core::guard(identite, [&] {
         // The controls of the pages keep their size while the incidents tab's own
         // follow the tab control.
         const double w = std::max(SftTabsMain.Width() - 120, 0.0);
@@ -114,7 +103,7 @@ void Frm_Main_Onglets::Form_Resize()
         }
     });
     // Every sheet of the music lists goes back to its first column.
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] {
         for (GrilleSurPage& g : ControlesPages::instance().fpSpreadMusique) {
             for (int s = 1; s <= g.SheetCount(); ++s) {
                 g.Grille().setSheet(s);
@@ -128,7 +117,7 @@ void Frm_Main_Onglets::Form_Resize()
         std::vector<vl::spread::Spread*> grilles;
         for (GrilleSurPage* g : grillesFenetre())
             grilles.push_back(&g->Grille());
-        etape(identite, [&] {
+        vl::core::guard(identite, [&] {
             const vl::grids::Grilles& g = vl::grids::Grilles::instance();
             for (int i = 0; i < g.NbGrillesCategorie(); ++i)
                 grilles.push_back(&g.grilleCategorie(i));
@@ -136,7 +125,7 @@ void Frm_Main_Onglets::Form_Resize()
                 grilles.push_back(&g.grilleSujet(i));
         });
         for (vl::spread::Spread* g : grilles) {
-            etape(identite, [&] {
+            vl::core::guard(identite, [&] {
                 for (int s = 1; s <= g->SheetCount(); ++s) {
                     g->setSheet(s);
                     g->setLeftCol(1);
@@ -151,8 +140,8 @@ void Frm_Main_Onglets::Form_Resize()
 void Frm_Main_Onglets::SftTabsMain_Switched()
 {
     const QString identite = QStringLiteral("Frm_Main:SftTabsMain_Switched");
-    etape(identite, [&] { ResizeCurrentOngletMain(0, WindowState(), identite); });
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] { ResizeCurrentOngletMain(0, WindowState(), identite); });
+    vl::core::guard(identite, [&] {
         const QString tag = TagOngletCourant();
         if (tag == QLatin1String("Musique")) {
             for (const char* m : kMenusPublicite)
@@ -184,29 +173,29 @@ void Frm_Main_Onglets::SftTabsMain_Switched()
     // The sub-tab switch of the new tab, then the search text remembered for it.
     const QString tag = TagOngletCourant();
     if (tag == QLatin1String("Musique")) {
-        etape(identite, [&] {
+        vl::core::guard(identite, [&] {
             if (SftTabsMusique.Switched)
                 SftTabsMusique.Switched();
         });
     } else if (tag == QLatin1String("Publicite")) {
-        etape(identite, [&] {
+        vl::core::guard(identite, [&] {
             if (SftTabsPublicite.Switched)
                 SftTabsPublicite.Switched();
         });
-        etape(identite, [] { vl::music::AfficherTexteRecherche(); });
+        vl::core::guard(identite, [] { vl::music::AfficherTexteRecherche(); });
     } else if (tag == QLatin1String("Incidents")) {
-        etape(identite, [] { vl::music::AfficherTexteRecherche(); });
-        etape(identite, [&] {
+        vl::core::guard(identite, [] { vl::music::AfficherTexteRecherche(); });
+        vl::core::guard(identite, [&] {
             AcquitterIncident();
             setCaption(CaptionSansErreur());
         });
     }
-    etape(identite, [&] { TestBoutonsVisibles(); });
+    vl::core::guard(identite, [&] { TestBoutonsVisibles(); });
 }
 
 void Frm_Main_Onglets::TestBoutonsVisibles()
 {
-    etape(QStringLiteral("Frm_Main:TestBoutonsVisibles"), [&] {
+    vl::core::guard(QStringLiteral("Frm_Main:TestBoutonsVisibles"), [&] {
         const QString tag = TagOngletCourant();
         bool afficher = false;
         bool supprimer = false;
@@ -230,22 +219,22 @@ void Frm_Main_Onglets::CommandIncidentsPurge_Click(int Index)
 {
     const QString identite = QStringLiteral("Frm_Main:CommandIncidentsPurge_Click");
     int r = vbNo;
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] {
         r = current().msgBox(QStringLiteral("Voulez-vous purger la liste des incidents ?"),
                              vbYesNo | vbQuestion, Caption());
     });
     if (r != vbYes)
         return;
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] {
         ListeIncidents(Index).clear();
         ListeIncidentsListe(Index).Clear();
     });
-    etape(identite, [&] { Frm_MainBis_Evenements::instance().TimerFlash.setEnabled(false); });
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] { Frm_MainBis_Evenements::instance().TimerFlash.setEnabled(false); });
+    vl::core::guard(identite, [&] {
         AcquitterIncident();
         setCaption(CaptionSansErreur());
     });
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] {
         for (int t = 0; t < SftTabsMain.TabCount(); ++t) {
             if (SftTabsMain.TabTag(t) == QLatin1String("Incidents")) {
                 SftTabsMain.setTabVisible(t, false);
@@ -258,7 +247,7 @@ void Frm_Main_Onglets::CommandIncidentsPurge_Click(int Index)
 
 void Frm_Main_Onglets::TexteRecherche_Change()
 {
-    etape(QStringLiteral("Frm_Main:TexteRecherche_Change"), [&] {
+    vl::core::guard(QStringLiteral("Frm_Main:TexteRecherche_Change"), [&] {
         const QString tag = TagOngletCourant();
         if (tag == QLatin1String("Musique")) {
             const int n = SftTabsMusique.Current();
@@ -286,7 +275,7 @@ void Frm_Main_Onglets::ComboRecherche_Click(int Index)
     stationEnCours_ = true;
     const int16_t base = vl::core::PbINoBase;
     int16_t station = 1;
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] {
         if (Index == 2)
             station = static_cast<int16_t>(ComboRecherche(2).ListIndex() + 1);
     });
@@ -296,13 +285,13 @@ void Frm_Main_Onglets::ComboRecherche_Click(int Index)
         stationEnCours_ = false;
         return;
     }
-    etape(identite, [&] { vl::core::AfficherFrmMsg(-1, identite); });
+    vl::core::guard(identite, [&] { vl::core::AfficherFrmMsg(-1, identite); });
     // The four week grids of the new station: clocks, strategies, time slots, optimisation.
     for (const auto& [tableur, grille] : {std::pair<int16_t, int16_t>{4, 0}, {26, 1}, {27, 2}, {28, 3}})
-        etape(identite,
+        vl::core::guard(identite,
               [&] { vl::grids::InitGeneralTableurMusique_05_Semaine_Code(base, station, tableur, grille); });
-    etape(identite, [&] { vl::grids::RefreshHorlogesSemaine(base, station, QString()); });
-    etape(identite, [&] { vl::core::AfficherFrmMsg(0, identite); });
+    vl::core::guard(identite, [&] { vl::grids::RefreshHorlogesSemaine(base, station, QString()); });
+    vl::core::guard(identite, [&] { vl::core::AfficherFrmMsg(0, identite); });
     stationEnCours_ = false;
 }
 
@@ -310,17 +299,14 @@ void Frm_Main_Onglets::PushButtonMenu_Click(int /*Index*/)
 {
     // Button 6 ("KWS") has no command; after any button the focus goes back to the
     // search field, a failure to give it being ignored.
-    try {
-        TexteRecherche.SetFocus();
-    } catch (...) {
-    }
+    vl::core::tolerate(QStringLiteral("Frm_Main:PushButtonMenu_Click"), [&] { TexteRecherche.SetFocus(); });
 }
 
 void Frm_Main_Onglets::Form_KeyDown(int& KeyCode, int Shift)
 {
     const QString identite = QStringLiteral("Frm_Main:Form_KeyDown");
     if (KeyCode == 32) {
-        etape(identite, [&] {
+        vl::core::guard(identite, [&] {
             if (ecart(derniereBarreEspace_) > 100) {
                 PbBCtrl = (Shift & 2) != 0;
                 PbBAlt = (Shift & 4) != 0;
@@ -330,29 +316,29 @@ void Frm_Main_Onglets::Form_KeyDown(int& KeyCode, int Shift)
         });
         // Typed into a text box or a property sheet, the space is the field's own.
         bool agit = false;
-        etape(identite, [&] { agit = !focusSurSaisie(); });
+        vl::core::guard(identite, [&] { agit = !focusSurSaisie(); });
         if (agit && TagOngletCourant() == QLatin1String("Musique") && SftTabsMusique.Current() == 0 &&
             ecart(PbCyTpsActionMagneto) > 250) {
             vl::ui::SftButton& play = SftButtonMagneto(1);
-            etape(identite, [&] {
+            vl::core::guard(identite, [&] {
                 vl::core::TraceLog(-1, -1, -1,
                                    QStringLiteral("Kyb: SpaceBar: ") +
                                        (play.Value() ? QStringLiteral("True") : QStringLiteral("False")) +
                                        QStringLiteral(" |Sub: ") + identite);
             });
-            etape(identite, [&] {
+            vl::core::guard(identite, [&] {
                 play.setValue(!play.Value());
                 if (play.Value())
                     PbCyTpsBoutonPlayEnfonce = vl::clock::GetTickCount64();
             });
-            etape(identite, [&] {
+            vl::core::guard(identite, [&] {
                 GestionClavier(static_cast<int16_t>(KeyCode), static_cast<int16_t>(Shift), identite);
             });
-            etape(identite, [&] { PbCyTpsActionMagneto = vl::clock::GetTickCount64(); });
+            vl::core::guard(identite, [&] { PbCyTpsActionMagneto = vl::clock::GetTickCount64(); });
         }
         return;
     }
-    etape(identite, [&] { noterModificateurs(Shift); });
+    vl::core::guard(identite, [&] { noterModificateurs(Shift); });
 }
 
 void Frm_Main_Onglets::Form_KeyUp(int& /*KeyCode*/, int Shift)
@@ -382,9 +368,9 @@ void Frm_Main_Onglets::GestionClavier(int16_t KeyCode, int16_t Shift, const QStr
     const QString identite = Appelant + QStringLiteral(">Frm_Main:GestionClavier");
     if (KeyCode == 17 || KeyCode == 18 || KeyCode == 16 || KeyCode == 44)
         return;
-    etape(identite, [&] { noterModificateurs(Shift); });
+    vl::core::guard(identite, [&] { noterModificateurs(Shift); });
     bool laisser = false;
-    etape(identite, [&] {
+    vl::core::guard(identite, [&] {
         QWidget* focus = QApplication::focusWidget();
         const bool texte = qobject_cast<QLineEdit*>(focus) != nullptr ||
                            qobject_cast<QTextEdit*>(focus) != nullptr ||
@@ -407,21 +393,21 @@ void Frm_Main_Onglets::GestionClavier(int16_t KeyCode, int16_t Shift, const QStr
         auto trace = [&](const QString& texte) {
             vl::core::TraceLog(-1, vl::sound::PbINoSortieEditeur, vl::sound::PbINoPlayer, texte + sub);
         };
-        etape(identite, [] { vl::clock::doEvents(); });
+        vl::core::guard(identite, [] { vl::clock::doEvents(); });
         if (PbBSonEnLecture) {
-            etape(identite, [&] {
+            vl::core::guard(identite, [&] {
                 trace(QStringLiteral("Kyb: KeySpace: PTX_IDX_BTN_STOP: Start"));
                 BtnMagnetophoneClick_01(0, identite);
                 trace(QStringLiteral("Kyb: KeySpace: PTX_IDX_BTN_STOP: End"));
             });
         } else if (PbLPositionPlayFrom >= 1) {
-            etape(identite, [&] {
+            vl::core::guard(identite, [&] {
                 trace(QStringLiteral("Kyb: KeySpace: PTX_IDX_BTN_PLAY_FROM: Start"));
                 BtnMagnetophoneClick_01(9, identite);
                 trace(QStringLiteral("Kyb: KeySpace: PTX_IDX_BTN_PLAY_FROM: End"));
             });
         } else if (ecart(PbCyTpsActionMagneto) > 250) {
-            etape(identite, [&] {
+            vl::core::guard(identite, [&] {
                 vl::sound::PbBInSftButtonMagnetoMouseDown = true;
                 vl::core::TraceLog(-1, -1, -1, QStringLiteral("Dbg: PbBInSftButtonMagnetoMouseDown = True"));
                 vl::ui::SftButton& play = SftButtonMagneto(1);
@@ -430,7 +416,7 @@ void Frm_Main_Onglets::GestionClavier(int16_t KeyCode, int16_t Shift, const QStr
                     PbCyTpsBoutonPlayEnfonce = vl::clock::GetTickCount64();
                 BtnMagnetophoneClick_01(1, identite);
             });
-            etape(identite, [&] {
+            vl::core::guard(identite, [&] {
                 PbCyTpsActionMagneto = vl::clock::GetTickCount64();
                 vl::sound::PbBInSftButtonMagnetoMouseDown = false;
                 vl::core::TraceLog(-1, -1, -1, QStringLiteral("Dbg: PbBInSftButtonMagnetoMouseDown = False"));
@@ -439,7 +425,7 @@ void Frm_Main_Onglets::GestionClavier(int16_t KeyCode, int16_t Shift, const QStr
                                                   "PTX_IDX_BTN_PLAY)"));
             });
         }
-        etape(identite, [] { vl::clock::doEvents(); });
+        vl::core::guard(identite, [] { vl::clock::doEvents(); });
     }
     derniereTouche_ = vl::clock::GetTickCount64();
     clavierOccupe_ = false;
@@ -452,12 +438,12 @@ void Frm_Main_Onglets::MnuQuitter_Click()
 
 void Frm_Main_Onglets::Mnu02Onglet_Click(int Index)
 {
-    etape(QStringLiteral("Frm_Main:Mnu02Onglet_Click"), [&] { SftTabsMain.setCurrent(Index); });
+    vl::core::guard(QStringLiteral("Frm_Main:Mnu02Onglet_Click"), [&] { SftTabsMain.setCurrent(Index); });
 }
 
 void Frm_Main_Onglets::Mnu02OngletSuivant_Click(int Index)
 {
-    etape(QStringLiteral("Frm_Main:Mnu02OngletSuivant_Click"), [&] {
+    vl::core::guard(QStringLiteral("Frm_Main:Mnu02OngletSuivant_Click"), [&] {
         const QString tag = TagOngletCourant();
         vl::ui::SftTabs* rangee = tag == QLatin1String("Musique")     ? &SftTabsMusique
                                   : tag == QLatin1String("Publicite") ? &SftTabsPublicite
@@ -480,7 +466,7 @@ void Frm_Main_Onglets::MnuDonnees_Click(int Index)
 
 void Frm_Main_Onglets::Mnu01Log_Click(int Index)
 {
-    etape(QStringLiteral("Frm_Main:Mnu01Log_Click"), [&] {
+    vl::core::guard(QStringLiteral("Frm_Main:Mnu01Log_Click"), [&] {
         const auto& base = vl::core::PbTBase[static_cast<size_t>(vl::core::PbINoBase)];
         if (Index == 0)
             vl::core::LectureLog(base.DossierLogHisto, QString());
@@ -491,7 +477,7 @@ void Frm_Main_Onglets::Mnu01Log_Click(int Index)
 
 void Frm_Main_Onglets::MnuWhatNews_Click(int Index)
 {
-    etape(QStringLiteral("Frm_Main:MnuWhatNews_Click"), [&] {
+    vl::core::guard(QStringLiteral("Frm_Main:MnuWhatNews_Click"), [&] {
         if (Index == 0) {
             // The shell tells the user itself when the page cannot be opened.
             vl::core::ExecuterProgrammeExterne(this, QStringLiteral("Open"), AdresseHistoriqueRevisions(),
@@ -504,7 +490,7 @@ void Frm_Main_Onglets::MnuWhatNews_Click(int Index)
 
 void Frm_Main_Onglets::Mnu01Options_Click()
 {
-    etape(QStringLiteral("Frm_Main:Mnu01Options_Click"), [&] {
+    vl::core::guard(QStringLiteral("Frm_Main:Mnu01Options_Click"), [&] {
         if (PbBQuitter)
             return;
         vl::settings::FrmSetup& setup = vl::settings::FrmSetup::instance();
@@ -517,10 +503,9 @@ void Frm_Main_Onglets::Mnu01Options_Click()
 
 void Frm_Main_Onglets::Mnu99APropos_Click()
 {
-    try {
-        FrmAbout::instance().Show(vl::ui::vbModeless, this);
-    } catch (...) {
-    }
+    // Its failures are passed over without a report.
+    vl::core::tolerate(QStringLiteral("Frm_Main:Mnu99APropos_Click"),
+                       [&] { FrmAbout::instance().Show(vl::ui::vbModeless, this); });
 }
 
 } // namespace vl::mainwindow

@@ -27,19 +27,20 @@ using vl::ui::Control;
 // ---- Arithmetic of the pass: 32-bit measures, single-precision properties ---------------
 
 // A value computed in double precision, stored as a measure: nearest, halves to even.
-int32_t R(double x)
+// An overflow is placed on the statement that stores it.
+int32_t R(double x, std::source_location ou = std::source_location::current())
 {
     const double r = std::nearbyint(x);
     if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        vl::raiseVbError(vl::vberr::Overflow);
+        vl::raiseVbError(vl::vberr::Overflow, ou);
     return static_cast<int32_t>(r);
 }
 
 // Integer arithmetic of measures: an overflow of 32 bits is a run-time error.
-int32_t I(int64_t x)
+int32_t I(int64_t x, std::source_location ou = std::source_location::current())
 {
     if (x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max())
-        vl::raiseVbError(vl::vberr::Overflow);
+        vl::raiseVbError(vl::vberr::Overflow, ou);
     return static_cast<int32_t>(x);
 }
 
@@ -67,17 +68,11 @@ struct Passe {
     int16_t NoTableur = 0;
     QString sOnglet;
 
-    // One statement under the pass's error path: reported with the statement's own line,
-    // then the pass goes on with the next one.
+    // One statement under the pass's guard, then the pass goes on with the next one. A
+    // failure without a line of its own is reported on the statement's.
     template <class F> void S(F&& fn, std::source_location ou = std::source_location::current())
     {
-        try {
-            fn();
-        } catch (const vl::VbError& e) {
-            vl::core::trapError(e.number(), e.description(), static_cast<int32_t>(ou.line()), identite, e.source());
-        } catch (const std::exception& e) {
-            vl::core::trapError(1004, QString::fromLocal8Bit(e.what()), static_cast<int32_t>(ou.line()), identite);
-        }
+        vl::core::guard(identite, fn, ou);
     }
 
     // Top, Left, Width, Height of a row of a page table, each its own statement.

@@ -17,20 +17,10 @@ namespace vl::mainwindow {
 
 namespace {
 
-// One step of a handler: a failure is reported under the handler's identity and the
-// next step runs.
-template <class F> void etape(const QString& identite, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        vl::core::trapError(e, identite);
-    }
-}
-
 void passe(const QString& identite)
 {
-    etape(identite, [&] { ResizeCurrentOngletMain(0, Frm_Main_Evenements::instance().WindowState(), identite); });
+    vl::core::guard(identite,
+                    [&] { ResizeCurrentOngletMain(0, Frm_Main_Evenements::instance().WindowState(), identite); });
 }
 
 void brancher(vl::ui::SftTabs& onglets, std::function<void()> gestionnaire)
@@ -58,7 +48,7 @@ void BrancherOngletsPages(ControlesPages& c)
 
     brancher(f.SftTabsPublicite, [&f] {
         const QString id = QStringLiteral("Frm_Main:SftTabsPublicite_Switched");
-        etape(id, [&] { f.PushButtonMenu(2).setEnabled(false); });
+        vl::core::guard(id, [&] { f.PushButtonMenu(2).setEnabled(false); });
         passe(id);
     });
 
@@ -69,12 +59,12 @@ void BrancherOngletsPages(ControlesPages& c)
     brancher(c.SftTabsMusNatureMorceau, [&c] {
         const QString id = QStringLiteral("Frm_Main:SftTabsMusNatureMorceau_Switched");
         int nature = 0;
-        etape(id, [&] { nature = c.SftTabsMusNatureMorceau.Current(); });
+        vl::core::guard(id, [&] { nature = c.SftTabsMusNatureMorceau.Current(); });
         for (vl::ui::TreeView& t : c.TreeViewCategories)
-            etape(id, [&] { t.setVisible(nature >= 1 && t.Index() == nature - 1); });
+            vl::core::guard(id, [&] { t.setVisible(nature >= 1 && t.Index() == nature - 1); });
         passe(id);
         if (vl::core::PbBFrmMainCharge)
-            etape(id, [&] {
+            vl::core::guard(id, [&] {
                 vl::core::EcritureIni(
                     vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), vl::programName()),
                     QStringLiteral("GrilleMorceaux"), QStringLiteral("CurrentTab"), QString::number(nature));
@@ -90,7 +80,7 @@ void BrancherOngletsPages(ControlesPages& c)
     // The category commands of the button bar are for categories only.
     brancher(c.SftTabsMusCatSuj, [&f, &c] {
         const QString id = QStringLiteral("Frm_Main:SftTabsMusCatSuj_Switched");
-        etape(id, [&] { f.PushButtonMenu(2).setEnabled(c.SftTabsMusCatSuj.Current() == 0); });
+        vl::core::guard(id, [&] { f.PushButtonMenu(2).setEnabled(c.SftTabsMusCatSuj.Current() == 0); });
         passe(id);
     });
 
@@ -104,8 +94,8 @@ void BrancherOngletsPages(ControlesPages& c)
     if (!cartouchier.Click)
         cartouchier.Click = [&cartouchier] {
             const QString id = QStringLiteral("Frm_Main:MnuSonCartoucheur_Click");
-            etape(id, [&] { cartouchier.setChecked(!cartouchier.Checked()); });
-            etape(id, [&] {
+            vl::core::guard(id, [&] { cartouchier.setChecked(!cartouchier.Checked()); });
+            vl::core::guard(id, [&] {
                 vl::core::EcritureIni(
                     vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), vl::programName()),
                     QStringLiteral("Cartouchier"), QStringLiteral("Actif"),

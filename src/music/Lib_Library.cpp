@@ -62,10 +62,9 @@ void AfficherTexteRecherche()
             if (n >= 0 && n < static_cast<int>(PbTRecherche.size()))
                 f.TexteRecherche.setText(PbTRecherche[static_cast<size_t>(n)].TextePublicite);
         }
-        try {
-            f.TexteRecherche.SetFocus();
-        } catch (...) {
-        }
+        // A failure to take the focus is passed over without a report.
+        vl::core::tolerate(QStringLiteral("Lib_Library:AfficherTexteRecherche"),
+                           [&] { f.TexteRecherche.SetFocus(); });
     } catch (const std::exception& e) {
         vl::core::trapError(e, QStringLiteral("Lib_Library:AfficherTexteRecherche"));
     }

@@ -21,7 +21,7 @@ namespace vl::settings {
 
 using namespace vl::core;
 using outils::nn;
-using outils::pas;
+using vl::core::guard;
 
 std::array<QString, kNbVoix + 1> PbSLibVoix;
 PlanEcrans PbTPlanEcrans;
@@ -54,9 +54,9 @@ void lireGrillesRegles(FrmSetup& s, const Lecteur& lire)
 {
     auto strat = [](int st) { return QStringLiteral("STRAT_") + nn(st); };
 
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Priority")); });
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Priority")); });
     for (int st = 1; st <= 9; ++st)
-        pas(kMus, [&] {
+        guard(kMus, [&] {
             vl::spread::Spread& g = *s.fpSpreadMusPrioriteMAM;
             g.setSheet(st);
             for (int h = 12; h <= 23; ++h) {
@@ -75,9 +75,9 @@ void lireGrillesRegles(FrmSetup& s, const Lecteur& lire)
             }
         });
 
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: BPM")); });
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: BPM")); });
     for (int st = 1; st <= 9; ++st)
-        pas(kMus, [&] {
+        guard(kMus, [&] {
             vl::spread::Spread& g = *s.fpSpreadMusPrioriteBPM;
             g.setSheet(st);
             const QString v = lire(QStringLiteral("Mus_BPM_Variation"), strat(st), QString());
@@ -90,10 +90,10 @@ void lireGrillesRegles(FrmSetup& s, const Lecteur& lire)
             }
         });
 
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Links")); });
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Links")); });
     const char* tags[5] = {"COU", "PUI", "STY", "TYP", "TEM"};
     for (int st = 1; st <= 9; ++st)
-        pas(kMus, [&] {
+        guard(kMus, [&] {
             vl::spread::Spread& g = *s.fpSpreadMusPrioriteLiaisons;
             g.setSheet(st);
             const QString v = lire(QStringLiteral("Mus_Liaison"), strat(st), QString());
@@ -106,9 +106,10 @@ void lireGrillesRegles(FrmSetup& s, const Lecteur& lire)
             }
         });
 
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Day Before")); });
+    guard(kMus,
+          [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Day Before")); });
     for (int st = 1; st <= 9; ++st)
-        pas(kMus, [&] {
+        guard(kMus, [&] {
             vl::spread::Spread& g = *s.fpSpreadMusPrioriteJourAvant;
             g.setSheet(st);
             const QString v = lire(QStringLiteral("Mus_Jour_Avant"), strat(st), QString());
@@ -126,10 +127,10 @@ void lireGrillesRegles(FrmSetup& s, const Lecteur& lire)
             }
         });
 
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Afinity")); });
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Afinity")); });
     for (int t = 0; t < 5; ++t)
         for (int st = 1; st <= 9; ++st)
-            pas(kMus, [&] {
+            guard(kMus, [&] {
                 vl::spread::Spread& g = *s.fpSpreadMusPrioriteAffinites[static_cast<size_t>(t)];
                 g.setSheet(st);
                 const QString v = lire(QStringLiteral("Mus_Affinite"),
@@ -144,7 +145,7 @@ void lireGrillesRegles(FrmSetup& s, const Lecteur& lire)
                     }
             });
 
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Quota")); });
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Quota")); });
     const QString sections[2] = {QStringLiteral("Mus_Quotas"), QStringLiteral("Mus_Talents")};
     auto trois = [](int64_t n) {
         return n == 0 ? QStringLiteral("   ") : N2S(static_cast<double>(n), 3, 0, QStringLiteral("0"));
@@ -152,7 +153,7 @@ void lireGrillesRegles(FrmSetup& s, const Lecteur& lire)
     for (int q = 0; q < 2; ++q) {
         vl::spread::Spread& g = *s.fpSpreadMusPrioriteQuotas[static_cast<size_t>(q)];
         for (int st = 1; st <= 9; ++st) {
-            pas(kMus, [&] {
+            guard(kMus, [&] {
                 g.setSheet(st);
                 for (int d = 1; d <= 7; ++d) {
                     const QString v =
@@ -174,7 +175,7 @@ void lireGrillesRegles(FrmSetup& s, const Lecteur& lire)
                         s.PrioriteChange(q, c, 1);
             });
         }
-        pas(kMus, [&] { g.setActiveSheet(1); });
+        guard(kMus, [&] { g.setActiveSheet(1); });
     }
 }
 
@@ -210,17 +211,17 @@ FrmDetailDonnees::FrmDetailDonnees() : vl::ui::Form(QStringLiteral("FrmDetailDon
 void FrmDetailDonnees::Form_Load()
 {
     const QString id = QStringLiteral("FrmDetailDonnees:Form_Load");
-    pas(id, [&] {
+    guard(id, [&] {
         QString suffixe;
         PositionFeuille(*this, suffixe);
     });
-    pas(id, [&] { InitGeneralMus(); });
-    pas(id, [&] { InitGeneralPub(); });
+    guard(id, [&] { InitGeneralMus(); });
+    guard(id, [&] { InitGeneralPub(); });
 }
 
 void FrmDetailDonnees::Form_QueryUnload(bool& Cancel, int UnloadMode)
 {
-    pas(QStringLiteral("FrmDetailDonnees:Form_QueryUnload"), [&] {
+    guard(QStringLiteral("FrmDetailDonnees:Form_QueryUnload"), [&] {
         if (UnloadMode == vl::ui::vbFormControlMenu) {
             Hide();
             Cancel = true;
@@ -232,7 +233,7 @@ void FrmDetailDonnees::Form_Unload(bool& Cancel)
 {
     if (Cancel)
         return;
-    pas(QStringLiteral("FrmDetailDonnees:Form_Unload"), [&] {
+    guard(QStringLiteral("FrmDetailDonnees:Form_Unload"), [&] {
         QString suffixe;
         PositionFeuilleSauvegarde(*this, suffixe);
     });
@@ -253,18 +254,18 @@ void FrmDetailDonnees::MorceauChargerPointeur(
     const QString id = QStringLiteral("FrmDetailDonnees:MorceauChargerPointeur");
     int32_t inutile = 0;
     using namespace vl::core::pointeur;
-    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, FadeIn, FadeInPosition, FadeInDuration); });
-    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Intro, IntroPosition, inutile); });
-    pas(id,
+    guard(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, FadeIn, FadeInPosition, FadeInDuration); });
+    guard(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Intro, IntroPosition, inutile); });
+    guard(id,
         [&] { PtxChargerPointeur(NoBase, NoStation, SongId, FadeOut, FadeOutPosition, FadeOutDuration); });
-    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, StartNext, StartNextPosition, inutile); });
-    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, StartEqui, StartEquiPosition, inutile); });
-    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Loop, LoopStart, LoopEnd); });
-    pas(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Hook, HookStart, HookEnd); });
-    pas(id, [&] { PtxChargerPointeurLevel(NoBase, NoStation, SongId, Level); });
-    pas(id, [&] { PtxChargerPointeurSend(NoBase, NoStation, SongId, NoPeriph, SendOnPosition); });
-    pas(id, [&] { PtxChargerPointeurPitch(NoBase, NoStation, SongId, Pitch); });
-    pas(id, [&] {
+    guard(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, StartNext, StartNextPosition, inutile); });
+    guard(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, StartEqui, StartEquiPosition, inutile); });
+    guard(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Loop, LoopStart, LoopEnd); });
+    guard(id, [&] { PtxChargerPointeur(NoBase, NoStation, SongId, Hook, HookStart, HookEnd); });
+    guard(id, [&] { PtxChargerPointeurLevel(NoBase, NoStation, SongId, Level); });
+    guard(id, [&] { PtxChargerPointeurSend(NoBase, NoStation, SongId, NoPeriph, SendOnPosition); });
+    guard(id, [&] { PtxChargerPointeurPitch(NoBase, NoStation, SongId, Pitch); });
+    guard(id, [&] {
         PtxChargerPointeurVerifierCoherence(NoBase, SongId, SoundDuration, FadeInPosition, FadeInDuration,
                                             StartNextPosition, FadeOutPosition, FadeOutDuration);
     });
@@ -299,21 +300,21 @@ void FrmDetailDonnees::InitGeneralMus()
     FrmSetup& s = FrmSetup::instance();
     // The music scheduling settings are always those of the site's first base.
     const int16_t base = 0;
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Copy")); });
-    pas(kMus, [&] { RapatrierCopieLocale(base, QStringLiteral("QZ_MUS.ini"), kMus); });
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Copy")); });
+    guard(kMus, [&] { RapatrierCopieLocale(base, QStringLiteral("QZ_MUS.ini"), kMus); });
     const bool modifSettings = PbBChangeSettings;
     const bool modifPriorites = PbBChangePriorites;
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Strategy")); });
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Strategy")); });
     const bool chargement = PbBInModeChargement;
     PbBInModeChargement = true;
 
     QString f;
-    pas(kMus, [&] { f = FichierLocalBase(base, QStringLiteral("QZ_MUS.ini")); });
+    guard(kMus, [&] { f = FichierLocalBase(base, QStringLiteral("QZ_MUS.ini")); });
     const Lecteur lire = [&](const QString& section, const QString& cle, const QString& defaut) {
         return LectureIni(f, section, cle, defaut);
     };
     for (int i = 1; i <= kNbRegles; ++i)
-        pas(kMus, [&] {
+        guard(kMus, [&] {
             const int64_t v = nombre(lire(QStringLiteral("Mus_Priorites"), QStringLiteral("PRIOR_") + nn(i),
                                           QStringLiteral("00")));
             PbIPrioriteParDefaut[static_cast<size_t>(i)] =
@@ -322,14 +323,14 @@ void FrmDetailDonnees::InitGeneralMus()
     auto liste = [&](vl::ui::ControlArray<vl::ui::TextBox>& a, const QString& section, const QString& prefixe,
                      int premier, const std::function<QString(int)>& defaut) {
         for (auto& t : a)
-            pas(kMus, [&] {
+            guard(kMus, [&] {
                 const int i = t.Index() + premier;
                 t.setText(lire(section, prefixe + nn(i), defaut(i)));
             });
     };
     // The default-rule tree shows each rule's value before its name, with its image.
     for (int r = 1; r <= kNbRegles; ++r)
-        pas(kMus, [&] {
+        guard(kMus, [&] {
             vl::ui::TreeView& tv = *s.TreeViewPrioriteParDefaut;
             for (const QString& cle : {N2S(r, 3, 0, QStringLiteral("0")), nn(r), QString::number(r)}) {
                 if (!tv.exists(cle))
@@ -344,8 +345,9 @@ void FrmDetailDonnees::InitGeneralMus()
     liste(*s.TexteMusStrategie, QStringLiteral("Mus_Strategie"), QStringLiteral("Strat_"), 1,
           [](int i) { return QString::fromUtf8("Stratégie ") + QString::number(i); });
 
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Type of Day")); });
-    pas(kMus, [&] {
+    guard(kMus,
+          [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Type of Day")); });
+    guard(kMus, [&] {
         vl::ui::ComboBox* combos[] = {&vl::music::FrmMusCategorie::instance().ComboMusCatStatsTypeJournee,
                                       &vl::music::FrmMusSujet::instance().ComboMusSujStatsTypeJournee,
                                       &(*s.ComboTypeJour)(0), &(*s.ComboTypeJour)(1)};
@@ -367,20 +369,21 @@ void FrmDetailDonnees::InitGeneralMus()
                                1;
         (*s.ComboTypeJour)(0).setListIndex(static_cast<int>(std::clamp<int64_t>(defaut, 0, 15)));
     });
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Clock Group")); });
+    guard(kMus,
+          [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Clock Group")); });
     liste(*s.TexteMusGroupeHorloge, QStringLiteral("Mus_GroupeHorloge"), QStringLiteral("Type_"), 1,
           [](int i) { return QStringLiteral("Groupe d'horloge ") + nn(i); });
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Bracket")); });
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Bracket")); });
     liste(*s.TexteMusTranche, QStringLiteral("Mus_Tranche"), QStringLiteral("Tranche_"), 1,
           [](int i) { return QStringLiteral("Tranche ") + QString::number(i); });
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Diverse")); });
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Diverse")); });
     liste(*s.TexteMusSSCat, QStringLiteral("Mus_SSCategorie"), QStringLiteral("SSCategorie_"), 0,
           [](int i) { return QString::fromUtf8("Sous Catégorie ") + QString::number(i + 1); });
     liste(*s.TexteMusFCN, QStringLiteral("Mus_Lib_Divers"), QStringLiteral("Lib_"), 1, [](int i) {
         const char* d[] = {"", "Fréquence", "Climat", "Nature"};
         return QString::fromUtf8(d[i]);
     });
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: CPSTT")); });
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: CPSTT")); });
     auto vide = [](int) { return QString(); };
     liste(*s.TexteMusCouleur, QStringLiteral("Mus_Couleur"), QStringLiteral("Couleur_"), 1, vide);
     liste(*s.TexteMusPuissance, QStringLiteral("Mus_Puissance"), QStringLiteral("Puissance_"), 1, vide);
@@ -388,7 +391,7 @@ void FrmDetailDonnees::InitGeneralMus()
     liste(*s.TexteMusType, QStringLiteral("Mus_Type"), QStringLiteral("Type_"), 1, vide);
     liste(*s.TexteMusTempo, QStringLiteral("Mus_Tempo"), QStringLiteral("Tempo_"), 1, vide);
     for (auto& box : *s.CheckMusDivers)
-        pas(kMus, [&] {
+        guard(kMus, [&] {
             const QString defaut = box.Index() == 0 ? QStringLiteral("1") : QStringLiteral("0");
             const int64_t v = nombre(
                 lire(QStringLiteral("Mus_Divers"), QStringLiteral("Valeur_") + nn(box.Index()), defaut));
@@ -397,8 +400,8 @@ void FrmDetailDonnees::InitGeneralMus()
 
     lireGrillesRegles(s, lire);
 
-    pas(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Web")); });
-    pas(kMus, [&] {
+    guard(kMus, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Mus: File Read: Web")); });
+    guard(kMus, [&] {
         const QString tressil =
             NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
         const QString tressilFlux = NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"),
@@ -406,7 +409,7 @@ void FrmDetailDonnees::InitGeneralMus()
         const QString commandes = FichierConfigBase(base, QStringLiteral("VL3_Commandes.ini"));
         const QString flux = FichierConfigBase(base, QStringLiteral("VL3_FluxWeb.ini"));
         for (int i = 0; i <= s.TexteLib->UBound(); ++i)
-            pas(kMus, [&] {
+            guard(kMus, [&] {
                 const QString fichier = i < 10 ? tressil : commandes;
                 (*s.TexteLib)(i).setText(LectureIni(fichier, QStringLiteral("ChaineCommande"),
                                                     QStringLiteral("Lib_") + nn(i),
@@ -415,7 +418,7 @@ void FrmDetailDonnees::InitGeneralMus()
                                                        QStringLiteral("TXT_") + nn(i), QString()));
             });
         for (int i = 0; i <= s.TexteFluxWebLib->UBound(); ++i)
-            pas(kMus, [&] {
+            guard(kMus, [&] {
                 const QString fichier = i < 10 ? tressilFlux : flux;
                 (*s.TexteFluxWebLib)(i).setText(LectureIni(fichier, QStringLiteral("Flux"),
                                                            QStringLiteral("Libelle_") + QString::number(i),
@@ -444,16 +447,16 @@ void FrmDetailDonnees::InitGeneralPub()
     for (int16_t b = 0; b < nbBases; ++b) {
         if (PbTBase[static_cast<size_t>(b)].DossierConfig.trimmed().isEmpty() &&
             PbTBase[static_cast<size_t>(b)].DossierLocalIni.trimmed().isEmpty()) {
-            pas(kPub, [&] {
+            guard(kPub, [&] {
                 TraceLog(b, -1, -1, QStringLiteral("FrmDetailDonnees: Base without folders: skipped"), true);
             });
             continue;
         }
-        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Copy")); });
+        guard(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Copy")); });
         for (const char* nom : {"QZ_SON.ini", "QZ_PUB.ini", "QZ_PUB_2.ini", "QZ_PUB_3.ini"})
-            pas(kPub, [&] { RapatrierCopieLocale(b, QLatin1String(nom), kPub); });
+            guard(kPub, [&] { RapatrierCopieLocale(b, QLatin1String(nom), kPub); });
 
-        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: A")); });
+        guard(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: A")); });
         const size_t ib = static_cast<size_t>(b);
         PbINbEcransMaxHeure[ib].fill(0);
         PbINbEcransJour[ib].fill(0);
@@ -466,13 +469,13 @@ void FrmDetailDonnees::InitGeneralPub()
                 h.fill(StructureEcran{});
         }
 
-        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: B")); });
+        guard(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: B")); });
         const QString pub = FichierLocalBase(b, QStringLiteral("QZ_PUB.ini"));
         const QString pub2 = FichierLocalBase(b, QStringLiteral("QZ_PUB_2.ini"));
         const bool modifSettings = PbBChangeSettings;
         PbSLibVoix[0] = QStringLiteral("Aucune");
         for (int i = 1; i <= kNbVoix; ++i)
-            pas(kPub, [&] {
+            guard(kPub, [&] {
                 QString v =
                     LectureIni(pub, QStringLiteral("Pub_Voix"), QStringLiteral("Voix_") + nn(i), QString());
                 if (vbTrim(v).isEmpty())
@@ -482,8 +485,8 @@ void FrmDetailDonnees::InitGeneralPub()
             });
         PbBChangeSettings = modifSettings;
 
-        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: C")); });
-        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: D")); });
+        guard(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: C")); });
+        guard(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: D")); });
         const char* tags[6] = {"POS", "DUR", "REM", "NAT", "COM", "MOD"};
         for (int t = 0; t < 6; ++t) {
             const QString& fichier = t < 2 ? pub : pub2;
@@ -491,7 +494,7 @@ void FrmDetailDonnees::InitGeneralPub()
                                           : QStringLiteral("Pub_Remplissage_Ecrans");
             for (int d = 1; d <= 7; ++d)
                 for (int h = 0; h < 24; ++h)
-                    pas(kPub, [&] {
+                    guard(kPub, [&] {
                         const QString cle = AbreviationJour(d) + QLatin1Char('_') + nn(h) + QLatin1Char('_') +
                                             QLatin1String(tags[t]);
                         const QString v =
@@ -534,13 +537,13 @@ void FrmDetailDonnees::InitGeneralPub()
                         }
                     });
         }
-        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: E")); });
+        guard(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: E")); });
         for (int h = 0; h < 24; ++h)
             for (int d = 1; d <= 7; ++d)
                 PbINbEcransMaxHeure[ib][static_cast<size_t>(h)] =
                     std::max(PbINbEcransMaxHeure[ib][static_cast<size_t>(h)],
                              PbINbEcransHeure[ib][static_cast<size_t>(d)][static_cast<size_t>(h)]);
-        pas(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: F")); });
+        guard(kPub, [] { AnnonceEtape(QStringLiteral("Library: Init: Detail Data Pub: File Read: F")); });
     }
 }
 

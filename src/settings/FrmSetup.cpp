@@ -229,39 +229,33 @@ void AnnonceEtape(const QString& Legende)
 void FrmSetup::Form_Load()
 {
     const QString identite = QStringLiteral("FrmSetup:Form_Load");
-    auto pas = [&](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            trapError(e, identite);
-        }
-    };
     if (PvBDejaCharge) {
         // The sequence never runs twice in one run, even after the shutdown unloaded the
         // window: a second load turns into an immediate unload.
         chargementRefuse_ = true;
-        pas([&] { Unload(vl::ui::vbFormCode); });
+        guard(identite, [&] { Unload(vl::ui::vbFormCode); });
         chargementRefuse_ = false;
         return;
     }
     PvBDejaCharge = true;
-    pas([&] { setCaption(QStringLiteral("Options: Velmora: Library - ") + VersionApplication()); });
+    guard(identite,
+          [&] { setCaption(QStringLiteral("Options: Velmora: Library - ") + VersionApplication()); });
     PbBInModeChargement = true;
-    pas([&] { LookFenetre(*this); });
-    pas([&] {
+    guard(identite, [&] { LookFenetre(*this); });
+    guard(identite, [&] {
         QString suffixe;
         PositionFeuille(*this, suffixe);
     });
-    pas([&] { setHeight(10080); });
+    guard(identite, [&] { setHeight(10080); });
 
     for (int etape = 1; etape <= kNbEtapes; ++etape) {
-        pas([&] { annoncerEtape(LegendeEtape(etape)); });
+        guard(identite, [&] { annoncerEtape(LegendeEtape(etape)); });
         if (etape == 5) {
             // The peripherals of every base that exists; a base without folders cannot
             // name its peripheral file and is passed over with one line in the trace.
             const int n = std::min<int>(vl::core::PbINbBase, kNbBasesMax);
             for (int16_t b = 0; b < n; ++b) {
-                pas([&] {
+                guard(identite, [&] {
                     if (PbTBase[static_cast<size_t>(b)].DossierConfig.trimmed().isEmpty()) {
                         TraceLog(b, -1, -1, QStringLiteral("FrmSetup: Base without folders: skipped"), true);
                         return;
@@ -270,7 +264,7 @@ void FrmSetup::Form_Load()
                         InitSettingsVL3(b);
                 });
             }
-            pas([&] {
+            guard(identite, [&] {
                 SftTabsOptions->setTabVisible(5, false);
                 SftTabsOptions->setTabEnabled(5, false);
             });
@@ -278,9 +272,9 @@ void FrmSetup::Form_Load()
         }
         const auto& chargeur = chargeurs_[static_cast<size_t>(etape)];
         if (chargeur)
-            pas(chargeur);
+            guard(identite, chargeur);
     }
-    pas([&] { annoncerEtape(QStringLiteral("Library: Setup: Loaded")); });
+    guard(identite, [&] { annoncerEtape(QStringLiteral("Library: Setup: Loaded")); });
     PbBFrmSetupLoaded = true;
     PbBInModeChargement = false;
 }

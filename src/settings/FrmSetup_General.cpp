@@ -26,11 +26,6 @@ namespace {
 
 const QString kId = QStringLiteral("FrmSetup:InitGeneral");
 
-template <class F> void pas(F&& f)
-{
-    outils::pas(kId, std::forward<F>(f));
-}
-
 using outils::nn;
 
 void etape(const QString& lettre)
@@ -91,15 +86,15 @@ void preparerGrilleSignatures(vl::spread::Spread& g)
 
 void FrmSetup::InitGeneral()
 {
-    pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Start")); });
+    guard(kId, [] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Start")); });
 
     // A: settings folder, day lists, site.
-    pas([] { etape(QStringLiteral("A")); });
-    pas([] {
+    guard(kId, [] { etape(QStringLiteral("A")); });
+    guard(kId, [] {
         if (vbTrim(PbSDossierSettings).isEmpty())
             NomDossierSettings();
     });
-    pas([&] {
+    guard(kId, [&] {
         (*ComboEcransJours)(0).Clear();
         ListePubDuplicationJour->Clear();
         for (int j = 1; j <= 7; ++j) {
@@ -109,7 +104,7 @@ void FrmSetup::InitGeneral()
         }
         (*ComboEcransJours)(0).setListIndex(0);
     });
-    pas([] {
+    guard(kId, [] {
         const QString site = DetermineDossierConfig();
         const int16_t n = DetermineDossierConfig_Bases_Nombre(site);
         TraceLog(-1, -1, -1,
@@ -119,9 +114,9 @@ void FrmSetup::InitGeneral()
     });
 
     // B: number of bases, from a key this program reads and never writes.
-    pas([] { etape(QStringLiteral("B")); });
+    guard(kId, [] { etape(QStringLiteral("B")); });
     const int16_t base = PbINoBase >= 0 && PbINoBase < kNbBasesMax ? PbINoBase : 0;
-    pas([] {
+    guard(kId, [] {
         int16_t& nb = vl::core::PbINbBase;
         nb = 10;
         const double v = vbVal(LectureIni(FichierSettingsPoste(), QStringLiteral("General_Out"),
@@ -131,16 +126,16 @@ void FrmSetup::InitGeneral()
         const int64_t n = vbRound(v);
         nb = static_cast<int16_t>(n < 1 ? 1 : (n > 10 ? 10 : n));
     });
-    pas([] {
+    guard(kId, [] {
         TraceLog(-1, -1, -1,
                  QStringLiteral("PbINbBase: ") + QString::number(vl::core::PbINbBase) +
                      QStringLiteral("/A"));
     });
-    pas([] { etape(QStringLiteral("C")); });
+    guard(kId, [] { etape(QStringLiteral("C")); });
 
     // D: the sound folders of every base, from the working base's legacy settings file.
-    pas([] { etape(QStringLiteral("D")); });
-    pas([&] {
+    guard(kId, [] { etape(QStringLiteral("D")); });
+    guard(kId, [&] {
         const QString legacy = FichierConfigBase(base, QStringLiteral("QZ_SYS.ini"));
         TraceLog(base, -1, -1, QStringLiteral("Sound Folder: Settings File: ") + legacy);
         TraceLog(base, -1, -1, QString(28, QLatin1Char('=')));
@@ -151,7 +146,7 @@ void FrmSetup::InitGeneral()
         for (int16_t b = 0; b < nbBases; ++b) {
             const StructureBase& sb = PbTBase[static_cast<size_t>(b)];
             if (vbTrim(sb.DossierLocal).isEmpty() && vbTrim(sb.DossierConfig).isEmpty()) {
-                pas([&] {
+                guard(kId, [&] {
                     TraceLog(b, -1, -1, QStringLiteral("Sound Folder: Base without folders: skipped"), true);
                 });
                 continue;
@@ -162,7 +157,7 @@ void FrmSetup::InitGeneral()
                 int libre = 0;
                 const QString p = QLatin1String(kPrefixes[t]);
                 for (int s = 0; s < kNbSeries; ++s) {
-                    pas([&] {
+                    guard(kId, [&] {
                         const QString k = p + QLatin1Char('_') + nn(s);
                         const bool unc = LectureIni(legacy, QStringLiteral("UNC_Actif001"), k,
                                                     QStringLiteral("0FF")) == QLatin1String("ON");
@@ -197,8 +192,8 @@ void FrmSetup::InitGeneral()
     });
 
     // E: recording formats and the break grids.
-    pas([] { etape(QStringLiteral("E")); });
-    pas([&] {
+    guard(kId, [] { etape(QStringLiteral("E")); });
+    guard(kId, [&] {
         ComboInputFormats->Clear();
         for (const char* f : {"Mémoire", "wave", "mp3", "wma", "ogg vorbis", "aac"})
             ComboInputFormats->AddItem(QString::fromUtf8(f));
@@ -215,28 +210,28 @@ void FrmSetup::InitGeneral()
             t += QString::fromUtf8(c) + QLatin1Char('\t');
         return t;
     };
-    pas([&] { InitGeneralTableursEcran(*fpSpreadEcransLignes, nombres(25, 2)); });
-    pas([&] { InitGeneralTableursEcran(*fpSpreadEcransPosition, nombres(59, 2)); });
-    pas([&] { InitGeneralTableursEcran(*fpSpreadEcransDuree, nombres(600, 3)); });
-    pas([&] { InitGeneralTableursEcran(*fpSpreadEcransOrdre, nombres(8, 2)); });
-    pas([&] {
+    guard(kId, [&] { InitGeneralTableursEcran(*fpSpreadEcransLignes, nombres(25, 2)); });
+    guard(kId, [&] { InitGeneralTableursEcran(*fpSpreadEcransPosition, nombres(59, 2)); });
+    guard(kId, [&] { InitGeneralTableursEcran(*fpSpreadEcransDuree, nombres(600, 3)); });
+    guard(kId, [&] { InitGeneralTableursEcran(*fpSpreadEcransOrdre, nombres(8, 2)); });
+    guard(kId, [&] {
         InitGeneralTableursEcran(*fpSpreadEcransNature, textes({"Ecran mixte", "Ecran national",
                                                                 "Ecran local", "Emission", "Ecran écrin"}));
     });
-    pas([&] {
+    guard(kId, [&] {
         InitGeneralTableursEcran(*fpSpreadEcransComblage,
                                  textes({"Aucun", "Théorique", "Ecran le plus long"}));
     });
-    pas([&] { InitGeneralTableursEcran(*fpSpreadEcransSaisie, textes({"Mixte", "Auto", "Manuel"})); });
+    guard(kId, [&] { InitGeneralTableursEcran(*fpSpreadEcransSaisie, textes({"Mixte", "Auto", "Manuel"})); });
 
     // F and G: signature application choices.
-    pas([] { etape(QStringLiteral("F")); });
-    pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Pre/Post Signatures")); });
+    guard(kId, [] { etape(QStringLiteral("F")); });
+    guard(kId, [] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Pre/Post Signatures")); });
     for (auto& g : fpSpreadEcranPrePostSignature)
-        pas([&] { preparerGrilleSignatures(*g); });
-    pas([] { etape(QStringLiteral("G")); });
+        guard(kId, [&] { preparerGrilleSignatures(*g); });
+    guard(kId, [] { etape(QStringLiteral("G")); });
     for (int i = 0; i < 8; ++i) {
-        pas([&] {
+        guard(kId, [&] {
             vl::ui::ComboBox& c = (*ComboPrePostPubNbEcran)(i);
             c.Clear();
             if (i == 0 || i == 1 || i == 5 || i == 7) {
@@ -250,13 +245,13 @@ void FrmSetup::InitGeneral()
             }
         });
     }
-    pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Pub: Tranches")); });
+    guard(kId, [] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Pub: Tranches")); });
 
     // H: the 18 day parts of the current base.
-    pas([] { etape(QStringLiteral("H")); });
+    guard(kId, [] { etape(QStringLiteral("H")); });
     const int nbTranches = ComboTrancheDeb->UBound() + 1;
     for (int i = 0; i < nbTranches; ++i) {
-        pas([&] {
+        guard(kId, [&] {
             vl::ui::ComboBox& deb = (*ComboTrancheDeb)(i);
             vl::ui::ComboBox& fin = (*ComboTrancheFin)(i);
             deb.Clear();
@@ -271,10 +266,10 @@ void FrmSetup::InitGeneral()
             fin.setListIndex(0);
         });
     }
-    pas([&] {
+    guard(kId, [&] {
         const QString pub = FichierLocalBase(base, QStringLiteral("QZ_PUB.ini"));
         for (int i = 0; i < nbTranches; ++i) {
-            pas([&] {
+            guard(kId, [&] {
                 const int64_t stocke =
                     vbRound(vbVal(LectureIni(pub, QStringLiteral("Pub_Heures_Des_Tranches"),
                                              QStringLiteral("Debut_Tranche_") + nn(i), nn(i))));
@@ -296,28 +291,28 @@ void FrmSetup::InitGeneral()
             });
         }
     });
-    pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Pub: Tranches 2")); });
+    guard(kId, [] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: Pub: Tranches 2")); });
 
     // I: certificate printing, then day parts made consistent.
-    pas([] { etape(QStringLiteral("I")); });
-    pas([&] {
+    guard(kId, [] { etape(QStringLiteral("I")); });
+    guard(kId, [&] {
         const QString pub = FichierLocalBase(base, QStringLiteral("QZ_PUB.ini"));
         for (auto& t : *TextePubImpressionAdresse)
-            pas([&] {
+            guard(kId, [&] {
                 t.setText(LectureIni(pub, QStringLiteral("Pub_Impression"),
                                      QStringLiteral("Impression_") + nn(t.Index()), QString()));
             });
         const QString cles[2] = {QStringLiteral("Logo_Certificat_Inclure"),
                                  QStringLiteral("Logo_Certificat_Stretcher")};
         for (int i = 0; i < 2; ++i)
-            pas([&] {
+            guard(kId, [&] {
                 const int64_t v = vbRound(
                     vbVal(LectureIni(pub, QStringLiteral("Pub_Impression"), cles[i], QStringLiteral("0"))));
                 (*CheckPubImpression)(i).setValue(v == 1 ? vl::ui::vbChecked : vl::ui::vbUnchecked);
             });
     });
     for (int i = 0; i < nbTranches; ++i) {
-        pas([&] {
+        guard(kId, [&] {
             vl::ui::ComboBox& deb = (*ComboTrancheDeb)(i);
             vl::ui::ComboBox& fin = (*ComboTrancheFin)(i);
             if (i > 0 && deb.ListIndex() < (*ComboTrancheDeb)(i - 1).ListIndex())
@@ -326,25 +321,25 @@ void FrmSetup::InitGeneral()
                 fin.setListIndex(deb.ListIndex());
         });
     }
-    pas([&] {
+    guard(kId, [&] {
         ComboTypeJourneeStation->Clear();
         ComboTypeJourneeStation->AddItem(QStringLiteral("Sur toutes les stations"));
         ComboTypeJourneeStation->AddItem(QStringLiteral("Sur la station en cours"));
         ComboTypeJourneeStation->setListIndex(0);
     });
-    pas([&] {
+    guard(kId, [&] {
         const QDate aujourdhui = vl::clock::Now().date();
         for (auto& d : *DTPickerDateTypeJour)
             d.setValue(aujourdhui);
     });
 
-    pas([] { etape(QStringLiteral("J")); });
-    pas([] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: End")); });
+    guard(kId, [] { etape(QStringLiteral("J")); });
+    guard(kId, [] { TraceLog(-1, -1, -1, QStringLiteral("FrmSetup: Init General: End")); });
 }
 
 void FrmSetup::InitGeneralTableursEcran(vl::spread::Spread& Grille, const QString& Choix)
 {
-    outils::pas(QStringLiteral("FrmSetup:InitGeneralTableursEcran"), [&] {
+    guard(QStringLiteral("FrmSetup:InitGeneralTableursEcran"), [&] {
         using vl::spread::SpreadHeader;
         Grille.setReDraw(false);
         Grille.Reset();

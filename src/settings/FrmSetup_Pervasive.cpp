@@ -19,7 +19,7 @@ namespace vl::settings {
 
 using namespace vl::core;
 using outils::nn;
-using outils::pas;
+using vl::core::guard;
 using vl::ui::ComboBox;
 
 namespace {
@@ -70,7 +70,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
 {
     const bool modifSettings = PbBChangeSettings;
     int16_t station = 1;
-    pas(kId, [&] {
+    guard(kId, [&] {
         station =
             static_cast<int16_t>(vl::mainwindow::Frm_Main::instance().ComboRecherche(2).ListIndex() + 1);
     });
@@ -79,16 +79,16 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
     const int16_t base = NoBase >= 0 && NoBase < kNbBasesMax ? NoBase : 0;
 
     for (const char* nom : {"QZ_SON.ini", "QZ_PUB_3.ini", "QZ_PUB_5.ini"})
-        pas(kId, [&] { RapatrierCopieLocale(base, QLatin1String(nom), kId); });
+        guard(kId, [&] { RapatrierCopieLocale(base, QLatin1String(nom), kId); });
     QString son, pub5;
-    pas(kId, [&] {
+    guard(kId, [&] {
         son = FichierLocalBase(base, QStringLiteral("QZ_SON.ini"));
         pub5 = FichierLocalBase(base, QStringLiteral("QZ_PUB_5.ini"));
     });
 
     // Categories, jingles first, each group by label then code.
     vl::ui::DataList triee(QStringLiteral("ListeTriee"), true);
-    pas(kId, [&] {
+    guard(kId, [&] {
         parcourir(base, station, QStringLiteral("CATEG"), 1, 10, [&](RecordCode& r) {
             if (r.kind() != QLatin1String("CATEG"))
                 return;
@@ -99,7 +99,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
                 triee.AddItem(QStringLiteral("M") + r.label().str() + code);
         });
     });
-    pas(kId, [&] {
+    guard(kId, [&] {
         for (auto* a : {ComboMusOptCatAInsLib.get(), ComboMusOptCatAInsId.get(), ComboMethodeLib.get(),
                         ComboMethodeCode.get()})
             for (auto& c : *a)
@@ -131,7 +131,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
     // Optimisation by gap.
     const QString algo = QStringLiteral("Diffusion_Optimisation_Algorithme");
     for (int r = 0; r < 5; ++r)
-        pas(kId, [&] {
+        guard(kId, [&] {
             const QString k = QStringLiteral("OPTIM_ALGO_") + nn(r);
             const QString principal = LectureIni(son, algo, k, QString());
             const QString avant = LectureIni(son, algo, k + QStringLiteral("_Avant"), QStringLiteral("-1"));
@@ -154,7 +154,8 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
             (*TexteMusOptimisationCategorieEcartApres)(r).setText(apres);
         });
 
-    // Categories to insert: a code the list does not have leaves the row as it was.
+    // Categories to insert: a code the list does not have leaves the row as it was; a
+    // failure here is passed over without a report.
     for (int r = 0; r < 5; ++r) {
         try {
             const QString v = LectureIni(son, QStringLiteral("Diffusion_Optimisation_Categorie"),
@@ -166,10 +167,11 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
                     (*ComboMusOptCatAInsId)(r).setListIndex(p);
             }
         } catch (...) {
+            vl::core::tolerateCurrent(kId);
         }
     }
 
-    pas(kId, [&] {
+    guard(kId, [&] {
         for (auto& c : *ComboMethodeOrdre) {
             c.Clear();
             for (int o = 0; o <= 5; ++o)
@@ -180,11 +182,11 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
 
     // Methods.
     const QString meth = QStringLiteral("Diffusion_Optimisation_Methode");
-    pas(kId, [&] { ComboMethode->Clear(); });
+    guard(kId, [&] { ComboMethode->Clear(); });
     for (int m = 0; m < kNbMethodes; ++m) {
         const size_t im = static_cast<size_t>(m);
         QString valeur, code, ordre;
-        pas(kId, [&] {
+        guard(kId, [&] {
             PbSLibMethode[im] = LectureIni(son, meth, QStringLiteral("Lib_") + nn(m),
                                            QString::fromUtf8("Méthode d'optimisation ") + nn(m));
             valeur = vbTrim(LectureIni(son, meth, QStringLiteral("Valeur_") + nn(m), QString()));
@@ -197,7 +199,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
         int remplissage = 10;
         for (int r = 0; r < 5; ++r) {
             const size_t ir = static_cast<size_t>(r);
-            pas(kId, [&] {
+            guard(kId, [&] {
                 const int64_t v = vbRound(vbVal(valeur.mid(5 * r, 5)));
                 if (v > INT16_MAX)
                     raiseVbError(6, QStringLiteral("Overflow"));
@@ -207,7 +209,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
                 PvIMethodePlageFin[im][ir] = static_cast<int16_t>(remplissage);
                 remplissage += 10;
             }
-            pas(kId, [&] {
+            guard(kId, [&] {
                 QString c = vbTrim(code.mid(5 * r, 5));
                 if (c.isEmpty())
                     c = (*ComboMusOptCatAInsId)(0).Text();
@@ -217,13 +219,13 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
             PvIMethodeOrdre[im][ir] = static_cast<int16_t>(chiffre.isDigit() ? chiffre.digitValue() : 0);
         }
     }
-    pas(kId, [&] { ComboMethode->setListIndex(0); });
+    guard(kId, [&] { ComboMethode->setListIndex(0); });
 
     // Default signature songs: a song that is not found leaves its labels as they were.
     const QString diff = QStringLiteral("Diffusion_Publicite");
     const char* cles[2] = {"PRE_SIGNATURE", "POST_SIGNATURE"};
     for (int i = 0; i < 2; ++i)
-        pas(kId, [&] {
+        guard(kId, [&] {
             QString cle = LectureIni(son, diff, QLatin1String(cles[i]), QString());
             if (vbTrim(cle).isEmpty())
                 return;
@@ -238,7 +240,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
 
     // Subjects offered for filling the breaks, "Aucun" first.
     triee.Clear();
-    pas(kId, [&] {
+    guard(kId, [&] {
         parcourir(base, station, QStringLiteral("THEME"), 0, 40, [&](RecordCode& r) {
             QString lib = r.label();
             if (vbTrim(lib).isEmpty())
@@ -246,7 +248,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
             triee.AddItem(lib + r.code().str());
         });
     });
-    pas(kId, [&] {
+    guard(kId, [&] {
         ComboBox& libs = (*ComboEcranParSujet)(0);
         ComboBox& codes = (*ComboEcranParSujet)(1);
         libs.Clear();
@@ -259,7 +261,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
         }
         libs.setListIndex(0);
     });
-    pas(kId, [&] {
+    guard(kId, [&] {
         QString blanc = QStringLiteral(" ");
         PvSComblageParSujet =
             Calibre(LectureIni(son, diff, QStringLiteral("ComblageParSujet"), QString()), blanc, 5);
@@ -269,19 +271,19 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
         if (p >= 0 && (*ComboEcranParSujet)(1).List(p).compare(PvSComblageParSujet, Qt::CaseInsensitive) == 0)
             (*ComboEcranParSujet)(0).setListIndex(p);
     });
-    pas(kId, [&] {
+    guard(kId, [&] {
         TexteDureePrePostSignature->setText(
             LectureIni(son, diff, QStringLiteral("DUREE_SIGNATURES"), QStringLiteral("0")));
     });
 
     // Signature grids, hour by hour. Rows whose entry is empty keep what they showed.
     QString pub3;
-    pas(kId, [&] { pub3 = FichierLocalBase(base, QStringLiteral("QZ_PUB_3.ini")); });
+    guard(kId, [&] { pub3 = FichierLocalBase(base, QStringLiteral("QZ_PUB_3.ini")); });
     auto remplir = [&](int grille, const QString& fichier, const QString& section) {
         int32_t ligne = 0;
         for (int j = 1; j <= 7; ++j)
             for (int h = 0; h < 24; ++h)
-                pas(kId, [&] {
+                guard(kId, [&] {
                     const QString v = LectureIni(fichier, section,
                                                  AbreviationJour(j) + QLatin1Char('_') + nn(h), QString());
                     PrePostTetePiedLoad(*fpSpreadEcranPrePostSignature[static_cast<size_t>(grille)], ligne, v,
@@ -294,7 +296,7 @@ void FrmSetup::InitSettingsVL3AvecPervasive(int16_t NoBase)
     // Break head and foot: their grids fill only while they are in use.
     const char* sections[2] = {"Pub_Tete_Ecran", "Pub_Pied_Ecran"};
     for (int i = 0; i < 2; ++i) {
-        pas(kId, [&] {
+        guard(kId, [&] {
             const int64_t v = vbRound(vbVal(
                 LectureIni(pub5, QLatin1String(sections[i]), QStringLiteral("Actif"), QStringLiteral("0"))));
             (*CheckTetePiedEcran)(i).setValue(v == 1 ? vl::ui::vbChecked : vl::ui::vbUnchecked);
@@ -314,7 +316,7 @@ void FrmSetup::PrePostTetePiedLoad(vl::spread::Spread& Grille, int32_t& RowCount
     const QString t = Texte.leftJustified(80, u' ', true);
     for (int k = 0; k < 8; ++k) {
         ++RowCounter;
-        pas(id, [&] {
+        guard(id, [&] {
             Grille.setRow(RowCounter);
             const QString entree = t.mid(10 * k, 10);
             if (entree.at(0) != u'S')
@@ -352,9 +354,9 @@ void FrmSetup::SaveSettingsSignatures()
     const QString noms[3] = {QStringLiteral("QZ_SON.ini"), QStringLiteral("QZ_PUB_3.ini"),
                              QStringLiteral("QZ_PUB_5.ini")};
     for (const QString& n : noms)
-        pas(id, [&] { RapatrierCopieLocale(base, n, id); });
+        guard(id, [&] { RapatrierCopieLocale(base, n, id); });
 
-    pas(id, [&] {
+    guard(id, [&] {
         const QString son = FichierLocalBase(base, noms[0]);
         const QString diff = QStringLiteral("Diffusion_Publicite");
         EcritureIni(son, diff, QStringLiteral("PRE_SIGNATURE"), (*LabelPrePostSignatureSongId)(0).Caption());
@@ -370,7 +372,7 @@ void FrmSetup::SaveSettingsSignatures()
         int ligne = 0;
         for (int j = 1; j <= 7; ++j)
             for (int h = 0; h < 24; ++h)
-                pas(id, [&] {
+                guard(id, [&] {
                     QString texte;
                     for (int e = 1; e <= 8; ++e) {
                         ++ligne;
@@ -382,14 +384,14 @@ void FrmSetup::SaveSettingsSignatures()
                     EcritureIni(fichier, section, AbreviationJour(j) + QLatin1Char('_') + nn(h), texte);
                 });
     };
-    pas(id, [&] {
+    guard(id, [&] {
         const QString pub3 = FichierLocalBase(base, noms[1]);
         ecrireGrille(0, pub3, QStringLiteral("Pub_Pre_Signature_Specifique"));
         ecrireGrille(1, pub3, QStringLiteral("Pub_Post_Signature_Specifique"));
     });
     // The head and foot grids are only loaded while in use: one not in use keeps its
     // stored hours instead of being overwritten with blanks.
-    pas(id, [&] {
+    guard(id, [&] {
         const QString pub5 = FichierLocalBase(base, noms[2]);
         const QString sections[2] = {QStringLiteral("Pub_Tete_Ecran"), QStringLiteral("Pub_Pied_Ecran")};
         for (int i = 0; i < 2; ++i) {
@@ -401,7 +403,7 @@ void FrmSetup::SaveSettingsSignatures()
         }
     });
     for (const QString& n : noms)
-        pas(id, [&] { RenvoyerCopieLocale(base, n); });
+        guard(id, [&] { RenvoyerCopieLocale(base, n); });
     PbBChangeSignatures = false;
 }
 
@@ -413,7 +415,7 @@ void FrmSetup::ComboPrePostPubNbEcran_Click(int Index)
     static const int kJour[4] = {2, 3, 4, 6};
     if (Index < 0 || Index > 7)
         return;
-    pas(QStringLiteral("FrmSetup:ComboPrePostPubNbEcran_Click"), [&] {
+    guard(QStringLiteral("FrmSetup:ComboPrePostPubNbEcran_Click"), [&] {
         const int g = kGrille[Index];
         vl::spread::Spread& grille = *fpSpreadEcranPrePostSignature[static_cast<size_t>(g)];
         if (grille.MaxRows() < 7 * 24 * 8)
@@ -438,7 +440,8 @@ void FrmSetup::ComboMethode_Click()
     if (m < 0 || m >= kNbMethodes)
         return;
     const size_t im = static_cast<size_t>(m);
-    pas(QStringLiteral("FrmSetup:ComboMethode_Click"), [&] { TexteLibMethode->setText(PbSLibMethode[im]); });
+    guard(QStringLiteral("FrmSetup:ComboMethode_Click"),
+          [&] { TexteLibMethode->setText(PbSLibMethode[im]); });
     for (int r = 0; r < 5; ++r) {
         // A row that cannot show its values keeps what it showed.
         try {
@@ -453,6 +456,7 @@ void FrmSetup::ComboMethode_Click()
             if (o >= 0 && o < (*ComboMethodeOrdre)(r).ListCount())
                 (*ComboMethodeOrdre)(r).setListIndex(o);
         } catch (...) {
+            vl::core::tolerateCurrent(QStringLiteral("FrmSetup:ComboMethode_Click"));
         }
     }
 }
@@ -461,7 +465,7 @@ void FrmSetup::ComboEcranParSujet_Click(int Index)
 {
     if (Index != 0)
         return;
-    pas(QStringLiteral("FrmSetup:ComboEcranParSujet_Click"), [&] {
+    guard(QStringLiteral("FrmSetup:ComboEcranParSujet_Click"), [&] {
         ComboBox& codes = (*ComboEcranParSujet)(1);
         const int p = (*ComboEcranParSujet)(0).ListIndex();
         if (p < codes.ListCount())

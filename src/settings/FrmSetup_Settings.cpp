@@ -16,7 +16,7 @@ namespace vl::settings {
 
 using namespace vl::core;
 using outils::nn;
-using outils::pas;
+using vl::core::guard;
 using vl::ui::vbChecked;
 using vl::ui::vbUnchecked;
 
@@ -75,10 +75,10 @@ void FrmSetup::InitSettings()
         return LectureIni(f, section, cle, defaut);
     };
     int16_t base = 0;
-    pas(kId, [&] { base = PbINoBase >= 0 && PbINoBase < kNbBasesMax ? PbINoBase : 0; });
+    guard(kId, [&] { base = PbINoBase >= 0 && PbINoBase < kNbBasesMax ? PbINoBase : 0; });
     const StructureBase& b = PbTBase[static_cast<size_t>(base)];
 
-    pas(kId, [&] {
+    guard(kId, [&] {
         ListeGIEActif->Clear();
         for (int i = 0; i < 10; ++i) {
             const QString lib = b.Station[static_cast<size_t>(i)].Lib;
@@ -86,7 +86,7 @@ void FrmSetup::InitSettings()
         }
     });
     for (int i = 0; i < 10; ++i) {
-        pas(kId, [&] {
+        guard(kId, [&] {
             const QString v = lire(QStringLiteral("LibelleStation"), QString::number(i),
                                    b.Station[static_cast<size_t>(i)].Lib);
             (*TexteLibelleStation)(i).setText(vbTrim(v).isEmpty() ? LibelleStationParDefaut(i) : v);
@@ -104,18 +104,18 @@ void FrmSetup::InitSettings()
                       {"LargeurColonneSaisieGlobale", "14", 14},
                       {"LargeurColonneSaisieSimplifiee", "22", 22}};
     for (int i = 0; i < 3; ++i) {
-        pas(kId, [&] {
+        guard(kId, [&] {
             QString v = lire(pub, QLatin1String(planchers[i].cle), QLatin1String(planchers[i].defaut));
             if (vbVal(v) < planchers[i].plancher)
                 v = QString::number(planchers[i].plancher);
             (*TextePubCampagnes)(i).setText(v);
         });
     }
-    pas(kId, [&] {
+    guard(kId, [&] {
         const bool on = lire(pub, QStringLiteral("Check_00"), QStringLiteral("0")) == QLatin1String("1");
         (*CheckPubCampagnes)(0).setValue(on ? vbChecked : vbUnchecked);
     });
-    pas(kId, [&] {
+    guard(kId, [&] {
         const QString modes = lire(pub, QStringLiteral("ModeDeSaisie"), QStringLiteral("1111111"));
         for (auto& box : *CheckSaisieOrdresDePassage) {
             const int k = box.Index();
@@ -124,25 +124,25 @@ void FrmSetup::InitSettings()
     });
 
     const QString ptx = QStringLiteral("Pointeurs");
-    pas(kId, [&] {
+    guard(kId, [&] {
         const QString defaut = PbSDossierProgramme + QStringLiteral("Local\\VL3_Library\\Pointeurs\\");
         const QString dossier = CheckRep(lire(ptx, QStringLiteral("DossierLocal"), defaut));
         (*TextePtx)(0).setText(dossier);
         VerificationEtCreationRepertoire(dossier, true);
     });
-    pas(kId,
+    guard(kId,
         [&] { (*TextePtx)(1).setText(lire(ptx, QStringLiteral("DureeEcouteOut"), QStringLiteral("3"))); });
-    pas(kId, [&] {
+    guard(kId, [&] {
         (*TextePtx)(2).setText(lire(ptx, QStringLiteral("DureeEcouteOutAfter"), QStringLiteral("3")));
     });
 
-    pas(kId, [&] {
+    guard(kId, [&] {
         const QString zones =
             lire(QStringLiteral("Zones"), QStringLiteral("Actif"), QStringLiteral("1111111111"));
         for (auto& box : *CheckZoneActive)
             box.setValue(zones.mid(box.Index(), 1) == QLatin1String("1") ? vbChecked : vbUnchecked);
     });
-    pas(kId, [&] {
+    guard(kId, [&] {
         const QString gie =
             lire(QStringLiteral("GIE"), QStringLiteral("Actif"), QStringLiteral("1111111111"));
         for (int k = 0; k < 10 && k < ListeGIEActif->ListCount(); ++k)
@@ -150,7 +150,7 @@ void FrmSetup::InitSettings()
     });
 
     const QString dx = QStringLiteral("DirectX_Recorder_00");
-    pas(kId, [&] {
+    guard(kId, [&] {
         PbTDirectXRecorder.Device = entier16(lire(dx, QStringLiteral("Device"), QStringLiteral("0")));
         PbTDirectXRecorder.Channel = entier16(lire(dx, QStringLiteral("Channel"), QStringLiteral("0")));
         PbTDirectXRecorder.Format = entier16(lire(dx, QStringLiteral("Format"), QStringLiteral("1")));
@@ -159,14 +159,14 @@ void FrmSetup::InitSettings()
         PbTDirectXRecorder.Characteristic =
             entier16(lire(dx, QStringLiteral("Characteristic"), QStringLiteral("0")));
     });
-    pas(kId, [&] {
+    guard(kId, [&] {
         vl::ui::ComboBox& nature = (*ComboNatureTrancheIn)(0);
         choisir(nature, entier16(lire(QStringLiteral("General_In"), QStringLiteral("Pipe_00_Nature"),
                                       QStringLiteral("0"))));
         if (nature.ListIndex() < 0 && nature.ListCount() > 0)
             nature.setListIndex(0);
     });
-    pas(kId, [&] {
+    guard(kId, [&] {
         // The PCX recorder's device when the tools library is loaded, else the DirectX one.
         const int device =
             vl::core::PbLHandlePCXTools != 0 ? PbTEntree0.DevicePCX : PbTDirectXRecorder.Device;
@@ -174,7 +174,7 @@ void FrmSetup::InitSettings()
     });
 
     for (int i = 0; i < 11; ++i) {
-        pas(kId, [&] {
+        guard(kId, [&] {
             const Comportement& c = kComportement[i];
             const QString v =
                 lire(QStringLiteral("Comportement"), QLatin1String(c.cle), QLatin1String(c.defaut));
@@ -197,16 +197,16 @@ void FrmSetup::SaveSettings()
     // After an import the workstation's file is the imported one until the next start.
     const bool poste = !importEffectue_;
     int16_t base = 0;
-    pas(kIdSave, [&] { base = PbINoBase >= 0 && PbINoBase < kNbBasesMax ? PbINoBase : 0; });
+    guard(kIdSave, [&] { base = PbINoBase >= 0 && PbINoBase < kNbBasesMax ? PbINoBase : 0; });
 
     if (poste) {
         for (int i = 0; i < 10; ++i)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 ecrire(QStringLiteral("LibelleStation"), QString::number(i),
                        (*TexteLibelleStation)(i).Text());
             });
         const QString pub = QStringLiteral("PubCampagnes");
-        pas(kIdSave, [&] {
+        guard(kIdSave, [&] {
             ecrire(pub, QStringLiteral("NbJoursHistorique"), (*TextePubCampagnes)(0).Text());
             ecrire(pub, QStringLiteral("LargeurColonneSaisieGlobale"), (*TextePubCampagnes)(1).Text());
             ecrire(pub, QStringLiteral("LargeurColonneSaisieSimplifiee"), (*TextePubCampagnes)(2).Text());
@@ -216,12 +216,12 @@ void FrmSetup::SaveSettings()
                 modes += case01(box);
             ecrire(pub, QStringLiteral("ModeDeSaisie"), modes);
         });
-        pas(kIdSave, [&] {
+        guard(kIdSave, [&] {
             ecrire(QStringLiteral("Pointeurs"), QStringLiteral("DossierLocal"), (*TextePtx)(0).Text());
             ecrire(QStringLiteral("Pointeurs"), QStringLiteral("DureeEcouteOut"), (*TextePtx)(1).Text());
             ecrire(QStringLiteral("Pointeurs"), QStringLiteral("DureeEcouteOutAfter"), (*TextePtx)(2).Text());
         });
-        pas(kIdSave, [&] {
+        guard(kIdSave, [&] {
             QString zones, gie;
             for (auto& box : *CheckZoneActive)
                 zones += case01(box);
@@ -230,7 +230,7 @@ void FrmSetup::SaveSettings()
             ecrire(QStringLiteral("Zones"), QStringLiteral("Actif"), zones);
             ecrire(QStringLiteral("GIE"), QStringLiteral("Actif"), gie);
         });
-        pas(kIdSave, [&] {
+        guard(kIdSave, [&] {
             ecrire(QStringLiteral("General_Out"), QStringLiteral("Pipe_00_Nature"),
                    QString::number((*ComboNatureTrancheOut)(0).ListIndex()));
             ecrire(QStringLiteral("DirectX"), QStringLiteral("BufferSize"), TexteTailleBuffer->Text());
@@ -245,7 +245,7 @@ void FrmSetup::SaveSettings()
             ecrire(QStringLiteral("LevelOut_00"), QStringLiteral("Analog"),
                    QString::number(static_cast<double>(PbTSortie0.NiveauAnalogique)));
         });
-        pas(kIdSave, [&] {
+        guard(kIdSave, [&] {
             ecrire(QStringLiteral("General_In"), QStringLiteral("Pipe_00_Nature"),
                    QString::number((*ComboNatureTrancheIn)(0).ListIndex()));
             ecrire(QStringLiteral("PCXTools_Recorder_00"), QStringLiteral("Device"),
@@ -270,12 +270,12 @@ void FrmSetup::SaveSettings()
             ecrire(di, QStringLiteral("NoBoard_00"), QString::number(ComboClockNoBoardIn->ListIndex()));
             ecrire(di, QStringLiteral("NoInput_00"), QString::number(ComboClockUERIn->ListIndex()));
         });
-        pas(kIdSave, [&] {
+        guard(kIdSave, [&] {
             if (SaveSettingsRecorder)
                 SaveSettingsRecorder();
         });
         for (int i = 0; i < 11; ++i)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 ecrire(QStringLiteral("Comportement"), QLatin1String(kComportement[i].cle),
                        case01((*CheckComportement)(i)));
             });
@@ -286,21 +286,22 @@ void FrmSetup::SaveSettings()
     // loader reads them, the commands and the web streams back from there whatever base
     // the workstation works on.
     const int16_t baseMusique = 0;
-    pas(kIdSave, [&] {
+    guard(kIdSave, [&] {
         const QString mus = FichierConfigBase(baseMusique, QStringLiteral("QZ_MUS.ini"));
         auto liste = [&](const QString& section, const QString& prefixe,
                          vl::ui::ControlArray<vl::ui::TextBox>& a, int premier) {
             for (auto& t : a)
-                pas(kIdSave, [&] { EcritureIni(mus, section, prefixe + nn(t.Index() + premier), t.Text()); });
+                guard(kIdSave,
+                      [&] { EcritureIni(mus, section, prefixe + nn(t.Index() + premier), t.Text()); });
         };
         for (int r = 1; r <= kNbRegles; ++r)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 EcritureIni(mus, QStringLiteral("Mus_Priorites"), QStringLiteral("PRIOR_") + nn(r),
                             nn(PbIPrioriteParDefaut[static_cast<size_t>(r)]));
             });
         liste(QStringLiteral("Mus_Strategie"), QStringLiteral("Strat_"), *TexteMusStrategie, 1);
         liste(QStringLiteral("Mus_TypeJour"), QStringLiteral("Type_"), *TexteMusTypeJournee, 1);
-        pas(kIdSave, [&] {
+        guard(kIdSave, [&] {
             EcritureIni(mus, QStringLiteral("Mus_Programmation"), QStringLiteral("TYPE_JOURNEE_PAR_DEFAUT"),
                         QString::number((*ComboTypeJour)(0).ListIndex() + 1));
         });
@@ -314,7 +315,7 @@ void FrmSetup::SaveSettings()
         liste(QStringLiteral("Mus_Type"), QStringLiteral("Type_"), *TexteMusType, 1);
         liste(QStringLiteral("Mus_Tempo"), QStringLiteral("Tempo_"), *TexteMusTempo, 1);
         for (auto& box : *CheckMusDivers)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 EcritureIni(mus, QStringLiteral("Mus_Divers"), QStringLiteral("Valeur_") + nn(box.Index()),
                             case01(box));
             });
@@ -322,7 +323,7 @@ void FrmSetup::SaveSettings()
 
     // Commands and web streams: the first ten in the scheduler's files on this workstation,
     // the others in the base's shared files.
-    pas(kIdSave, [&] {
+    guard(kIdSave, [&] {
         const QString tressil =
             NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Tressil"));
         const QString tressilFlux = NomFichierSettings(QStringLiteral("_FluxWeb"), QStringLiteral(".Ini"),
@@ -330,7 +331,7 @@ void FrmSetup::SaveSettings()
         const QString commandes = FichierConfigBase(baseMusique, QStringLiteral("VL3_Commandes.ini"));
         const QString flux = FichierConfigBase(baseMusique, QStringLiteral("VL3_FluxWeb.ini"));
         for (int i = 0; i <= TexteLib->UBound(); ++i)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 const QString fichier = i < 10 ? tressil : commandes;
                 EcritureIni(fichier, QStringLiteral("ChaineCommande"), QStringLiteral("Lib_") + nn(i),
                             (*TexteLib)(i).Text());
@@ -338,7 +339,7 @@ void FrmSetup::SaveSettings()
                             (*TexteChaine)(i).Text());
             });
         for (int i = 0; i <= TexteFluxWebLib->UBound(); ++i)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 const QString fichier = i < 10 ? tressilFlux : flux;
                 EcritureIni(fichier, QStringLiteral("Flux"), QStringLiteral("Libelle_") + QString::number(i),
                             (*TexteFluxWebLib)(i).Text());
@@ -349,11 +350,11 @@ void FrmSetup::SaveSettings()
 
     // Optimisation settings, through the local copy of the base's "QZ_SON.ini".
     const QString son = QStringLiteral("QZ_SON.ini");
-    pas(kIdSave, [&] { RapatrierCopieLocale(base, son, kIdSave); });
-    pas(kIdSave, [&] {
+    guard(kIdSave, [&] { RapatrierCopieLocale(base, son, kIdSave); });
+    guard(kIdSave, [&] {
         const QString f = FichierLocalBase(base, son);
         for (int i = 0; i < 5; ++i)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 const QString lib = vbTrim((*TexteMusOptimisationCategorieLibelle)(i).Text());
                 if (lib.isEmpty())
                     return;
@@ -369,7 +370,7 @@ void FrmSetup::SaveSettings()
                             (*TexteMusOptimisationCategorieEcartApres)(i).Text());
             });
         for (int i = 0; i < 5; ++i)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 vl::ui::ComboBox& id = (*ComboMusOptCatAInsId)(i);
                 const int p = (*ComboMusOptCatAInsLib)(i).ListIndex();
                 if (p < id.ListCount())
@@ -380,7 +381,7 @@ void FrmSetup::SaveSettings()
                             Calibre(id.ListIndex() >= 0 ? id.Text() : QString(), blanc, 5));
             });
         for (int m = 0; m < kNbMethodes; ++m)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 auto& plage = PvIMethodePlageFin[static_cast<size_t>(m)];
                 plage[4] = 3600;
                 QString valeur, code, ordre;
@@ -401,17 +402,17 @@ void FrmSetup::SaveSettings()
                 EcritureIni(f, s, QStringLiteral("Ordre_") + nn(m), ordre);
             });
     });
-    pas(kIdSave, [&] { RenvoyerCopieLocale(base, son); });
+    guard(kIdSave, [&] { RenvoyerCopieLocale(base, son); });
 
     // The base's automation peripherals, through the local copy of "QZ_PER.ini".
     const QString per = QStringLiteral("QZ_PER.ini");
-    pas(kIdSave, [&] { RapatrierCopieLocale(base, per, kIdSave); });
-    pas(kIdSave, [&] {
+    guard(kIdSave, [&] { RapatrierCopieLocale(base, per, kIdSave); });
+    guard(kIdSave, [&] {
         const QString f = FichierLocalBase(base, per);
         const StructurePeripheriquesBase& t = PbTPeripheriquesVL3[static_cast<size_t>(base)];
         auto ecrirePer = [&](const QString& prefixe, const auto& table) {
             for (int i = 0; i < kNbPeripheriquesVL3; ++i)
-                pas(kIdSave, [&] {
+                guard(kIdSave, [&] {
                     const StructurePeripheriqueVL3& p = table[static_cast<size_t>(i)];
                     const QString s = prefixe + N2S(i, 3, 0, QStringLiteral("0"));
                     EcritureIni(f, s, QStringLiteral("Libelle"), p.Libelle);
@@ -428,37 +429,37 @@ void FrmSetup::SaveSettings()
         ecrirePer(QStringLiteral("IN_"), t.In);
         ecrirePer(QStringLiteral("OUT_"), t.Out);
     });
-    pas(kIdSave, [&] { RenvoyerCopieLocale(base, per); });
+    guard(kIdSave, [&] { RenvoyerCopieLocale(base, per); });
 
     // Voices, day parts and certificate printing, through the local copy of "QZ_PUB.ini".
     const QString qzpub = QStringLiteral("QZ_PUB.ini");
-    pas(kIdSave, [&] { RapatrierCopieLocale(base, qzpub, kIdSave); });
-    pas(kIdSave, [&] {
+    guard(kIdSave, [&] { RapatrierCopieLocale(base, qzpub, kIdSave); });
+    guard(kIdSave, [&] {
         const QString f = FichierLocalBase(base, qzpub);
         for (auto& t : *TexteVoix)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 EcritureIni(f, QStringLiteral("Pub_Voix"), QStringLiteral("Voix_") + nn(t.Index() + 1),
                             t.Text());
             });
         for (int i = 0; i <= ComboTrancheFin->UBound(); ++i)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 const int p = (*ComboTrancheDeb)(i).ListIndex();
                 EcritureIni(f, QStringLiteral("Pub_Heures_Des_Tranches"),
                             QStringLiteral("Debut_Tranche_") + nn(i), p < 0 ? QString::number(p) : nn(p));
             });
         for (auto& t : *TextePubImpressionAdresse)
-            pas(kIdSave, [&] {
+            guard(kIdSave, [&] {
                 EcritureIni(f, QStringLiteral("Pub_Impression"),
                             QStringLiteral("Impression_") + nn(t.Index()), t.Text());
             });
-        pas(kIdSave, [&] {
+        guard(kIdSave, [&] {
             EcritureIni(f, QStringLiteral("Pub_Impression"), QStringLiteral("Logo_Certificat_Inclure"),
                         case01((*CheckPubImpression)(0)));
             EcritureIni(f, QStringLiteral("Pub_Impression"), QStringLiteral("Logo_Certificat_Stretcher"),
                         case01((*CheckPubImpression)(1)));
         });
     });
-    pas(kIdSave, [&] { RenvoyerCopieLocale(base, qzpub); });
+    guard(kIdSave, [&] { RenvoyerCopieLocale(base, qzpub); });
 
     PbBChangeSettings = false;
 }

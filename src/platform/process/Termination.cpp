@@ -1,6 +1,7 @@
 #include "platform/process/Termination.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <exception>
 #include <vector>
 
@@ -83,6 +84,8 @@ QStringList runShutdownHooks()
     // end, must not disturb this pass.
     std::vector<Hook> pending;
     pending.swap(hooks());
+    // A failing hook does not stop the others. Its failure is answered to the caller and,
+    // since the request for the end does not read the answer, written to the log too.
     QStringList failed;
     for (const Hook& h : pending) {
         try {
@@ -90,8 +93,10 @@ QStringList runShutdownHooks()
                 h.run();
         } catch (const std::exception& e) {
             failed.append(h.name + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+            qWarning().noquote() << QStringLiteral("Shutdown hook failed:") << failed.last();
         } catch (...) {
             failed.append(h.name + QStringLiteral(": unknown error"));
+            qWarning().noquote() << QStringLiteral("Shutdown hook failed:") << failed.last();
         }
     }
     return failed;

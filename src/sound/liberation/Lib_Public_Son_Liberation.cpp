@@ -10,23 +10,12 @@
 
 namespace vl::sound {
 
+using vl::core::guard;
 using vl::core::TraceLog;
-using vl::core::trapError;
 
 namespace {
 
 const QString kIdentiteClose = QStringLiteral("Lib_Public:CloseSoundRessource");
-
-// One step of the release: a failure is reported and the release goes on with the next one.
-template <typename Etape>
-void etapeLiberation(Etape&& etape)
-{
-    try {
-        etape();
-    } catch (const std::exception& e) {
-        trapError(e, kIdentiteClose);
-    }
-}
 
 // A call into the sound-card tools library: its result is kept, a failure reported.
 template <typename Appel>
@@ -55,10 +44,11 @@ void redemarrerControle(int16_t Sortie)
 
 void CloseSoundRessource()
 {
-
+    // Each step of the release is guarded on its own: a failure is reported and the
+    // release goes on with the next one.
     const QString appelantA = kIdentiteClose + QStringLiteral(":A");
     for (int16_t i = 0; i < kNbSorties; ++i) {
-        etapeLiberation([&] {
+        guard(kIdentiteClose, [&] {
             auto& pipe = PbPipeOut[static_cast<size_t>(i)];
             const int32_t nature = PbLNaturePipeOut[static_cast<size_t>(i)];
             if (nature == kNatureDirectX && PbDirectXOut[static_cast<size_t>(i)].Init) {
@@ -76,11 +66,11 @@ void CloseSoundRessource()
                     if (!arrete)
                         break;
                 }
-                etapeLiberation([&] {
+                guard(kIdentiteClose, [&] {
                     appelOutilsPCX([&] { return pcxTools().TOOLPipeStop(pipe.Handle, 0); }, i,
                                    QStringLiteral("TOOLPipeStop |Out"), true);
                 });
-                etapeLiberation([&] {
+                guard(kIdentiteClose, [&] {
                     appelOutilsPCX([&] { return pcxTools().TOOLReleasePipe(pipe.Handle, 0); }, i,
                                    QStringLiteral("TOOLReleasePipe |Out"), true);
                 });
@@ -90,9 +80,9 @@ void CloseSoundRessource()
     for (int16_t i = 0; i < kNbSorties; ++i) {
         const auto k = static_cast<size_t>(i);
         if (PbLNaturePipeOut[k] == kNatureDirectX && PbDirectXOut[k].Init)
-            etapeLiberation([&] { redemarrerControle(i); });
+            guard(kIdentiteClose, [&] { redemarrerControle(i); });
     }
-    etapeLiberation([&] {
+    guard(kIdentiteClose, [&] {
         const int16_t e = PbINoSortieEditeur;
         if (e < 0 || e >= kNbSorties)
             vl::raiseVbError(9);
@@ -104,21 +94,21 @@ void CloseSoundRessource()
         redemarrerControle(e);
     });
     if (PbLNatureIn == kNaturePCX && PbPipeIn[0].Allocated) {
-        etapeLiberation([&] {
+        guard(kIdentiteClose, [&] {
             appelOutilsPCX([&] { return pcxTools().TOOLPipeStop(0, PbPipeIn[0].Handle); }, 0,
                            QStringLiteral("TOOLPipeStop |In"), true);
         });
-        etapeLiberation([&] {
+        guard(kIdentiteClose, [&] {
             appelOutilsPCX([&] { return pcxTools().TOOLReleasePipe(0, PbPipeIn[0].Handle); }, 0,
                            QStringLiteral("TOOLReleasePipe |In"), true);
         });
     }
-    etapeLiberation([&] {
+    guard(kIdentiteClose, [&] {
         if (!PbBPCXToolsActif) {
             PbLRetourPCX = 1;
             return;
         }
-        etapeLiberation([&] {
+        guard(kIdentiteClose, [&] {
             PbLRetourPCX = pcxTools().TOOLUnregister();
             if (PbLRetourPCX != 0) {
                 PbBPCXToolsActif = false;

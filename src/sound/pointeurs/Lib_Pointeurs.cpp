@@ -48,13 +48,16 @@ void FlushLogEditeur()
 
 void SetFocusFrm_Main()
 {
+    const QString identite = QStringLiteral("Lib_Pointeurs:SetFocusFrm_Main");
     try {
         auto& main = vl::mainwindow::Frm_Main::instance();
         if (!main.IsLoaded() || !main.isVisible() || main.isMaximized())
             return;
-        main.ComboRecherche(2).SetFocus();
+        // The focus is a convenience: a control that cannot take it changes nothing, and
+        // its failure is passed over without a report.
+        vl::core::tolerate(identite, [&] { main.ComboRecherche(2).SetFocus(); });
     } catch (...) {
-        // The focus is a convenience: a control that cannot take it changes nothing.
+        vl::core::trapCurrent(identite);
     }
 }
 

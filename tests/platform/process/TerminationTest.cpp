@@ -39,6 +39,27 @@ TEST(ShutdownHooks, RunOnceInOrderEvenWhenOneFails)
     EXPECT_TRUE(ran.isEmpty());
 }
 
+QStringList g_warnings;
+void captureWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
+
+// The request for the end does not read the failures: each one is written to the log.
+TEST(ShutdownHooks, AFailureOfAnyKindIsLogged)
+{
+    g_warnings.clear();
+    addShutdownHook(QStringLiteral("files"), [] { throw std::runtime_error("disk gone"); });
+    addShutdownHook(QStringLiteral("device"), [] { throw 42; });
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+    const QStringList failed = runShutdownHooks();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(failed, (QStringList{QStringLiteral("files: disk gone"), QStringLiteral("device: unknown error")}));
+    EXPECT_EQ(g_warnings, (QStringList{QStringLiteral("Shutdown hook failed: files: disk gone"),
+                                       QStringLiteral("Shutdown hook failed: device: unknown error")}));
+}
+
 TEST(Termination, ARecordingReplacementIsAskedInsteadOfTheRealService)
 {
     RecordingTermination recording;
