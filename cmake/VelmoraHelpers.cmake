@@ -1,3 +1,15 @@
+# Link every program with lld when it is installed: the test programs link several
+# times faster than with the default linker.
+option(VL_USE_LLD "Link with lld when ld.lld is installed" ON)
+find_program(VL_LD_LLD ld.lld)
+if(VL_USE_LLD AND VL_LD_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld VL_LINKER_LLD_WORKS)
+  if(VL_LINKER_LLD_WORKS)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 function(vl_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(VL_WERROR)
