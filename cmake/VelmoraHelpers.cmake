@@ -49,6 +49,10 @@ function(vl_test name dir)
   target_link_libraries(${name} PRIVATE vl_test_support ${ARG_LIBS})
   vl_warnings(${name})
   vl_use_pch(${name})
+  # The tests' own sources compile faster at -Og and still run fast enough; the code they
+  # test keeps the build type's flags. (-Og after -O2 wins; the shared precompiled header
+  # stays valid, both define __OPTIMIZE__.)
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
