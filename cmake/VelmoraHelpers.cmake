@@ -53,6 +53,12 @@ function(vl_test name dir)
   # test keeps the build type's flags. (-Og after -O2 wins; the shared precompiled header
   # stays valid, both define __OPTIMIZE__.)
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  # The tools the tests start as processes are built before the tests.
+  foreach(tool vl_create_base vl_engine_driver)
+    if(TARGET ${tool})
+      add_dependencies(${name} ${tool})
+    endif()
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
