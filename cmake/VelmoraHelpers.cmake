@@ -1,3 +1,15 @@
+# Link every program with lld when it is installed: the test programs link several
+# times faster than with the default linker.
+option(VL_USE_LLD "Link with lld when ld.lld is installed" ON)
+find_program(VL_LD_LLD ld.lld)
+if(VL_USE_LLD AND VL_LD_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld VL_LINKER_LLD_WORKS)
+  if(VL_LINKER_LLD_WORKS)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 function(vl_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(VL_WERROR)
@@ -37,6 +49,16 @@ function(vl_test name dir)
   target_link_libraries(${name} PRIVATE vl_test_support ${ARG_LIBS})
   vl_warnings(${name})
   vl_use_pch(${name})
+  # The tests' own sources compile faster at -Og and still run fast enough; the code they
+  # test keeps the build type's flags. (-Og after -O2 wins; the shared precompiled header
+  # stays valid, both define __OPTIMIZE__.)
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  # The tools the tests start as processes are built before the tests.
+  foreach(tool vl_create_base vl_engine_driver)
+    if(TARGET ${tool})
+      add_dependencies(${name} ${tool})
+    endif()
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -3,7 +3,7 @@ VL_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 VL_BUILD_DIR="${VL_BUILD_DIR:-$VL_HERE/build}"
 
 VL_PACKAGES=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -19,6 +19,7 @@
 #include "platform/process/Termination.h"
 #include "platform/recordengine/RecordEngine.h"
 #include "support/TempRoot.h"
+#include "support/Templates.h"
 
 using namespace vl::core;
 namespace ia = vl::interaction;
@@ -54,15 +55,11 @@ protected:
         PbBFrmSetupEnChargement = false;
         ResetDataLayer();
     }
-    bool creeBase(const QStringList& options = {})
+    bool creeBase(bool optionnels = false)
     {
-        const QString outil = QStringLiteral(VL_BINARY_DIR "/tools/vl_create_base");
-        if (!QFileInfo::exists(outil))
-            return false;
-        QProcess p;
-        p.start(outil, QStringList{dossier_, QStringLiteral("3")} + options);
-        p.waitForFinished(60000);
-        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const QString erreur = vl::test::copyEmptyBase(dossier_, 3, optionnels);
+        EXPECT_EQ(erreur, QString());
+        return erreur.isEmpty();
     }
     QString fichier(const QString& nom) const { return dossier_ + QLatin1Char('/') + nom; }
     static QStringList& lignes() { return vl::core::ListeLogTemp(); }
@@ -198,7 +195,7 @@ TEST_F(DatabaseOpenCloseTest, APathTheMappingRefusesReachesNoFile)
 
 TEST_F(DatabaseOpenCloseTest, OptionalFilesOpenOnlyWhenPresentAndMissing37IsAnnounced)
 {
-    ASSERT_TRUE(creeBase({QStringLiteral("--optional")}));
+    ASSERT_TRUE(creeBase(true));
     QFile::remove(fichier(QStringLiteral("ZEREC54.bt6")));
     PervasiveOuvertureFichiers(0, 1, 3);
     EXPECT_TRUE(PbBFichier53Present);

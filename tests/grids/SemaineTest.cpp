@@ -5,8 +5,8 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/forms/Frm_Main.h"
 #include "support/ScriptedUser.h"
+#include "support/Templates.h"
 
-#include <QProcess>
 #include <map>
 #include <tuple>
 
@@ -23,14 +23,10 @@ protected:
     {
         GrillesTest::SetUp();
         setup().Load();
-        const QString outil = QStringLiteral(VL_BINARY_DIR "/tools/vl_create_base");
-        ASSERT_TRUE(QFileInfo::exists(outil)) << "the empty-base tool (target vl_create_base) must be built";
         const QString data = host(PbTBase[0].DossierData);
         QDir().mkpath(data);
-        // The tool leaves a file the site already has as it is and makes the others.
-        QProcess p;
-        p.start(outil, {data, QStringLiteral("1")});
-        p.waitForFinished(60000);
+        // A file the site already has is left as it is and the others are made.
+        vl::test::copyEmptyBase(data, 1);
         PbTBase[0].NbStation = 1;
         PervasiveOuvertureFichiers(0, 1, 1);
         ASSERT_TRUE(PbBBaseOuverte[0]);

@@ -16,6 +16,7 @@
 #include "sound/donnees/Lib_DonneesSon.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 #include "support/TempRoot.h"
+#include "support/Templates.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,12 +48,7 @@ protected:
         QDir().mkpath(dossier);
         QDir().mkpath(root_.hostPath(QStringLiteral("C/Velmora/Log")));
         script_.onFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
-        const QString outil = QStringLiteral(VL_BINARY_DIR "/tools/vl_create_base");
-        ASSERT_TRUE(QFileInfo::exists(outil)) << "the empty-base tool (target vl_create_base) must be built";
-        QProcess p;
-        p.start(outil, {dossier, QStringLiteral("1")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0);
+        ASSERT_EQ(vl::test::copyEmptyBase(dossier, 1), QString());
         PervasiveOuvertureFichiers(0, 1, 1);
         ASSERT_TRUE(PbBBaseOuverte[0]);
         RecordMorceau& m = Current<22>();

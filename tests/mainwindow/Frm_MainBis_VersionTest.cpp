@@ -10,10 +10,9 @@
 #include "platform/interaction/ScriptedInteraction.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
 #include "support/TempRoot.h"
+#include "support/Templates.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace vl::core;
@@ -40,12 +39,7 @@ protected:
         QDir().mkpath(dossier);
         QDir().mkpath(root_.hostPath(QStringLiteral("C/Velmora/Log")));
         script_.onFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
-        const QString outil = QStringLiteral(VL_BINARY_DIR "/tools/vl_create_base");
-        ASSERT_TRUE(QFileInfo::exists(outil)) << "the empty-base tool (target vl_create_base) must be built";
-        QProcess p;
-        p.start(outil, {dossier, QStringLiteral("3")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        ASSERT_EQ(p.exitCode(), 0);
+        ASSERT_EQ(vl::test::copyEmptyBase(dossier, 3), QString());
         PervasiveOuvertureFichiers(0, 1, 3);
         ASSERT_TRUE(PbBBaseOuverte[0]);
         ecrire(1, "JIN00042", "20240315", "143005");

@@ -18,6 +18,7 @@
 #include "settings/FrmDetailDonnees.h"
 #include "settings/FrmSetup.h"
 #include "support/TempRoot.h"
+#include "support/Templates.h"
 
 #include <QFile>
 #include <QProcess>
@@ -161,9 +162,11 @@ protected:
         main.AcquitterIncident();
     }
 
+    // The default site the run command makes, copied from the one the script made for
+    // this build (SiteParDefaut runs the script itself).
     void makeSite()
     {
-        const QString err = makeDefaultSite(root_.path());
+        const QString err = copyDefaultSite(root_.path());
         ASSERT_TRUE(err.isEmpty()) << err.toStdString();
         vl::paths::reloadMappings();
         vl::ini::clearCache();

@@ -4,8 +4,8 @@
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Pointeur.h"
 #include "platform/recordengine/RecordEngine.h"
+#include "support/Templates.h"
 
-#include <QProcess>
 
 using namespace vl::settings;
 using namespace vl::core;
@@ -19,15 +19,10 @@ protected:
     void SetUp() override
     {
         setup().Load();
-        const QString outil = QStringLiteral(VL_BINARY_DIR "/tools/vl_create_base");
-        ASSERT_TRUE(QFileInfo::exists(outil)) << "the empty-base tool (target vl_create_base) must be built";
         PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
         const QString data = host(PbTBase[0].DossierData);
         QDir().mkpath(data);
-        QProcess p;
-        p.start(outil, {data, QStringLiteral("1")});
-        p.waitForFinished(60000);
-        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        ASSERT_EQ(vl::test::copyEmptyBase(data, 1), QString());
         PbTBase[0].NbStation = 1;
         PervasiveOuvertureFichiers(0, 1, 1);
         ASSERT_TRUE(PbBBaseOuverte[0]);

@@ -31,11 +31,15 @@ private:
 
 }  // namespace
 
-// Every test runs headless: the offscreen platform needs no display.
+// Every test runs headless: the offscreen platform needs no display. Writes do not wait
+// for the disk (see platform/durability/Durability.h) unless the run sets VL_TEST_NO_SYNC
+// itself; the tests of durability turn the wait back on.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("VL_TEST_NO_SYNC"))
+        qputenv("VL_TEST_NO_SYNC", "1");
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new NoUnexpectedPrompts);
     QApplication app(argc, argv);

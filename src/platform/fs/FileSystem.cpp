@@ -1,5 +1,6 @@
 #include "platform/fs/FileSystem.h"
 
+#include "platform/durability/Durability.h"
 #include "platform/error/VbError.h"
 #include "platform/paths/Paths.h"
 
@@ -461,7 +462,7 @@ Result copyData(const QString& src, const QString& dst, const QString& lsrc, con
         return abandon(errno);
     const timespec times[2] = {sst->st_atim, sst->st_mtim};
     if (::fchmod(out.get(), sst->st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0 ||
-        (durable && ::fsync(out.get()) != 0))
+        (durable && vl::durability::syncWrites() && ::fsync(out.get()) != 0))
         return abandon(errno);
     if (::close(out.release()) != 0)
         return abandon(errno);

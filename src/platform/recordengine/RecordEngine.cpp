@@ -1,5 +1,6 @@
 #include "platform/recordengine/RecordEngine.h"
 
+#include "platform/durability/Durability.h"
 #include "platform/recordengine/KeyLayout.h"
 
 #include <sqlite3.h>
@@ -108,6 +109,8 @@ std::string nameOf(const std::string& path)
 
 void syncPath(const std::string& path, bool directory)
 {
+    if (!vl::durability::syncWrites())
+        return;
     const int fd = ::open(path.c_str(), (directory ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -441,8 +444,10 @@ struct RecordEngine::Impl {
         if (journalMode(db) != wanted)
             sqlite3_exec(db, network ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL", nullptr,
                          nullptr, nullptr);
-        sqlite3_exec(db, network ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr,
-                     nullptr);
+        const char* synchronous = !vl::durability::syncWrites() ? "PRAGMA synchronous=OFF"
+                                  : network                        ? "PRAGMA synchronous=FULL"
+                                                                   : "PRAGMA synchronous=NORMAL";
+        sqlite3_exec(db, synchronous, nullptr, nullptr, nullptr);
         return !network || journalMode(db) != "wal";
     }
 
@@ -613,6 +618,8 @@ struct RecordEngine::Impl {
         const bool network = isOnNetworkFileSystem(folder);
         rc = sqlite3_exec(db, network ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL", nullptr,
                           nullptr, nullptr);
+        if (rc == SQLITE_OK && !vl::durability::syncWrites())
+            rc = sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK)
             rc = sqlite3_exec(db, ("BEGIN;" + schemaSql(layout)).c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)

@@ -66,16 +66,23 @@ QByteArray patternRecord(long number)
     return r;
 }
 
+// These tests check what survives a killed writer: writes wait for the disk, in this
+// process and in the drivers it starts, as they do in the program.
 class TwoProcesses : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        previousSync_ = qgetenv("VL_TEST_NO_SYNC");
+        qputenv("VL_TEST_NO_SYNC", "0");
         ASSERT_TRUE(QFile::exists(driverPath())) << "build the target vl_engine_driver";
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("ZERE022.bt6"));
         ASSERT_EQ(createFile(engine, path, driverDefinition()), status::Ok);
     }
 
+    void TearDown() override { qputenv("VL_TEST_NO_SYNC", previousSync_); }
+
+    QByteArray previousSync_;
     QTemporaryDir dir;
     QString path;
     RecordEngine engine;

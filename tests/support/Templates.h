@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+namespace vl::test {
+
+// What the project's tools make, made once per build tree and copied into each test.
+// Making an empty base takes the tool a second or more (a hundred database files); a copy
+// of the same files takes a few milliseconds. The templates live under
+// <build>/tests/templates, named after the tool and script they come from, so that a
+// rebuilt tool makes a new one; two test processes making the same template at once
+// both end with one whole copy.
+
+// The empty base vl_create_base makes for `stations` stations (its optional files too
+// with `optional`), copied into `hostFolder`. As with the tool, a file there with content
+// is left as it is and an empty one replaced. Answers an empty text when every file was
+// made, else what was left or what failed.
+QString copyEmptyBase(const QString& hostFolder, int stations, bool optional = false);
+
+// The default site scripts/make-default-site makes, copied under the run root `root`, with
+// the script's rules: nothing when the site file is there, a settings file only when
+// missing, the base only when its marker file is missing or empty. Answers an empty text
+// on success, else what failed.
+QString copyDefaultSite(const QString& root);
+
+}  // namespace vl::test
