@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -608,6 +611,43 @@ Result replaceFile(const QString& hostFile, const QByteArray& bytes, const struc
     return {};
 }
 
+// Held by a write from the moment it reads the file to the rename of the new one: two
+// writers (two programs of the workstation, or two threads of one) each edit the other's
+// result instead of both editing one old copy and the later rename dropping the other's
+// keys. The lock is on the folder, which stays when the file is replaced by another; it is
+// advisory, so readers never wait. A folder that cannot be locked (a file system without
+// the call) is written unlocked; one held by a writer that does not let go fails the
+// write after a while rather than freezing the program.
+class FolderLock {
+public:
+    explicit FolderLock(const QByteArray& folder)
+        : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_.get() < 0)
+            return;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        useconds_t pause = 100;
+        while (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            if (err == EINTR)
+                continue;
+            if (err != EWOULDBLOCK)
+                return;
+            if (std::chrono::steady_clock::now() > giveUp) {
+                busy_ = true;
+                return;
+            }
+            ::usleep(pause);
+            pause = std::min<useconds_t>(pause * 2, 5000);
+        }
+    }
+    bool busy() const { return busy_; }
+
+private:
+    Fd fd_; // closing the folder lets go of the lock
+    bool busy_ = false;
+};
+
 // Applies an edit and writes the file, creating it when missing. unchanged tells, before
 // anything is touched, that the edit would leave an existing file as it is; edit answers
 // whether it changed anything, or nothing when it refuses.
@@ -620,6 +660,9 @@ Result modify(const QString& hostFileIn, Unchanged unchanged, Edit edit)
     struct stat dst {};
     if (::stat(folder.constData(), &dst) != 0 || !S_ISDIR(dst.st_mode))
         return failure(vberr::PathNotFound, hostFile);
+    const FolderLock lock(folder);
+    if (lock.busy())
+        return failure(vberr::PathFileAccessError, hostFile);
 
     struct stat st {};
     const bool exists = ::stat(native.constData(), &st) == 0;

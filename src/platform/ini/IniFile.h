@@ -33,7 +33,9 @@
 //     a section, "=" in a key or "[" at its start, a blank name;
 //   - written lines end with CR LF; the file is Windows-1252; every line the engine does
 //     not touch is kept byte for byte (comments, lines it does not understand, line ends);
-//   - a write goes to a temporary file in the same folder, renamed over the old one, so a
+//   - a write holds a lock on the file's folder from its read to its rename, so that two
+//     writers on one workstation never lose each other's keys; readers never wait; the
+//     write goes to a temporary file in the same folder, renamed over the old one, so a
 //     reader never sees half a file, and never changes the file's permissions.
 // A parsed file holds its bytes once, plus a small record for each section and key line
 // (blank lines and comments cost nothing). Parsed files are cached by host path,

@@ -464,15 +464,25 @@ print(json.dumps({s: dict(p[s]) for s in p.sections()}))
     EXPECT_EQ(got, expected) << QJsonDocument(got).toJson().toStdString();
 }
 
-// The second program of the test below, run as a process of its own: reads a large file
-// and prints how much its peak memory grew doing so.
+// The second program of the tests below, run as a process of its own. "write": waits for
+// "<file>.go", then adds 500 keys named after itself to the file's section "Keys".
+// "parse": reads a large file and prints how much its peak memory grew doing so.
 TEST(IniHelper, SecondProgram)
 {
     const QString file = qEnvironmentVariable("VL_INI_HELPER_FILE");
     if (file.isEmpty())
         GTEST_SKIP() << "runs only as the second program of the settings-file tests";
     const QString job = qEnvironmentVariable("VL_INI_HELPER_JOB");
-    if (job == "parse") {
+    if (job == "write") {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(file + ".go") && waited.elapsed() < 30000)
+            QThread::msleep(1);
+        const QString me = qEnvironmentVariable("VL_INI_HELPER_NAME");
+        for (int i = 0; i < 500; ++i)
+            ASSERT_TRUE(
+                ini::host::setString(file, "Keys", QString("%1_%2").arg(me).arg(i), QString::number(i)).ok());
+    } else if (job == "parse") {
         struct rusage before {};
         struct rusage after {};
         ::getrusage(RUSAGE_SELF, &before);
@@ -501,6 +511,31 @@ QProcess* startSecondProgram(QObject* owner, const QString& file, const QString&
     p->setProcessEnvironment(env);
     p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=IniHelper.SecondProgram"});
     return p;
+}
+
+// Two programs of one workstation adding keys to one file at the same time: each write
+// reads the file as the other left it, so no key is lost.
+TEST_F(IniTest, TwoProgramsWritingOneFileLoseNothing)
+{
+    root.writeFile("C/Cfg/shared.ini", "[Keys]\r\n");
+    const QString file = root.hostPath("C/Cfg/shared.ini");
+    QObject owner;
+    QProcess* programs[] = {startSecondProgram(&owner, file, "write", "A"),
+                            startSecondProgram(&owner, file, "write", "B")};
+    for (QProcess* p : programs)
+        ASSERT_TRUE(p->waitForStarted(10000));
+    root.writeFile("C/Cfg/shared.ini.go", "");
+    for (QProcess* p : programs) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().toStdString();
+    }
+    ini::clearCache();
+    const QStringList keys = ini::host::sectionKeys(file, "Keys");
+    EXPECT_EQ(keys.size(), 1000);
+    for (const char* name : {"A", "B"})
+        for (int i = 0; i < 500; i += 7)
+            EXPECT_EQ(ini::host::getString(file, "Keys", QString("%1_%2").arg(name).arg(i), "lost"),
+                      QString::number(i));
 }
 
 // A file of 10 MB of empty lines (with a section at its end) parses in memory of the
