@@ -5,7 +5,6 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
-#include "core/Lib_Systeme_Fichier.h"
 #include "platform/error/VbError.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/profile/Profile.h"
@@ -46,9 +45,10 @@ std::optional<vl::registry::Root> racine(int32_t r)
     return std::nullopt;
 }
 
-bool ecrire(const QString& fichier, const QString& section, const QString& cle, const QString& valeur)
+vl::ini::Result ecrire(const QString& fichier, const QString& section, const QString& cle,
+                       const QString& valeur)
 {
-    return vl::ini::setString(fichier, section, cle, valeur).ok();
+    return vl::ini::setString(fichier, section, cle, valeur);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ QString LectureIni(const QString& Fichier, const QString& Section, const QString
 {
     try {
         if (!NomFichierCorrect(Fichier))
-            return Defaut;
+            return vl::ini::defaultValue(Defaut, vl::ini::kMaxValueLength);
         return vl::ini::getString(Fichier, Section, Cle, Defaut, vl::ini::kMaxValueLength);
     } catch (const std::exception& e) {
         trapError(e, QStringLiteral("Lib_Systeme:LectureIni"));
@@ -72,18 +72,17 @@ bool EcritureIni(const QString& Fichier, const QString& Section, const QString& 
             return false;
         if (!NomFichierCorrect(Fichier))
             return false;
-        if (ecrire(Fichier, Section, Cle, Valeur))
+        const vl::ini::Result r = ecrire(Fichier, Section, Cle, Valeur);
+        if (r.ok())
             return true;
-        // A missing folder: make it and try again.
+        // A missing folder is the one failure repaired: made, then the write tried again.
+        // A read-only file stays read-only (whoever made it so meant it), and a name the
+        // file cannot hold stays refused: the write fails and the file keeps its rights.
         const qsizetype sep = Fichier.lastIndexOf(QLatin1Char('\\'));
-        if (sep >= 0) {
-            VerificationEtCreationRepertoire(Fichier.left(sep + 1), true);
-            if (ecrire(Fichier, Section, Cle, Valeur))
-                return true;
-        }
-        // A read-only file: clear the flag and try a last time.
-        File_RemoveFlag(Fichier, 1);
-        return ecrire(Fichier, Section, Cle, Valeur);
+        if (r.error != vl::vberr::PathNotFound || sep < 0)
+            return false;
+        VerificationEtCreationRepertoire(Fichier.left(sep + 1), true);
+        return ecrire(Fichier, Section, Cle, Valeur).ok();
     } catch (const std::exception& e) {
         trapError(e, QStringLiteral("Lib_Systeme:EcritureIni"));
     }

@@ -17,7 +17,8 @@ inline constexpr int32_t ERROR_MORE_DATA = 234;
 // One value of a settings file; the default when the file, section or key is missing,
 // at most 254 characters. Never fails towards its caller.
 QString LectureIni(const QString& Fichier, const QString& Section, const QString& Cle, const QString& Defaut);
-// Writes one value, creating the file and its folder; repairs a read-only file.
+// Writes one value, creating the file and its folder. False when the value could not be
+// written (a read-only file among others: its rights are never changed).
 bool EcritureIni(const QString& Fichier, const QString& Section, const QString& Cle, const QString& Valeur);
 
 int32_t Reg_GetValue(int32_t Racine, const QString& Chemin, const QString& NomValeur, QString& Texte);

@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 using namespace vl::core;
 
@@ -37,6 +38,9 @@ TEST_F(SettingsFilesTest, ReadingGivesTheDefaultOrTheStoredValue)
         {QStringLiteral("C:\\Cfg\\Test.ini|"), "Sec", "Cle", "def", "def"},
         {QStringLiteral("C:\\Cfg\\*.ini"), "Sec", "Cle", "def", "def"},
         {f, "Sec", "Nope", QString(300, QLatin1Char('d')), QString(254, QLatin1Char('d'))},
+        // The default comes back without its trailing spaces, whatever the reason it is used.
+        {f, "Sec", "Nope", "  ", ""},
+        {QStringLiteral("C:\\Cfg\\*.ini"), "Sec", "Cle", "def \t ", "def \t"},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(LectureIni(c.fichier, c.section, c.cle, c.defaut), c.attendu)
@@ -71,6 +75,35 @@ TEST_F(SettingsFilesTest, WritingCreatesFoldersKeepsOtherLinesAndWritesWindows12
         ASSERT_TRUE(p.waitForFinished());
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("Lib=Radio €\r\n")));
     }
+}
+
+// A write refused for whatever reason leaves the file as it was, its rights included: a
+// read-only file stays read-only.
+TEST_F(SettingsFilesTest, ARefusedWriteNeverChangesTheFileOrItsRights)
+{
+    const QString f = QStringLiteral("C:\\Cfg\\Lecture.ini");
+    const QByteArray avant("[Sec]\r\nCle=1\r\n");
+    writeLogical(f, avant);
+    const QByteArray natif = QFile::encodeName(host(f));
+    ASSERT_EQ(::chmod(natif.constData(), 0444), 0);
+    struct Cas {
+        const char* quoi;
+        QString section, cle, valeur;
+    };
+    const Cas cas[] = {
+        {"read-only file", "Sec", "Cle", "2"},
+        {"a name the file cannot hold", "Sec", QString::fromUtf8("Cl\xc3\xa9 \xce\xa9"), "2"},
+        {"a line break", "Sec", "Cle", "2\r\n[Autre]"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_FALSE(EcritureIni(f, c.section, c.cle, c.valeur));
+        struct stat st {};
+        ASSERT_EQ(::stat(natif.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        EXPECT_EQ(readLogical(f), avant);
+    }
+    EXPECT_EQ(LectureIni(f, QStringLiteral("Sec"), QStringLiteral("Cle"), {}), QStringLiteral("1"));
 }
 
 TEST_F(SettingsFilesTest, RegistryValues)

@@ -5,15 +5,19 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,37 +30,19 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-QByteArray trimmedBytes(const QByteArray& b)
+bool isBlank(QChar c)
 {
-    qsizetype from = 0, to = b.size();
-    while (from < to && isBlank(b[from]))
-        ++from;
-    while (to > from && isBlank(b[to - 1]))
-        --to;
-    return b.mid(from, to - from);
+    return c == u' ' || c == u'\t';
 }
 
 QString trimBlanks(const QString& s)
 {
     qsizetype from = 0, to = s.size();
-    while (from < to && (s[from] == u' ' || s[from] == u'\t'))
+    while (from < to && isBlank(s[from]))
         ++from;
-    while (to > from && (s[to - 1] == u' ' || s[to - 1] == u'\t'))
+    while (to > from && isBlank(s[to - 1]))
         --to;
     return s.mid(from, to - from);
-}
-
-// Names compare without case; one character for one, so positions never shift.
-QString foldName(QString s)
-{
-    for (QChar& c : s)
-        c = c.unicode() < 0x80 ? QChar(static_cast<char16_t>(std::tolower(c.unicode()))) : c.toLower();
-    return s;
-}
-
-QString fold(const QString& name)
-{
-    return foldName(trimBlanks(name));
 }
 
 bool hasLineBreakOrNul(const QString& s)
@@ -67,244 +53,354 @@ bool hasLineBreakOrNul(const QString& s)
     return false;
 }
 
+// Names compare without case: each byte of the code page folded to the byte of its lower
+// case, so the file's bytes are compared and hashed as they lie.
+struct FoldTable {
+    std::array<uint8_t, 256> byte{};
+    FoldTable()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const QChar lower = QChar(text::cp1252ToUnicode(static_cast<uint8_t>(b))).toLower();
+            byte[b] = text::unicodeToCp1252(lower.unicode()).value_or(static_cast<uint8_t>(b));
+        }
+    }
+};
+
+uint8_t folded(char c)
+{
+    static const FoldTable table;
+    return table.byte[static_cast<uint8_t>(c)];
+}
+
+bool sameFolded(const char* a, const char* b, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        if (folded(a[i]) != folded(b[i]))
+            return false;
+    return true;
+}
+
+// A name asked for, trimmed and folded as the file would hold it; nothing when the code
+// page cannot hold it (no name of the file can be that one).
+std::optional<QByteArray> foldedName(const QString& name)
+{
+    qsizetype from = 0, to = name.size();
+    while (from < to && isBlank(name[from]))
+        ++from;
+    while (to > from && isBlank(name[to - 1]))
+        --to;
+    QByteArray out(to - from, Qt::Uninitialized);
+    for (qsizetype i = from; i < to; ++i) {
+        const auto b = text::unicodeToCp1252(name[i].unicode());
+        if (!b)
+            return std::nullopt;
+        out[i - from] = static_cast<char>(folded(static_cast<char>(*b)));
+    }
+    return out;
+}
+
+// What a write may use as a section or key name: read back by that name, and never able
+// to open another section or key.
+bool storableSection(const QString& section)
+{
+    return !hasLineBreakOrNul(section) && text::isCp1252(section) && !trimBlanks(section).isEmpty() &&
+           !section.contains(u'[') && !section.contains(u']');
+}
+
+bool storableKey(const QString& key)
+{
+    const QString k = trimBlanks(key);
+    return !hasLineBreakOrNul(key) && text::isCp1252(key) && !k.isEmpty() && !k.contains(u'=') &&
+           !k.startsWith(u'[');
+}
+
 const QByteArray kCrLf("\r\n");
+
+// A line longer than this is no section or key of ours: its offsets would not fit.
+constexpr qsizetype kLongestLine = UINT32_MAX;
 
 } // namespace
 
 // ---------------------------------------------------------------------------------------
 // The parsed file
 
-// The name between from and to, trimmed, as written and folded.
-void IniFile::nameOf(Line& line, qsizetype from, qsizetype to)
+uint32_t IniFile::nameHash(const char* name, qsizetype length, Kind kind, uint32_t section)
 {
-    const char* p = line.raw.constData();
+    uint32_t h = kind == Kind::Section ? 2166136261u : (2166136261u ^ ((section + 1) * 0x9E3779B1u));
+    for (qsizetype i = 0; i < length; ++i)
+        h = (h ^ folded(name[i])) * 16777619u;
+    // Spread every bit into the low ones, which pick the slot.
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+}
+
+void IniFile::classify(qsizetype start, qsizetype length, uint8_t endLength, uint32_t& section)
+{
+    const char* p = bytes_.constData() + start;
+    qsizetype first = 0;
+    while (first < length && isBlank(p[first]))
+        ++first;
+    if (first == length || p[first] == ';' || length > kLongestLine)
+        return;
+    Line l;
+    l.start = start;
+    l.length = static_cast<uint32_t>(length);
+    l.endLength = endLength;
+    qsizetype from = first, to = length;
+    if (p[first] == '[') {
+        // Windows reads the name up to the first "]", or to the line's end without one.
+        l.kind = Kind::Section;
+        from = first + 1;
+        if (const void* close = std::memchr(p + from, ']', static_cast<size_t>(length - from)))
+            to = static_cast<const char*>(close) - p;
+    } else {
+        const void* eq = std::memchr(p + first, '=', static_cast<size_t>(length - first));
+        if (!eq || section == kNoSection) // not a key, or a key no read can reach
+            return;
+        l.kind = Kind::Key;
+        l.section = section;
+        to = static_cast<const char*>(eq) - p;
+    }
     while (from < to && isBlank(p[from]))
         ++from;
     while (to > from && isBlank(p[to - 1]))
         --to;
-    line.name = text::fromCp1252(p + from, to - from);
-    line.folded = foldName(line.name);
-}
-
-IniFile::Line IniFile::classify(QByteArray raw, QByteArray end)
-{
-    Line line{std::move(raw), std::move(end), Kind::Other, 0, {}, {}};
-    const char* p = line.raw.constData();
-    const qsizetype n = line.raw.size();
-    qsizetype first = 0;
-    while (first < n && isBlank(p[first]))
-        ++first;
-    if (first == n) {
-        line.kind = Kind::Blank;
-    } else if (p[first] == '[') {
-        const qsizetype close = line.raw.indexOf(']', first + 1);
-        if (close > first) {
-            line.kind = Kind::Section;
-            nameOf(line, first + 1, close);
-        }
-    } else if (p[first] != ';') {
-        const qsizetype eq = line.raw.indexOf('=', first);
-        if (eq > first) {
-            line.kind = Kind::Key;
-            line.valueAt = eq + 1;
-            nameOf(line, first, eq);
-            if (line.name.isEmpty())
-                line = Line{std::move(line.raw), std::move(line.end), Kind::Other, 0, {}, {}};
-        }
-    }
-    return line;
+    l.nameAt = static_cast<uint32_t>(from);
+    l.nameLength = static_cast<uint32_t>(to - from);
+    l.hash = nameHash(p + from, to - from, l.kind, l.section);
+    if (l.kind == Kind::Section)
+        section = static_cast<uint32_t>(lines_.size());
+    lines_.push_back(l);
 }
 
 IniFile IniFile::parse(const QByteArray& bytes)
 {
     IniFile f;
-    qsizetype at = 0;
+    f.bytes_ = bytes;
+    const char* p = bytes.constData();
     const qsizetype n = bytes.size();
+    uint32_t section = kNoSection;
+    qsizetype at = 0;
     while (at < n) {
-        qsizetype nl = bytes.indexOf('\n', at);
-        if (nl < 0) {
-            f.lines_.push_back(classify(bytes.mid(at), {}));
-            break;
-        }
-        qsizetype stop = nl;
-        if (stop > at && bytes[stop - 1] == '\r')
-            --stop;
-        f.lines_.push_back(classify(bytes.mid(at, stop - at), bytes.mid(stop, nl + 1 - stop)));
-        at = nl + 1;
+        qsizetype end = at;
+        while (end < n && p[end] != '\n' && p[end] != '\r')
+            ++end;
+        // Windows ends a line at CR LF, at LF, and at CR alone.
+        uint8_t endLength = 0;
+        if (end < n)
+            endLength = (p[end] == '\r' && end + 1 < n && p[end + 1] == '\n') ? 2 : 1;
+        if (end > at)
+            f.classify(at, end - at, endLength, section);
+        at = end + endLength;
     }
-    f.reindex();
+    f.lines_.shrink_to_fit();
+    f.buildIndex();
     return f;
 }
 
-QByteArray IniFile::serialize() const
+bool IniFile::sameName(const Line& a, const Line& b) const
 {
-    qsizetype size = 0;
-    for (const Line& l : lines_)
-        size += l.raw.size() + l.end.size();
-    QByteArray out;
-    out.reserve(size);
-    for (const Line& l : lines_) {
-        out += l.raw;
-        out += l.end;
-    }
-    return out;
+    return a.hash == b.hash && a.kind == b.kind && (a.kind == Kind::Section || a.section == b.section) &&
+           a.nameLength == b.nameLength &&
+           sameFolded(bytes_.constData() + a.start + a.nameAt, bytes_.constData() + b.start + b.nameAt,
+                      a.nameLength);
 }
 
-void IniFile::reindex()
+void IniFile::buildIndex()
 {
-    sections_.clear();
-    sectionOrder_.clear();
-    SectionIndex* current = nullptr; // null outside a section, or inside a later duplicate
-    for (qsizetype i = 0; i < static_cast<qsizetype>(lines_.size()); ++i) {
+    size_t capacity = 16;
+    while (capacity < lines_.size() * 2)
+        capacity <<= 1;
+    slots_.assign(capacity, 0);
+    const size_t mask = capacity - 1;
+    // Only the first of two sections of one name is read, and only its keys; of two keys
+    // of one name in it, only the first.
+    const auto insert = [&](uint32_t i) {
         const Line& l = lines_[i];
-        if (l.kind == Kind::Section) {
-            const auto [it, added] = sections_.try_emplace(l.folded);
-            current = added ? &it->second : nullptr; // a later duplicate is not read
-            if (!current)
-                continue;
-            current->header = i;
-            current->name = l.name;
-            sectionOrder_.append(l.name);
-        } else if (l.kind == Kind::Key && current) {
-            if (current->keys.try_emplace(l.folded, i).second)
-                current->keyOrder.append(l.name);
-        }
+        size_t slot = l.hash & mask;
+        for (; slots_[slot] != 0; slot = (slot + 1) & mask)
+            if (sameName(lines_[slots_[slot] - 1], l))
+                return false;
+        slots_[slot] = i + 1;
+        return true;
+    };
+    bool readable = false;
+    for (uint32_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].kind == Kind::Section)
+            readable = insert(i);
+        else if (readable)
+            insert(i);
     }
 }
 
-const IniFile::SectionIndex* IniFile::find(const QString& section) const
+std::optional<uint32_t> IniFile::find(const QByteArray& name, Kind kind, uint32_t section) const
 {
-    const auto it = sections_.find(fold(section));
-    return it == sections_.end() ? nullptr : &it->second;
+    if (slots_.empty())
+        return std::nullopt;
+    const uint32_t h = nameHash(name.constData(), name.size(), kind, section);
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = h & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const uint32_t i = slots_[slot] - 1;
+        const Line& l = lines_[i];
+        if (l.hash == h && l.kind == kind && (kind == Kind::Section || l.section == section) &&
+            l.nameLength == name.size() &&
+            sameFolded(bytes_.constData() + l.start + l.nameAt, name.constData(), name.size()))
+            return i;
+    }
+    return std::nullopt;
 }
 
-qsizetype IniFile::sectionEnd(qsizetype header) const
+std::optional<uint32_t> IniFile::findSection(const QString& section) const
 {
-    qsizetype i = header + 1;
-    while (i < static_cast<qsizetype>(lines_.size()) && lines_[i].kind != Kind::Section)
+    const auto name = foldedName(section);
+    return name ? find(*name, Kind::Section, 0) : std::nullopt;
+}
+
+std::optional<uint32_t> IniFile::findKey(uint32_t header, const QString& key) const
+{
+    const auto name = foldedName(key);
+    return name ? find(*name, Kind::Key, header) : std::nullopt;
+}
+
+uint32_t IniFile::keysEnd(uint32_t header) const
+{
+    uint32_t i = header + 1;
+    while (i < lines_.size() && lines_[i].kind == Kind::Key)
         ++i;
     return i;
 }
 
+QString IniFile::nameOf(const Line& l) const
+{
+    return text::fromCp1252(bytes_.constData() + l.start + l.nameAt, l.nameLength);
+}
+
+qsizetype IniFile::nextLine(const Line& l)
+{
+    return l.start + l.length + l.endLength;
+}
+
+void IniFile::replace(qsizetype at, qsizetype length, const QByteArray& with)
+{
+    // Every edit is followed by a write of the whole file: parsing it again costs no more
+    // than that, and the records never disagree with the bytes.
+    QByteArray bytes = bytes_;
+    bytes.replace(at, length, with);
+    *this = parse(bytes);
+}
+
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const
 {
-    const SectionIndex* s = find(section);
-    if (!s)
+    const auto header = findSection(section);
+    const auto at = header ? findKey(*header, key) : std::nullopt;
+    if (!at)
         return std::nullopt;
-    const auto it = s->keys.find(fold(key));
-    if (it == s->keys.end())
-        return std::nullopt;
-    const Line& l = lines_[it->second];
-    QByteArray v = trimmedBytes(l.raw.mid(l.valueAt));
-    if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0])
-        v = v.mid(1, v.size() - 2);
-    return text::fromCp1252(v);
+    const Line& l = lines_[*at];
+    const char* p = bytes_.constData() + l.start;
+    const qsizetype nameEnd = l.nameAt + l.nameLength;
+    const void* eq = std::memchr(p + nameEnd, '=', static_cast<size_t>(l.length - nameEnd));
+    qsizetype from = static_cast<const char*>(eq) - p + 1, to = l.length;
+    while (from < to && isBlank(p[from]))
+        ++from;
+    while (to > from && isBlank(p[to - 1]))
+        --to;
+    if (to - from >= 2 && (p[from] == '"' || p[from] == '\'') && p[to - 1] == p[from]) {
+        ++from;
+        --to;
+    }
+    return text::fromCp1252(p + from, to - from);
 }
 
 QStringList IniFile::sectionNames() const
 {
-    return sectionOrder_;
+    // An empty name would end the list a Windows program gets: it is left out.
+    QStringList names;
+    for (const Line& l : lines_)
+        if (l.kind == Kind::Section && l.nameLength > 0)
+            names.append(nameOf(l));
+    return names;
 }
 
 QStringList IniFile::keys(const QString& section) const
 {
-    const SectionIndex* s = find(section);
-    return s ? s->keyOrder : QStringList();
+    QStringList names;
+    if (const auto header = findSection(section)) {
+        const uint32_t end = keysEnd(*header);
+        for (uint32_t i = *header + 1; i < end; ++i)
+            if (lines_[i].nameLength > 0)
+                names.append(nameOf(lines_[i]));
+    }
+    return names;
 }
 
 bool IniFile::hasSection(const QString& section) const
 {
-    return find(section) != nullptr;
-}
-
-void IniFile::insertLine(qsizetype at, const QByteArray& raw)
-{
-    // The line before gets an end of its own when it was the file's unterminated last line.
-    if (at > 0 && lines_[at - 1].end.isEmpty())
-        lines_[at - 1].end = kCrLf;
-    lines_.insert(lines_.begin() + at, classify(raw, kCrLf));
+    return findSection(section).has_value();
 }
 
 bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
     // What cannot come back the same from a read is refused rather than written: a line
-    // break would split the line and plant other keys or sections in the file.
-    if (hasLineBreakOrNul(section) || hasLineBreakOrNul(key) || hasLineBreakOrNul(value))
+    // break would split the line and plant other keys or sections in the file; a name the
+    // code page cannot hold would be written as "?" and never found again.
+    if (!storableSection(section) || !storableKey(key) || hasLineBreakOrNul(value))
         return false;
-    if (fold(section).isEmpty() || section.contains(u']') || section.contains(u'['))
-        return false;
-    const QString k = trimBlanks(key);
-    if (k.isEmpty() || key.contains(u'=') || k.startsWith(u'[') || k.startsWith(u';'))
-        return false;
-
-    // The index is kept up to date here rather than rebuilt: a settings window saves its
-    // values one by one into files of a thousand lines.
-    const QByteArray v = text::toCp1252(value);
-    const auto found = sections_.find(fold(section));
-    if (found != sections_.end()) {
-        SectionIndex& s = found->second;
-        const auto it = s.keys.find(fold(key));
-        if (it != s.keys.end()) {
-            Line& l = lines_[it->second];
-            // The key keeps its own spelling; the line gets our line end.
-            l = classify(text::toCp1252(l.name) + '=' + v, kCrLf);
-            return true;
-        }
-        qsizetype at = s.header + 1;
-        const qsizetype end = sectionEnd(s.header);
-        for (qsizetype i = s.header + 1; i < end; ++i)
-            if (lines_[i].kind == Kind::Key)
-                at = i + 1;
-        insertLine(at, text::toCp1252(key) + '=' + v);
-        for (auto& [name, other] : sections_) {
-            if (other.header >= at)
-                ++other.header;
-            for (auto& [k, line] : other.keys)
-                if (line >= at)
-                    ++line;
-        }
-        s.keys.try_emplace(lines_[at].folded, at);
-        s.keyOrder.append(lines_[at].name);
+    const QByteArray rest = '=' + text::toCp1252(value) + kCrLf;
+    const QByteArray line = text::toCp1252(trimBlanks(key)) + rest;
+    const auto header = findSection(section);
+    if (!header) {
+        // The last line of the file gets an end of its own when it has none.
+        const bool open = !bytes_.isEmpty() && bytes_.back() != '\n' && bytes_.back() != '\r';
+        replace(bytes_.size(), 0,
+                (open ? kCrLf : QByteArray()) + '[' + text::toCp1252(trimBlanks(section)) + ']' + kCrLf +
+                    line);
         return true;
     }
-    const qsizetype n = static_cast<qsizetype>(lines_.size());
-    insertLine(n, '[' + text::toCp1252(section) + ']');
-    insertLine(n + 1, text::toCp1252(key) + '=' + v);
-    SectionIndex& s = sections_[lines_[n].folded];
-    s.header = n;
-    s.name = lines_[n].name;
-    s.keys.try_emplace(lines_[n + 1].folded, n + 1);
-    s.keyOrder.append(lines_[n + 1].name);
-    sectionOrder_.append(s.name);
+    if (const auto at = findKey(*header, key)) {
+        // The key keeps its own spelling; the line gets our line end.
+        const Line& l = lines_[*at];
+        replace(l.start, nextLine(l) - l.start, bytes_.mid(l.start + l.nameAt, l.nameLength) + rest);
+        return true;
+    }
+    const Line& last = lines_[keysEnd(*header) - 1]; // the section's last key, or its header
+    replace(nextLine(last), 0, (last.endLength == 0 ? kCrLf : QByteArray()) + line);
     return true;
 }
 
 bool IniFile::removeKey(const QString& section, const QString& key)
 {
-    const SectionIndex* s = find(section);
-    if (!s)
+    const auto header = findSection(section);
+    const auto at = header ? findKey(*header, key) : std::nullopt;
+    if (!at)
         return false;
-    const auto it = s->keys.find(fold(key));
-    if (it == s->keys.end())
-        return false;
-    const qsizetype at = it->second;
-    const bool wasLast = lines_[at].end.isEmpty();
-    lines_.erase(lines_.begin() + at);
-    if (wasLast && at > 0)
-        lines_[at - 1].end.clear(); // keep an unterminated file unterminated
-    reindex();
+    const Line& l = lines_[*at];
+    qsizetype from = l.start;
+    const qsizetype to = nextLine(l);
+    // Keep an unterminated file unterminated: the line before gives up its end.
+    if (l.endLength == 0 && from > 0)
+        from -= (from >= 2 && bytes_[from - 1] == '\n' && bytes_[from - 2] == '\r') ? 2 : 1;
+    replace(from, to - from, {});
     return true;
 }
 
 bool IniFile::removeSection(const QString& section)
 {
-    const SectionIndex* s = find(section);
-    if (!s)
+    const auto header = findSection(section);
+    if (!header)
         return false;
-    const qsizetype from = s->header;
-    const qsizetype to = sectionEnd(from);
-    lines_.erase(lines_.begin() + from, lines_.begin() + to);
-    reindex();
+    // The section goes with every line up to the next section: its comments and blanks.
+    qsizetype to = bytes_.size();
+    for (size_t i = *header + 1; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Section) {
+            to = lines_[i].start;
+            break;
+        }
+    const qsizetype from = lines_[*header].start;
+    replace(from, to - from, {});
     return true;
 }
 
@@ -329,7 +425,6 @@ Identity identityOf(const struct stat& st)
 
 struct CacheEntry {
     Identity id;
-    QByteArray bytes;              // what was parsed
     std::shared_ptr<IniFile> file; // handed out as const; only a write takes it back
     // Changed so recently that a second change could carry the same time stamp (file
     // systems stamp with a coarse clock): such an entry is checked against the disk.
@@ -361,14 +456,13 @@ QHash<QString, CacheEntry>& cache()
     return c;
 }
 
-void remember(const QString& hostFile, const Identity& id, const QByteArray& bytes,
-              std::shared_ptr<IniFile> file)
+void remember(const QString& hostFile, const Identity& id, std::shared_ptr<IniFile> file)
 {
     std::lock_guard lock(cacheMutex());
     auto& c = cache();
     if (c.size() >= kCacheLimit && !c.contains(hostFile))
         c.clear();
-    c.insert(hostFile, CacheEntry{id, bytes, std::move(file), nowNs() - id.mtimeNs < kRacyWindowNs});
+    c.insert(hostFile, CacheEntry{id, std::move(file), nowNs() - id.mtimeNs < kRacyWindowNs});
 }
 
 class Fd {
@@ -410,7 +504,6 @@ std::shared_ptr<IniFile> load(const QString& hostFile, int* errnoOut = nullptr)
 {
     const QByteArray native = QFile::encodeName(hostFile);
     std::shared_ptr<IniFile> known;
-    QByteArray knownBytes;
     {
         // One stat answers the common case: the file is as we last parsed it.
         struct stat st {};
@@ -420,7 +513,6 @@ std::shared_ptr<IniFile> load(const QString& hostFile, int* errnoOut = nullptr)
             if (::stat(native.constData(), &st) == 0 && it->id == identityOf(st) && !it->racy)
                 return it->file;
             known = it->file;
-            knownBytes = it->bytes;
         }
     }
     Fd fd(::open(native.constData(), O_RDONLY | O_CLOEXEC));
@@ -437,8 +529,9 @@ std::shared_ptr<IniFile> load(const QString& hostFile, int* errnoOut = nullptr)
         return nullptr;
     }
     // A file that changed its stamp but not its bytes keeps its parse.
-    auto file = (known && bytes == knownBytes) ? known : std::make_shared<IniFile>(IniFile::parse(bytes));
-    remember(hostFile, identityOf(st), bytes, file);
+    auto file =
+        (known && bytes == known->serialize()) ? known : std::make_shared<IniFile>(IniFile::parse(bytes));
+    remember(hostFile, identityOf(st), file);
     return file;
 }
 
@@ -518,31 +611,69 @@ Result replaceFile(const QString& hostFile, const QByteArray& bytes, const struc
     return {};
 }
 
-// Applies an edit and writes the file. unchanged tells, before anything is touched, that
-// the edit would leave the file as it is; edit answers whether it changed anything, or
-// nothing when it refuses.
+// Held by a write from the moment it reads the file to the rename of the new one: two
+// writers (two programs of the workstation, or two threads of one) each edit the other's
+// result instead of both editing one old copy and the later rename dropping the other's
+// keys. The lock is on the folder, which stays when the file is replaced by another; it is
+// advisory, so readers never wait. A folder that cannot be locked (a file system without
+// the call) is written unlocked; one held by a writer that does not let go fails the
+// write after a while rather than freezing the program.
+class FolderLock {
+public:
+    explicit FolderLock(const QByteArray& folder)
+        : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_.get() < 0)
+            return;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        useconds_t pause = 100;
+        while (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            if (err == EINTR)
+                continue;
+            if (err != EWOULDBLOCK)
+                return;
+            if (std::chrono::steady_clock::now() > giveUp) {
+                busy_ = true;
+                return;
+            }
+            ::usleep(pause);
+            pause = std::min<useconds_t>(pause * 2, 5000);
+        }
+    }
+    bool busy() const { return busy_; }
+
+private:
+    Fd fd_; // closing the folder lets go of the lock
+    bool busy_ = false;
+};
+
+// Applies an edit and writes the file, creating it when missing. unchanged tells, before
+// anything is touched, that the edit would leave an existing file as it is; edit answers
+// whether it changed anything, or nothing when it refuses.
 template <typename Unchanged, typename Edit>
-Result modify(const QString& hostFileIn, bool createWhenMissing, Unchanged unchanged, Edit edit)
+Result modify(const QString& hostFileIn, Unchanged unchanged, Edit edit)
 {
     const QString hostFile = writeTarget(hostFileIn);
     const QByteArray native = QFile::encodeName(hostFile);
+    const QByteArray folder = QFile::encodeName(QFileInfo(hostFile).absolutePath());
+    struct stat dst {};
+    if (::stat(folder.constData(), &dst) != 0 || !S_ISDIR(dst.st_mode))
+        return failure(vberr::PathNotFound, hostFile);
+    const FolderLock lock(folder);
+    if (lock.busy())
+        return failure(vberr::PathFileAccessError, hostFile);
+
     struct stat st {};
     const bool exists = ::stat(native.constData(), &st) == 0;
     if (!exists && errno != ENOENT)
         return failureFromErrno(errno, hostFile);
-    if (!exists && !createWhenMissing)
-        return {}; // nothing to delete
     if (exists) {
         if (!S_ISREG(st.st_mode))
             return failure(vberr::PathFileAccessError, hostFile);
         // The read-only attribute: no write permission for its owner, whoever we run as.
         if ((st.st_mode & S_IWUSR) == 0 || ::access(native.constData(), W_OK) != 0)
             return failure(vberr::PermissionDenied, hostFile);
-    } else {
-        struct stat dst {};
-        const QByteArray dir = QFile::encodeName(QFileInfo(hostFile).absolutePath());
-        if (::stat(dir.constData(), &dst) != 0 || !S_ISDIR(dst.st_mode))
-            return failure(vberr::PathNotFound, hostFile);
     }
 
     IniFile file;
@@ -554,7 +685,7 @@ Result modify(const QString& hostFileIn, bool createWhenMissing, Unchanged uncha
         if (unchanged(*loaded))
             return {};
         {
-            std::lock_guard lock(cacheMutex());
+            std::lock_guard cacheLock(cacheMutex());
             cache().remove(hostFile);
         }
         // Nobody else holds it once out of the cache: edited where it lies, not copied.
@@ -566,24 +697,29 @@ Result modify(const QString& hostFileIn, bool createWhenMissing, Unchanged uncha
     const std::optional<bool> changed = edit(file);
     if (!changed)
         return failure(vberr::InvalidProcedureCall, hostFile);
-    if (!*changed)
+    // A deletion in a missing file still leaves the file, empty, as Windows does.
+    if (!*changed && exists)
         return {};
 
-    const QByteArray bytes = file.serialize();
-    Result r = replaceFile(hostFile, bytes, exists ? &st : nullptr);
+    Result r = replaceFile(hostFile, file.serialize(), exists ? &st : nullptr);
     if (!r)
         return r;
     struct stat after {};
     if (::stat(native.constData(), &after) == 0)
-        remember(hostFile, identityOf(after), bytes, std::make_shared<IniFile>(std::move(file)));
+        remember(hostFile, identityOf(after), std::make_shared<IniFile>(std::move(file)));
     return r;
 }
 
 } // namespace
 
-QString cutValue(QString value, int maxLength)
+QString defaultValue(QString value, int maxLength)
 {
-    return cut(std::move(value), maxLength);
+    value = cut(std::move(value), maxLength);
+    qsizetype n = value.size();
+    while (n > 0 && value[n - 1] == u' ')
+        --n;
+    value.truncate(n);
+    return value;
 }
 
 Result failureResult(int32_t number, const QString& what)
@@ -616,7 +752,7 @@ QString getString(const QString& hostFile, const QString& section, const QString
 {
     if (auto v = tryGetString(hostFile, section, key, maxLength))
         return *v;
-    return cut(defaultValue, maxLength);
+    return ini::defaultValue(defaultValue, maxLength);
 }
 
 QStringList sectionNames(const QString& hostFile)
@@ -638,7 +774,7 @@ Result setString(const QString& hostFile, const QString& section, const QString&
         return deleteKey(hostFile, section, key);
     // A reader already getting this value leaves the file alone.
     const auto same = [&](const IniFile& f) { return f.value(section, key) == value; };
-    return modify(hostFile, true, same, [&](IniFile& f) -> std::optional<bool> {
+    return modify(hostFile, same, [&](IniFile& f) -> std::optional<bool> {
         if (!f.setValue(section, key, *value))
             return std::nullopt;
         return true;
@@ -648,14 +784,14 @@ Result setString(const QString& hostFile, const QString& section, const QString&
 Result deleteKey(const QString& hostFile, const QString& section, const QString& key)
 {
     const auto absent = [&](const IniFile& f) { return !f.value(section, key); };
-    return modify(hostFile, false, absent,
+    return modify(hostFile, absent,
                   [&](IniFile& f) -> std::optional<bool> { return f.removeKey(section, key); });
 }
 
 Result deleteSection(const QString& hostFile, const QString& section)
 {
     const auto absent = [&](const IniFile& f) { return !f.hasSection(section); };
-    return modify(hostFile, false, absent,
+    return modify(hostFile, absent,
                   [&](IniFile& f) -> std::optional<bool> { return f.removeSection(section); });
 }
 

@@ -5,25 +5,41 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 // Settings files of the Windows private-profile kind, with the rules the programs of the
-// site rely on:
-//   - section and key names compare case-insensitively; the first of two duplicates wins;
-//   - names and values are read with their surrounding blanks removed, then one pair of
-//     surrounding quotes (double or single) is stripped;
-//   - a value comes back with at most 254 characters (the default too);
-//   - a missing file, section or key gives the default; a key present with an empty value
-//     gives the empty text;
+// site rely on (other programs, Windows ones among them, share these files):
+//   - a line ends with CR LF, LF or CR alone;
+//   - "[name]" opens a section; text after the "]" is ignored, and a header missing its
+//     "]" names its section up to the line's end; lines before the first section belong
+//     to none and are never read;
+//   - "name=value" is a key; "=value" is the key of empty name; a line whose first
+//     character is ";" is a comment, even when it holds "=";
+//   - section and key names compare case-insensitively and are read with their
+//     surrounding blanks removed; values are read with their surrounding blanks removed,
+//     then one pair of surrounding quotes (double or single) is stripped;
+//   - the first of two sections, or of two keys of a section, with one name is the one
+//     read; the lists of sections and keys give every one, duplicates included, in file
+//     order;
+//   - a value comes back with at most 254 characters; a missing file, section or key gives
+//     the default, cut to the same length and without its trailing spaces (tabs stay); a
+//     key present with an empty value gives the empty text;
 //   - a write updates the key in place, appends a new key after the last key line of its
-//     section, appends a new section at the end of the file, creates a missing file;
+//     section, appends a new section at the end of the file, creates a missing file (a
+//     deletion too: it leaves an empty file); names are written without their surrounding
+//     blanks; a key whose name begins with ";" is written as such and is a comment;
+//   - a write refuses what it could not read back by the same names (error 5): a line
+//     break or NUL anywhere, a character Windows-1252 cannot hold in a name, "[" or "]" in
+//     a section, "=" in a key or "[" at its start, a blank name;
 //   - written lines end with CR LF; the file is Windows-1252; every line the engine does
-//     not touch is kept byte for byte (comments, lines it does not understand, LF ends);
-//   - a write goes to a temporary file in the same folder, renamed over the old one, so a
-//     reader never sees half a file.
-// Parsed files are cached by host path, identity, size and modification time, so
-// repeated reads of one file parse it once.
+//     not touch is kept byte for byte (comments, lines it does not understand, line ends);
+//   - a write holds a lock on the file's folder from its read to its rename, so that two
+//     writers on one workstation never lose each other's keys; readers never wait; the
+//     write goes to a temporary file in the same folder, renamed over the old one, so a
+//     reader never sees half a file, and never changes the file's permissions.
+// A parsed file holds its bytes once, plus a small record for each section and key line
+// (blank lines and comments cost nothing). Parsed files are cached by host path,
+// identity, size and modification time, so repeated reads of one file parse it once.
 namespace vl::ini {
 
 inline constexpr int kMaxValueLength = 254;
@@ -44,49 +60,54 @@ class IniFile {
 public:
     IniFile() = default;
     static IniFile parse(const QByteArray& bytes);
-    QByteArray serialize() const;
+    const QByteArray& serialize() const noexcept { return bytes_; }
 
     // The value as stored, blanks and one pair of quotes removed, not cut to length.
     std::optional<QString> value(const QString& section, const QString& key) const;
-    QStringList sectionNames() const;               // file order, first of duplicates
-    QStringList keys(const QString& section) const; // file order, first of duplicates
+    QStringList sectionNames() const;               // file order, duplicates included
+    QStringList keys(const QString& section) const; // file order, duplicates included
     bool hasSection(const QString& section) const;
 
-    // Edits: return false (and change nothing) when the name or value cannot be stored:
-    // a line break or NUL anywhere, "]" in a section, "=" in a key, a blank name.
+    // Edits: return false (and change nothing) when the names or the value cannot be
+    // stored, as listed above.
     bool setValue(const QString& section, const QString& key, const QString& value);
     bool removeKey(const QString& section, const QString& key); // true: was there
     bool removeSection(const QString& section);                 // true: was there
 
 private:
-    enum class Kind : uint8_t { Other, Blank, Section, Key };
+    enum class Kind : uint8_t { Section, Key };
+    // A section header or a key line; other lines are bytes of the file and nothing more.
+    // Offsets other than start are relative to it.
     struct Line {
-        QByteArray raw; // the line's bytes, without its end
-        QByteArray end; // "\r\n", "\n" or nothing (last line)
-        Kind kind = Kind::Other;
-        qsizetype valueAt = 0; // Key: offset of the value text in raw
-        QString name;          // Section, Key: the name as written, trimmed
-        QString folded;        // the name folded for comparisons
+        qsizetype start = 0;
+        uint32_t length = 0;     // the line without its end
+        uint32_t nameAt = 0;     // the name, trimmed
+        uint32_t nameLength = 0; // Key: the value follows the first "=" after the name
+        uint32_t section = 0;    // Key: index of its header in lines_
+        uint32_t hash = 0;       // of the folded name (and, for a key, of its section)
+        uint8_t endLength = 0;   // 0 (the last line, unterminated), 1 (LF or CR), 2 (CR LF)
+        Kind kind = Kind::Key;
     };
-    struct NameHash {
-        size_t operator()(const QString& s) const noexcept { return qHash(s, 0); }
-    };
-    struct SectionIndex {
-        qsizetype header = -1;
-        QString name;                                          // as written, trimmed
-        std::unordered_map<QString, qsizetype, NameHash> keys; // folded name -> line, first wins
-        QStringList keyOrder;                                  // as written, first of duplicates
-    };
-    static Line classify(QByteArray raw, QByteArray end);
-    static void nameOf(Line& line, qsizetype from, qsizetype to);
-    void reindex();
-    const SectionIndex* find(const QString& section) const;
-    qsizetype sectionEnd(qsizetype header) const; // index after the section's last line
-    void insertLine(qsizetype at, const QByteArray& raw);
+    static_assert(sizeof(Line) <= 32, "a file of short keys holds a few times its size, no more");
+    static constexpr uint32_t kNoSection = UINT32_MAX;
 
+    static uint32_t nameHash(const char* name, qsizetype length, Kind kind, uint32_t section);
+    static qsizetype nextLine(const Line& l); // offset of the line after l
+    void classify(qsizetype start, qsizetype length, uint8_t endLength, uint32_t& section);
+    void buildIndex();
+    bool sameName(const Line& a, const Line& b) const;
+    std::optional<uint32_t> find(const QByteArray& name, Kind kind, uint32_t section) const;
+    std::optional<uint32_t> findSection(const QString& section) const;
+    std::optional<uint32_t> findKey(uint32_t header, const QString& key) const;
+    uint32_t keysEnd(uint32_t header) const; // index after the section's last key in lines_
+    QString nameOf(const Line& l) const;
+    void replace(qsizetype at, qsizetype length, const QByteArray& with);
+
+    QByteArray bytes_;
     std::vector<Line> lines_;
-    std::unordered_map<QString, SectionIndex, NameHash> sections_; // folded -> first of the name
-    QStringList sectionOrder_;
+    // Open addressing over lines_ (index + 1; 0 is free): the first section of each name,
+    // and the first key of each name of those sections.
+    std::vector<uint32_t> slots_;
 };
 
 // The profile functions on host paths. Those on the program's logical (Windows) paths,
@@ -104,8 +125,9 @@ Result deleteKey(const QString& hostFile, const QString& section, const QString&
 Result deleteSection(const QString& hostFile, const QString& section);
 } // namespace host
 
-// A value cut to maxLength characters (none below 0), as a read returns it.
-QString cutValue(QString value, int maxLength);
+// The default as a read returns it: cut to maxLength characters (none below 0), then its
+// trailing spaces removed.
+QString defaultValue(QString value, int maxLength);
 // The outcome of a failed write: the error number and its description naming the file.
 Result failureResult(int32_t number, const QString& what);
 

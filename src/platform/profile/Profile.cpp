@@ -12,11 +12,6 @@ Result failure(int32_t number, const QString& what)
     return failureResult(number, what);
 }
 
-QString cut(QString value, int maxLength)
-{
-    return cutValue(std::move(value), maxLength);
-}
-
 bool hasBadNameCharacter(const QString& file)
 {
     for (const QChar c : file)
@@ -52,7 +47,7 @@ QString getString(const QString& file, const QString& section, const QString& ke
 {
     if (const auto h = hostOf(file))
         return host::getString(*h, section, key, defaultValue, maxLength);
-    return cut(defaultValue, maxLength);
+    return ini::defaultValue(defaultValue, maxLength);
 }
 
 std::optional<QString> tryGetString(const QString& file, const QString& section, const QString& key,

@@ -4,15 +4,21 @@
 #include "platform/paths/Paths.h"
 #include "support/TempRoot.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -83,10 +89,11 @@ TEST_F(IniTest, ReadsWithTheWindowsRules)
     EXPECT_EQ(ini::tryGetString(file, "General", "Missing"), std::nullopt);
     EXPECT_EQ(ini::tryGetString(file, "General", "Empty"), QString(""));
 
-    EXPECT_EQ(ini::sectionNames(file), QStringList({"General", "Trimmed", "Accents"}));
+    // The lists give every name, duplicates too, as Windows lists them.
+    EXPECT_EQ(ini::sectionNames(file), QStringList({"General", "general", "Trimmed", "Accents"}));
     EXPECT_EQ(ini::sectionKeys(file, "general"),
               QStringList({"Name", "Quoted", "Single", "Mixed", "LoneQuote", "Empty", "Spaces", "Tabbed",
-                           "Long", "Dup"}));
+                           "Long", "Dup", "dup"}));
     EXPECT_EQ(ini::sectionKeys(file, "nowhere"), QStringList());
 }
 
@@ -180,9 +187,112 @@ TEST_F(IniTest, WritesTheExpectedBytes)
         EXPECT_EQ(ini::getString("C:\\Cfg\\golden4.ini", "Tail", "Gone", "dflt"), "dflt");
         EXPECT_EQ(ini::getString("C:\\Cfg\\golden1.ini", "General", "Name", {}), "New name");
     }
-    // Deleting from a file that does not exist creates nothing.
-    expectOk(ini::deleteKey("C:\\Cfg\\none.ini", "S", "K"));
-    EXPECT_FALSE(QFile::exists(root.hostPath("C/Cfg/none.ini")));
+}
+
+// Files the site shares with Windows programs read as the Windows profile functions read
+// them: bytes of a file in, the value a read gives out.
+TEST_F(IniTest, ReadsFilesAsWindowsReadsThem)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* section;
+        const char* key;
+        QString defaultValue;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"lines ended by CR alone", "[S]\rK=1\rL=2\r", "S", "L", "d", "2"},
+        {"CR alone, then CR LF and LF", "[S]\rK=1\r\n[T]\nX=3", "T", "X", "d", "3"},
+        {"header missing its bracket", "[S\r\nK=1\r\n", "S", "K", "d", "1"},
+        {"header missing its bracket, blanks", "  [ Sec Two \t\r\nK=1\r\n", "sec two", "k", "d", "1"},
+        {"text after the bracket", "[S]; note\r\nK=1\r\n", "S", "K", "d", "1"},
+        {"default: trailing spaces removed", "[S]\r\n", "S", "K", " d  ", " d"},
+        {"default of blanks", "[S]\r\n", "S", "K", "   ", ""},
+        {"default: tabs stay", "", "S", "K", "d\t", "d\t"},
+        {"default: missing file too", QByteArray(), "S", "K", "d ", "d"},
+        {"a stored value keeps nothing of the default rule", "[S]\r\nK=\" v \"\r\n", "S", "K", "d ", " v "},
+        {"a comment is no key", "[S]\r\n;K=1\r\n", "S", ";K", "d", "d"},
+        {"nor is its name without the semicolon", "[S]\r\n;K=1\r\n", "S", "K", "d", "d"},
+        {"a comment after blanks", "[S]\r\n \t;K=1\r\n", "S", ";K", "d", "d"},
+        {"the empty key name", "[S]\r\n=v\r\nK=1\r\n", "S", "", "d", "v"},
+        {"the empty key name, blanks", "[S]\r\n  = v \r\n", "S", " ", "d", "v"},
+        {"a name Windows-1252 cannot hold matches nothing", "[S]\r\n?=1\r\n", "S", "\xc5\x82", "d", "d"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString rel = QString("C/Cfg/read%1.ini").arg(++n);
+        if (c.bytes.isNull())
+            QDir().mkpath(root.hostPath("C/Cfg"));
+        else
+            root.writeFile(rel, c.bytes);
+        EXPECT_EQ(ini::host::getString(root.hostPath(rel), QString::fromUtf8(c.section),
+                                       QString::fromUtf8(c.key), c.defaultValue),
+                  c.expected);
+    }
+    // Lists keep duplicates in file order; comments and empty names are no names.
+    root.writeFile("C/Cfg/lists.ini", "[A]\r\nk=1\r\nK=2\r\n;c=3\r\n=4\r\nj=5\r\n[B\r\n[]\r\n[a]\r\nz=6\r\n");
+    const QString lists = root.hostPath("C/Cfg/lists.ini");
+    EXPECT_EQ(ini::host::sectionNames(lists), QStringList({"A", "B", "a"}));
+    EXPECT_EQ(ini::host::sectionKeys(lists, "a"), QStringList({"k", "K", "j"}));
+    EXPECT_EQ(ini::host::getString(lists, "A", "z", "d"), "d"); // the second [a] is not read
+}
+
+// What a write leaves in a shared file, byte for byte, against what the Windows profile
+// functions leave.
+TEST_F(IniTest, WritesAsWindowsWrites)
+{
+    const auto set = [](const char* s, const char* k, const char* v) {
+        return [=](const QString& f) { expectOk(ini::host::setString(f, s, k, QString(v))); };
+    };
+    struct Case {
+        const char* name;
+        QByteArray in; // null: no file
+        std::function<void(const QString& file)> edit;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"CR alone: the key updated in place", "[S]\rK=1\rL=2\r", set("S", "K", "9"), "[S]\rK=9\r\nL=2\r"},
+        {"CR alone: a new key after the last", "[S]\rK=1\r", set("s", "N", "2"), "[S]\rK=1\rN=2\r\n"},
+        {"header missing its bracket: its key updated", "[S\r\nK=1\r\n[T]\r\n", set("S", "K", "2"),
+         "[S\r\nK=2\r\n[T]\r\n"},
+        {"header missing its bracket: a new key in it", "[S\nK=1\n\n[T]\n", set("S", "N", "2"),
+         "[S\nK=1\nN=2\r\n\n[T]\n"},
+        {"names written trimmed", QByteArray(), set("  Sec \t", "\t Key  ", " v "), "[Sec]\r\nKey= v \r\n"},
+        {"names trimmed find their key", "[Sec]\r\nKey=1\r\n", set(" sec ", " KEY ", "2"),
+         "[Sec]\r\nKey=2\r\n"},
+        {"a key beginning with a semicolon is written", "[S]\r\nA=1\r\n", set("S", ";note", "x"),
+         "[S]\r\nA=1\r\n;note=x\r\n"},
+        {"and is a comment: written again, a second line", "[S]\r\n;note=x\r\n", set("S", ";note", "x"),
+         "[S]\r\n;note=x\r\n;note=x\r\n"},
+        {"a key beginning with a semicolon in a new section", QByteArray(), set("New", " ;c", "1"),
+         "[New]\r\n;c=1\r\n"},
+        {"the empty key name is a key of its section", "[S]\r\n=v\r\n", set("S", "K", "1"),
+         "[S]\r\n=v\r\nK=1\r\n"},
+        {"deleting a key of a missing file", QByteArray(),
+         [](const QString& f) { expectOk(ini::host::deleteKey(f, "S", "K")); }, ""},
+        {"deleting a section of a missing file", QByteArray(),
+         [](const QString& f) { expectOk(ini::host::deleteSection(f, "S")); }, ""},
+        {"a comment is not deleted as a key", "[S]\r\n;K=1\r\n",
+         [](const QString& f) { expectOk(ini::host::deleteKey(f, "S", ";K")); }, "[S]\r\n;K=1\r\n"},
+        {"deleting a section missing its bracket", "[A]\r\nX=1\r\n[S\r\nK=1\r\n[T]\r\n",
+         [](const QString& f) { expectOk(ini::host::deleteSection(f, "s")); }, "[A]\r\nX=1\r\n[T]\r\n"},
+    };
+    QDir().mkpath(root.hostPath("C/Cfg"));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString rel = QString("C/Cfg/write%1.ini").arg(++n);
+        if (!c.in.isNull())
+            root.writeFile(rel, c.in);
+        c.edit(root.hostPath(rel));
+        ASSERT_TRUE(QFile::exists(root.hostPath(rel)));
+        EXPECT_EQ(root.readFile(rel), c.expected);
+    }
+    // Deleting in a missing folder fails as Windows does, and makes nothing.
+    EXPECT_EQ(ini::host::deleteKey(root.hostPath("C/None/a.ini"), "S", "K").error, vl::vberr::PathNotFound);
+    EXPECT_FALSE(QFile::exists(root.hostPath("C/None")));
 }
 
 TEST_F(IniTest, RefusedWritesSayWhyAndChangeNothing)
@@ -207,6 +317,16 @@ TEST_F(IniTest, RefusedWritesSayWhyAndChangeNothing)
         {"bracket in a section", "C:\\Cfg\\a.ini", "S]", "K", "1", vl::vberr::InvalidProcedureCall},
         {"blank section", "C:\\Cfg\\a.ini", "  ", "K", "1", vl::vberr::InvalidProcedureCall},
         {"blank key", "C:\\Cfg\\a.ini", "S", " ", "1", vl::vberr::InvalidProcedureCall},
+        {"bracket at a key's start", "C:\\Cfg\\a.ini", "S", " [K", "1", vl::vberr::InvalidProcedureCall},
+        // Written as "?", such a name could never be read back by the name used.
+        {"section outside Windows-1252", "C:\\Cfg\\a.ini",
+         QString::fromUtf8("\xc5\x81\xc3\xb3"
+                           "d\xc5\xba"),
+         "K", "1", vl::vberr::InvalidProcedureCall},
+        {"key outside Windows-1252", "C:\\Cfg\\a.ini", "S", QString::fromUtf8("K\xce\xa9"), "1",
+         vl::vberr::InvalidProcedureCall},
+        {"key outside the 16-bit plane", "C:\\Cfg\\a.ini", "S", QString::fromUtf8("K\xf0\x9f\x8e\xb5"), "1",
+         vl::vberr::InvalidProcedureCall},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,6 +462,99 @@ print(json.dumps({s: dict(p[s]) for s in p.sections()}))
         "New Section": {"path": "C:\\Velmora\\Sons\\", "empty": ""}})")
                                      .object();
     EXPECT_EQ(got, expected) << QJsonDocument(got).toJson().toStdString();
+}
+
+// The second program of the tests below, run as a process of its own. "write": waits for
+// "<file>.go", then adds 500 keys named after itself to the file's section "Keys".
+// "parse": reads a large file and prints how much its peak memory grew doing so.
+TEST(IniHelper, SecondProgram)
+{
+    const QString file = qEnvironmentVariable("VL_INI_HELPER_FILE");
+    if (file.isEmpty())
+        GTEST_SKIP() << "runs only as the second program of the settings-file tests";
+    const QString job = qEnvironmentVariable("VL_INI_HELPER_JOB");
+    if (job == "write") {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(file + ".go") && waited.elapsed() < 30000)
+            QThread::msleep(1);
+        const QString me = qEnvironmentVariable("VL_INI_HELPER_NAME");
+        for (int i = 0; i < 500; ++i)
+            ASSERT_TRUE(
+                ini::host::setString(file, "Keys", QString("%1_%2").arg(me).arg(i), QString::number(i)).ok());
+    } else if (job == "parse") {
+        struct rusage before {};
+        struct rusage after {};
+        ::getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer took;
+        took.start();
+        const QStringList sections = ini::host::sectionNames(file);
+        const QString value = ini::host::getString(file, "End", "Key", "missing");
+        const qint64 ms = took.elapsed();
+        ::getrusage(RUSAGE_SELF, &after);
+        std::printf("PARSED sections=%lld value=%s growthKB=%ld ms=%lld\n",
+                    static_cast<long long>(sections.size()), value.toUtf8().constData(),
+                    after.ru_maxrss - before.ru_maxrss, static_cast<long long>(ms));
+        std::fflush(stdout);
+    }
+}
+
+QProcess* startSecondProgram(QObject* owner, const QString& file, const QString& job,
+                             const QString& name = {})
+{
+    auto* p = new QProcess(owner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VL_INI_HELPER_FILE", file);
+    env.insert("VL_INI_HELPER_JOB", job);
+    env.insert("VL_INI_HELPER_NAME", name);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=IniHelper.SecondProgram"});
+    return p;
+}
+
+// Two programs of one workstation adding keys to one file at the same time: each write
+// reads the file as the other left it, so no key is lost.
+TEST_F(IniTest, TwoProgramsWritingOneFileLoseNothing)
+{
+    root.writeFile("C/Cfg/shared.ini", "[Keys]\r\n");
+    const QString file = root.hostPath("C/Cfg/shared.ini");
+    QObject owner;
+    QProcess* programs[] = {startSecondProgram(&owner, file, "write", "A"),
+                            startSecondProgram(&owner, file, "write", "B")};
+    for (QProcess* p : programs)
+        ASSERT_TRUE(p->waitForStarted(10000));
+    root.writeFile("C/Cfg/shared.ini.go", "");
+    for (QProcess* p : programs) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().toStdString();
+    }
+    ini::clearCache();
+    const QStringList keys = ini::host::sectionKeys(file, "Keys");
+    EXPECT_EQ(keys.size(), 1000);
+    for (const char* name : {"A", "B"})
+        for (int i = 0; i < 500; i += 7)
+            EXPECT_EQ(ini::host::getString(file, "Keys", QString("%1_%2").arg(name).arg(i), "lost"),
+                      QString::number(i));
+}
+
+// A file of 10 MB of empty lines (with a section at its end) parses in memory of the
+// order of its size, not of hundreds of bytes per line.
+TEST_F(IniTest, ParsingHoldsMemoryOfTheOrderOfTheFileSize)
+{
+    constexpr qsizetype kSize = 10 * 1024 * 1024;
+    root.writeFile("C/Cfg/large.ini", QByteArray(kSize, '\n') + "[End]\r\nKey=found\r\n");
+    QObject owner;
+    QProcess* p = startSecondProgram(&owner, root.hostPath("C/Cfg/large.ini"), "parse");
+    ASSERT_TRUE(p->waitForFinished(120000));
+    const QString out = QString::fromUtf8(p->readAllStandardOutput());
+    const auto m =
+        QRegularExpression(R"(PARSED sections=(\d+) value=(\S+) growthKB=(\d+) ms=(\d+))").match(out);
+    ASSERT_TRUE(m.hasMatch()) << out.toStdString();
+    EXPECT_EQ(m.captured(1), "1");
+    EXPECT_EQ(m.captured(2), "found");
+    EXPECT_LT(m.captured(3).toLongLong() * 1024, 4 * kSize)
+        << "peak growth " << m.captured(3).toStdString() << " KB, " << m.captured(4).toStdString() << " ms";
 }
 
 TEST_F(IniTest, BareNamesLiveInTheWindowsFolder)
