@@ -31,9 +31,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
   string(TIMESTAMP VL_HM "%H%M" UTC)
   math(EXPR VL_MINOR "1${VL_MD} - 10000")
   math(EXPR VL_REV "1${VL_HM} - 10000")
-  set(content "#pragma once\n#define VL_VERSION_MAJOR ${VL_Y}\n#define VL_VERSION_MINOR ${VL_MINOR}\n"
-              "#define VL_VERSION_REVISION ${VL_REV}\n#define VL_VERSION_TEXT \"${VL_Y}.${VL_MD}.${VL_HM}\"\n")
-  string(JOIN "" content ${content})
+  string(CONCAT content "#pragma once\n"
+                        "#define VL_VERSION_MAJOR ${VL_Y}\n"
+                        "#define VL_VERSION_MINOR ${VL_MINOR}\n"
+                        "#define VL_VERSION_REVISION ${VL_REV}\n"
+                        "#define VL_VERSION_TEXT \"${VL_Y}.${VL_MD}.${VL_HM}\"\n")
   if(EXISTS "${OUT}")
     file(READ "${OUT}" old)
   else()

@@ -10,6 +10,15 @@ if(VL_USE_LLD AND VL_LD_LLD)
   endif()
 endif()
 
+# The project's static libraries are thin archives: they name their object files instead
+# of holding copies, so a changed source rewrites a small index, not the whole library.
+# They are only linked in this build tree, never installed.
+option(VL_THIN_ARCHIVES "Make the project's static libraries thin archives" ON)
+if(VL_THIN_ARCHIVES AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endif()
+
 function(vl_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(VL_WERROR)

@@ -52,7 +52,8 @@ QString typeName(const rec::RecordBuffer& r)
 {
     int status = 0;
     const char* mangled = typeid(r).name();
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                             std::free);
     const QString full = QString::fromLatin1(status == 0 && d ? d.get() : mangled);
     return full.mid(full.lastIndexOf(QLatin1Char(':')) + 1);
 }
@@ -133,7 +134,8 @@ TEST(RecordLayoutTableTest, EveryRecordStoresItsMembersAtTheirOffsetsAndZeroInGa
 
         r->clear();
         const QByteArray plein(longueur, 'Z');
-        r->readStored(reinterpret_cast<const uint8_t*>(plein.constData()), static_cast<std::size_t>(plein.size()));
+        r->readStored(reinterpret_cast<const uint8_t*>(plein.constData()),
+                      static_cast<std::size_t>(plein.size()));
         for (const rec::Field& f : champs)
             EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(r->data()) + f.offset, f.width),
                       QByteArray(f.width, f.kind == K::Gap ? '\0' : 'Z'))

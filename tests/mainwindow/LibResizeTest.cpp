@@ -13,6 +13,7 @@
 #include "core/forms/FrmMusCategorie.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "mainwindow/MainWindowTestSupport.h"
+#include "support/Golden.h"
 #include "support/TempRoot.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,238 @@ protected:
     qsizetype erreurs_ = 0;
 };
 
+// ---- Places of the controls ----------------------------------------------------------------
+
+QString twips(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+// A control's place: window and name, index, left, top, width x height in twips, "hidden"
+// when it is (unless `visibility` is false), and the two ends of a line.
+QString place(const Control& c, bool visibility = true)
+{
+    QString s = (c.parentForm() ? c.parentForm()->Name() : QStringLiteral("?")) + QLatin1Char('.') + c.Name();
+    if (c.Index() >= 0)
+        s += QLatin1Char('(') + QString::number(c.Index()) + QLatin1Char(')');
+    s += QStringLiteral(": %1 %2 %3 x %4")
+             .arg(twips(c.Left()), twips(c.Top()), twips(c.Width()), twips(c.Height()));
+    if (visibility && !c.Visible())
+        s += QStringLiteral(" hidden");
+    if (const auto* l = dynamic_cast<const vl::mainwindow::Ligne*>(&c))
+        s += QStringLiteral(" line (%1, %2)-(%3, %4)")
+                 .arg(twips(l->X1()), twips(l->Y1()), twips(l->X2()), twips(l->Y2()));
+    return s;
+}
+
+// The text of the golden dump: titled sections of control places.
+class Places {
+public:
+    void section(const QString& title) { text_ += QStringLiteral("\n== ") + title + QLatin1Char('\n'); }
+    void operator()(std::initializer_list<const Control*> controls)
+    {
+        for (const Control* c : controls)
+            text_ += place(*c) + QLatin1Char('\n');
+    }
+    // Controls whose visibility follows something else than the layout.
+    void geometry(std::initializer_list<const Control*> controls)
+    {
+        for (const Control* c : controls)
+            text_ += place(*c, false) + QLatin1Char('\n');
+    }
+    void window(const vl::ui::Form& f)
+    {
+        text_ += f.Name() + QStringLiteral(": %1 %2 %3 x %4")
+                                .arg(twips(f.Left()), twips(f.Top()), twips(f.Width()), twips(f.Height()));
+        text_ += f.Visible() ? QStringLiteral("\n") : QStringLiteral(" hidden\n");
+    }
+    const QString& text() const { return text_; }
+
+private:
+    QString text_ =
+        QStringLiteral("# Places of the main window's controls after the layout pass, in twips:\n"
+                       "# left top width x height. Made by LibResize.PlacesAfterThePass;\n"
+                       "# VL_UPDATE_GOLDEN=1 rewrites it after a change of layout that is meant.\n");
+};
+
+// The places the pass gives at given window sizes, tabs and settings, against the golden
+// file. Each section starts from the window at its design size, as every test does; the
+// tests below check what the pass does (what it leaves alone, its limits, its shares).
+TEST_F(LibResize, PlacesAfterThePass)
+{
+    Places p;
+    auto neuf = [&](const QString& titre) {
+        TearDown();
+        SetUp();
+        vl::mainwindow::PbBEditeurSimple = false;
+        vl::sound::PbINoSortieEditeur = 0;
+        p.section(titre);
+    };
+    // The sub-tab strip of the song page is the music tab's left column less 30 twips.
+    auto pageSon = [&](double largeur) { principal(largeur + 30 + 120 + 5100 + 120, 10575); };
+
+    neuf(QStringLiteral("Window 15000 wide, menu buttons 4 and 6 of 400 and 1200"));
+    f.setWidth(15000);
+    f.PushButtonMenu(4).setWidth(400);
+    f.PushButtonMenu(6).setWidth(1200);
+    passe();
+    p({&f.SftTabsMusique, &f.PushButtonMenu(4), &f.PushButtonMenu(6)});
+
+    neuf(QStringLiteral("No current main tab, music tab 3"));
+    f.SftTabsMain.setCurrent(-1);
+    f.SftTabsMusique.setCurrent(3);
+    passe();
+    p({&f.SftTabsMusique, &c.fpSpreadMusique(3)});
+
+    neuf(QStringLiteral("Song page"));
+    passe();
+    p({&c.fpSpreadMusique(0), &c.SftTabsMusMorceau, &c.PictureButtonsMusCSSD, &c.PropertyGridMus(0),
+       &c.SftTabsCart});
+    p.section(QStringLiteral("Song page, nature 2 (\"Jingle\")"));
+    c.SftTabsMusNatureMorceau.setCurrent(2);
+    passe();
+    for (const vl::ui::TreeView& t : c.TreeViewCategories)
+        p({&t});
+    p({&c.fpSpreadMusique(0), &c.PropertyGridMus(0)});
+
+    neuf(QStringLiteral("Song page with the cartridge panel"));
+    c.MnuSonCartoucheur().setChecked(true);
+    passe();
+    p({&c.PropertyGridMus(0), &c.SftTabsCart});
+    for (int j = 0; j < 8; ++j)
+        p({&c.PictureCartouche(j)});
+    // A cartridge's counter and bar show with what it holds.
+    for (int j = 0; j < 4; ++j)
+        p.geometry({&c.ProgressBarCart(j), &c.SftButtonEjectCartouche(j), &c.LabelChronoCartouche(j)});
+    p.section(QStringLiteral("Song page with the cartridge panel, sub-page 1 (\"Image\")"));
+    c.SftTabsMusMorceau.setCurrent(1);
+    passe();
+    p({&c.SftTabsCart, &c.PropertyGridMus(0)});
+    p.section(QStringLiteral("Song page, sub-page 1, the cartridge panel switched off"));
+    c.MnuSonCartoucheur().setChecked(false);
+    passe();
+    p({&c.SftTabsCart});
+
+    neuf(QStringLiteral("Song page, sub-page 1"));
+    c.SftTabsMusMorceau.setCurrent(1);
+    passe();
+    p({&c.ImageMusMorArt(0), &c.ImageMusMorArt(2)});
+    p.section(QStringLiteral("Song page, sub-page 2"));
+    c.SftTabsMusMorceau.setCurrent(2);
+    passe();
+    p({&c.ImageMorceauArtisteVideo(0)});
+    p.section(QStringLiteral("Song page, sub-page 3"));
+    c.SftTabsMusMorceau.setCurrent(3);
+    passe();
+    p({&c.fpSpreadMusMorceauHistorique(0)});
+
+    neuf(QStringLiteral("Sound panel on a page 16875 wide"));
+    pageSon(16875);
+    passe();
+    p({&c.SftTabsMusMorceau, &c.StatusBarPtx, &c.FrameEditeurMP2, &c.fpSpreadPointeurs, &c.SftButtonSavePTX,
+       &c.PictureMP2(0), &c.PictureMP2(1), &c.PictureChrono(0), &c.PicturePointeursToolsBar(0),
+       &c.MyFramePointeurs, &c.LabelMousePos, &c.SftButtonEcouteFadeInFadeOut(1), &c.LabelTypeDeFin,
+       &c.ComboTypeDeFin, &c.ComboVersionSon, &c.MyFramePointeursSteps, &c.LabelDuration,
+       &c.PicturePointeursToolsBar(1), &c.LabelPlayPosition});
+
+    neuf(QStringLiteral("Simple editor on a page 16875 wide"));
+    pageSon(16875);
+    vl::mainwindow::PbBEditeurSimple = true;
+    passe();
+    p({&c.FrameMasquePtx, &c.PictureBMPTravail, &c.VScrollZoom, &c.HScrollESLateral, &c.LineTeteLectureES,
+       &c.LineIntroESBMPGlobal(0)});
+    vl::mainwindow::PbBEditeurSimple = false;
+
+    neuf(QStringLiteral("Artist page, content 3000 high, sub-page 1"));
+    principal(20295, 3000 + 450 + 420);
+    f.SftTabsMusique.setCurrent(1);
+    c.SftTabsMusArtiste.setCurrent(1);
+    passe();
+    p({&c.fpSpreadMusique(1), &c.SftTabsMusArtiste, &c.ImageMusMorArt(1), &c.fpSpreadMusiqueArtiste(0),
+       &c.PropertyGridMus(1)});
+    p.section(QStringLiteral("Artist page, content 3000 high, sub-page 2"));
+    c.SftTabsMusArtiste.setCurrent(2);
+    passe();
+    p({&c.ImageMorceauArtisteVideo(1)});
+
+    neuf(QStringLiteral("List pages"));
+    const struct {
+        int page;
+        double contenu;
+        bool detail;
+    } listes[] = {{3, 1000, false}, {24, 1000, false}, {5, 1000, true},  {7, 1000, true},
+                  {21, 1000, true}, {12, 1000, true},  {22, 1000, true}, {14, 10, true}};
+    for (const auto& k : listes) {
+        p.section(QStringLiteral("List page %1, content %2 high").arg(k.page).arg(k.contenu));
+        principal(20295, k.contenu + 450 + 420);
+        f.SftTabsMusique.setCurrent(k.page);
+        passe();
+        p({&c.fpSpreadMusique(k.page)});
+        if (k.detail)
+            p({&c.fpSpreadMusiqueDetail(k.page)});
+    }
+
+    neuf(QStringLiteral("Page 23 (layout D with the detail command bar), content 1000 high"));
+    principal(20295, 1000 + 450 + 420);
+    f.SftTabsMusique.setCurrent(23);
+    passe();
+    p({&c.PictureButtonsMusCSSDDetail, &c.PropertyGridMusDetail(23), &c.PropertyGridMus(23)});
+    p.section(QStringLiteral("Page 5, content 1000 high"));
+    f.SftTabsMusique.setCurrent(5);
+    passe();
+    p({&c.PictureButtonsMusCSSDDetail, &c.PropertyGridMus(5), &c.fpSpreadExclusion});
+    p.section(QStringLiteral("Page 24 (G-Selector), content 1000 high"));
+    f.SftTabsMusique.setCurrent(24);
+    passe();
+    p({&c.PropertyGridMus(24)});
+
+    neuf(QStringLiteral("Week page, music tab 12000 x 6000"));
+    principal(12120, 6420);
+    f.SftTabsMusique.setCurrent(4);
+    c.PropertyGridMus(4).setVisible(true);
+    for (int k = 0; k < 4; ++k) {
+        p.section(QStringLiteral("Week page, music tab 12000 x 6000, sub-page %1").arg(k));
+        c.SftTabsSemaine.setCurrent(k);
+        passe();
+        p({&c.SftTabsSemaine, &vl::grids::Grilles::instance().TreeViewSemaine(k),
+           &c.fpSpreadMusique(k == 0 ? 4 : 25 + k)});
+    }
+
+    neuf(QStringLiteral("Advertising pages"));
+    f.SftTabsMain.setCurrent(1);
+    const struct {
+        int page;
+        double contenu;
+        bool detail, bis;
+    } pubs[] = {{0, 1000, true, true}, {1, 1000, true, false}, {6, 1000, true, false},
+                {0, 30, false, false}, {0, 10, false, false},  {3, 1000, false, false}};
+    for (const auto& k : pubs) {
+        p.section(QStringLiteral("Advertising page %1, content %2 high").arg(k.page).arg(k.contenu));
+        principal(20295, k.contenu + 450 + 420);
+        f.SftTabsPublicite.setCurrent(k.page);
+        passe();
+        p({&c.fpSpreadPublicite(k.page)});
+        if (k.detail)
+            p({&c.fpSpreadPubliciteDetail(k.page)});
+        if (k.bis)
+            p({&c.fpSpreadPubliciteDetailBis(k.page)});
+    }
+
+    neuf(QStringLiteral("Category page and its window, music tab 12000 x 8000"));
+    principal(12120, 8420);
+    f.SftTabsMusique.setCurrent(2);
+    passe();
+    FrmMusCategorie& w = FrmMusCategorie::instance();
+    p({&c.SftTabsMusCatSuj, &c.fpSpreadMusique(2), &c.PictureButtonsMusCSSD, &c.PropertyGridMus(2),
+       &c.PropertyGridMus(29)});
+    p.window(w);
+    p({&w.SftTabsMusCatPrioritesTV, &w.TreeViewMusCatPriorite, &w.SftTabsMusCatPriorite,
+       &w.fpSpreadMusPrioriteLiaisons(0)});
+
+    EXPECT_TRUE(vl::test::matchesGolden(QStringLiteral("mainwindow/lib_resize_places.txt"), p.text()));
+    EXPECT_EQ(nouvellesErreurs(), 0);
+}
+
 // ---- Frame of the pass --------------------------------------------------------------------
 
 TEST_F(LibResize, GuardsLeaveEverythingAsItWas)
@@ -133,15 +366,9 @@ TEST_F(LibResize, GuardsLeaveEverythingAsItWas)
     vl::mainwindow::PbBQuitter = false;
 }
 
-TEST_F(LibResize, DesignSizeGivesTheMusicFrameAndTheRightHandButtons)
+TEST_F(LibResize, SheetWidthButtonsStandBeforeTheEndOfTheirBars)
 {
-    f.setWidth(15000);
-    f.PushButtonMenu(4).setWidth(400);
-    f.PushButtonMenu(6).setWidth(1200);
     passe();
-    EXPECT_EQ(geo(f.SftTabsMusique), (Rect{60, 360, 20175, 10155, true}));
-    EXPECT_EQ(f.PushButtonMenu(4).Left(), 14420);
-    EXPECT_EQ(f.PushButtonMenu(6).Left(), 13220);
     // The sheet width buttons stand 380 twips before the end of their bars.
     EXPECT_EQ(c.PushButtonMusPub(0).Left(), c.PictureButtonsMusCSSD.Width() - 380);
     EXPECT_EQ(c.PushButtonMusPub(1).Left(), c.PictureButtonsPubCSSD.Width() - 380);
@@ -165,9 +392,9 @@ TEST_F(LibResize, NoCurrentMainTabMakesTheMusicTabCurrentAndLaysItOut)
     f.SftTabsMain.setCurrent(-1);
     f.SftTabsMusique.setCurrent(3);
     passe();
+    // Its places are those of PlacesAfterThePass.
     EXPECT_EQ(f.SftTabsMain.Current(), 0);
-    EXPECT_EQ(geo(f.SftTabsMusique), (Rect{60, 360, 20175, 10155, true}));
-    EXPECT_EQ(geo(c.fpSpreadMusique(3)), (Rect{60, 360, 20175 - 120 - 5100, 10155 - 450, true}));
+    EXPECT_TRUE(c.fpSpreadMusique(3).Visible());
 }
 
 TEST_F(LibResize, AMainTabNarrowerThanTheMarginsGivesZeroSizes)
@@ -214,30 +441,6 @@ TEST_F(LibResize, AMainTabOfAnotherTagRunsOnlyTheClosingStep)
 
 // ---- Song page ------------------------------------------------------------------------------
 
-TEST_F(LibResize, SongPageAtDesignSize)
-{
-    passe();
-    EXPECT_EQ(geo(c.fpSpreadMusique(0)), (Rect{375, 360, 14640, 3240, true}));
-    EXPECT_EQ(c.SftTabsMusMorceau.Left(), 60);
-    EXPECT_EQ(c.SftTabsMusMorceau.Top(), 3630);
-    EXPECT_EQ(c.SftTabsMusMorceau.Width(), 14925);
-    EXPECT_EQ(c.SftTabsMusMorceau.Height(), 6465);
-    EXPECT_EQ(geo(c.PictureButtonsMusCSSD), (Rect{15015, 360, 5100, 495, true}));
-    EXPECT_EQ(geo(c.PropertyGridMus(0)), (Rect{15015, 855, 5100, 9210, true}));
-    EXPECT_FALSE(c.SftTabsCart.Visible());
-
-    c.SftTabsMusNatureMorceau.setCurrent(2);  // "Jingle"
-    passe();
-    for (vl::ui::TreeView& t : c.TreeViewCategories) {
-        EXPECT_EQ(t.Left(), 375);
-        EXPECT_EQ(t.Top(), 360);
-        EXPECT_EQ(t.Width(), 3435);
-        EXPECT_EQ(t.Height(), 3240);
-    }
-    EXPECT_EQ(geo(c.fpSpreadMusique(0)), (Rect{3810, 360, 11205, 3240, true}));
-    EXPECT_EQ(c.PropertyGridMus(0).Left(), 15015);
-}
-
 TEST_F(LibResize, AListAreaHigherThanTheContentGivesTheListNoHeight)
 {
     // A music content of 5000 twips, under the strip's 6465.
@@ -254,46 +457,27 @@ TEST_F(LibResize, AListAreaHigherThanTheContentGivesTheListNoHeight)
 
 TEST_F(LibResize, CartridgesStandBesideTheSoundPanelOnly)
 {
+    passe();
+    const double pleine = c.PropertyGridMus(0).Height();
     c.MnuSonCartoucheur().setChecked(true);
     passe();
-    EXPECT_EQ(c.PropertyGridMus(0).Height(), 2745);
-    EXPECT_EQ(geo(c.SftTabsCart), (Rect{15015, 3630, 5100, 6465, true}));
-    const double tops[] = {420, 1920, 3420, 4920};
-    for (int j = 0; j < 4; ++j) {
-        EXPECT_EQ(geo(c.PictureCartouche(j)), (Rect{60, tops[j], 4980, 1455, true})) << j;
-        EXPECT_EQ(c.ProgressBarCart(j).Width(), 4125);
-        EXPECT_EQ(c.SftButtonEjectCartouche(j).Left(), 4170);
-        EXPECT_EQ(c.LabelChronoCartouche(j).Left(), 4065);
-    }
-    for (int j = 4; j < 8; ++j)
-        EXPECT_FALSE(c.PictureCartouche(j).Visible()) << j;
+    // The panel stands under the property sheet, which gives it the room; four
+    // cartridges of eight show. (Their places: PlacesAfterThePass.)
+    EXPECT_TRUE(c.SftTabsCart.Visible());
+    EXPECT_EQ(c.SftTabsCart.Left(), c.PropertyGridMus(0).Left());
+    EXPECT_LT(c.PropertyGridMus(0).Top() + c.PropertyGridMus(0).Height(), c.SftTabsCart.Top());
+    for (int j = 0; j < 8; ++j)
+        EXPECT_EQ(c.PictureCartouche(j).Visible(), j < 4) << j;
 
     // Page "Image": the panel keeps its place and the sheet its full height.
     c.SftTabsMusMorceau.setCurrent(1);
     passe();
     EXPECT_TRUE(c.SftTabsCart.Visible());
-    EXPECT_EQ(c.PropertyGridMus(0).Height(), 9210);
+    EXPECT_EQ(c.PropertyGridMus(0).Height(), pleine);
 
     c.MnuSonCartoucheur().setChecked(false);
     passe();
     EXPECT_FALSE(c.SftTabsCart.Visible());
-}
-
-TEST_F(LibResize, SongSubPagesAtDesignSize)
-{
-    c.SftTabsMusMorceau.setCurrent(1);
-    passe();
-    EXPECT_EQ(geo(c.ImageMusMorArt(0)), (Rect{60, 420, 5995, 5995, true}));
-    EXPECT_EQ(geo(c.ImageMusMorArt(2)), (Rect{6085, 420, 7993, 5995, true}));
-
-    c.SftTabsMusMorceau.setCurrent(2);
-    passe();
-    EXPECT_EQ(c.ImageMorceauArtisteVideo(0).Height(), 5995);
-    EXPECT_FLOAT_EQ(float(c.ImageMorceauArtisteVideo(0).Width()), float(16.0 / 9.0 * 5995));
-
-    c.SftTabsMusMorceau.setCurrent(3);
-    passe();
-    EXPECT_EQ(geo(c.fpSpreadMusMorceauHistorique(0)), (Rect{60, 420, 14805, 5995, true}));
 }
 
 TEST_F(LibResize, ConversionColumnsShareWhatColumnZeroLeaves)
@@ -340,39 +524,6 @@ protected:
     decltype(vl::sound::PbLNaturePipeOut) natures_{};
 };
 
-TEST_F(PanneauSon, PageOf16875Twips)
-{
-    page(16875);
-    passe();
-    ASSERT_EQ(c.SftTabsMusMorceau.Width(), 16875);
-    EXPECT_EQ(geo(c.StatusBarPtx), (Rect{30, 6180, 16815, 255, true}));
-    EXPECT_EQ(c.FrameEditeurMP2.Left(), 0);
-    EXPECT_EQ(c.FrameEditeurMP2.Width(), 13890);
-    EXPECT_EQ(c.fpSpreadPointeurs.Width(), 13365);
-    EXPECT_EQ(c.SftButtonSavePTX.Left(), 13380);
-    for (Control* ctl : std::initializer_list<Control*>{&c.PictureMP2(0), &c.PictureMP2(1), &c.PictureChrono(0),
-                                                        &c.PicturePointeursToolsBar(0)})
-        EXPECT_EQ(ctl->Width(), 13860) << ctl->Name().toStdString();
-    EXPECT_EQ(c.PicturePointeursToolsBar(0).Left(), 840);
-    EXPECT_EQ(c.MyFramePointeurs.Left(), 0);
-    EXPECT_EQ(c.MyFramePointeurs.Top(), 370);
-    EXPECT_EQ(c.MyFramePointeurs.Width(), 16815);
-    EXPECT_EQ(c.LabelMousePos.Left(), 15525);
-
-    EXPECT_EQ(c.SftButtonEcouteFadeInFadeOut(1).Left(), 13080);
-    EXPECT_EQ(c.LabelTypeDeFin.Left(), 13890);
-    EXPECT_EQ(c.LabelTypeDeFin.Top(), 1380);
-    EXPECT_EQ(c.ComboTypeDeFin.Left(), 15090);
-    EXPECT_EQ(c.ComboTypeDeFin.Top(), 1320);
-    EXPECT_EQ(c.ComboVersionSon.Left(), 13890);
-    EXPECT_EQ(c.ComboVersionSon.Top(), 1680);
-    EXPECT_EQ(c.MyFramePointeursSteps.Left(), 13890);
-    EXPECT_EQ(c.MyFramePointeursSteps.Top(), 2040);
-    EXPECT_EQ(c.LabelDuration.Left(), 14895);
-    EXPECT_EQ(c.PicturePointeursToolsBar(1).Top(), 4760);
-    EXPECT_EQ(c.LabelPlayPosition.Top(), 4820);
-}
-
 TEST_F(PanneauSon, TimeMarksAreSpacedByTheRoundedStep)
 {
     const std::pair<double, double> cas[] = {{16875, 1389}, {16880, 1390}, {16890, 1390}};
@@ -418,12 +569,13 @@ TEST_F(PanneauSon, SimpleEditorCoversTheWaveform)
     page(16875);
     vl::mainwindow::PbBEditeurSimple = true;
     passe();
-    EXPECT_EQ(geo(c.FrameMasquePtx), (Rect{0, 540, 13860, c.FrameMasquePtx.Height(), true}));
-    EXPECT_EQ(geo(c.PictureBMPTravail), (Rect{0, 660, 13590, 1920, true}));
-    EXPECT_EQ(c.VScrollZoom.Left(), 13605);
-    EXPECT_EQ(geo(c.HScrollESLateral), (Rect{0, 2610, 13590, 255, true}));
-    EXPECT_EQ(c.LineTeteLectureES.Y2(), 1920);
-    EXPECT_EQ(c.LineIntroESBMPGlobal(0).Y2(), 1920);
+    // Its views cover the waveform (their places: PlacesAfterThePass), their marks as
+    // high as its picture.
+    EXPECT_TRUE(c.FrameMasquePtx.Visible());
+    EXPECT_EQ(c.FrameMasquePtx.Left(), c.PictureMP2(1).Left());
+    EXPECT_EQ(c.FrameMasquePtx.Width(), c.PictureMP2(1).Width());
+    EXPECT_EQ(c.LineTeteLectureES.Y2(), c.PictureBMPTravail.Height());
+    EXPECT_EQ(c.LineIntroESBMPGlobal(0).Y2(), c.PictureBMPTravail.Height());
 
     vl::mainwindow::PbBEditeurSimple = false;
     c.PictureBMPTravail.setWidth(100);
@@ -459,18 +611,22 @@ TEST_F(LibResize, ArtistPageAtAContentHeightOf3000)
     f.SftTabsMusique.setCurrent(1);
     c.SftTabsMusArtiste.setCurrent(1);
     passe();
-    EXPECT_EQ(c.fpSpreadMusique(1).Height(), 1650);
-    EXPECT_EQ(c.SftTabsMusArtiste.Top(), 360 + 1650 + 30);
-    EXPECT_EQ(c.SftTabsMusArtiste.Height(), 1350);
-    EXPECT_EQ(geo(c.ImageMusMorArt(1)), (Rect{60, 420, 880, 880, true}));
-    EXPECT_EQ(c.fpSpreadMusiqueArtiste(0).Left(), 1000);
+    // The sub-tab control stands 30 twips under the list; the grid runs from the picture
+    // to the control's margin; the property sheet ends with the content. (The places:
+    // PlacesAfterThePass.)
+    const Control& liste = c.fpSpreadMusique(1);
+    EXPECT_EQ(c.SftTabsMusArtiste.Top(), liste.Top() + liste.Height() + 30);
+    const Control& image = c.ImageMusMorArt(1);
+    EXPECT_EQ(image.Width(), image.Height());
+    EXPECT_GT(c.fpSpreadMusiqueArtiste(0).Left(), image.Left() + image.Width());
     EXPECT_EQ(c.fpSpreadMusiqueArtiste(0).Left() + c.fpSpreadMusiqueArtiste(0).Width(),
               c.SftTabsMusArtiste.Width() - 120);
     EXPECT_EQ(c.PropertyGridMus(1).Top() + c.PropertyGridMus(1).Height(), 360 + 3000);
 
+    // The video picture: 16:9 at the height of the artist's picture.
     c.SftTabsMusArtiste.setCurrent(2);
     passe();
-    EXPECT_NEAR(c.ImageMorceauArtisteVideo(1).Width(), 1564.44, 0.01);
+    EXPECT_FLOAT_EQ(float(c.ImageMorceauArtisteVideo(1).Width()), float(16.0 / 9.0 * image.Height()));
 }
 
 TEST_F(LibResize, ArtistPageAtItsLimits)
@@ -527,27 +683,30 @@ TEST_F(LibResize, ArtistPageAtItsLimits)
     EXPECT_EQ(nouvellesErreurs(), 0);
 }
 
-struct CasListe {
-    int page;
-    double contenu;  // lHauteur
-    double liste, detail;
-};
-
+// The list and its detail grid share the content's height, the detail under the list.
+// (Each one's share: PlacesAfterThePass.)
 TEST_F(LibResize, ListPagesShareTheContentHeight)
 {
-    const CasListe cas[] = {
-        {3, 1000, 1000, -1},  {24, 1000, 1000, -1}, {5, 1000, 350, 650},  {7, 1000, 350, 650},
-        {21, 1000, 350, 650}, {12, 1000, 550, 450}, {22, 1000, 550, 450}, {14, 10, 6, 4},
-    };
-    for (const CasListe& k : cas) {
+    const struct {
+        int page;
+        double contenu;  // lHauteur
+        bool detail;
+    } cas[] = {{3, 1000, false}, {24, 1000, false}, {5, 1000, true},  {7, 1000, true},
+               {21, 1000, true}, {12, 1000, true},  {22, 1000, true}, {14, 10, true}};
+    for (const auto& k : cas) {
         principal(20295, k.contenu + 450 + 420);
         f.SftTabsMusique.setCurrent(k.page);
         passe();
-        EXPECT_EQ(c.fpSpreadMusique(k.page).Height(), k.liste) << k.page;
-        if (k.detail >= 0) {
-            EXPECT_EQ(c.fpSpreadMusiqueDetail(k.page).Height(), k.detail) << k.page;
-            EXPECT_EQ(c.fpSpreadMusiqueDetail(k.page).Top(), 360 + k.liste) << k.page;
+        const Control& liste = c.fpSpreadMusique(k.page);
+        if (!k.detail) {
+            EXPECT_EQ(liste.Height(), k.contenu) << k.page;
+            continue;
         }
+        const Control& detail = c.fpSpreadMusiqueDetail(k.page);
+        EXPECT_GT(liste.Height(), 0) << k.page;
+        EXPECT_GT(detail.Height(), 0) << k.page;
+        EXPECT_EQ(liste.Height() + detail.Height(), k.contenu) << k.page;
+        EXPECT_EQ(detail.Top(), liste.Top() + liste.Height()) << k.page;
     }
     EXPECT_EQ(nouvellesErreurs(), 0);
 }
@@ -559,9 +718,11 @@ TEST_F(LibResize, SecondSheetsAndTheExclusionGridFillTheRightColumn)
     f.SftTabsMusique.setCurrent(23);
     passe();
     EXPECT_TRUE(c.PictureButtonsMusCSSDDetail.Visible());
-    EXPECT_EQ(c.PictureButtonsMusCSSDDetail.Top(), 710);
-    EXPECT_EQ(c.PropertyGridMusDetail(23).Top(), 710 + 495);
-    EXPECT_EQ(c.PropertyGridMusDetail(23).Height(), 650 - 495);
+    const Control& barre = c.PictureButtonsMusCSSDDetail;
+    EXPECT_EQ(barre.Top(), c.fpSpreadMusiqueDetail(23).Top());
+    EXPECT_EQ(c.PropertyGridMusDetail(23).Top(), barre.Top() + barre.Height());
+    EXPECT_EQ(c.PropertyGridMusDetail(23).Top() + c.PropertyGridMusDetail(23).Height(),
+              c.fpSpreadMusiqueDetail(23).Top() + c.fpSpreadMusiqueDetail(23).Height());
     // The first sheet is shorter than the command bar would need: 0, never negative.
     EXPECT_EQ(c.PropertyGridMus(23).Height(), 0);
 
@@ -569,13 +730,15 @@ TEST_F(LibResize, SecondSheetsAndTheExclusionGridFillTheRightColumn)
     f.SftTabsMusique.setCurrent(5);
     passe();
     EXPECT_FALSE(c.PictureButtonsMusCSSDDetail.Visible());
-    EXPECT_EQ(geo(c.fpSpreadExclusion), (Rect{c.PropertyGridMus(5).Left(), 710, 5100, 650, true}));
+    // The exclusion grid stands beside the detail grid, in the right-hand column.
+    EXPECT_EQ(geo(c.fpSpreadExclusion),
+              (Rect{c.PropertyGridMus(5).Left(), c.fpSpreadMusiqueDetail(5).Top(),
+                    c.PropertyGridMus(5).Width(), c.fpSpreadMusiqueDetail(5).Height(), true}));
 
     // G-Selector: the sheet is as high as the list.
     f.SftTabsMusique.setCurrent(24);
     passe();
-    EXPECT_EQ(c.PropertyGridMus(24).Height(), 1000);
-    EXPECT_EQ(c.PropertyGridMus(24).Top(), 855);
+    EXPECT_EQ(c.PropertyGridMus(24).Height(), c.fpSpreadMusique(24).Height());
 }
 
 TEST_F(LibResize, ClockSheetEndsLevelWithTheListAndNarrowTabsGiveNoLeftColumn)
@@ -677,15 +840,14 @@ TEST_F(LibResize, WeekPageFillsTheMusicTab)
     f.SftTabsMusique.setCurrent(4);
     vl::grids::Grilles& g = vl::grids::Grilles::instance();
     c.PropertyGridMus(4).setVisible(true);
+    // Each sub-page's grid runs from its tree to the tab control's margin. (The places:
+    // PlacesAfterThePass.)
     for (int k = 0; k < 4; ++k) {
         c.SftTabsSemaine.setCurrent(k);
         passe();
-        const int grille = k == 0 ? 4 : 25 + k;
-        EXPECT_EQ(c.SftTabsSemaine.Width(), 11880);
-        EXPECT_EQ(c.SftTabsSemaine.Height(), 5610);
-        EXPECT_EQ(g.TreeViewSemaine(k).Height(), 4600) << k;
-        EXPECT_EQ(c.fpSpreadMusique(grille).Width(), 8760) << k;
-        EXPECT_EQ(c.fpSpreadMusique(grille).Height(), 5160) << k;
+        const Control& grille = c.fpSpreadMusique(k == 0 ? 4 : 25 + k);
+        EXPECT_EQ(grille.Left(), g.TreeViewSemaine(k).Left() + g.TreeViewSemaine(k).Width()) << k;
+        EXPECT_EQ(grille.Left() + grille.Width(), c.SftTabsSemaine.Width() - 60) << k;
     }
     EXPECT_FALSE(c.PropertyGridMus(4).Visible());
     // The sheet width choice does not touch this page.
@@ -704,24 +866,30 @@ TEST_F(LibResize, WeekPageFillsTheMusicTab)
 
 // ---- Advertising and incidents ------------------------------------------------------------------
 
+// The grids of a page share the content's height. (Each one's share: PlacesAfterThePass.)
 TEST_F(LibResize, AdvertisingPagesShareTheContentHeight)
 {
     struct Cas {
         int page;
-        double contenu, liste, detail, bis;
-    } const cas[] = {{0, 1000, 550, 315, 135}, {1, 1000, 550, 450, -1}, {6, 1000, 600, 400, -1},
-                     {0, 30, 16, -1, -1},      {0, 10, 6, -1, -1},      {3, 1000, 1000, -1, -1}};
+        double contenu;
+        bool detail, bis;
+    } const cas[] = {{0, 1000, true, true}, {1, 1000, true, false}, {6, 1000, true, false},
+                     {0, 30, false, false}, {0, 10, false, false},  {3, 1000, false, false}};
     f.SftTabsMain.setCurrent(1);
     for (const Cas& k : cas) {
         principal(20295, k.contenu + 450 + 420);
         f.SftTabsPublicite.setCurrent(k.page);
         passe();
-        EXPECT_EQ(c.fpSpreadPublicite(k.page).Height(), k.liste) << k.page << " " << k.contenu;
-        if (k.detail >= 0) {
-            EXPECT_EQ(c.fpSpreadPubliciteDetail(k.page).Height(), k.detail) << k.page;
-        }
-        if (k.bis >= 0) {
-            EXPECT_EQ(c.fpSpreadPubliciteDetailBis(k.page).Height(), k.bis) << k.page;
+        double total = c.fpSpreadPublicite(k.page).Height();
+        EXPECT_GT(total, 0) << k.page << " " << k.contenu;
+        if (k.detail)
+            total += c.fpSpreadPubliciteDetail(k.page).Height();
+        if (k.bis)
+            total += c.fpSpreadPubliciteDetailBis(k.page).Height();
+        if (k.detail || k.page == 3) {
+            EXPECT_EQ(total, k.contenu) << k.page;
+        } else {
+            EXPECT_LT(total, k.contenu) << k.page << " " << k.contenu;
         }
         EXPECT_EQ(c.PictureButtonsPubCSSDDetail.Visible(), k.page == 0);
         EXPECT_FALSE(FrmMusCategorie::instance().Visible());
@@ -820,25 +988,18 @@ TEST_F(LibResize, CategoryPageAndItsWindow)
     FrmMusCategorie& w = FrmMusCategorie::instance();
     EXPECT_TRUE(w.Visible());
     EXPECT_FALSE(FrmMusSujet::instance().Visible());
-    EXPECT_EQ(c.SftTabsMusCatSuj.Width(), 6780);
-    EXPECT_EQ(c.SftTabsMusCatSuj.Height(), 7610);
-    EXPECT_EQ(geo(c.fpSpreadMusique(2)), (Rect{60, 360, 6660, 2506, true}));
-    EXPECT_EQ(w.Width(), 6660);
-    EXPECT_EQ(w.Height(), 4654);
+    // The window stands over the page, under the list and as wide as it; the command bar
+    // and the property sheet right of the sub-tab control. (The places: PlacesAfterThePass.)
+    const Control& liste = c.fpSpreadMusique(2);
+    EXPECT_EQ(w.Width(), liste.Width());
     EXPECT_EQ(w.Top(), f.Top() + f.SftTabsMain.Top() + f.SftTabsMusique.Top() + c.SftTabsMusCatSuj.Top() + 360
-                           + 2506 + vl::mainwindow::kDecalageHautFenetreRegles);
+                           + liste.Height() + vl::mainwindow::kDecalageHautFenetreRegles);
     EXPECT_EQ(w.Left(), f.Left() + f.SftTabsMain.Left() + f.SftTabsMusique.Left() + c.SftTabsMusCatSuj.Left() + 60
                             + 30);
-    EXPECT_EQ(w.SftTabsMusCatPrioritesTV.Width(), 6480);
-    EXPECT_EQ(c.PictureButtonsMusCSSD.Left(), c.SftTabsMusCatSuj.Left() + 6780);
-    EXPECT_EQ(geo(c.PropertyGridMus(2)), (Rect{c.SftTabsMusCatSuj.Left() + 6780, 855, 5100, 7070, true}));
+    EXPECT_EQ(c.PictureButtonsMusCSSD.Left(), c.SftTabsMusCatSuj.Left() + c.SftTabsMusCatSuj.Width());
+    EXPECT_EQ(c.PropertyGridMus(2).Left(), c.PictureButtonsMusCSSD.Left());
+    EXPECT_TRUE(c.PropertyGridMus(2).Visible());
     EXPECT_FALSE(c.PropertyGridMus(29).Visible());
-
-    // Inside the window, tab "Priorités", parameter tab "Liaisons".
-    EXPECT_EQ(w.TreeViewMusCatPriorite.Top(), 1120);
-    EXPECT_EQ(w.TreeViewMusCatPriorite.Height(), 3454);
-    EXPECT_EQ(geo(w.SftTabsMusCatPriorite), (Rect{5025, 1710, 1575, 2854, true}));
-    EXPECT_EQ(w.fpSpreadMusPrioriteLiaisons(0).Width(), 1455);
 }
 
 TEST_F(LibResize, SubjectPageShowsTheSubjectWindowAndItsGrids)

@@ -14,7 +14,7 @@ namespace vl::test {
 namespace {
 
 struct Step {
-    char op;  // ' ' both, '-' expected only, '+' actual only
+    char op; // ' ' both, '-' expected only, '+' actual only
     int expectedLine;
     QString text;
 };
@@ -64,7 +64,7 @@ QStringList linesOf(const QString& text)
     return lines;
 }
 
-}  // namespace
+} // namespace
 
 QString lineDiff(const QString& expected, const QString& actual, int context, int maxLines)
 {
@@ -141,4 +141,4 @@ QString lineDiff(const QString& expected, const QString& actual, int context, in
            << "If the change is meant, regenerate with VL_UPDATE_GOLDEN=1 and review the file's diff.";
 }
 
-}  // namespace vl::test
+} // namespace vl::test

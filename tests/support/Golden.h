@@ -16,4 +16,4 @@ namespace vl::test {
 // with `context` lines around each change and at most `maxLines` lines in all.
 QString lineDiff(const QString& expected, const QString& actual, int context = 2, int maxLines = 200);
 
-}  // namespace vl::test
+} // namespace vl::test

@@ -44,8 +44,8 @@ QString runProcess(const QString& program, const QStringList& args, const QProce
     if (!p.waitForFinished(120000))
         return program + QStringLiteral(": did not finish");
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QString::fromLocal8Bit(p.readAll()) + QStringLiteral(" (exit ") + QString::number(p.exitCode()) +
-               QLatin1Char(')');
+        return QString::fromLocal8Bit(p.readAll()) + QStringLiteral(" (exit ") +
+               QString::number(p.exitCode()) + QLatin1Char(')');
     return {};
 }
 
@@ -60,7 +60,9 @@ QString templateFolder(const QString& kind, const QStringList& sources,
     for (const QString& s : sources)
         ids << identity(s);
     const QString key = QString::fromLatin1(
-        QCryptographicHash::hash(ids.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+        QCryptographicHash::hash(ids.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(12));
     const QString name = kind + QLatin1Char('-') + key;
     if (const auto it = known.constFind(name); it != known.constEnd())
         return *it;
@@ -76,7 +78,8 @@ QString templateFolder(const QString& kind, const QStringList& sources,
         error = make(work.path());
         if (!error.isEmpty())
             return {};
-        if (std::rename(QFile::encodeName(work.path()).constData(), QFile::encodeName(folder).constData()) == 0) {
+        if (std::rename(QFile::encodeName(work.path()).constData(), QFile::encodeName(folder).constData()) ==
+            0) {
             work.setAutoRemove(false);
             // Templates of an older tool or script are of no more use.
             for (const QFileInfo& old : QDir(root).entryInfoList({kind + QStringLiteral("-*")}, QDir::Dirs))
@@ -121,7 +124,7 @@ void copyTree(const QString& from, const QString& to, const std::function<bool(c
     }
 }
 
-}  // namespace
+} // namespace
 
 QString copyEmptyBase(const QString& hostFolder, int stations, bool optional)
 {
@@ -141,8 +144,10 @@ QString copyEmptyBase(const QString& hostFolder, int stations, bool optional)
     if (folder.isEmpty())
         return error;
     QStringList refused;
-    copyTree(folder, hostFolder, [](const QString&) { return true; }, refused);
-    return refused.isEmpty() ? QString() : QStringLiteral("left as they were: ") + refused.join(QLatin1String(", "));
+    copyTree(
+        folder, hostFolder, [](const QString&) { return true; }, refused);
+    return refused.isEmpty() ? QString()
+                             : QStringLiteral("left as they were: ") + refused.join(QLatin1String(", "));
 }
 
 QString copyDefaultSite(const QString& root)
@@ -185,4 +190,4 @@ QString copyDefaultSite(const QString& root)
     return {};
 }
 
-}  // namespace vl::test
+} // namespace vl::test

@@ -22,4 +22,4 @@ QString copyEmptyBase(const QString& hostFolder, int stations, bool optional = f
 // on success, else what failed.
 QString copyDefaultSite(const QString& root);
 
-}  // namespace vl::test
+} // namespace vl::test

@@ -18,4 +18,4 @@ inline bool syncWrites()
     return v == nullptr || *v == '\0' || std::strcmp(v, "0") == 0;
 }
 
-}  // namespace vl::durability
+} // namespace vl::durability
