@@ -40,6 +40,7 @@ void Frm_Main_Evenements::relierEvenements()
     TexteRecherche.KeyDown = [this](int& k, int s) { TexteRecherche_KeyDown(k, s); };
     ComboRecherche.on(&Control::Click, [this](int i) { ComboRecherche_Click(i); });
     PushButtonMenu.on(&Control::Click, [this](int i) { PushButtonMenu_Click(i); });
+    PushButtonMenu.on(&PushButton::DropDown, [this](int i) { PushButtonMenu_DropDown(i); });
     CommandIncidentsPurge.on(&Control::Click, [this](int i) { CommandIncidentsPurge_Click(i); });
 
     Mnu(QStringLiteral("MnuQuitter"))->Click = [this] { MnuQuitter_Click(); };
@@ -60,6 +61,7 @@ void Frm_Main_Evenements::reinitialiser()
     annoncees_.clear();
     etatFenetre_ = 0;
     stationEnCours_ = false;
+    suppressionEnCours_ = false;
     derniereBarreEspace_ = 0;
     derniereTouche_ = 0;
     clavierOccupe_ = false;

@@ -27,6 +27,7 @@ public:
     void TexteRecherche_KeyDown(int& KeyCode, int Shift);
     void ComboRecherche_Click(int Index);
     void PushButtonMenu_Click(int Index);
+    void PushButtonMenu_DropDown(int Index);
 
     // ---- Keyboard --------------------------------------------------------------------------
     void Form_KeyDown(int& KeyCode, int Shift) override;
@@ -56,10 +57,13 @@ public:
 
 protected:
     Frm_Main_Onglets() = default;
+    void SupprimerLignesCochees(int16_t NoBase, int16_t NoStation, const QString& Appelant);
 
     QStringList annoncees_;
     int16_t etatFenetre_ = 0;
     bool rechercheEnCours_ = false;
+    // A deletion of ticked lines started by the delete button is under way.
+    bool suppressionEnCours_ = false;
     bool stationEnCours_ = false;
     uint64_t debutChargement_ = 0;
     int16_t baseDepart_ = 0;

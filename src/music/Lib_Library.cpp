@@ -70,4 +70,12 @@ void AfficherTexteRecherche()
     }
 }
 
+void RechercheDansLaBase()
+{
+}
+
+void AttenteFinMAJBase()
+{
+}
+
 } // namespace vl::music

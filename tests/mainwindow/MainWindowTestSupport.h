@@ -141,6 +141,10 @@ protected:
         PbBFrmSetupCharge = false;
         PbBFrmMainCharge = false;
         PbBUtilitaireEnCours = false;
+        PbBStopSuppression = false;
+        PbBSuppressionMusEnCours = false;
+        PbBSuppressionPubEnCours = false;
+        PbBSuppressionListeEnCours = false;
         PbINoBase = 0;
         PbSDossierSettings.clear();
         PbSDossierProgramme.clear();
