@@ -6,4 +6,6 @@ void Supprimer(int16_t /*NoTableurPub*/)
 {
 }
 
+void InitGIE() {}
+
 } // namespace vl::advertising

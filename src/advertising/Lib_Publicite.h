@@ -14,4 +14,8 @@ using vl::settings::DetermineNoTranche;
 // actions are not built yet: nothing is deleted.
 void Supprimer(int16_t NoTableurPub);
 
+// Starts the advertising-exchange import link when its option is on. The exchange's
+// import is not built yet: no link starts.
+void InitGIE();
+
 } // namespace vl::advertising

@@ -3,22 +3,25 @@
 #include "mainwindow/Frm_Main_Onglets.h"
 #include "mainwindow/Frm_Main_Evenements.h"
 
+#include "advertising/Lib_Publicite.h"
+#include "core/Edition.h"
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Interface.h"
 #include "core/Lib_Public_Messages.h"
+#include "core/Lib_Public_Settings.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Programme.h"
+#include "core/Lib_Systeme_Settings.h"
 #include "core/forms/FrmMenu.h"
 #include "core/forms/Grilles.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "grids/Lib_Tableur.h"
 #include "mainwindow/FrmAbout.h"
 #include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
-#include "core/forms/Lib_Resize_Controles.h"
-#include "advertising/Lib_Publicite.h"
 #include "media/FrmVideo.h"
 #include "media/Lib_Image.h"
 #include "music/Lib_Library.h"
@@ -645,6 +648,19 @@ void Frm_Main_Onglets::Mnu01Options_Click()
             setup.Show(vl::ui::vbModeless, this);
         else
             setup.Hide();
+    });
+}
+
+void Frm_Main_Onglets::Mnu01Player_Click()
+{
+    vl::core::guard(QStringLiteral("Frm_Main:Mnu01Player_Click"), [&] {
+        vl::ui::Menu& player = *Mnu(QStringLiteral("Mnu01Player"));
+        player.setChecked(!player.Checked());
+        vl::sound::AfficherFrmPlayer(player.Checked());
+        vl::core::EcritureIni(
+            vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), vl::programName()),
+            QStringLiteral("FrmPlayer"), QStringLiteral("Actif"),
+            player.Checked() ? QStringLiteral("1") : QStringLiteral("0"));
     });
 }
 

@@ -43,6 +43,7 @@ public:
     void MnuDonnees_Click(int Index);
     void Mnu01Log_Click(int Index);
     void Mnu01Options_Click();
+    void Mnu01Player_Click();
     void MnuWhatNews_Click(int Index);
     void Mnu99APropos_Click();
 

@@ -78,4 +78,6 @@ void AttenteFinMAJBase()
 {
 }
 
+void InitEquivalences() {}
+
 } // namespace vl::music

@@ -26,4 +26,8 @@ void RechercheDansLaBase();
 // background yet: it returns at once.
 void AttenteFinMAJBase();
 
+// Loads the song equivalences into the hidden lists of the background form. The
+// equivalence tables are not built yet: nothing is loaded.
+void InitEquivalences();
+
 } // namespace vl::music

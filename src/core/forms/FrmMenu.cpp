@@ -4,6 +4,14 @@
 
 namespace vl::menus {
 
+int16_t PbIFiltreNature = 0;
+int16_t PbIFiltreSons = 0;
+int16_t PbIFiltreSonsPub = 0;
+int16_t PbIFiltreHorlogeType = 0;
+int16_t PbIFiltreHorlogeGroupe = 0;
+int16_t PbIFiltreArtiste = 0;
+int16_t PbIPasSpots = 0;
+
 namespace {
 
 // The pop-ups and their entries in order; "-" is a separator; an index of 0 or more

@@ -4,11 +4,23 @@
 #include "platform/ui/Menu.h"
 
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace vl::menus {
+
+// The current choices of the lists' menus: song nature, song sound filter, advertising
+// sound filter, clock type and group, artist filter, and the spots placed at a time in
+// the running-order entry. Start-up sets them; the menus' commands change them.
+extern int16_t PbIFiltreNature;
+extern int16_t PbIFiltreSons;
+extern int16_t PbIFiltreSonsPub;
+extern int16_t PbIFiltreHorlogeType;
+extern int16_t PbIFiltreHorlogeGroupe;
+extern int16_t PbIFiltreArtiste;
+extern int16_t PbIPasSpots;
 
 // The hidden window that carries the pop-up menus of the library and the scheduling
 // grids and their commands. It is loaded by its first use and stays loaded to the end
