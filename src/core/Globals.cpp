@@ -15,6 +15,10 @@ bool PbBFrmMsgCharge = false;
 bool PbBUtilitaireEnCours = false;
 
 bool PbBInitEnCours = false;
+bool PbBStopSuppression = false;
+bool PbBSuppressionMusEnCours = false;
+bool PbBSuppressionPubEnCours = false;
+bool PbBSuppressionListeEnCours = false;
 int16_t PbINbBase = 1;
 int32_t PbLHandlePCXTools = 0;
 std::array<QString, kNbPlagesCodes> TexteMusCodeMin;

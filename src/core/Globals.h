@@ -23,6 +23,14 @@ extern bool PbBFrmSetupCharge;
 extern bool PbBFrmMsgCharge;
 extern bool PbBUtilitaireEnCours;
 
+// The deletion of the ticked lines of a list: the user asked to stop it; a music or an
+// advertising deletion is under way; the deletion comes from the list's button rather
+// than from the record's own delete command. The deletion routines read them.
+extern bool PbBStopSuppression;
+extern bool PbBSuppressionMusEnCours;
+extern bool PbBSuppressionPubEnCours;
+extern bool PbBSuppressionListeEnCours;
+
 // Start-up runs with the wait window up.
 extern bool PbBInitEnCours;
 // Number of bases of the site, set when the settings window loads.

@@ -113,6 +113,26 @@ bool estMyFrame(const vl::ui::Control& c)
            (c.TypeName() == QLatin1String("Frame") && c.Name().startsWith(QLatin1String("MyFrame")));
 }
 
+// The tab look of style 15: drawn by the control itself, light grey tabs fading to the
+// face colour, the current tab blue; the song-nature tabs, a row of small sub-tabs, are
+// square and keep a plain caption.
+void lookOnglets15(vl::ui::SftTabs& onglets, int32_t face)
+{
+    onglets.setUseThemes(false);
+    const bool natures = onglets.Name() == QLatin1String("SftTabsMusNatureMorceau");
+    onglets.setStyle(natures ? 38 : 36);
+    onglets.setBoldActive(!natures);
+    onglets.setFixed(false);
+    onglets.setClientAreaBorder(1);
+    for (int t = 0; t < onglets.TabCount(); ++t) {
+        onglets.setTabBackColorStart(t, rgb(225, 225, 225));
+        onglets.setTabBackColorEnd(t, face);
+        onglets.setTabBackColorActiveStart(t, rgb(195, 221, 245));
+        onglets.setTabBackColorActiveEnd(t, rgb(119, 190, 242));
+        onglets.setTabBackColorActive(t, rgb(119, 190, 242));
+    }
+}
+
 } // namespace
 
 const StyleLook& StyleDeLook(int32_t style)
@@ -245,6 +265,8 @@ void LookFenetre(vl::ui::Form& Feuille)
                 } else {
                     onglets->setCurrent(0);
                 }
+                if (style15)
+                    lookOnglets15(*onglets, st.couleurFace);
                 QFont police = onglets->Font();
                 police.setFamily(QStringLiteral("Arial"));
                 onglets->setFont(police);

@@ -35,6 +35,11 @@ struct ReglagesLook {
     // Element 0 of the settings window's `CheckVersionSon`: 1 when sound versions are
     // managed.
     int16_t CheckVersionSon0 = 0;
+    // The back colour of the command bars (the system's button face until the look
+    // window gives its own).
+    Color ColorPickerFond16 = 0x8000000F;
+    // `CheckMusTabVisible`: one tick per music sub-tab, ticked when the sub-tab shows.
+    std::vector<bool> CheckMusTabVisible = std::vector<bool>(26, true);
 };
 
 ReglagesLook& reglagesLook();

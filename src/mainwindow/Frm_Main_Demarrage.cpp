@@ -3,6 +3,8 @@
 #include "mainwindow/Frm_Main_Demarrage.h"
 #include "mainwindow/Frm_Main_Evenements.h"
 
+#include "advertising/FrmPubNomenclature.h"
+#include "advertising/Lib_Publicite.h"
 #include "core/Edition.h"
 #include "core/FrmMsg.h"
 #include "core/Globals.h"
@@ -18,13 +20,20 @@
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/OutilsSysteme.h"
+#include "core/forms/FrmMenu.h"
+#include "core/forms/FrmMusCategorie.h"
+#include "core/forms/Lib_Resize_Controles.h"
+#include "grids/Lib_PropertyGrid.h"
 #include "grids/Lib_Tableur.h"
+#include "grids/ReglagesTableur.h"
 #include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
+#include "mainwindow/Lib_PanneauSon.h"
 #include "mainwindow/Lib_Resize.h"
-#include "core/forms/Lib_Resize_Controles.h"
-#include "core/forms/FrmMusCategorie.h"
+#include "menus/FrmMenu_Filtres.h"
+#include "music/Lib_Library.h"
 #include "music/Lib_Musique.h"
+#include "music/Lib_Musique_Regles.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/ui/Screen.h"
@@ -32,6 +41,7 @@
 #include "settings/FrmDetailDonnees.h"
 #include "settings/FrmSetup.h"
 #include "sound/conversion/Lib_Conversion.h"
+#include "sound/pointeurs/Lib_Pointeurs.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
@@ -185,7 +195,14 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargeme
                  w->setVisible(false);
              }
          }},
-        {QStringLiteral("Library: Init: Create Object"), [](Frm_Main_Evenements& f) { f.CreationDesObjets(); }},
+        {QStringLiteral("Library: Init: Create Object"),
+         [](Frm_Main_Evenements& f) { f.CreationDesObjets(); }},
+        // The nomenclature window loads hidden and stays loaded to the end of the run.
+        {{}, [](Frm_Main_Evenements&) { vl::advertising::FrmPubNomenclature::instance().Load(); }},
+        {QStringLiteral("Library: Setup: Init: Nomenclature"),
+         [](Frm_Main_Evenements&) {
+             vl::advertising::FrmPubNomenclature::instance().InitSettingsNomenclature();
+         }},
         {QStringLiteral("Library: Init: Display"),
          [](Frm_Main_Evenements& f) {
              QString sansSuffixe;
@@ -213,6 +230,23 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargeme
              // failures; the lists then keep their defaults.
              vl::settings::FrmDetailDonnees::instance().Load();
          }},
+        {QStringLiteral("Library: Init: Adv: Breaks"),
+         [](Frm_Main_Evenements&) { vl::settings::FrmSetup::instance().EcransChangeBaseJour(); }},
+        {QStringLiteral("Library: Init: TreeView: Cat"),
+         [](Frm_Main_Evenements&) {
+             vl::music::InitGeneralMusCatSujTV(vl::music::FrmMusCategorie::instance().TreeViewMusCatPriorite,
+                                               0);
+         }},
+        {QStringLiteral("Library: Init: TreeView: Suj"),
+         [](Frm_Main_Evenements&) {
+             vl::music::InitGeneralMusCatSujTV(vl::music::FrmMusSujet::instance().TreeViewMusSujPriorite, 1);
+         }},
+        {QStringLiteral("Library: Init: Tableur: Cat/Suj"),
+         [](Frm_Main_Evenements&) { vl::music::InitGeneralMusCatSujGrid(); }},
+        {QStringLiteral("Library: Init: TV: Catégories"),
+         [](Frm_Main_Evenements&) { vl::music::InitGeneralTVCategories(); }},
+        {QStringLiteral("Library: Init: TV: Banques"),
+         [](Frm_Main_Evenements&) { vl::music::InitGeneralTVBanques(); }},
         {{},
          [](Frm_Main_Evenements&) {
              const QString m = QStringLiteral("DuplicationMorceau");
@@ -240,8 +274,9 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargeme
                  semaine.setTabToolTip(
                      3, QStringLiteral("Active/Désactive l'optimisation des heures dans le Scheduler"));
          }},
-        // Grids of both tabs. The week of clocks lays out the three other week grids
-        // with its own, and they are laid out again at their own turn.
+        // Grids, new-record defaults and property sheets of both tabs. The week of clocks
+        // lays out the three other week grids with its own, and they are laid out again at
+        // their own turn; it has neither defaults nor a sheet of its own.
         {QStringLiteral("Library: Init: Tableur: Mus: Start"),
          [](Frm_Main_Evenements& f) {
              const QString prefixe = QStringLiteral("Library: Init: Tableur: Mus: ");
@@ -252,6 +287,10 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargeme
                                       vl::grids::InitGeneralTableur(0, t);
                               }}},
                             QStringLiteral("Frm_Main:Form_Load"));
+                 if (t != 4)
+                     f.executer({{{}, [t](Frm_Main_Evenements&) { vl::grids::InitStructureData(0, t); }},
+                                 {{}, [t](Frm_Main_Evenements&) { vl::grids::InitPropertyGrid(0, t); }}},
+                                QStringLiteral("Frm_Main:Form_Load"));
                  if (t == 4) {
                      f.executer({{{}, [](Frm_Main_Evenements&) { vl::grids::InitGeneralTableur(0, 4); }},
                                  {prefixe + QStringLiteral("Stratégie"),
@@ -268,12 +307,19 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargeme
         {QStringLiteral("Library: Init: Tableur: Pub: Start"),
          [](Frm_Main_Evenements& f) {
              for (int16_t t = 0; t <= 8; ++t)
-                 f.executer({{{}, [t](Frm_Main_Evenements&) { vl::grids::InitGeneralTableur(1, t); }}},
+                 f.executer({{{}, [t](Frm_Main_Evenements&) { vl::grids::InitGeneralTableur(1, t); }},
+                             {{}, [t](Frm_Main_Evenements&) { vl::grids::InitStructureData(1, t); }},
+                             {{}, [t](Frm_Main_Evenements&) { vl::grids::InitPropertyGrid(1, t); }}},
                             QStringLiteral("Frm_Main:Form_Load"));
              f.Annonce(QStringLiteral("Library: Init: Tableur: Pub: End"));
          }},
         {{}, [](Frm_Main_Evenements&) { vl::sound::InitGeneralTableurMusique_01_Morceau_03_Conversion(); }},
-        // The cartridge panel as it was left.
+        // The sound panel as it was left: its editor, then its cartridge panel.
+        {{},
+         [](Frm_Main_Evenements&) {
+             if (drapeau(QStringLiteral("Frm_Main_ES"), QStringLiteral("Chargee"), QStringLiteral("0")))
+                 MnuEditeur_Click(1);
+         }},
         {{},
          [](Frm_Main_Evenements&) {
              if (drapeau(QStringLiteral("Cartouchier"), QStringLiteral("Actif"), QStringLiteral("0")))
@@ -294,6 +340,17 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargeme
                               }}},
                             QStringLiteral("Frm_Main:Form_Load"));
              }
+         }},
+        {{}, [](Frm_Main_Evenements& f) { f.Mnu(QStringLiteral("MnuTypeSonConvert"))->setEnabled(false); }},
+        // The default sound type of the base the program started on.
+        {{},
+         [](Frm_Main_Evenements& f) {
+             const QString fichier = vl::core::PbTBase[static_cast<size_t>(f.baseDepart_)].DossierConfig +
+                                     QStringLiteral("VL3_TypeSon.ini");
+             const int n = nombre(
+                 LectureIni(fichier, QStringLiteral("TypeSon"), QStringLiteral("Idx"), QStringLiteral("0")));
+             if (n != 0)
+                 MnuTypeSon_Click(n);
          }},
         {QStringLiteral("Library: Init: Fin"), [](Frm_Main_Evenements&) {}},
         {{},
@@ -323,6 +380,18 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargeme
              }
              f.SftTabsPublicite.setCurrent(0);
              f.SftTabsMain.setCurrent(0);
+         }},
+        // The player and search windows as they were left.
+        {{},
+         [](Frm_Main_Evenements& f) {
+             if (drapeau(QStringLiteral("FrmPlayer"), QStringLiteral("Actif"), kUn))
+                 f.Mnu01Player_Click();
+         }},
+        {{},
+         [](Frm_Main_Evenements&) {
+             const QString recherche = QStringLiteral("FrmMusRechercheMC");
+             if (drapeau(recherche, QStringLiteral("Chargee"), QStringLiteral("0")))
+                 vl::menus::Mnu13RechercheMC_Click();
          }},
         {{},
          [](Frm_Main_Evenements& f) {
@@ -386,8 +455,10 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGene
 {
     using vl::core::PbTBase;
     static const std::vector<Etape> etapes = {
-        {{}, [](Frm_Main_Evenements&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: Start")); }},
+        {{},
+         [](Frm_Main_Evenements&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: Start")); }},
         {{}, [](Frm_Main_Evenements& f) { f.setCaption(CaptionSansErreur()); }},
+        {{}, [](Frm_Main_Evenements& f) { vl::core::LookFenetre(f); }},
         {{},
          [](Frm_Main_Evenements&) {
              vl::core::AfficherFrmMsg(-1, QStringLiteral("Frm_Main:InitGeneral"));
@@ -398,6 +469,13 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGene
              vl::core::PbSFormatDate = QStringLiteral("dd/MM/yyyy");
              PbSFormatHeure = QStringLiteral("HH:MM:SS");
              vl::core::PbINoBase = 0;
+             vl::menus::PbIFiltreNature = 1;
+             vl::menus::PbIFiltreSons = 0;
+             vl::menus::PbIFiltreSonsPub = 0;
+             vl::menus::PbIFiltreHorlogeType = 0;
+             vl::menus::PbIFiltreHorlogeGroupe = 0;
+             vl::menus::PbIFiltreArtiste = 0;
+             vl::menus::PbIPasSpots = 1;
          }},
         {{},
          [](Frm_Main_Evenements&) {
@@ -407,9 +485,12 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGene
              for (int i = 0; i < 10; ++i)
                  bis.ListeStations.AddItem(QString());
          }},
-        {QStringLiteral("Library: Init: InitGeneralSysteme"), [](Frm_Main_Evenements& f) { f.InitGeneralSysteme(); }},
-        {QStringLiteral("Init: InitGeneralPath"), [](Frm_Main_Evenements&) { vl::core::InitGeneralPath(-1); }, false},
-        {QStringLiteral("Init: InitGeneralSite"), [](Frm_Main_Evenements&) { vl::core::InitGeneralSite(-1); }, false},
+        {QStringLiteral("Library: Init: InitGeneralSysteme"),
+         [](Frm_Main_Evenements& f) { f.InitGeneralSysteme(); }},
+        {QStringLiteral("Init: InitGeneralPath"),
+         [](Frm_Main_Evenements&) { vl::core::InitGeneralPath(-1); }, false},
+        {QStringLiteral("Init: InitGeneralSite"),
+         [](Frm_Main_Evenements&) { vl::core::InitGeneralSite(-1); }, false},
         {QStringLiteral("Library: Init: Setup"), [](Frm_Main_Evenements& f) { f.chargerFrmSetup(); }},
         {QStringLiteral("Library: Frm_Main: Loading"), [](Frm_Main_Evenements&) {}},
         {{},
@@ -445,6 +526,9 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGene
                  }
              });
          }},
+        // The sound panel's buttons keep the frame, highlight and display style of the
+        // platform's own: our buttons draw no other. The cue-point editor holds no sound.
+        {{}, [](Frm_Main_Evenements&) { vl::sound::SonEnEdition.Code.clear(); }},
         {QStringLiteral("Library: Pervasive: Open"),
          [](Frm_Main_Evenements&) {
              const int16_t derniere = PbTBase[static_cast<size_t>(vl::core::PbINoBase)].NbStation;
@@ -461,13 +545,40 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGene
                  }
              }
          }},
+        {QStringLiteral("Library: Equivalences"),
+         [](Frm_Main_Evenements&) { vl::music::InitEquivalences(); }},
         // The break grids loaded during start-up count as unchanged.
         {{}, [](Frm_Main_Evenements&) { vl::settings::PbBChangeEcrans = false; }},
         {{},
          [](Frm_Main_Evenements&) {
              std::srand(static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
          }},
-        {{}, [](Frm_Main_Evenements&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: End")); }},
+        {{},
+         [](Frm_Main_Evenements&) { TraceLog(-1, -1, -1, QStringLiteral("FrmMain: Init General: End")); }},
+        // The command bars of both tabs take the look's colour, their frames a single border.
+        {{},
+         [](Frm_Main_Evenements&) {
+             ControlesPages& c = ControlesPages::instance();
+             const auto couleur = static_cast<int32_t>(vl::grids::reglagesLook().ColorPickerFond16);
+             for (vl::ui::PictureBox* p : {&c.PictureButtonsMusCSSD, &c.PictureButtonsMusCSSDDetail,
+                                           &c.PictureButtonsPubCSSD, &c.PictureButtonsPubCSSDDetail})
+                 p->setBackColor(couleur);
+             for (auto* boutons : {&c.CommandButtonMusCSSD, &c.CommandButtonMusCSSDDetail,
+                                   &c.CommandButtonPubCSSD, &c.CommandButtonPubCSSDDetail})
+                 for (vl::ui::CommandButton& b : *boutons)
+                     b.setBackColor(couleur);
+             for (vl::ui::PictureBox* p : {&c.PictureButtonsMusCSSD, &c.PictureButtonsMusCSSDDetail,
+                                           &c.PictureButtonsPubCSSD, &c.PictureButtonsPubCSSDDetail})
+                 p->setBorderStyle(1);
+         }},
+        // The music sub-tabs the look shows.
+        {{},
+         [](Frm_Main_Evenements& f) {
+             const std::vector<bool>& visibles = vl::grids::reglagesLook().CheckMusTabVisible;
+             for (int i = 0; i < f.SftTabsMusique.TabCount(); ++i)
+                 if (static_cast<size_t>(i) < visibles.size())
+                     f.SftTabsMusique.setTabVisible(i, visibles[static_cast<size_t>(i)]);
+         }},
         // The week grids' button bars take the window's own back colour.
         {{},
          [](Frm_Main_Evenements& f) {
@@ -537,6 +648,22 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGene
                  .setChecked(drapeau(QStringLiteral("PubCampagnes"), QStringLiteral("VisuNbre"),
                                      QStringLiteral("0")));
          }},
+        // The song lists' filters of the last run, through the menu window.
+        {{},
+         [](Frm_Main_Evenements&) {
+             const QString filtres = QStringLiteral("Filtres");
+             if (drapeau(filtres, QStringLiteral("MorceauxArtiste"), kUn))
+                 vl::menus::AfficherMorceauxArtiste();
+             if (drapeau(filtres, QStringLiteral("Morceaux"), QStringLiteral("0")))
+                 vl::menus::AfficherMorceaux();
+             if (drapeau(filtres, QStringLiteral("Sons"), kUn))
+                 vl::menus::Mnu13AfficherDataSons_Click();
+             if (drapeau(filtres, QStringLiteral("MasquerMorceauxStationNonActive"), QStringLiteral("0")))
+                 vl::menus::Mnu13Masquer_Click(0);
+             if (drapeau(filtres, QStringLiteral("MasquerMorceauxCategorieNonActiveSurStation"),
+                         QStringLiteral("0")))
+                 vl::menus::Mnu13Masquer_Click(1);
+         }},
         {{},
          [](Frm_Main_Evenements&) {
              PbICoeffLargeur = static_cast<int16_t>(
@@ -564,7 +691,22 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGene
                  fin.AddItem(QString::fromUtf8(t));
              fin.setListIndex(0);
          }},
+        {{}, [](Frm_Main_Evenements&) { vl::sound::InitGeneralPointeurs(); }},
+        {{},
+         [](Frm_Main_Evenements&) {
+             vl::settings::FrmSetup::instance().AffichePositionNiveauAnalogiqueDeLaCarte();
+         }},
+        // The mouse-wheel presses over the editor's waveform go to the sound panel.
+        {{},
+         [](Frm_Main_Evenements&) {
+             delete PvEventMouseWheelEditeur.data();
+             PvEventMouseWheelEditeur =
+                 new EvenementMolette(ControlesPages::instance().PictureBMPTravail.widget());
+             PvEventMouseWheelEditeur->MouseDown = PvEventMouseWheelEditeur_MouseDown;
+             PvEventMouseWheelEditeur->MouseUp = PvEventMouseWheelEditeur_MouseUp;
+         }},
         {{}, [](Frm_Main_Evenements& f) { f.setCaption(CaptionSansErreur()); }},
+        {{}, [](Frm_Main_Evenements&) { vl::advertising::InitGIE(); }},
     };
     return etapes;
 }

@@ -6,6 +6,7 @@
 #include "core/Lib_Systeme_Info.h"
 #include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
+#include "mainwindow/Lib_PanneauSon.h"
 #include "platform/error/VbError.h"
 
 namespace vl::mainwindow {
@@ -40,6 +41,7 @@ void Frm_Main_Evenements::relierEvenements()
     TexteRecherche.KeyDown = [this](int& k, int s) { TexteRecherche_KeyDown(k, s); };
     ComboRecherche.on(&Control::Click, [this](int i) { ComboRecherche_Click(i); });
     PushButtonMenu.on(&Control::Click, [this](int i) { PushButtonMenu_Click(i); });
+    PushButtonMenu.on(&PushButton::DropDown, [this](int i) { PushButtonMenu_DropDown(i); });
     CommandIncidentsPurge.on(&Control::Click, [this](int i) { CommandIncidentsPurge_Click(i); });
 
     Mnu(QStringLiteral("MnuQuitter"))->Click = [this] { MnuQuitter_Click(); };
@@ -51,7 +53,11 @@ void Frm_Main_Evenements::relierEvenements()
         Mnu(QStringLiteral("MnuDonnees"), i).Click = [this, i] { MnuDonnees_Click(i); };
         Mnu(QStringLiteral("Mnu01Log"), i).Click = [this, i] { Mnu01Log_Click(i); };
         Mnu(QStringLiteral("MnuWhatNews"), i).Click = [this, i] { MnuWhatNews_Click(i); };
+        Mnu(QStringLiteral("MnuEditeur"), i).Click = [i] { MnuEditeur_Click(i); };
     }
+    for (int i = 0; i <= 3; ++i)
+        Mnu(QStringLiteral("MnuTypeSon"), i).Click = [i] { MnuTypeSon_Click(i); };
+    Mnu(QStringLiteral("Mnu01Player"))->Click = [this] { Mnu01Player_Click(); };
 }
 
 void Frm_Main_Evenements::reinitialiser()
@@ -60,6 +66,7 @@ void Frm_Main_Evenements::reinitialiser()
     annoncees_.clear();
     etatFenetre_ = 0;
     stationEnCours_ = false;
+    suppressionEnCours_ = false;
     derniereBarreEspace_ = 0;
     derniereTouche_ = 0;
     clavierOccupe_ = false;

@@ -2,6 +2,7 @@
 #include "mainwindow/Frm_Main_Fermeture.h"
 #include "mainwindow/Frm_Main_Evenements.h"
 
+#include "advertising/FrmPubNomenclature.h"
 #include "core/Edition.h"
 #include "core/FrmMsg.h"
 #include "core/Globals.h"
@@ -12,22 +13,26 @@
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Public_Son.h"
-#include "sound/liberation/Lib_Public_Son_Liberation.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/Lib_Systeme_Settings.h"
+#include "core/forms/FrmMusCategorie.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
-#include "core/forms/Lib_Resize_Controles.h"
-#include "core/forms/FrmMusCategorie.h"
+#include "mainwindow/Lib_PanneauSon.h"
 #include "music/Lib_Musique.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/process/Termination.h"
 #include "settings/FrmSetup.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/liberation/Lib_Public_Son_Liberation.h"
+#include "sound/pointeurs/Lib_Pointeurs.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
+#include "sound/steps/Lib_Steps.h"
 #include "sound/transport/Lib_Transport.h"
 
 namespace vl::mainwindow {
@@ -70,6 +75,9 @@ void Frm_Main_Fermeture::Quitter()
     // Each check reports its own failure and the next check still runs.
     Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
     const QString titre = Caption();
+    const int16_t base = vl::core::PbINoBase;
+    int16_t station = 1;
+    vl::core::guard(identite, [&] { station = static_cast<int16_t>(ComboRecherche(2).ListIndex() + 1); });
 
     // Forced send: the first queued notice becomes due at once and the UDP timer ticks
     // fast, so that it may leave before the check below.
@@ -160,6 +168,12 @@ void Frm_Main_Fermeture::Quitter()
                 quitter = false;
             }
         });
+        // The editor's steps of its song are offered for storing whatever the answer.
+        vl::core::guard(identite, [&] {
+            const QString code = vl::sound::SonEnEdition.Code.trimmed();
+            if (!code.isEmpty())
+                vl::sound::StepsMemorisation(base, station, code);
+        });
     }
 
     PbBFermetureLancee = false;
@@ -231,9 +245,30 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Fermeture::etapesDecharge
                  vl::core::TraceLogForce(QStringLiteral("Frm_Main:Form_Unload"));
          }},
         {{}, [](Frm_Main_Evenements&) { PbBQuitter = true; }},
+        // The editor's clipboard sound goes when it holds one.
+        {QStringLiteral("Delete temporary files"),
+         [](Frm_Main_Evenements&) {
+             const QString identite = QStringLiteral("Frm_Main:Form_Unload");
+             const QString fichier = vl::sound::PbSFichierChuteCut;
+             if (!fichier.isEmpty() && vl::core::File_Exist(fichier, identite, true)) {
+                 int32_t fenetre = 0;
+                 vl::core::File_Delete(fichier, identite, 0, fenetre);
+             }
+         }},
         {{}, [](Frm_Main_Evenements&) { attendre(500); }},
         {QStringLiteral("Stop Players"),
-         [](Frm_Main_Evenements&) { vl::sound::BtnMagnetophoneClick_01(0, QStringLiteral("Frm_Main:Form_Unload")); }},
+         [](Frm_Main_Evenements&) {
+             vl::sound::BtnMagnetophoneClick_01(0, QStringLiteral("Frm_Main:Form_Unload"));
+         }},
+        {QStringLiteral("Sound changed"), [](Frm_Main_Evenements&) { GestionChangementDeSon(); }},
+        {QStringLiteral("RAZ Undo"),
+         [](Frm_Main_Evenements&) { vl::sound::RAZUndoFichierSonVL(QString()); }},
+        // No sound plays in the editor any more, and no song left it to be announced.
+        {{},
+         [](Frm_Main_Evenements&) {
+             PbBSonEnLecture = false;
+             vl::sound::DernierSonEditeur = {};
+         }},
         {QStringLiteral("Settings"),
          [](Frm_Main_Evenements& f) {
              // After an import the program's settings file is the imported one until the
@@ -287,7 +322,12 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Fermeture::etapesDecharge
                  PreEcouteSon(2, QString());
              }
          }},
-        {QStringLiteral("Close Sound Ressource"), [](Frm_Main_Evenements&) { vl::sound::CloseSoundRessource(); }},
+        {QStringLiteral("Close Sound Ressource"),
+         [](Frm_Main_Evenements&) { vl::sound::CloseSoundRessource(); }},
+        {QStringLiteral("Close Nomenclature"),
+         [](Frm_Main_Evenements&) {
+             vl::advertising::FrmPubNomenclature::instance().Unload(vl::ui::vbFormCode);
+         }},
         {{},
          [](Frm_Main_Evenements& f) {
              // The settings window asks whether to save changed options as it unloads.
@@ -301,6 +341,14 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Fermeture::etapesDecharge
              const int16_t derniere = vl::core::PbTBase[static_cast<size_t>(vl::core::PbINoBase)].NbStation;
              for (int16_t b = 0; b < PbINbBase; ++b)
                  vl::core::PervasiveFermetureFichiers(b, 1, derniere);
+         }},
+        // The recorder window first, when it is loaded.
+        {{},
+         [](Frm_Main_Evenements& f) {
+             if (vl::ui::Form* enregistreur = vl::ui::Forms::find(QStringLiteral("Frm_Main_Recorder"))) {
+                 f.annoncerFermeture(QStringLiteral("Form: ") + enregistreur->Name());
+                 enregistreur->Unload(vl::ui::vbFormCode);
+             }
          }},
         {{},
          [](Frm_Main_Evenements& f) {

@@ -3,21 +3,30 @@
 #include "mainwindow/Frm_Main_Onglets.h"
 #include "mainwindow/Frm_Main_Evenements.h"
 
+#include "advertising/Lib_Publicite.h"
+#include "core/Edition.h"
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Interface.h"
 #include "core/Lib_Public_Messages.h"
+#include "core/Lib_Public_Settings.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Programme.h"
+#include "core/Lib_Systeme_Settings.h"
+#include "core/forms/FrmMenu.h"
 #include "core/forms/Grilles.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "grids/Lib_Tableur.h"
 #include "mainwindow/FrmAbout.h"
 #include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "mainwindow/Lib_Resize.h"
-#include "core/forms/Lib_Resize_Controles.h"
+#include "media/FrmVideo.h"
+#include "media/Lib_Image.h"
 #include "music/Lib_Library.h"
+#include "music/Lib_Musique.h"
+#include "music/Lib_Musique_Commandes.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
 #include "settings/FrmSetup.h"
@@ -295,11 +304,152 @@ void Frm_Main_Onglets::ComboRecherche_Click(int Index)
     stationEnCours_ = false;
 }
 
-void Frm_Main_Onglets::PushButtonMenu_Click(int /*Index*/)
+void Frm_Main_Onglets::PushButtonMenu_Click(int Index)
 {
-    // Button 6 ("KWS") has no command; after any button the focus goes back to the
-    // search field, a failure to give it being ignored.
-    vl::core::tolerate(QStringLiteral("Frm_Main:PushButtonMenu_Click"), [&] { TexteRecherche.SetFocus(); });
+    const QString identite = QStringLiteral("Frm_Main:PushButtonMenu_Click");
+    int16_t base = 0;
+    int16_t station = 1;
+    vl::core::guard(identite, [&] {
+        base = vl::core::PbINoBase;
+        station = static_cast<int16_t>(ComboRecherche(2).ListIndex() + 1);
+    });
+    switch (Index) {
+    case 0:
+        vl::core::guard(identite, [] { vl::music::RechercheDansLaBase(); });
+        break;
+    case 1:
+        SupprimerLignesCochees(base, station, identite);
+        break;
+    case 2:
+    case 3:
+    case 5:
+        // A click on the button's face opens the same menu as its arrow.
+        vl::core::guard(identite, [&] { PushButtonMenu_DropDown(Index); });
+        break;
+    case 4:
+        vl::core::guard(identite, [] { vl::media::CapturerEcran(); });
+        break;
+    case 7:
+        // One video player at a time.
+        vl::core::guard(identite, [&] {
+            if (!vl::media::PbBFrmVideoChargee) {
+                vl::media::FrmVideo& video = vl::media::FrmVideo::instance();
+                video.Load();
+                video.Show(vl::ui::vbModeless, this);
+            }
+        });
+        break;
+    default:
+        // Button 6 ("KWS") has no command.
+        break;
+    }
+    // A failure to give the focus back to the search field is passed over.
+    vl::core::tolerate(identite, [&] { TexteRecherche.SetFocus(); });
+}
+
+void Frm_Main_Onglets::SupprimerLignesCochees(int16_t NoBase, int16_t NoStation, const QString& Appelant)
+{
+    const QString& identite = Appelant;
+    // A second click while the deletion yields to the message loop offers to stop it.
+    if (suppressionEnCours_) {
+        vl::core::guard(identite, [&] {
+            if (current().msgBox(QStringLiteral("Voulez-vous stopper la suppression en cours ?"),
+                                 vbYesNo | vbQuestion, Caption()) == vbYes)
+                vl::core::PbBStopSuppression = true;
+        });
+        return;
+    }
+    vl::core::guard(identite, [] { vl::music::AttenteFinMAJBase(); });
+    int r = vbNo;
+    vl::core::guard(identite, [&] {
+        r = current().msgBox(QStringLiteral("Voulez-vous supprimer les lignes cochées dans la liste ?"),
+                             vbYesNo | vbQuestion, Caption());
+    });
+    if (r != vbYes)
+        return;
+
+    suppressionEnCours_ = true;
+    vl::core::guard(identite, [&] { PushButtonMenu(1).setCaption(QStringLiteral("Stopper")); });
+    vl::core::guard(identite, [&] { PushButtonMenu(0).setEnabled(false); });
+    vl::core::PbBStopSuppression = false;
+    vl::core::guard(identite, [&] { vl::core::AfficherFrmMsg(-1, identite); });
+
+    QString tag;
+    vl::core::guard(identite, [&] { tag = TagOngletCourant(); });
+    if (tag == QLatin1String("Musique")) {
+        int16_t NoTableur = 0;
+        vl::core::guard(identite, [&] { NoTableur = vl::music::DetermineNoTableur(); });
+        vl::core::PbBSuppressionMusEnCours = true;
+        vl::core::PbBSuppressionListeEnCours = true;
+        vl::core::guard(identite, [&] { vl::music::Supprimer(NoBase, NoStation, NoTableur, identite); });
+        vl::core::PbBSuppressionListeEnCours = false;
+        vl::core::PbBSuppressionMusEnCours = false;
+    } else if (tag == QLatin1String("Publicite")) {
+        int16_t NoTableurPub = 0;
+        vl::core::guard(identite, [&] { NoTableurPub = static_cast<int16_t>(SftTabsPublicite.Current()); });
+        vl::core::PbBSuppressionPubEnCours = true;
+        vl::core::PbBSuppressionListeEnCours = true;
+        vl::core::guard(identite, [&] { vl::advertising::Supprimer(NoTableurPub); });
+        vl::core::PbBSuppressionListeEnCours = false;
+        vl::core::PbBSuppressionPubEnCours = false;
+    }
+
+    // Whatever happened in the deletion, the wait window goes and the buttons come back.
+    vl::core::guard(identite, [&] { vl::core::AfficherFrmMsg(0, identite); });
+    vl::core::guard(identite, [&] { PushButtonMenu(1).setCaption(QStringLiteral("Supprimer")); });
+    vl::core::guard(identite, [&] { PushButtonMenu(0).setEnabled(true); });
+    suppressionEnCours_ = false;
+}
+
+void Frm_Main_Onglets::PushButtonMenu_DropDown(int Index)
+{
+    const QString identite = QStringLiteral("Frm_Main:PushButtonMenu_DropDown");
+    vl::core::guard(identite, [&] {
+        vl::menus::FrmMenu& menus = vl::menus::FrmMenu::instance();
+        const QString tag = TagOngletCourant();
+        vl::ui::Menu* menu = nullptr;
+        if (Index == 2) {
+            if (tag == QLatin1String("Musique")) {
+                const int k = SftTabsMusique.Current();
+                if (k == 0 || k == 2) {
+                    // The song list has every filter; the category list the same menu
+                    // without the sound, title and search entries.
+                    const bool morceaux = k == 0;
+                    for (int i = 0; i <= 2; ++i) {
+                        menus.Mnu(QStringLiteral("Mnu13FiltreSons"), i).setVisible(morceaux);
+                        menus.Mnu(QStringLiteral("Mnu13TV"), i).setVisible(morceaux);
+                    }
+                    for (const char* n : {"Mnu13Sep20", "Mnu13Sep40", "Mnu13Sep50", "Mnu13Sep60",
+                                          "Mnu13AfficherDataSons", "Mnu13RechercheMC"})
+                        menus.Mnu(QString::fromLatin1(n))->setVisible(morceaux);
+                    menu = menus.Mnu(QStringLiteral("Mnu13Main"));
+                } else if (k == 1) {
+                    menu = menus.Mnu(QStringLiteral("Mnu15Main"));
+                } else if (k == 3) {
+                    menu = menus.Mnu(QStringLiteral("Mnu14Main"));
+                } else if (k >= 5 && k <= 25) {
+                    menu = menus.Mnu(QStringLiteral("Mnu16Main"));
+                }
+            } else if (tag == QLatin1String("Publicite")) {
+                const int k = SftTabsPublicite.Current();
+                if (k == 0 || k == 5)
+                    menu = menus.Mnu(QStringLiteral("Mnu25Main"));
+            }
+        } else if (Index == 3) {
+            const int k = SftTabsMusique.Current();
+            if (tag == QLatin1String("Musique") && k >= 0 && k <= 3)
+                menu = menus.Mnu(QStringLiteral("Mnu26Main"));
+        } else if (Index == 5) {
+            menu = menus.Mnu(QStringLiteral("Mnu38Main"));
+        }
+        if (!menu)
+            return;
+        // Under its button: at the button's left, below its bottom edge.
+        const vl::ui::PushButton& bouton = PushButtonMenu(Index);
+        const QWidget* w = bouton.widget();
+        menu->PopupMenu(w ? std::optional<QPoint>(w->mapToGlobal(QPoint(0, w->height()))) : std::nullopt);
+    });
+    vl::core::tolerate(identite, [&] { TexteRecherche.SetFocus(); });
 }
 
 void Frm_Main_Onglets::Form_KeyDown(int& KeyCode, int Shift)
@@ -498,6 +648,19 @@ void Frm_Main_Onglets::Mnu01Options_Click()
             setup.Show(vl::ui::vbModeless, this);
         else
             setup.Hide();
+    });
+}
+
+void Frm_Main_Onglets::Mnu01Player_Click()
+{
+    vl::core::guard(QStringLiteral("Frm_Main:Mnu01Player_Click"), [&] {
+        vl::ui::Menu& player = *Mnu(QStringLiteral("Mnu01Player"));
+        player.setChecked(!player.Checked());
+        vl::sound::AfficherFrmPlayer(player.Checked());
+        vl::core::EcritureIni(
+            vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), vl::programName()),
+            QStringLiteral("FrmPlayer"), QStringLiteral("Actif"),
+            player.Checked() ? QStringLiteral("1") : QStringLiteral("0"));
     });
 }
 

@@ -27,6 +27,7 @@ public:
     void TexteRecherche_KeyDown(int& KeyCode, int Shift);
     void ComboRecherche_Click(int Index);
     void PushButtonMenu_Click(int Index);
+    void PushButtonMenu_DropDown(int Index);
 
     // ---- Keyboard --------------------------------------------------------------------------
     void Form_KeyDown(int& KeyCode, int Shift) override;
@@ -42,6 +43,7 @@ public:
     void MnuDonnees_Click(int Index);
     void Mnu01Log_Click(int Index);
     void Mnu01Options_Click();
+    void Mnu01Player_Click();
     void MnuWhatNews_Click(int Index);
     void Mnu99APropos_Click();
 
@@ -56,10 +58,13 @@ public:
 
 protected:
     Frm_Main_Onglets() = default;
+    void SupprimerLignesCochees(int16_t NoBase, int16_t NoStation, const QString& Appelant);
 
     QStringList annoncees_;
     int16_t etatFenetre_ = 0;
     bool rechercheEnCours_ = false;
+    // A deletion of ticked lines started by the delete button is under way.
+    bool suppressionEnCours_ = false;
     bool stationEnCours_ = false;
     uint64_t debutChargement_ = 0;
     int16_t baseDepart_ = 0;

@@ -70,4 +70,14 @@ void AfficherTexteRecherche()
     }
 }
 
+void RechercheDansLaBase()
+{
+}
+
+void AttenteFinMAJBase()
+{
+}
+
+void InitEquivalences() {}
+
 } // namespace vl::music

@@ -18,4 +18,16 @@ QString LibArtiste(int16_t NoBase, int32_t NoStation, const QString& CodeArtiste
 // sub-tab (nothing on the incidents tab), then gives the field the focus.
 void AfficherTexteRecherche();
 
+// Searches the list of the current main tab with the search bar's text, field and match.
+// The music browser's search is not built yet: nothing is searched.
+void RechercheDansLaBase();
+
+// Waits for the background saves and deletions of the library to end. None runs in the
+// background yet: it returns at once.
+void AttenteFinMAJBase();
+
+// Loads the song equivalences into the hidden lists of the background form. The
+// equivalence tables are not built yet: nothing is loaded.
+void InitEquivalences();
+
 } // namespace vl::music

@@ -72,4 +72,8 @@ QString LibOnglet(int16_t NoTableur)
     }
 }
 
+void InitGeneralTVCategories() {}
+
+void InitGeneralTVBanques() {}
+
 } // namespace vl::music

@@ -15,6 +15,11 @@ int16_t DetermineNoTableur();
 // by the names the settings give them, read at each call. Empty outside 0 to 29.
 QString LibOnglet(int16_t NoTableur);
 
+// Rebuild the main window's category tree for the current station, and its sound-bank
+// branch. The tree's loaders are not built yet: the trees stay as they are.
+void InitGeneralTVCategories();
+void InitGeneralTVBanques();
+
 // The clock group of the clock record in the buffer: the settings' group labels give it.
 using vl::settings::DetermineNoGroupe;
 

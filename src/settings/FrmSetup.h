@@ -249,6 +249,13 @@ public:
     // methods, filling subjects, signature songs. Runs after the base's files are open,
     // and again after a category is saved or deleted.
     void InitSettingsVL3AvecPervasive(int16_t NoBase);
+    // Loads the break grids for the current base and weekday, keeping the break group's
+    // change flag as it was. The break settings page is not built yet: the grids stay as
+    // the window's load left them.
+    void EcransChangeBaseJour();
+    // Places the marker of the main window's analog level scale for the current output's
+    // level. The audio device settings are not built yet: nothing moves.
+    void AffichePositionNiveauAnalogiqueDeLaCarte();
     // Writes the signature group back in the forms the loader reads, through the local
     // copies of the base's shared files, and clears its flag.
     void SaveSettingsSignatures();

@@ -369,4 +369,8 @@ void FrmSetup::InitGeneralTableursEcran(vl::spread::Spread& Grille, const QStrin
     });
 }
 
+void FrmSetup::EcransChangeBaseJour() {}
+
+void FrmSetup::AffichePositionNiveauAnalogiqueDeLaCarte() {}
+
 } // namespace vl::settings

@@ -8,6 +8,7 @@
 #include "platform/ui/MyFrame.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/SftTabs.h"
 
 using namespace vl::core;
 
@@ -190,6 +191,72 @@ TEST_F(LookTest, WindowColoursFollowTheStyleAndTheGeneralColours)
     EXPECT_EQ(g.texte.ForeColor(), 65280);
     EXPECT_EQ(g.texte.BackColor(), 16711680);
     PbCouleursLookDialogue = {};
+}
+
+// A window with the main tab control and the song-nature tabs, the one tab control that
+// style 15 draws square and without a bold caption.
+class FenetreOnglets : public vl::ui::Form {
+public:
+    FenetreOnglets()
+        : vl::ui::Form(QStringLiteral("FrmOnglets")), principal(*this, QStringLiteral("SftTabsMain")),
+          natures(*this, QStringLiteral("SftTabsMusNatureMorceau"))
+    {
+        for (const char* t : {"Musique", "Publicité", "Incidents"})
+            principal.addTab(QString::fromUtf8(t));
+        for (const char* t : {"Tous", "Musique", "Jingle", "Liner"})
+            natures.addTab(QString::fromUtf8(t));
+    }
+    vl::ui::SftTabs principal;
+    vl::ui::SftTabs natures;
+};
+
+TEST_F(LookTest, Style15DrawsTheTabsItselfWithItsColours)
+{
+    constexpr int32_t gris = 225 + 256 * 225 + 65536 * 225;
+    constexpr int32_t face = 182 + 256 * 182 + 65536 * 182;
+    constexpr int32_t bleuClair = 195 + 256 * 221 + 65536 * 245;
+    constexpr int32_t bleu = 119 + 256 * 190 + 65536 * 242;
+    struct Cas {
+        const char* nom;
+        int style;
+        bool gras;
+    };
+    FenetreOnglets f;
+    PbLLookStyle = 15;
+    LookFenetre(f);
+    for (const Cas& c : {Cas{"SftTabsMain", 36, true}, Cas{"SftTabsMusNatureMorceau", 38, false}}) {
+        SCOPED_TRACE(c.nom);
+        const vl::ui::SftTabs& o =
+            QLatin1String(c.nom) == QLatin1String("SftTabsMain") ? f.principal : f.natures;
+        EXPECT_FALSE(o.UseThemes());
+        EXPECT_EQ(o.Style(), c.style);
+        EXPECT_EQ(o.BoldActive(), c.gras);
+        EXPECT_FALSE(o.Fixed());
+        EXPECT_EQ(o.ClientAreaBorder(), 1);
+        EXPECT_EQ(o.Font().family(), QStringLiteral("Arial"));
+        for (int t = 0; t < o.TabCount(); ++t) {
+            EXPECT_EQ(o.TabBackColorStart(t), gris) << t;
+            EXPECT_EQ(o.TabBackColorEnd(t), face) << t;
+            EXPECT_EQ(o.TabBackColorActiveStart(t), bleuClair) << t;
+            EXPECT_EQ(o.TabBackColorActiveEnd(t), bleu) << t;
+            EXPECT_EQ(o.TabBackColorActive(t), bleu) << t;
+        }
+    }
+    // Before the main window is loaded the song natures open on their second tab.
+    EXPECT_EQ(f.principal.Current(), 0);
+    EXPECT_EQ(f.natures.Current(), 1);
+
+    // Other styles leave the tabs to the platform's look.
+    FenetreOnglets g;
+    PbLLookStyle = 3;
+    LookFenetre(g);
+    for (const vl::ui::SftTabs* o : {&g.principal, &g.natures}) {
+        EXPECT_TRUE(o->UseThemes());
+        EXPECT_EQ(o->ClientAreaBorder(), 0);
+        EXPECT_EQ(o->TabBackColorStart(0), -1);
+        EXPECT_EQ(o->TabBackColorActive(0), -1);
+        EXPECT_EQ(o->Font().family(), QStringLiteral("Arial"));
+    }
 }
 
 } // namespace

@@ -1,17 +1,25 @@
 #include "MainWindowTestSupport.h"
 
+#include "advertising/FrmPubNomenclature.h"
 #include "core/Lib_Public_Settings.h"
+#include "core/Lib_Public_Son.h"
 #include "core/Lib_Systeme_Info.h"
+#include "core/forms/FrmMenu.h"
 #include "core/forms/Grilles.h"
 #include "core/forms/Lib_Resize_Controles.h"
+#include "grids/ReglagesTableur.h"
+#include "mainwindow/Lib_PanneauSon.h"
 #include "music/Lib_Musique.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbColor.h"
+#include "sound/pointeurs/Lib_Pointeurs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMouseEvent>
 
 #include <QRegularExpression>
 
@@ -187,11 +195,20 @@ TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
         "Library: Pervasive: Open",
         "Library: Pervasive: Settings",
         "Library: Init: Bases",
+        "Library: Equivalences",
         "Library: Init: Create Object",
+        "Library: Setup: Init: Nomenclature",
         "Library: Init: Display",
         "Library: Init: Detail Data",
+        "Library: Init: Adv: Breaks",
+        "Library: Init: TreeView: Cat",
+        "Library: Init: TreeView: Suj",
+        "Library: Init: Tableur: Cat/Suj",
+        "Library: Init: TV: Catégories",
+        "Library: Init: TV: Banques",
         "Library: Init: Tableur: Mus: Start",
     };
+    const qsizetype premierOnglet = expected.size();
     // One caption per music tab by its title; the week of clocks brings the three other
     // week grids with it.
     const QString mus = QStringLiteral("Library: Init: Tableur: Mus: ");
@@ -203,7 +220,7 @@ TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
     }
     expected << mus + QStringLiteral("End") << QStringLiteral("Library: Init: Tableur: Pub: Start")
              << QStringLiteral("Library: Init: Tableur: Pub: End") << QStringLiteral("Library: Init: Fin");
-    EXPECT_EQ(expected.at(13), QStringLiteral("Library: Init: Tableur: Mus: Morceau: Start"));
+    EXPECT_EQ(expected.at(premierOnglet), QStringLiteral("Library: Init: Tableur: Mus: Morceau: Start"));
     EXPECT_TRUE(expected.contains(QStringLiteral("Library: Init: Tableur: Mus: Semaine: Horloge: Start")));
     EXPECT_EQ(Frm_Main_Evenements::instance().etapesAnnoncees(), expected);
     // The declared steps announce in the same order (the per-tab captions come from
@@ -314,6 +331,88 @@ TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
     EXPECT_EQ(main.WindowState(), vl::ui::vbNormal);
     EXPECT_EQ(main.Width(), 9000);
     EXPECT_EQ(main.Height(), vl::ui::Screen::Height());
+}
+
+TEST_F(Demarrage, SoundPanelPlayerFiltersAndLookOfTheLastRunComeBack)
+{
+    ASSERT_NO_FATAL_FAILURE(makeSite());
+    vl::core::PbSDossierProgramme = kDossierProgramme;
+    vl::core::NomDossierSettings();
+    const QString s =
+        vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+    using vl::core::EcritureIni;
+    EcritureIni(s, "Frm_Main_ES", "Chargee", "1");
+    EcritureIni(s, "Filtres", "Morceaux", "1");
+    EcritureIni(s, "Filtres", "Sons", "0");
+    EcritureIni(s, "Filtres", "MasquerMorceauxStationNonActive", "1");
+    EcritureIni("C:\\Velmora\\Config\\VL3_TypeSon.ini", "TypeSon", "Idx", "2");
+    vl::core::PbSDossierSettings.clear();
+    vl::ini::clearCache();
+    // The look hides the "Exclusion" list and gives the command bars its colour.
+    vl::grids::ReglagesLook& look = vl::grids::reglagesLook();
+    const vl::grids::ReglagesLook avant = look;
+    look.CheckMusTabVisible[5] = false;
+    look.ColorPickerFond16 = 0x123456;
+
+    Frm_Main_Evenements::instance().Form_Initialize();
+    Frm_Main_Evenements::instance().Load();
+    look = avant;
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
+    ControlesPages& c = ControlesPages::instance();
+
+    // The simple editor and the default sound type.
+    EXPECT_TRUE(PbBEditeurSimple);
+    EXPECT_TRUE(main.Mnu("MnuEditeur", 1).Checked());
+    EXPECT_FALSE(main.Mnu("MnuEditeur", 0).Checked());
+    EXPECT_TRUE(main.Mnu("MnuTypeSon", 2).Checked());
+    EXPECT_FALSE(main.Mnu("MnuTypeSon", 0).Checked());
+    EXPECT_EQ(vl::core::DefaultExtension(QStringLiteral("JIN00001")), QStringLiteral(".wav"));
+    EXPECT_FALSE(main.Mnu("MnuTypeSonConvert")->Enabled());
+    PbBEditeurSimple = false;
+    // The player's item, on by default.
+    EXPECT_TRUE(main.Mnu("Mnu01Player")->Checked());
+    EXPECT_EQ(readIni(s, "FrmPlayer", "Actif"), QStringLiteral("1"));
+    // The song lists' filters, through the menu window.
+    vl::menus::FrmMenu& menus = vl::menus::FrmMenu::instance();
+    EXPECT_TRUE(menus.Mnu("Mnu15AfficherMorceauxArtiste")->Checked());
+    EXPECT_TRUE(menus.Mnu("Mnu16AfficherMorceaux")->Checked());
+    EXPECT_FALSE(menus.Mnu("Mnu13AfficherDataSons")->Checked());
+    EXPECT_TRUE(menus.Mnu("Mnu13Masquer", 0).Checked());
+    EXPECT_FALSE(menus.Mnu("Mnu13Masquer", 1).Checked());
+    EXPECT_EQ(vl::menus::PbIFiltreNature, 1);
+    EXPECT_EQ(vl::menus::PbIFiltreSons, 0);
+    EXPECT_EQ(vl::menus::PbIPasSpots, 1);
+    // The look: hidden sub-tab, command bars, and the tab controls drawn by style 15.
+    EXPECT_FALSE(main.SftTabsMusique.TabVisible(5));
+    EXPECT_TRUE(main.SftTabsMusique.TabVisible(6));
+    EXPECT_EQ(c.PictureButtonsPubCSSD.BackColor(), 0x123456);
+    EXPECT_EQ(c.PictureButtonsMusCSSDDetail.BorderStyle(), 1);
+    EXPECT_EQ(c.CommandButtonMusCSSD(2).BackColor(), 0x123456);
+    EXPECT_EQ(vl::core::PbLLookStyle, 15);
+    EXPECT_FALSE(main.SftTabsMain.UseThemes());
+    EXPECT_TRUE(main.SftTabsMain.BoldActive());
+    main.SftTabsMusique.setTabVisible(5, true);
+    // The nomenclature window waits hidden; the editor's clipboard sound has its place.
+    EXPECT_TRUE(vl::advertising::FrmPubNomenclature::instance().IsLoaded());
+    EXPECT_FALSE(vl::advertising::FrmPubNomenclature::instance().isVisible());
+    EXPECT_EQ(vl::sound::PbSFichierChuteCut,
+              QStringLiteral("C:\\Velmora\\Local\\VL3_Library\\Chute_Cut_VL3_Library.mp2"));
+    EXPECT_TRUE(vl::sound::SonEnEdition.Code.isEmpty());
+
+    // The wheel pressed over the editor's waveform reaches the sound panel, in twips.
+    ASSERT_TRUE(PvEventMouseWheelEditeur);
+    std::vector<std::pair<float, float>> pressions;
+    PvEventMouseWheelEditeur->MouseDown = [&](int bouton, int, float x, float y) {
+        EXPECT_EQ(bouton, 4);
+        pressions.emplace_back(x, y);
+    };
+    QWidget* onde = c.PictureBMPTravail.widget();
+    for (Qt::MouseButton b : {Qt::MiddleButton, Qt::LeftButton}) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(10, 4), onde->mapToGlobal(QPointF(10, 4)), b, b,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(onde, &e);
+    }
+    EXPECT_EQ(pressions, (std::vector<std::pair<float, float>>{{150.0f, 60.0f}}));
 }
 
 struct PrerequisCase {

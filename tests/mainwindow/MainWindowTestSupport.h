@@ -7,14 +7,15 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "mainwindow/Frm_Main_Evenements.h"
+#include "core/forms/FrmMenu.h"
 #include "mainwindow/Frm_MainBis_Evenements.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/clock/Clock.h"
-#include "platform/profile/Profile.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
+#include "platform/profile/Profile.h"
 #include "settings/FrmDetailDonnees.h"
 #include "settings/FrmSetup.h"
 #include "support/TempRoot.h"
@@ -142,6 +143,10 @@ protected:
         PbBFrmSetupCharge = false;
         PbBFrmMainCharge = false;
         PbBUtilitaireEnCours = false;
+        PbBStopSuppression = false;
+        PbBSuppressionMusEnCours = false;
+        PbBSuppressionPubEnCours = false;
+        PbBSuppressionListeEnCours = false;
         PbINoBase = 0;
         PbSDossierSettings.clear();
         PbSDossierProgramme.clear();
@@ -149,6 +154,7 @@ protected:
         reportedErrors().clear();
         vl::settings::FrmSetup::resetInstance();
         vl::settings::FrmDetailDonnees::resetInstance();
+        vl::menus::FrmMenu::resetInstance();
         vl::settings::FrmSetup::instance().ListeLog.clear();
         auto& bis = vl::mainwindow::Frm_MainBis_Evenements::instance();
         bis.ListeLogTemp.clear();

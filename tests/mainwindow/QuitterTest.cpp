@@ -1,9 +1,11 @@
 #include "MainWindowTestSupport.h"
 
+#include "advertising/FrmPubNomenclature.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Settings.h"
 #include "settings/FrmSetup.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/pointeurs/Lib_Pointeurs.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 
 #include <QDir>
@@ -233,12 +235,16 @@ TEST_F(Fermeture, QuitWritesTheSettingsClosesInOrderAndEndsTheProcess)
     for (const QString& s : main.etapesAnnoncees())
         if (s.startsWith(QLatin1String("Library: Fermeture en cours: ")))
             steps << s.mid(29);
-    ASSERT_GE(steps.size(), 8);
-    EXPECT_EQ(steps.mid(0, 6), (QStringList{"Start", "Stop Players", "Settings", "Close Sound Ressource",
-                                            "Close Setup", "Close Database"}));
+    const QStringList avantLesFenetres = {
+        "Start",    "Delete temporary files", "Stop Players",       "Sound changed", "RAZ Undo",
+        "Settings", "Close Sound Ressource",  "Close Nomenclature", "Close Setup",   "Close Database"};
+    const qsizetype n = avantLesFenetres.size();
+    ASSERT_GE(steps.size(), n + 2);
+    EXPECT_EQ(steps.mid(0, n), avantLesFenetres);
     EXPECT_EQ(steps.last(), QStringLiteral("Close All"));
     EXPECT_TRUE(steps.contains(QStringLiteral("Form: Frm_MainBis")));
-    for (const QString& s : steps.mid(6, steps.size() - 7))
+    EXPECT_FALSE(steps.contains(QStringLiteral("Form: FrmPubNomenclature"))) << "closed in its own step";
+    for (const QString& s : steps.mid(n, steps.size() - n - 1))
         EXPECT_TRUE(s.startsWith(QLatin1String("Form: "))) << s.toStdString();
 
     const QStringList settings = readWithConfigParser(settingsFile());
@@ -270,6 +276,49 @@ TEST_F(Fermeture, QuitWritesTheSettingsClosesInOrderAndEndsTheProcess)
     }
     EXPECT_TRUE(all.contains("----- Init: Duration: "));
     EXPECT_TRUE(all.contains("Application closed by human action (Menu action)"));
+}
+
+TEST_F(Fermeture, TheEditorsClipboardSoundGoesAndItsSongIsForgotten)
+{
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    // A sound left on the editor's clipboard, the song last announced by the editor and
+    // a song open in it.
+    const QString presse = vl::paths::toHost(vl::sound::PbSFichierChuteCut);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(presse).absolutePath()));
+    {
+        QFile f(presse);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("MPEG");
+    }
+    vl::sound::DernierSonEditeur = {QStringLiteral("SONG0001"), QStringLiteral("CAT01"),
+                                    QStringLiteral("C:\\Velmora\\Sons\\SONG0001.s48")};
+    vl::sound::SonEnEdition.Code = QStringLiteral("SONG0002");
+    user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbYes);
+
+    Frm_Main_Evenements::instance().Quitter();
+    vl::sound::SonEnEdition = {};
+
+    ASSERT_TRUE(termination_.asked());
+    EXPECT_FALSE(QFile::exists(presse));
+    EXPECT_TRUE(vl::sound::DernierSonEditeur.Code.isEmpty());
+    EXPECT_TRUE(vl::sound::DernierSonEditeur.FichierSon.isEmpty());
+    EXPECT_FALSE(PbBSonEnLecture);
+    EXPECT_FALSE(vl::advertising::FrmPubNomenclature::instance().IsLoaded());
+}
+
+TEST_F(Fermeture, AnEmptyClipboardSoundIsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    const QString presse = vl::paths::toHost(vl::sound::PbSFichierChuteCut);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(presse).absolutePath()));
+    {
+        QFile f(presse);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    user_.expectMsgBox(QStringLiteral("Voulez-vous quitter le programme ?"), vbYes);
+    Frm_Main_Evenements::instance().Quitter();
+    ASSERT_TRUE(termination_.asked());
+    EXPECT_TRUE(QFile::exists(presse));
 }
 
 TEST_F(Fermeture, OpenPreListenWindowOnADirectXOutputIsStoppedBeforeTheSoundDevices)

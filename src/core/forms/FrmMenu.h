@@ -3,9 +3,24 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menu.h"
 
+#include <QString>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace vl::menus {
+
+// The current choices of the lists' menus: song nature, song sound filter, advertising
+// sound filter, clock type and group, artist filter, and the spots placed at a time in
+// the running-order entry. Start-up sets them; the menus' commands change them.
+extern int16_t PbIFiltreNature;
+extern int16_t PbIFiltreSons;
+extern int16_t PbIFiltreSonsPub;
+extern int16_t PbIFiltreHorlogeType;
+extern int16_t PbIFiltreHorlogeGroupe;
+extern int16_t PbIFiltreArtiste;
+extern int16_t PbIPasSpots;
 
 // The hidden window that carries the pop-up menus of the library and the scheduling
 // grids and their commands. It is loaded by its first use and stays loaded to the end
@@ -25,8 +40,21 @@ public:
     // Their captions are the day-type names of the music settings.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::Menu>> MnuDupliquerSemaine;
 
+    // The pop-ups of the lists' command buttons and their entries, by name, "Name" or
+    // "Name(index)" for an element of a menu array; nullptr when there is none:
+    // "Mnu13Main" song filters, "Mnu14Main" clock filters, "Mnu15Main" artist filters,
+    // "Mnu16Main" the other lists, "Mnu25Main" advertising sound filter, "Mnu26Main"
+    // station scope, "Mnu38Main" web data.
+    vl::ui::Menu* Mnu(const QString& name) const;
+    // An element of a menu array; error 340 when there is none.
+    vl::ui::Menu& Mnu(const QString& name, int index) const;
+
 private:
     FrmMenu();
+    void creerMenus();
+
+    std::vector<std::unique_ptr<vl::ui::Menu>> menus_;
+    std::map<QString, vl::ui::Menu*> menusParNom_;
 };
 
 } // namespace vl::menus

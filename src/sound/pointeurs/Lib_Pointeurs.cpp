@@ -1,10 +1,12 @@
 #include "sound/pointeurs/Lib_Pointeurs.h"
 
+#include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp1252.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,19 @@ StructureSonEnEdition SonEnEdition;
 StructureDernierSonEditeur DernierSonEditeur;
 bool PbBInModeMnuCopyCutPaste = false;
 bool PbBInModeCopyFichierSon = false;
+QString PbSFichierChuteCut;
+
+void InitGeneralPointeurs()
+{
+    const QString identite = QStringLiteral("Lib_Pointeurs:InitGeneralPointeurs");
+    vl::core::guard(identite, [] { PbINoSortieEditeur = 0; });
+    vl::core::guard(identite, [] {
+        PbSFichierChuteCut =
+            vl::core::PbSDossierProgramme + QStringLiteral("Local\\VL3_Library\\Chute_Cut_VL3_Library.mp2");
+    });
+}
+
+void RAZUndoFichierSonVL(const QString& /*FichierSon*/) {}
 
 vl::ui::DataList& ListeLogPointeurs()
 {
@@ -84,6 +99,7 @@ void resetLibPointeurs()
     DernierSonEditeur = {};
     PbBInModeMnuCopyCutPaste = false;
     PbBInModeCopyFichierSon = false;
+    PbSFichierChuteCut.clear();
 }
 
 } // namespace vl::sound

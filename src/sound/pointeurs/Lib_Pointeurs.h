@@ -47,6 +47,18 @@ void SetFocusFrm_Main();
 // bars: 10^(level / 20) x 32767, the bars' full scale. A level above 0 dB fills its bar.
 void AfficheNiveauPCXTools(float Gauche, float Droite);
 
+// The editor's clipboard sound file, which its cut, copy and paste use: set at start-up,
+// deleted at the shutdown when it holds a sound.
+extern QString PbSFichierChuteCut;
+
+// Sets the sound panel up at start-up: the editor's output and its temporary files. The
+// players, levels, cue-point grid and mix settings come with the cue-point storage.
+void InitGeneralPointeurs();
+// Deletes the undo copies of a sound file (of the editor's current sound when the name
+// is empty). The editor's undo is not built yet: there are no copies and nothing is
+// deleted.
+void RAZUndoFichierSonVL(const QString& FichierSon);
+
 // Every value above back to its state at start-up.
 void resetLibPointeurs();
 

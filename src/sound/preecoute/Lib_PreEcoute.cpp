@@ -104,4 +104,6 @@ void resetPreEcoute()
     BarresPreEcoute = {};
 }
 
+void AfficherFrmPlayer(bool /*Afficher*/) {}
+
 } // namespace vl::sound

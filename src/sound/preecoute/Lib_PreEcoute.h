@@ -41,6 +41,9 @@ struct StructureBarresPreEcoute {
     bool InDevant = false; // the inner bar was brought to the front
 };
 extern StructureBarresPreEcoute BarresPreEcoute;
+// Loads and shows the pre-listen window over the main window, or unloads it. The window
+// comes with the DirectX sound engine, which is not built yet: nothing opens or closes.
+void AfficherFrmPlayer(bool Afficher);
 
 // A player's state as the player control of a DirectX output reports it: 1 while it plays,
 // 3 when a sound is loaded and does not play, 0 when it holds nothing. A player or an

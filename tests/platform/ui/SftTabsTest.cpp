@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/SftTabs.h"
 
+#include <QImage>
 #include <QTabBar>
 
 namespace vl::ui {
@@ -192,6 +193,186 @@ TEST_F(SftTabsTest, AControlMovedOutOfTheTabControlLeavesItsTab)
     tabs.setCurrent(2);
     EXPECT_TRUE(l.widget()->isVisible());
     form.Unload();
+}
+
+// The colours of the style-15 look, as Windows colour numbers and as the pixels drawn.
+constexpr int32_t vb(int r, int g, int b)
+{
+    return r + 256 * g + 65536 * b;
+}
+
+class SftTabsLookTest : public SftTabsTest {
+protected:
+    SftTabsLookTest()
+    {
+        tabs.setUseThemes(false);
+        for (int t = 0; t < tabs.TabCount(); ++t) {
+            tabs.setTabBackColorStart(t, vb(225, 225, 225));
+            tabs.setTabBackColorEnd(t, vb(182, 182, 182));
+            tabs.setTabBackColorActiveStart(t, vb(195, 221, 245));
+            tabs.setTabBackColorActiveEnd(t, vb(119, 190, 242));
+            tabs.setTabBackColorActive(t, vb(119, 190, 242));
+        }
+        tabs.setCurrent(1);
+        form.Show();
+    }
+    QImage rendu() const
+    {
+        QImage image(bar()->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        bar()->render(&image);
+        return image;
+    }
+    // A pixel of a tab away from its caption: a few pixels in from its left edge, at a
+    // fraction of its height from its top.
+    static QColor pixel(const QImage& image, const QRect& r, double hauteur)
+    {
+        return image.pixelColor(r.left() + 3, r.top() + static_cast<int>(hauteur * (r.height() - 1)));
+    }
+    // The dark pixels of a tab: its caption's strokes.
+    static int encre(const QImage& image, const QRect& r)
+    {
+        int n = 0;
+        for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+            for (int x = r.left() + 2; x < r.right() - 1; ++x)
+                if (qGray(image.pixel(x, y)) < 100)
+                    ++n;
+        return n;
+    }
+};
+
+TEST_F(SftTabsTest, LookPropertiesReadBackWhatWasSet)
+{
+    // A new tab control is drawn by the platform, with no colours of its own.
+    EXPECT_TRUE(tabs.UseThemes());
+    EXPECT_FALSE(tabs.BoldActive());
+    EXPECT_EQ(tabs.ClientAreaBorder(), 0);
+    EXPECT_EQ(tabs.TabBackColorStart(0), -1);
+    EXPECT_EQ(tabs.TabBackColorActive(2), -1);
+
+    tabs.setUseThemes(false);
+    tabs.setStyle(36);
+    tabs.setBoldActive(true);
+    tabs.setFixed(true);
+    tabs.setClientAreaBorder(1);
+    tabs.setTabBackColorStart(0, vb(1, 2, 3));
+    tabs.setTabBackColorEnd(0, vb(4, 5, 6));
+    tabs.setTabBackColorActiveStart(1, vb(7, 8, 9));
+    tabs.setTabBackColorActiveEnd(1, vb(10, 11, 12));
+    tabs.setTabBackColorActive(2, vb(13, 14, 15));
+    EXPECT_FALSE(tabs.UseThemes());
+    EXPECT_EQ(tabs.Style(), 36);
+    EXPECT_TRUE(tabs.BoldActive());
+    EXPECT_TRUE(tabs.Fixed());
+    EXPECT_EQ(tabs.ClientAreaBorder(), 1);
+    EXPECT_EQ(tabs.TabBackColorStart(0), vb(1, 2, 3));
+    EXPECT_EQ(tabs.TabBackColorEnd(0), vb(4, 5, 6));
+    EXPECT_EQ(tabs.TabBackColorActiveStart(1), vb(7, 8, 9));
+    EXPECT_EQ(tabs.TabBackColorActiveEnd(1), vb(10, 11, 12));
+    EXPECT_EQ(tabs.TabBackColorActive(2), vb(13, 14, 15));
+    EXPECT_EQ(tabs.TabBackColorStart(1), -1) << "each tab has its own colours";
+    EXPECT_EQ(vbErrorOf([&] { tabs.setTabBackColorEnd(3, 0); }), vberr::InvalidPropertyArrayIndex);
+    EXPECT_EQ(vbErrorOf([&] { (void)tabs.TabBackColorActive(-1); }), vberr::InvalidPropertyArrayIndex);
+}
+
+TEST_F(SftTabsLookTest, TabsAreFilledWithTheirGradientAndTheCurrentOneWithItsOwn)
+{
+    const QImage image = rendu();
+    const QRect inactif = bar()->tabRect(0);
+    const QRect actif = bar()->tabRect(1);
+    ASSERT_FALSE(inactif.isEmpty());
+    struct Point {
+        const char* what;
+        QRect tab;
+        double hauteur;
+        QColor attendu;
+    };
+    const Point points[] = {
+        {"inactive, top", inactif, 0.1, QColor(225, 225, 225)},
+        {"inactive, bottom", inactif, 0.9, QColor(182, 182, 182)},
+        {"current, top", actif, 0.1, QColor(195, 221, 245)},
+        {"current, bottom", actif, 0.9, QColor(119, 190, 242)},
+    };
+    for (const Point& p : points) {
+        const QColor c = pixel(image, p.tab, p.hauteur);
+        // The gradient has moved a little from its end colour a tenth of the way in.
+        EXPECT_NEAR(c.red(), p.attendu.red(), 12) << p.what;
+        EXPECT_NEAR(c.green(), p.attendu.green(), 12) << p.what;
+        EXPECT_NEAR(c.blue(), p.attendu.blue(), 12) << p.what;
+    }
+    // Half-way down an inactive tab the colour lies between its two ends.
+    const QColor milieu = pixel(image, inactif, 0.5);
+    EXPECT_GT(milieu.red(), 190);
+    EXPECT_LT(milieu.red(), 218);
+
+    // The current tab moves: the colours follow it.
+    tabs.setCurrent(0);
+    const QImage apres = rendu();
+    EXPECT_NEAR(pixel(apres, bar()->tabRect(0), 0.9).blue(), 242, 12);
+    EXPECT_NEAR(pixel(apres, bar()->tabRect(1), 0.9).blue(), 182, 12);
+}
+
+TEST_F(SftTabsLookTest, ACurrentTabWithoutGradientTakesItsActiveColour)
+{
+    tabs.setTabBackColorActiveStart(1, -1);
+    tabs.setTabBackColorActiveEnd(1, -1);
+    tabs.setTabBackColorActive(1, vb(255, 0, 0));
+    const QImage image = rendu();
+    for (double h : {0.1, 0.9})
+        EXPECT_EQ(pixel(image, bar()->tabRect(1), h), QColor(255, 0, 0)) << h;
+}
+
+TEST_F(SftTabsLookTest, TheCurrentCaptionIsBoldOnlyWithBoldActive)
+{
+    // The ink of the captions of tabs 0 and 1 (current).
+    const auto encres = [&] {
+        const QImage image = rendu();
+        return std::pair{encre(image, bar()->tabRect(0)), encre(image, bar()->tabRect(1))};
+    };
+    tabs.setBoldActive(false);
+    const auto [autreFin, courantFin] = encres();
+    tabs.setBoldActive(true);
+    const auto [autreGras, courantGras] = encres();
+    EXPECT_GT(courantFin, 0);
+    EXPECT_GT(courantGras, courantFin + courantFin / 10);
+    EXPECT_NEAR(autreGras, autreFin, autreFin / 20) << "the other captions stay plain";
+}
+
+TEST_F(SftTabsLookTest, FixedTabsTakeTheWidthOfTheWidest)
+{
+    tabs.setTabCaption(2, QStringLiteral("Incidents de la journée"));
+    tabs.setFixed(false);
+    EXPECT_LT(bar()->tabRect(0).width(), bar()->tabRect(2).width());
+    tabs.setFixed(true);
+    EXPECT_EQ(bar()->tabRect(0).width(), bar()->tabRect(2).width());
+    EXPECT_EQ(bar()->tabRect(1).width(), bar()->tabRect(2).width());
+}
+
+TEST_F(SftTabsLookTest, Style36RoundsTheTopCornersAndTheClientAreaGetsItsBorder)
+{
+    // The row's own background shows past its last tab.
+    const auto coin = [&] {
+        const QImage image = rendu();
+        return std::pair{image.pixel(bar()->tabRect(0).topLeft()), image.pixel(image.width() - 1, 1)};
+    };
+    tabs.setStyle(38);
+    const auto [carre, fond38] = coin();
+    EXPECT_NE(carre, fond38) << "a square corner is drawn";
+    tabs.setStyle(36);
+    const auto [arrondi, fond36] = coin();
+    EXPECT_EQ(arrondi, fond36) << "a rounded corner leaves the row's background";
+
+    QImage zone(tabs.widget()->size(), QImage::Format_ARGB32);
+    const auto bordure = [&] {
+        zone.fill(Qt::white);
+        tabs.widget()->render(&zone);
+        return zone.pixel(0, zone.height() - 1);
+    };
+    tabs.setClientAreaBorder(0);
+    const QRgb sans = bordure();
+    tabs.setClientAreaBorder(1);
+    EXPECT_NE(bordure(), sans);
+    EXPECT_EQ(bordure(), tabs.widget()->palette().color(QPalette::Dark).rgb());
 }
 
 } // namespace

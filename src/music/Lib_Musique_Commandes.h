@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+// The record commands of the music tab.
+namespace vl::music {
+
+// Deletes the records of the ticked lines of a music tab's list, one by one, yielding
+// between two lines and stopping before the next one once the user asked to stop. The
+// record deletions are not built yet: nothing is deleted.
+void Supprimer(int16_t NoBase, int16_t NoStation, int16_t NoTableur, const QString& Appelant);
+
+} // namespace vl::music
