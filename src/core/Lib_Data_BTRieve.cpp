@@ -642,26 +642,17 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
                     break;
                 }
                 if (s == 80) {
-                    // Another handle changed the record since it was read. The retry
-                    // re-positions on the stored version and writes the caller's record
-                    // again; a conflict that persists is reported and stays 80.
-                    if (++compteur > 10) {
-                        rapport();
-                        break;
-                    }
-                    attendre(500);
+                    // Another workstation changed or deleted the record since it was read.
+                    // What it stored stays: the current record is read again, so that it
+                    // holds the stored version (and the handle stands on it), and the call
+                    // ends with 80, so that the caller knows its change was not stored.
                     if (OP == 3 || OP == 4) {
-                        rec::RecordBuffer* r = CurrentRecordBuffer(NoFichier);
-                        const QByteArray garde =
-                            r ? QByteArray(reinterpret_cast<const char*>(r->data()), r->length())
-                              : QByteArray();
                         QString cleRelue = Cle;
                         int32_t lg = PbILongueurData[NoFichier];
                         routeParPlage(NoFichier, 5, bloc, lg, cleRelue, NoCle);
-                        if (r)
-                            std::memcpy(r->data(), garde.constData(), garde.size());
                     }
-                    continue;
+                    PbIStatus = 80;
+                    break;
                 }
                 if (OP == 2 || OP == 3) {
                     if (s != 5)

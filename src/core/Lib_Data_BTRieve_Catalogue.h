@@ -156,10 +156,15 @@ constexpr const CatalogueLigne* catalogueLigne(int fichier)
     return nullptr;
 }
 
+// Read from the row itself rather than through catalogueLigne: g++ 12 under its null
+// sanitizer cannot compare the address of a constant with null at compile time, and the
+// record types check their lengths against this at compile time.
 constexpr int32_t catalogueLongueurEnreg(int fichier)
 {
-    const CatalogueLigne* l = catalogueLigne(fichier);
-    return l ? l->longueurEnreg : 0;
+    for (const auto& l : kCatalogueBTR)
+        if (l.fichier == fichier)
+            return l.longueurEnreg;
+    return 0;
 }
 
 // The checks every row must pass: keys counted by their last segment, segments inside the

@@ -263,31 +263,42 @@ TEST_F(DatabaseCallTest, AbortInTheLockReportStopsTheAttempts)
     EXPECT_TRUE(script_.allAnswered());
 }
 
-TEST_F(DatabaseCallTest, ConflictRetryKeepsTheCallersRecordAndAPersistentConflictStays80)
+// A record that another workstation changed since it was read: what that workstation
+// stored is never written over. The current record is read again (it then holds the
+// stored version) and the call ends with 80 at once, without retrying the write, so that
+// the caller knows its change was not stored.
+TEST_F(DatabaseCallTest, ConflictKeepsTheStoredRecordAndEndsWith80)
 {
-    Current<21>().label() = "Nouveau libellé";
-    moteur_.statuts = {80, 0, 80, 0, 0};
     QByteArray stocke = Current<21>().stored(980);
-    stocke.replace(10, 15, "Ancien libellé ");
-    moteur_.images = {stocke, stocke};
-    appel(3, QStringLiteral("CATEG00007"), 21);
-    EXPECT_EQ(PbIStatus, 0);
-    ASSERT_EQ(moteur_.appels.size(), 5);
-    EXPECT_EQ(moteur_.appels[1].op, 5);
-    EXPECT_EQ(moteur_.appels[4].op, 3);
-    // The update that finally went through carried the caller's changes.
-    EXPECT_EQ(moteur_.appels[4].donnees.mid(10, 15), QByteArray("Nouveau libell\xE9"));
-    EXPECT_EQ(attentes_, QList<int32_t>({500, 500}));
-
-    moteur_.appels.clear();
-    moteur_.statuts.clear();
-    for (int i = 0; i < 11; ++i)
-        moteur_.statuts.insert(moteur_.statuts.end(), {80, 0});
-    appel(3, QStringLiteral("CATEG00007"), 21);
-    EXPECT_EQ(PbIStatus, 80);
-    EXPECT_EQ(appels(3).size(), 11);
-    EXPECT_EQ(appels(5).size(), 10);
-    EXPECT_TRUE(PbSDernieresOperations[0][0].startsWith(QLatin1String("S:00080")));
+    stocke.replace(10, 15, "Ancien libell\xE9 ");
+    struct Cas {
+        const char* nom;
+        int16_t op;
+        std::vector<int16_t> statuts; // the write, then the reload
+        const char* libelle;          // the current record's label afterwards
+    };
+    const Cas cas[] = {
+        {"update", 3, {80, 0}, "Ancien libellé"},
+        {"delete", 4, {80, 0}, "Ancien libellé"},
+        {"update of a record deleted meanwhile", 3, {80, 4}, "Nouveau libellé"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        moteur_.appels.clear();
+        attentes_.clear();
+        Current<21>().label() = "Nouveau libellé";
+        moteur_.statuts.assign(c.statuts.begin(), c.statuts.end());
+        moteur_.images = {stocke};
+        appel(c.op, QStringLiteral("CATEG00007"), 21);
+        EXPECT_EQ(PbIStatus, 80);
+        ASSERT_EQ(moteur_.appels.size(), 2);
+        EXPECT_EQ(moteur_.appels[0].op, c.op);
+        EXPECT_EQ(moteur_.appels[1].op, 5);
+        EXPECT_EQ(moteur_.appels[1].cle.left(10), QByteArray("CATEG00007"));
+        EXPECT_EQ(Current<21>().label().trimmed(), QString::fromUtf8(c.libelle));
+        EXPECT_TRUE(attentes_.isEmpty());
+        EXPECT_TRUE(PbSDernieresOperations[0][0].startsWith(QLatin1String("S:00080")));
+    }
 }
 
 TEST_F(DatabaseCallTest, DeleteOfASongWritesItsLineFirst)

@@ -222,7 +222,10 @@ TEST_F(DatabaseOpenCloseTest, OptionalFilesOpenOnlyWhenPresentAndMissing37IsAnno
 
 // Another handle changed the record after this station read it: the engine answers 80, the
 // call positions again on the stored version and writes the caller's record over it.
-TEST_F(DatabaseOpenCloseTest, RecordConflictOnTheRealEngineKeepsTheCallersChanges)
+// Station 1 writes a record that station 2 changed since station 1 read it: station 2's
+// record stays, station 1's current record becomes it and the call answers 80; station 1
+// makes its change again on what is stored, and that goes through.
+TEST_F(DatabaseOpenCloseTest, RecordConflictOnTheRealEngineKeepsWhatTheOtherStationStored)
 {
     ASSERT_TRUE(creeBase());
     PervasiveOuvertureFichiers(0, 1, 3);
@@ -243,12 +246,24 @@ TEST_F(DatabaseOpenCloseTest, RecordConflictOnTheRealEngineKeepsTheCallersChange
     i.fileSize() = 111;
     BTRieve(0, 3, cle, 0, 37, 2, QStringLiteral("Test:EcritStation2"));
     ASSERT_EQ(PbIStatus, 0);
-    // Station 1 writes what its user entered.
+    // Station 1 writes what its user entered on the record it read before.
+    i.fileSize() = 1;
+    i.duration() = 5000;
+    BTRieve(0, 3, cle, 0, 37, 1, QStringLiteral("Test:EcritStation1"));
+    EXPECT_EQ(PbIStatus, 80);
+    EXPECT_TRUE(attentes.isEmpty());
+    EXPECT_EQ(i.fileSize(), 111);
+    EXPECT_EQ(i.duration(), 0);
+    i.clear();
+    BTRieve(0, 5, cle, 0, 37, 3, QStringLiteral("Test:Relit"));
+    EXPECT_EQ(i.fileSize(), 111);
+    EXPECT_EQ(i.duration(), 0);
+    // Made again on the stored record, station 1's change is stored.
+    BTRieve(0, 5, cle, 0, 37, 1, QStringLiteral("Test:LitStation1"));
     i.fileSize() = 222;
     i.duration() = 5000;
     BTRieve(0, 3, cle, 0, 37, 1, QStringLiteral("Test:EcritStation1"));
     EXPECT_EQ(PbIStatus, 0);
-    EXPECT_EQ(attentes, QList<int32_t>({500}));
     i.clear();
     BTRieve(0, 5, cle, 0, 37, 3, QStringLiteral("Test:Relit"));
     EXPECT_EQ(i.fileSize(), 222);

@@ -3,7 +3,9 @@
 // second process on the same files, or one they can kill in the middle of its work.
 //
 //   vl_engine_driver <record length> [--unprivileged] [--files-limit=<n>]
-//   open <path>            -> status
+//                    [--die-at-commit-step=<n>]
+//   open <path>            -> status (the file of slot 0)
+//   openat <slot> <path>   -> status (slots 0 to 3)
 //   inserts <first> <n>    -> one line "<number>" per record written, then "done <status>"
 //   incr <code> <n>        -> adds 1 n times to the counter at bytes 21..30 of the record
 //                             with key <code>, reading again after a conflict or busy answer:
@@ -12,7 +14,22 @@
 //                             "<status>"
 //   openall <folder> <n>   -> opens every file of the folder n times (a base's handles):
 //                             "<handles opened> <first refusal's status or 0>"
+//   begin | end | abort    -> the transaction operations: status
+//   put <slot> <number>    -> inserts the record of <number> into the file of the slot: status
+//   replace <code>         -> in slot 0, deletes the record with key <code> and inserts another
+//                             one with the same key ("NEWER" at bytes 31..35): status
+//   move <code> <new code> -> in slot 0, gives the record with key <code> another key: status
+//   remove <code>          -> in slot 0, deletes the record with key <code>: status
+//   txns <first> <n>       -> n transactions, each inserting the record of its number into
+//                             slot 0 and slot 1: one line "<number>" per transaction whose end
+//                             answered 0, then "done <status>"
+//   pairs <code> <n>       -> n transactions, each adding 1 to the counter of <code> in slot 0
+//                             then in slot 1 (a conflict or busy answer aborts and repeats it):
+//                             "<status> <repeats>"
 //   quit
+//
+// With --die-at-commit-step=<n> the process kills itself at that step of the end of a
+// transaction over several files (see RecordEngine::setCommitStepHook).
 #include "platform/recordengine/RecordEngine.h"
 
 #include <array>
@@ -33,7 +50,7 @@ using namespace vl::recordengine;
 namespace {
 
 int g_length = 0;
-std::array<uint8_t, kPositionBlockSize> g_block{};
+std::array<std::array<uint8_t, kPositionBlockSize>, 4> g_blocks{};
 
 // The records that the crash test checks: an 8-digit code, then bytes that follow from it.
 std::vector<uint8_t> patternRecord(long number)
@@ -47,11 +64,48 @@ std::vector<uint8_t> patternRecord(long number)
     return r;
 }
 
-int16_t call(int16_t operation, std::vector<uint8_t>& data, std::array<uint8_t, 255>& key, int keyNumber)
+int16_t callAt(std::size_t slot, int16_t operation, std::vector<uint8_t>& data, std::array<uint8_t, 255>& key,
+               int keyNumber)
 {
     int32_t length = static_cast<int32_t>(data.size());
-    return BTRCALL(operation, g_block.data(), data.data(), &length, key.data(), 255,
+    return BTRCALL(operation, g_blocks[slot % g_blocks.size()].data(), data.data(), &length, key.data(), 255,
                    static_cast<int16_t>(keyNumber));
+}
+
+int16_t call(int16_t operation, std::vector<uint8_t>& data, std::array<uint8_t, 255>& key, int keyNumber)
+{
+    return callAt(0, operation, data, key, keyNumber);
+}
+
+int16_t transactionCall(int16_t operation)
+{
+    return BTRCALL(operation, nullptr, nullptr, nullptr, nullptr, 0, 0);
+}
+
+std::array<uint8_t, 255> keyOf(const std::string& code)
+{
+    std::array<uint8_t, 255> key{};
+    std::memcpy(key.data(), code.data(), std::min<std::size_t>(code.size(), 8));
+    return key;
+}
+
+// Reads the record of <code> by key 0 in the slot, into data.
+int16_t readCode(std::size_t slot, const std::string& code, std::vector<uint8_t>& data)
+{
+    data.assign(static_cast<std::size_t>(g_length), 0);
+    std::array<uint8_t, 255> key = keyOf(code);
+    return callAt(slot, op::GetEqual, data, key, 0);
+}
+
+// Adds 1 to the counter of the record just read into data, and writes it.
+int16_t addOne(std::size_t slot, std::vector<uint8_t>& data)
+{
+    const long value = std::stol(std::string(reinterpret_cast<const char*>(data.data()) + 20, 10));
+    char text[24];
+    std::snprintf(text, sizeof text, "%010ld", value + 1);
+    std::memcpy(data.data() + 20, text, 10);
+    std::array<uint8_t, 255> key{};
+    return callAt(slot, op::Update, data, key, 0);
 }
 
 int16_t incrementOnce(const std::string& code, long& conflicts, long& busy)
@@ -95,6 +149,12 @@ int main(int argc, char** argv)
             // nobody/nogroup: a user with no rights on the test's files.
             if (::setgid(65534) != 0 || ::setuid(65534) != 0)
                 return 3;
+        } else if (std::strncmp(argv[i], "--die-at-commit-step=", 21) == 0) {
+            const int step = std::atoi(argv[i] + 21);
+            RecordEngine::process().setCommitStepHook([step](int at) {
+                if (at == step)
+                    ::kill(::getpid(), SIGKILL);
+            });
         } else if (std::strncmp(argv[i], "--files-limit=", 14) == 0) {
             // The soft limit of a desktop session; the hard limit stays.
             rlimit limit{};
@@ -110,12 +170,89 @@ int main(int argc, char** argv)
         in >> command;
         if (command == "quit")
             break;
-        if (command == "open") {
-            std::string path = line.substr(line.find(' ') + 1);
+        if (command == "open" || command == "openat") {
+            std::size_t slot = 0;
+            if (command == "openat")
+                in >> slot;
+            std::string path;
+            std::getline(in >> std::ws, path);
             std::array<uint8_t, 255> key{};
             std::memcpy(key.data(), path.c_str(), std::min<std::size_t>(path.size(), 254));
             std::vector<uint8_t> data(static_cast<std::size_t>(g_length));
-            std::cout << call(op::Open, data, key, 0) << std::endl;
+            std::cout << callAt(slot, op::Open, data, key, 0) << std::endl;
+        } else if (command == "begin") {
+            std::cout << transactionCall(op::BeginTransaction) << std::endl;
+        } else if (command == "end") {
+            std::cout << transactionCall(op::EndTransaction) << std::endl;
+        } else if (command == "abort") {
+            std::cout << transactionCall(op::AbortTransaction) << std::endl;
+        } else if (command == "put") {
+            std::size_t slot = 0;
+            long number = 0;
+            in >> slot >> number;
+            std::vector<uint8_t> data = patternRecord(number);
+            std::array<uint8_t, 255> key{};
+            std::cout << callAt(slot, op::Insert, data, key, 0) << std::endl;
+        } else if (command == "replace" || command == "move" || command == "remove") {
+            std::string code;
+            std::string newCode;
+            in >> code >> newCode;
+            std::vector<uint8_t> data;
+            int16_t st = readCode(0, code, data);
+            std::array<uint8_t, 255> key = keyOf(code);
+            if (st == status::Ok && command != "move")
+                st = call(op::Delete, data, key, 0);
+            if (st == status::Ok && command == "replace") {
+                std::memcpy(data.data() + 30, "NEWER", 5);
+                st = call(op::Insert, data, key, 0);
+            }
+            if (st == status::Ok && command == "move") {
+                std::memcpy(data.data(), newCode.data(), std::min<std::size_t>(newCode.size(), 8));
+                st = call(op::Update, data, key, 0);
+            }
+            std::cout << st << std::endl;
+        } else if (command == "txns") {
+            long first = 0;
+            long count = 0;
+            in >> first >> count;
+            int16_t st = status::Ok;
+            for (long n = first; n < first + count && st == status::Ok; ++n) {
+                st = transactionCall(op::BeginTransaction);
+                for (std::size_t slot = 0; slot < 2 && st == status::Ok; ++slot) {
+                    std::vector<uint8_t> data = patternRecord(n);
+                    std::array<uint8_t, 255> key{};
+                    st = callAt(slot, op::Insert, data, key, 0);
+                }
+                st = st == status::Ok ? transactionCall(op::EndTransaction) : st;
+                if (st == status::Ok)
+                    std::cout << n << std::endl;
+            }
+            std::cout << "done " << st << std::endl;
+        } else if (command == "pairs") {
+            std::string code;
+            long times = 0;
+            in >> code >> times;
+            long repeats = 0;
+            int16_t st = status::Ok;
+            for (long i = 0; i < times && st == status::Ok;) {
+                st = transactionCall(op::BeginTransaction);
+                for (std::size_t slot = 0; slot < 2 && st == status::Ok; ++slot) {
+                    std::vector<uint8_t> data;
+                    st = readCode(slot, code, data);
+                    if (st == status::Ok)
+                        st = addOne(slot, data);
+                }
+                if (st == status::Ok)
+                    st = transactionCall(op::EndTransaction);
+                if (st == status::Ok) {
+                    ++i;
+                } else if (st == status::Conflict || st == status::Busy) {
+                    transactionCall(op::AbortTransaction);
+                    ++repeats;
+                    st = status::Ok;
+                }
+            }
+            std::cout << st << ' ' << repeats << std::endl;
         } else if (command == "inserts") {
             long first = 0;
             long count = 0;

@@ -1,7 +1,9 @@
 #include "platform/recordengine/RecordEngine.h"
 
 #include "platform/durability/Durability.h"
+#include "platform/recordengine/CommitJournal.h"
 #include "platform/recordengine/KeyLayout.h"
+#include "platform/recordengine/Schema.h"
 
 #include <sqlite3.h>
 
@@ -15,20 +17,25 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vl::recordengine {
 
 namespace {
 
-constexpr int kFormatVersion = 1;
+using schema::ReadKind;
+using schema::Resetter;
+
 constexpr char kBlockMagic[4] = {'V', 'L', 'R', 'E'};
 constexpr char kSqliteHeader[16] = "SQLite format 3"; // with its terminating zero
 constexpr int kDefaultBusyTimeoutMs = 1000;
@@ -36,8 +43,26 @@ constexpr int kDefaultBusyTimeoutMs = 1000;
 std::atomic<uint64_t> g_nextHandleId{1};
 std::atomic<uint64_t> g_nextTempId{1};
 
+// Outcomes of a step of a write, beside SQLite's own codes.
+constexpr int kConflict = -1; // the record changed or went since the handle read it
+constexpr int kHeld = -2;     // a transaction over several files holds the file for now
+constexpr int kDamaged = -3;  // the file lacks what the engine keeps in it
+
+// No record ever has this version: a handle whose position a transaction's abort undid.
+constexpr int64_t kUndoneVersion = -1;
+
 int16_t fromSqlite(int rc)
 {
+    switch (rc) {
+    case kConflict:
+        return status::Conflict;
+    case kHeld:
+        return status::Busy;
+    case kDamaged:
+        return status::NotOurFile;
+    default:
+        break;
+    }
     switch (rc & 0xff) {
     case SQLITE_OK:
     case SQLITE_ROW:
@@ -65,23 +90,6 @@ int16_t fromSqlite(int rc)
         return status::IoError;
     }
 }
-
-// Resets a statement when a call is done with it, so that no call leaves a read or write
-// transaction open behind it.
-class Resetter {
-public:
-    explicit Resetter(sqlite3_stmt* s) : s_(s) {}
-    ~Resetter()
-    {
-        if (s_ != nullptr)
-            sqlite3_reset(s_);
-    }
-    Resetter(const Resetter&) = delete;
-    Resetter& operator=(const Resetter&) = delete;
-
-private:
-    sqlite3_stmt* s_;
-};
 
 std::string pathFromKey(const void* keyBuffer, int16_t keyLength)
 {
@@ -118,87 +126,6 @@ void syncPath(const std::string& path, bool directory)
     }
 }
 
-std::string col(const char* prefix, std::size_t key)
-{
-    return prefix + std::to_string(key);
-}
-
-enum ReadKind { kEqual, kGreaterOrEqual, kLess, kLessOrEqual, kNext, kPrevious, kReadKinds };
-
-// The SQL of one read by one key. The text depends on the key's number and on whether
-// it allows duplicates, never on a key value: values are always bound.
-std::string readSql(std::size_t key, bool duplicates, ReadKind kind)
-{
-    const std::string k = col("k", key);
-    const std::string s = col("s", key);
-    std::string sql = "SELECT id, ver, data, " + (duplicates ? s : std::string("0")) + " FROM rec WHERE ";
-    const std::string asc = duplicates ? k + ", " + s : k;
-    const std::string desc = duplicates ? k + " DESC, " + s + " DESC" : k + " DESC";
-    switch (kind) {
-    case kEqual:
-        sql += k + " = ?1 ORDER BY " + asc;
-        break;
-    case kGreaterOrEqual:
-        sql += k + " >= ?1 ORDER BY " + asc;
-        break;
-    case kLess:
-        sql += k + " < ?1 ORDER BY " + desc;
-        break;
-    case kLessOrEqual:
-        sql += k + " <= ?1 ORDER BY " + desc;
-        break;
-    case kNext:
-        sql += (duplicates ? "(" + k + ", " + s + ") > (?1, ?2)" : k + " > ?1") + " ORDER BY " + asc;
-        break;
-    case kPrevious:
-        sql += (duplicates ? "(" + k + ", " + s + ") < (?1, ?2)" : k + " < ?1") + " ORDER BY " + desc;
-        break;
-    case kReadKinds:
-        break;
-    }
-    // Next and previous read a few records ahead (see ReadAhead); a read by key wants one.
-    return sql + (kind == kNext || kind == kPrevious ? " LIMIT 64" : " LIMIT 1");
-}
-
-std::string schemaSql(const KeyLayout& layout)
-{
-    std::string sql = "CREATE TABLE meta(k TEXT PRIMARY KEY NOT NULL, v NOT NULL) WITHOUT ROWID;"
-                      "CREATE TABLE rec(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL, data BLOB NOT NULL";
-    for (std::size_t i = 0; i < layout.keys.size(); ++i)
-        sql += ", " + col("k", i) + " BLOB NOT NULL, " + col("s", i) + " INTEGER";
-    sql += ");";
-    for (std::size_t i = 0; i < layout.keys.size(); ++i) {
-        if (layout.keys[i].duplicates)
-            sql += "CREATE INDEX " + col("i", i) + " ON rec(" + col("k", i) + ", " + col("s", i) + ");";
-        else
-            sql += "CREATE UNIQUE INDEX " + col("i", i) + " ON rec(" + col("k", i) + ");";
-    }
-    return sql;
-}
-
-std::string insertSql(const KeyLayout& layout)
-{
-    std::string cols = "ver, data";
-    std::string vals = "1, ?1";
-    for (std::size_t i = 0; i < layout.keys.size(); ++i) {
-        cols += ", " + col("k", i) + ", " + col("s", i);
-        vals += ", ?" + std::to_string(2 + 2 * i) + ", ?" + std::to_string(3 + 2 * i);
-    }
-    return "INSERT INTO rec(" + cols + ") VALUES(" + vals + ")";
-}
-
-std::string updateSql(const KeyLayout& layout)
-{
-    std::string sql = "UPDATE rec SET ver = ver + 1, data = ?1";
-    for (std::size_t i = 0; i < layout.keys.size(); ++i) {
-        const std::string s = col("s", i);
-        sql += ", " + col("k", i) + " = ?" + std::to_string(2 + 2 * i) + ", " + s + " = coalesce(?" +
-               std::to_string(3 + 2 * i) + ", " + s + ")";
-    }
-    const std::size_t n = 2 + 2 * layout.keys.size();
-    return sql + " WHERE id = ?" + std::to_string(n) + " AND ver = ?" + std::to_string(n + 1);
-}
-
 // One database file as this process holds it: one connection, shared by every handle
 // opened on the same file (each station opens its own handle on a shared file).
 struct Store {
@@ -210,22 +137,42 @@ struct Store {
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
+    sqlite3_stmt* savepoint = nullptr;
+    sqlite3_stmt* release = nullptr;
+    sqlite3_stmt* rollbackTo = nullptr;
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* update = nullptr;
     sqlite3_stmt* updateData = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* nextSeq = nullptr;
-    std::vector<std::array<sqlite3_stmt*, kReadKinds>> reads;
-    // Scratch: the stored keys of the record being written, and of the record it replaces.
+    sqlite3_stmt* held = nullptr;
+    sqlite3_stmt* stillThere = nullptr;
+    sqlite3_stmt* image = nullptr;
+    std::vector<std::array<sqlite3_stmt*, schema::kReadKinds>> reads;
+    // Scratch: the stored keys of the record being written, and of the record it replaces;
+    // the stored key of a record read; the sequences of a record inserted.
     std::vector<std::vector<uint8_t>> newKeys;
     std::vector<uint8_t> oldKey;
+    std::vector<uint8_t> readKey;
+    std::vector<int64_t> seqs;
     // Counts the writes made through this connection, so that records read ahead before a
     // write are not served after it.
     uint64_t generation = 0;
+    // The level of safety of a commit outside transactions (see applyJournalMode).
+    const char* normalSync = "PRAGMA synchronous=NORMAL";
+    // A transaction of this process has written to the file: its write transaction stays
+    // open until the end or the abort, with the records' images from before their first
+    // change in it.
+    bool inTransaction = false;
+    std::unordered_map<int64_t, journal::Image> before;
+    // The file was free of holds when its content was at this data version.
+    bool freeKnown = false;
+    unsigned freeVersion = 0;
 
     ~Store()
     {
-        for (sqlite3_stmt* s : {begin, commit, rollback, insert, update, updateData, remove, nextSeq})
+        for (sqlite3_stmt* s : {begin, commit, rollback, savepoint, release, rollbackTo, insert, update,
+                                updateData, remove, nextSeq, held, stillThere, image})
             sqlite3_finalize(s);
         for (auto& row : reads)
             for (sqlite3_stmt* s : row)
@@ -243,7 +190,8 @@ struct Store {
     sqlite3_stmt* read(std::size_t key, ReadKind kind)
     {
         sqlite3_stmt*& s = reads[key][kind];
-        if (s == nullptr && prepare(readSql(key, layout.keys[key].duplicates, kind), &s) != SQLITE_OK) {
+        if (s == nullptr &&
+            prepare(schema::readSql(key, layout.keys[key].duplicates, kind), &s) != SQLITE_OK) {
             sqlite3_finalize(s);
             s = nullptr;
         }
@@ -258,19 +206,13 @@ struct Store {
         }
     }
 
-    bool anyDuplicates() const
-    {
-        for (const Key& k : layout.keys)
-            if (k.duplicates)
-                return true;
-        return false;
-    }
-
     // The engine's status for a failed SQLite call. A write refused for want of room (disk
     // full, quota, file size limit) is a full disk; SQLite reports some of them as plain
     // write errors, so the room left is looked at when a write fails.
     int16_t statusOf(int rc) const
     {
+        if (rc < 0)
+            return fromSqlite(rc);
         const int primary = rc & 0xff;
         if (primary == SQLITE_FULL)
             return status::DiskFull;
@@ -309,19 +251,100 @@ struct Store {
         return sqlite3_step(s);
     }
 
-    // Draws the next insertion sequence inside the open write transaction.
+    int run(sqlite3_stmt* s)
+    {
+        const int rc = exec(s);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // A write of one call: its own write transaction, or within the open transaction a
+    // savepoint, so that a failed call leaves nothing of itself behind either way.
+    int beginWrite() { return run(inTransaction ? savepoint : begin); }
+    int commitWrite() { return run(inTransaction ? release : commit); }
+    void abandonWrite()
+    {
+        if (inTransaction) {
+            exec(rollbackTo);
+            exec(release);
+        } else if (!sqlite3_get_autocommit(db)) {
+            exec(rollback);
+        }
+    }
+
+    // kHeld while a transaction over several files holds the file, SQLITE_OK when it is
+    // free, as this connection sees the file now.
+    int holdNow()
+    {
+        const int rc = exec(held);
+        return rc == SQLITE_ROW ? kHeld : rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // Checks what a read has just seen: a read whose statement found the file held may
+    // show part of a transaction, and is made again once the hold is gone. The hold is
+    // looked for only when the file changed since it was last seen free.
+    int clearOfHolds()
+    {
+        if (inTransaction)
+            return SQLITE_OK; // a file this process holds for writing cannot be held by another
+        unsigned version = 0;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+        if (freeKnown && version == freeVersion)
+            return SQLITE_OK;
+        const int rc = holdNow();
+        if (rc == SQLITE_OK) {
+            sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+            freeKnown = true;
+            freeVersion = version;
+        }
+        return rc;
+    }
+
+    // Why a write by id and version changed nothing: the record is gone or changed (a
+    // conflict), or it is still there and the file was held.
+    int whyUnchanged(int64_t id, int64_t version)
+    {
+        Resetter r(stillThere);
+        sqlite3_bind_int64(stillThere, 1, id);
+        sqlite3_bind_int64(stillThere, 2, version);
+        const int rc = sqlite3_step(stillThere);
+        if (rc != SQLITE_ROW)
+            return rc;
+        return sqlite3_column_int(stillThere, 0) != 0 ? kHeld : kConflict;
+    }
+
+    // Draws the next insertion sequence inside the open write: beyond every sequence and
+    // every record id the file ever gave, so it also serves as the id of a new record
+    // (ids are never given twice, so a position kept on a deleted record never designates
+    // another one).
     int drawSequence(int64_t& out)
     {
         Resetter r(nextSeq);
         const int rc = sqlite3_step(nextSeq);
-        if (rc != SQLITE_ROW)
+        if (rc == SQLITE_ROW) {
+            out = sqlite3_column_int64(nextSeq, 0);
+            return SQLITE_OK;
+        }
+        if (rc != SQLITE_DONE)
             return rc;
-        out = sqlite3_column_int64(nextSeq, 0);
-        return SQLITE_OK;
+        const int hold = holdNow();
+        return hold == SQLITE_OK ? kDamaged : hold; // no sequence row: not a file the engine can write
     }
+
+    // Within a transaction, the image of a record before the transaction first changes it.
+    int remember(int64_t id)
+    {
+        if (!inTransaction || before.count(id) != 0)
+            return SQLITE_OK;
+        journal::Image img;
+        const int rc = journal::readImage(image, layout, id, img);
+        if (rc == SQLITE_OK)
+            before.emplace(id, std::move(img));
+        return rc;
+    }
+
+    void setSync(const char* pragma) { sqlite3_exec(db, pragma, nullptr, nullptr, nullptr); }
 };
 
-constexpr int kReadAheadRecords = 64; // as in the LIMIT of the next and previous reads
 // How long records read ahead stand for what another process may have written since.
 constexpr auto kReadAheadLife = std::chrono::milliseconds(20);
 
@@ -330,16 +353,17 @@ constexpr auto kReadAheadLife = std::chrono::milliseconds(20);
 // A batch serves only while nothing was written through this process's connection to the
 // file and for a short while; any other call on the handle drops it.
 struct ReadAhead {
-    ReadKind kind = kReadKinds;
+    ReadKind kind = schema::kReadKinds;
     int keyNumber = -1;
     uint64_t generation = 0;
     std::chrono::steady_clock::time_point filled;
     int count = 0;
     int next = 0;
-    std::array<int64_t, kReadAheadRecords> ids{};
-    std::array<int64_t, kReadAheadRecords> versions{};
-    std::array<int64_t, kReadAheadRecords> seqs{};
+    std::array<int64_t, schema::kReadAheadRecords> ids{};
+    std::array<int64_t, schema::kReadAheadRecords> versions{};
+    std::array<int64_t, schema::kReadAheadRecords> seqs{};
     std::vector<uint8_t> records;
+    std::vector<uint8_t> keys; // stored form of each record's key
 
     void clear()
     {
@@ -350,8 +374,9 @@ struct ReadAhead {
 
 struct Handle {
     Store* store = nullptr;
-    bool positioned = false; // next and previous have a place to continue from
-    bool current = false;    // a record to update or delete
+    bool positioned = false;    // next and previous have a place to continue from
+    bool current = false;       // a record to update or delete
+    bool inTransaction = false; // positioned while a transaction was open
     int keyNumber = 0;
     std::vector<uint8_t> keyValue; // stored form of the positioning key
     int64_t seq = 0;
@@ -397,6 +422,9 @@ struct RecordEngine::Impl {
     std::unordered_map<std::string, std::unique_ptr<Store>> stores;
     int busyMs = kDefaultBusyTimeoutMs;
     bool transaction = false;
+    // The files written in the open transaction, in the order of their first write.
+    std::vector<Store*> participants;
+    std::function<void(int)> commitStep;
 
     Handle* find(const void* block)
     {
@@ -413,9 +441,241 @@ struct RecordEngine::Impl {
 
     void stop()
     {
+        if (transaction)
+            abortTransaction();
         handles.clear();
         stores.clear();
         transaction = false;
+    }
+
+    std::chrono::steady_clock::time_point deadline() const
+    {
+        return std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(busyMs, 0));
+    }
+
+    // ---- Transactions ------------------------------------------------------------------
+
+    int16_t beginTransaction()
+    {
+        if (transaction)
+            return status::TransactionActive;
+        transaction = true;
+        return status::Ok;
+    }
+
+    // Waits until no transaction over several files holds the file, and answers with the
+    // commit lock of the hold's folder in `lock`: while the caller makes its read or write
+    // again under it, no commit in that folder can lay a new hold (a steady run of
+    // transactions does not keep a reader out). A hold still there under the lock was left
+    // by a committer that is gone: it is settled here. Busy when a live committer keeps the
+    // lock beyond the busy timeout.
+    int16_t awaitHold(Store& store, journal::CommitLock& lock)
+    {
+        const auto until = deadline();
+        std::string settled;
+        for (;;) {
+            std::string text;
+            int rc = journal::readHold(store.db, text);
+            if (rc == SQLITE_DONE)
+                return status::Ok;
+            if (rc != SQLITE_ROW)
+                return store.statusOf(rc);
+            journal::Hold hold;
+            if (!journal::Hold::parse(text, hold))
+                return status::NotOurFile;
+            if (!lock.tryAcquire(folderOf(journal::resolve(hold.anchor, store.path)))) {
+                if (std::chrono::steady_clock::now() >= until)
+                    return status::Busy;
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                continue;
+            }
+            rc = journal::readHold(store.db, text);
+            if (rc == SQLITE_DONE)
+                return status::Ok;
+            if (rc != SQLITE_ROW)
+                return store.statusOf(rc);
+            if (!journal::Hold::parse(text, hold) || text == settled)
+                return status::NotOurFile; // a hold that settling does not lift: the file is damaged
+            rc = journal::settle(hold, store.path, busyMs);
+            settled = text;
+            ++store.generation;
+            store.freeKnown = false;
+            if (rc != SQLITE_OK) {
+                const int16_t st = store.statusOf(rc);
+                return st == status::Busy ? st : status::NotOurFile;
+            }
+        }
+    }
+
+    // The file's first write in the transaction opens its write transaction, which stays
+    // open (other writers wait) until the end or the abort.
+    int16_t join(Store& store)
+    {
+        if (store.inTransaction)
+            return status::Ok;
+        journal::CommitLock lock;
+        for (;;) {
+            // Every commit of a transaction reaches the disk before the next one starts.
+            store.setSync("PRAGMA synchronous=FULL");
+            int rc = store.exec(store.begin);
+            if (rc != SQLITE_DONE) {
+                store.setSync(store.normalSync);
+                return store.statusOf(rc);
+            }
+            rc = store.holdNow();
+            if (rc == SQLITE_OK) {
+                store.inTransaction = true;
+                participants.push_back(&store);
+                return status::Ok;
+            }
+            store.exec(store.rollback);
+            store.setSync(store.normalSync);
+            if (rc != kHeld)
+                return store.statusOf(rc);
+            const int16_t st = awaitHold(store, lock);
+            if (st != status::Ok)
+                return st;
+        }
+    }
+
+    // The transaction is over: kept, or undone (then a handle positioned in it on a record
+    // it changed no longer designates that record).
+    void finishTransaction(bool kept)
+    {
+        std::unordered_map<const Store*, bool> written;
+        for (Store* s : participants)
+            written.emplace(s, true);
+        for (auto& [id, h] : handles) {
+            if (!h->inTransaction)
+                continue;
+            h->inTransaction = false;
+            if (!kept && written.count(h->store) != 0 && h->store->before.count(h->rowId) != 0)
+                h->version = kUndoneVersion;
+        }
+        for (Store* s : participants) {
+            s->inTransaction = false;
+            s->before.clear();
+            ++s->generation;
+            s->freeKnown = false;
+            s->setSync(s->normalSync);
+        }
+        participants.clear();
+        transaction = false;
+    }
+
+    int16_t abortTransaction()
+    {
+        if (!transaction)
+            return status::NoTransaction;
+        for (Store* s : participants)
+            if (!sqlite3_get_autocommit(s->db))
+                s->exec(s->rollback);
+        finishTransaction(false);
+        return status::Ok;
+    }
+
+    int commitOne(Store& s)
+    {
+        const auto until = deadline();
+        for (;;) {
+            const int rc = s.exec(s.commit);
+            if (rc == SQLITE_DONE)
+                return SQLITE_OK;
+            if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= until)
+                return rc;
+        }
+    }
+
+    int16_t endTransaction()
+    {
+        if (!transaction)
+            return status::NoTransaction;
+        if (participants.empty()) {
+            finishTransaction(true);
+            return status::Ok;
+        }
+        if (participants.size() > 1)
+            return commitAll();
+        Store& s = *participants.front();
+        const int rc = commitOne(s);
+        if (rc == SQLITE_OK) {
+            finishTransaction(true);
+            return status::Ok;
+        }
+        if ((rc & 0xff) == SQLITE_BUSY)
+            return status::Busy; // still open: the end can be asked again
+        const int16_t st = s.statusOf(rc);
+        abortTransaction();
+        return st == status::Ok ? status::IoError : st;
+    }
+
+    void step(int n)
+    {
+        if (commitStep)
+            commitStep(n);
+    }
+
+    // The end of a transaction over several files (see CommitJournal.h): every file but the
+    // anchor stored with its hold and images, then the anchor with its hold (from there on
+    // the transaction is stored), then the holds lifted, the anchor's last.
+    int16_t commitAll()
+    {
+        Store& anchor = *participants.back();
+        journal::CommitLock lock;
+        const auto until = deadline();
+        while (!lock.tryAcquire(folderOf(anchor.canonical))) {
+            if (std::chrono::steady_clock::now() >= until)
+                return status::Busy; // still open: the end can be asked again
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        journal::Hold hold;
+        hold.id = journal::Hold::newId();
+        hold.anchor = anchor.canonical;
+        for (std::size_t i = 0; i + 1 < participants.size(); ++i)
+            hold.others.push_back(participants[i]->canonical);
+        const std::string text = hold.text();
+        std::size_t stored = 0;
+        int rc = SQLITE_OK;
+        for (; stored + 1 < participants.size(); ++stored) {
+            Store& s = *participants[stored];
+            std::vector<journal::Image> images;
+            images.reserve(s.before.size());
+            for (const auto& [id, img] : s.before)
+                images.push_back(img);
+            rc = journal::lay(s.db, text, images);
+            if (rc == SQLITE_OK)
+                rc = commitOne(s);
+            if (rc != SQLITE_OK)
+                break;
+            step(1);
+        }
+        if (rc == SQLITE_OK) {
+            rc = journal::lay(anchor.db, text, {});
+            if (rc == SQLITE_OK)
+                rc = commitOne(anchor);
+        }
+        if (rc != SQLITE_OK) {
+            // The anchor is not stored: the transaction did not happen. What the files
+            // already stored goes back to its images.
+            const int16_t st = participants[stored]->statusOf(rc);
+            for (std::size_t i = stored; i < participants.size(); ++i)
+                if (!sqlite3_get_autocommit(participants[i]->db))
+                    participants[i]->exec(participants[i]->rollback);
+            for (std::size_t i = 0; i < stored; ++i)
+                journal::lift(participants[i]->db, participants[i]->layout, hold.id, true);
+            finishTransaction(false);
+            return st == status::Ok ? status::IoError : st;
+        }
+        step(2);
+        // Stored. A hold that cannot be lifted now is lifted by the next process that
+        // meets it (the anchor's, the decisive one, last).
+        bool lifted = true;
+        for (std::size_t i = 0; lifted && i + 1 < participants.size(); ++i)
+            lifted = journal::lift(participants[i]->db, participants[i]->layout, hold.id, false) == SQLITE_OK;
+        if (lifted)
+            journal::lift(anchor.db, anchor.layout, hold.id, false);
+        finishTransaction(true);
+        return status::Ok;
     }
 
     static std::string journalMode(sqlite3* db)
@@ -451,30 +711,6 @@ struct RecordEngine::Impl {
         return !network || journalMode(db) != "wal";
     }
 
-    static bool metaValue(sqlite3_stmt* s, const char* key, std::string& out)
-    {
-        Resetter r(s);
-        sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
-        if (sqlite3_step(s) != SQLITE_ROW)
-            return false;
-        const unsigned char* t = sqlite3_column_text(s, 0);
-        out = t != nullptr ? reinterpret_cast<const char*>(t) : "";
-        return true;
-    }
-
-    static bool metaInt(sqlite3_stmt* s, const char* key, int& out)
-    {
-        std::string text;
-        if (!metaValue(s, key, text) || text.empty() || text.size() > 9)
-            return false;
-        char* end = nullptr;
-        const long v = std::strtol(text.c_str(), &end, 10);
-        if (*end != '\0')
-            return false;
-        out = static_cast<int>(v);
-        return true;
-    }
-
     int16_t openStore(const std::string& path, const std::string& canonical, Store*& out)
     {
         auto store = std::make_unique<Store>();
@@ -490,41 +726,50 @@ struct RecordEngine::Impl {
         }
         sqlite3_extended_result_codes(store->db, 1);
         sqlite3_busy_timeout(store->db, busyMs);
-        sqlite3_stmt* meta = nullptr;
-        rc = sqlite3_prepare_v2(store->db, "SELECT v FROM meta WHERE k = ?1", -1, &meta, nullptr);
-        if (rc != SQLITE_OK) {
+        if (!schema::readLayout(store->db, store->layout, rc)) {
+            if (rc == SQLITE_OK)
+                return status::NotOurFile;
             const int e = sqlite3_system_errno(store->db);
             if (e == EMFILE || e == ENFILE)
                 return status::FileTableFull;
             const int16_t st = fromSqlite(rc);
             return st == status::Busy || st == status::AccessDenied ? st : status::NotOurFile;
         }
-        int format = 0;
-        int recordLength = 0;
-        int pageSize = 0;
-        std::string keys;
-        const bool ok = metaInt(meta, "format", format) && metaInt(meta, "recordLength", recordLength) &&
-                        metaInt(meta, "pageSize", pageSize) && metaValue(meta, "keys", keys);
-        sqlite3_finalize(meta);
-        if (!ok || format != kFormatVersion ||
-            !KeyLayout::fromText(keys, recordLength, pageSize, store->layout))
-            return status::NotOurFile;
+        const bool network = isOnNetworkFileSystem(folderOf(path));
         if (!applyJournalMode(store->db, folderOf(path)))
             return status::Busy;
+        store->normalSync = network ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
         const KeyLayout& layout = store->layout;
+        const auto notHeld = [](const char* sql, const char* tail = "") {
+            std::string text(sql);
+            text.append(" AND ").append(schema::kNotHeld).append(tail);
+            return text;
+        };
         if (store->prepare("BEGIN IMMEDIATE", &store->begin) != SQLITE_OK ||
             store->prepare("COMMIT", &store->commit) != SQLITE_OK ||
             store->prepare("ROLLBACK", &store->rollback) != SQLITE_OK ||
-            store->prepare(insertSql(layout), &store->insert) != SQLITE_OK ||
-            store->prepare(updateSql(layout), &store->update) != SQLITE_OK ||
-            store->prepare("UPDATE rec SET ver = ver + 1, data = ?1 WHERE id = ?2 AND ver = ?3",
+            store->prepare("SAVEPOINT w", &store->savepoint) != SQLITE_OK ||
+            store->prepare("RELEASE w", &store->release) != SQLITE_OK ||
+            store->prepare("ROLLBACK TO w", &store->rollbackTo) != SQLITE_OK ||
+            store->prepare(schema::insertSql(layout), &store->insert) != SQLITE_OK ||
+            store->prepare(schema::updateSql(layout), &store->update) != SQLITE_OK ||
+            store->prepare(notHeld("UPDATE rec SET ver = ver + 1, data = ?1 WHERE id = ?2 AND ver = ?3"),
                            &store->updateData) != SQLITE_OK ||
-            store->prepare("DELETE FROM rec WHERE id = ?1 AND ver = ?2", &store->remove) != SQLITE_OK ||
-            store->prepare("UPDATE meta SET v = v + 1 WHERE k = 'seq' RETURNING v", &store->nextSeq) !=
-                SQLITE_OK)
+            store->prepare(notHeld("DELETE FROM rec WHERE id = ?1 AND ver = ?2"), &store->remove) !=
+                SQLITE_OK ||
+            store->prepare(
+                notHeld("UPDATE meta SET v = max(v + 1, (SELECT coalesce(max(id), 0) + 1 FROM rec)) "
+                        "WHERE k = 'seq'",
+                        " RETURNING v"),
+                &store->nextSeq) != SQLITE_OK ||
+            store->prepare("SELECT 1 FROM meta WHERE k = 'hold'", &store->held) != SQLITE_OK ||
+            store->prepare("SELECT EXISTS (SELECT 1 FROM rec WHERE id = ?1 AND ver = ?2)",
+                           &store->stillThere) != SQLITE_OK ||
+            store->prepare(schema::imageSql(layout), &store->image) != SQLITE_OK)
             return status::NotOurFile;
         store->reads.assign(layout.keys.size(), {});
         store->newKeys.assign(layout.keys.size(), {});
+        store->seqs.assign(layout.keys.size(), schema::kNoSequence);
         out = store.get();
         stores.emplace(canonical, std::move(store));
         return status::Ok;
@@ -544,24 +789,28 @@ struct RecordEngine::Impl {
             return status::FileNotFound;
         if (!S_ISREG(st.st_mode))
             return status::NotOurFile;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return errno == EACCES                      ? status::AccessDenied
-                   : errno == EMFILE || errno == ENFILE ? status::FileTableFull
-                                                        : status::FileNotFound;
-        char header[sizeof kSqliteHeader] = {};
-        const ssize_t got = ::read(fd, header, sizeof header);
-        ::close(fd);
-        if (got != static_cast<ssize_t>(sizeof header) ||
-            std::memcmp(header, kSqliteHeader, sizeof header) != 0)
-            return status::NotOurFile;
         char resolved[PATH_MAX];
         const std::string canonical = ::realpath(path.c_str(), resolved) != nullptr ? resolved : path;
         Store* store = nullptr;
         if (const auto it = stores.find(canonical); it != stores.end()) {
             store = it->second.get();
-        } else if (const int16_t s = openStore(path, canonical, store); s != status::Ok) {
-            return s;
+        } else {
+            // Only a file that no connection of this process has open is looked at directly:
+            // closing a descriptor of a file drops every lock the process holds on it,
+            // SQLite's included.
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                return errno == EACCES                      ? status::AccessDenied
+                       : errno == EMFILE || errno == ENFILE ? status::FileTableFull
+                                                            : status::FileNotFound;
+            char header[sizeof kSqliteHeader] = {};
+            const ssize_t got = ::read(fd, header, sizeof header);
+            ::close(fd);
+            if (got != static_cast<ssize_t>(sizeof header) ||
+                std::memcmp(header, kSqliteHeader, sizeof header) != 0)
+                return status::NotOurFile;
+            if (const int16_t s = openStore(path, canonical, store); s != status::Ok)
+                return s;
         }
         auto handle = std::make_unique<Handle>();
         handle->store = store;
@@ -621,13 +870,13 @@ struct RecordEngine::Impl {
         if (rc == SQLITE_OK && !vl::durability::syncWrites())
             rc = sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK)
-            rc = sqlite3_exec(db, ("BEGIN;" + schemaSql(layout)).c_str(), nullptr, nullptr, nullptr);
+            rc = sqlite3_exec(db, ("BEGIN;" + schema::createSql(layout)).c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             return fail(rc);
         sqlite3_stmt* s = nullptr;
         rc = sqlite3_prepare_v2(db, "INSERT INTO meta(k, v) VALUES(?1, ?2)", -1, &s, nullptr);
         const std::pair<const char*, std::string> rows[] = {
-            {"format", std::to_string(kFormatVersion)},
+            {"format", std::to_string(schema::kFormatVersion)},
             {"recordLength", std::to_string(layout.recordLength)},
             {"pageSize", std::to_string(layout.pageSize)},
             {"fileFlags", std::to_string(layout.fileFlags)},
@@ -671,19 +920,37 @@ struct RecordEngine::Impl {
         return status::Ok;
     }
 
+    // `storedKey`: the key's stored form for the record, as the file holds it.
     void positionOn(Handle& h, int keyNumber, int64_t rowId, int64_t version, int64_t seq,
-                    const uint8_t* record)
+                    const uint8_t* record, const uint8_t* storedKey)
     {
         const KeyLayout& layout = h.store->layout;
         h.positioned = true;
         h.current = true;
+        h.inTransaction = transaction;
         h.keyNumber = keyNumber;
         h.rowId = rowId;
         h.version = version;
         h.seq = seq;
         h.record.assign(record, record + layout.recordLength);
-        h.keyValue.resize(static_cast<std::size_t>(layout.keys[static_cast<std::size_t>(keyNumber)].length));
-        layout.storedKey(keyNumber, record, h.keyValue.data());
+        const auto length = static_cast<std::size_t>(layout.keys[static_cast<std::size_t>(keyNumber)].length);
+        h.keyValue.assign(storedKey, storedKey + length);
+    }
+
+    // A record as a read statement returns it (id, ver, data, sequence, key): false when the
+    // file is damaged there (a record of another length, or a key column that is not the
+    // key of its record, which would send a walk round in circles).
+    static bool wholeRow(Store& store, sqlite3_stmt* s, int keyNumber, uint8_t* storedKey)
+    {
+        const KeyLayout& layout = store.layout;
+        const auto* record = static_cast<const uint8_t*>(sqlite3_column_blob(s, 2));
+        if (record == nullptr || sqlite3_column_bytes(s, 2) != layout.recordLength)
+            return false;
+        const int length = layout.keys[static_cast<std::size_t>(keyNumber)].length;
+        layout.storedKey(keyNumber, record, storedKey);
+        const void* column = sqlite3_column_blob(s, 4);
+        return sqlite3_column_bytes(s, 4) == length &&
+               (length == 0 || (column != nullptr && std::memcmp(column, storedKey, length) == 0));
     }
 
     int16_t get(Handle& h, int16_t operation, uint8_t* data, int32_t* dataLength, uint8_t* key, int keyNumber)
@@ -691,28 +958,28 @@ struct RecordEngine::Impl {
         Store& store = *h.store;
         const KeyLayout& layout = store.layout;
         const Key& keyDef = layout.keys[static_cast<std::size_t>(keyNumber)];
-        ReadKind kind = kEqual;
+        ReadKind kind = schema::kEqual;
         switch (operation) {
         case op::GetEqual:
-            kind = kEqual;
+            kind = schema::kEqual;
             break;
         case op::GetGreaterOrEqual:
-            kind = kGreaterOrEqual;
+            kind = schema::kGreaterOrEqual;
             break;
         case op::GetLess:
-            kind = kLess;
+            kind = schema::kLess;
             break;
         case op::GetLessOrEqual:
-            kind = kLessOrEqual;
+            kind = schema::kLessOrEqual;
             break;
         case op::GetNext:
-            kind = kNext;
+            kind = schema::kNext;
             break;
         default:
-            kind = kPrevious;
+            kind = schema::kPrevious;
             break;
         }
-        const bool fromPosition = kind == kNext || kind == kPrevious;
+        const bool fromPosition = kind == schema::kNext || kind == schema::kPrevious;
         if (fromPosition) {
             if (!h.positioned)
                 return status::InvalidPositioning;
@@ -723,27 +990,40 @@ struct RecordEngine::Impl {
         sqlite3_stmt* s = store.read(static_cast<std::size_t>(keyNumber), kind);
         if (s == nullptr)
             return status::NotOurFile;
-        Resetter reset(s);
         store.oldKey.resize(static_cast<std::size_t>(keyDef.length));
         layout.foldKeyValue(keyNumber, key, store.oldKey.data());
-        sqlite3_bind_blob(s, 1, store.oldKey.data(), keyDef.length, SQLITE_STATIC);
-        const int rc = sqlite3_step(s);
-        if (rc == SQLITE_DONE) {
-            h.positioned = false;
-            h.current = false;
-            return kind == kEqual ? status::KeyNotFound : status::EndOfFile;
+        store.readKey.resize(static_cast<std::size_t>(keyDef.length));
+        journal::CommitLock lock;
+        for (;;) {
+            {
+                Resetter reset(s);
+                sqlite3_bind_blob(s, 1, store.oldKey.data(), keyDef.length, SQLITE_STATIC);
+                const int rc = sqlite3_step(s);
+                if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                    return store.statusOf(rc);
+                const int free = store.clearOfHolds();
+                if (free == SQLITE_OK) {
+                    if (rc == SQLITE_DONE) {
+                        h.positioned = false;
+                        h.current = false;
+                        return kind == schema::kEqual ? status::KeyNotFound : status::EndOfFile;
+                    }
+                    if (!wholeRow(store, s, keyNumber, store.readKey.data()))
+                        return status::NotOurFile;
+                    const auto* record = static_cast<const uint8_t*>(sqlite3_column_blob(s, 2));
+                    positionOn(h, keyNumber, sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1),
+                               sqlite3_column_int64(s, 3), record, store.readKey.data());
+                    std::memcpy(data, record, static_cast<std::size_t>(layout.recordLength));
+                    *dataLength = layout.recordLength;
+                    layout.rawKey(keyNumber, record, key);
+                    return status::Ok;
+                }
+                if (free != kHeld)
+                    return store.statusOf(free);
+            }
+            if (const int16_t st = awaitHold(store, lock); st != status::Ok)
+                return st;
         }
-        if (rc != SQLITE_ROW)
-            return store.statusOf(rc);
-        const auto* record = static_cast<const uint8_t*>(sqlite3_column_blob(s, 2));
-        if (record == nullptr || sqlite3_column_bytes(s, 2) != layout.recordLength)
-            return status::NotOurFile;
-        positionOn(h, keyNumber, sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1),
-                   sqlite3_column_int64(s, 3), record);
-        std::memcpy(data, record, static_cast<std::size_t>(layout.recordLength));
-        *dataLength = layout.recordLength;
-        layout.rawKey(keyNumber, record, key);
-        return status::Ok;
     }
 
     // Next or previous from the handle's position: from the records read ahead while they
@@ -763,7 +1043,10 @@ struct RecordEngine::Impl {
         }
         const auto i = static_cast<std::size_t>(ahead.next++);
         const uint8_t* record = ahead.records.data() + i * static_cast<std::size_t>(layout.recordLength);
-        positionOn(h, keyNumber, ahead.ids[i], ahead.versions[i], ahead.seqs[i], record);
+        const auto keyLength =
+            static_cast<std::size_t>(layout.keys[static_cast<std::size_t>(keyNumber)].length);
+        positionOn(h, keyNumber, ahead.ids[i], ahead.versions[i], ahead.seqs[i], record,
+                   ahead.keys.data() + i * keyLength);
         std::memcpy(data, record, static_cast<std::size_t>(layout.recordLength));
         *dataLength = layout.recordLength;
         layout.rawKey(keyNumber, record, key);
@@ -775,34 +1058,63 @@ struct RecordEngine::Impl {
         Store& store = *h.store;
         const KeyLayout& layout = store.layout;
         ReadAhead& ahead = h.readAhead;
-        ahead.clear();
         sqlite3_stmt* s = store.read(static_cast<std::size_t>(keyNumber), kind);
         if (s == nullptr)
             return status::NotOurFile;
-        Resetter reset(s);
-        sqlite3_bind_blob(s, 1, h.keyValue.data(), static_cast<int>(h.keyValue.size()), SQLITE_STATIC);
-        if (layout.keys[static_cast<std::size_t>(keyNumber)].duplicates)
-            sqlite3_bind_int64(s, 2, h.seq);
         const auto length = static_cast<std::size_t>(layout.recordLength);
-        ahead.records.resize(length * kReadAheadRecords);
-        int rc = SQLITE_ROW;
-        while (ahead.count < kReadAheadRecords && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-            const auto* record = static_cast<const uint8_t*>(sqlite3_column_blob(s, 2));
-            if (record == nullptr || sqlite3_column_bytes(s, 2) != layout.recordLength) {
-                rc = SQLITE_CORRUPT;
-                break;
+        const auto keyLength =
+            static_cast<std::size_t>(layout.keys[static_cast<std::size_t>(keyNumber)].length);
+        ahead.records.resize(length * schema::kReadAheadRecords);
+        ahead.keys.resize(keyLength * schema::kReadAheadRecords);
+        journal::CommitLock lock;
+        for (;;) {
+            ahead.clear();
+            int rc = SQLITE_ROW;
+            bool damaged = false;
+            int free = SQLITE_OK;
+            {
+                Resetter reset(s);
+                sqlite3_bind_blob(s, 1, h.keyValue.data(), static_cast<int>(h.keyValue.size()),
+                                  SQLITE_STATIC);
+                if (layout.keys[static_cast<std::size_t>(keyNumber)].duplicates)
+                    sqlite3_bind_int64(s, 2, h.seq);
+                while (ahead.count < schema::kReadAheadRecords && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+                    const auto i = static_cast<std::size_t>(ahead.count);
+                    if (!wholeRow(store, s, keyNumber, ahead.keys.data() + i * keyLength)) {
+                        damaged = true; // served up to the damage, which the next batch meets first
+                        break;
+                    }
+                    ++ahead.count;
+                    ahead.ids[i] = sqlite3_column_int64(s, 0);
+                    ahead.versions[i] = sqlite3_column_int64(s, 1);
+                    ahead.seqs[i] = sqlite3_column_int64(s, 3);
+                    std::memcpy(ahead.records.data() + i * length, sqlite3_column_blob(s, 2), length);
+                }
+                if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+                    free = store.clearOfHolds();
             }
-            const auto i = static_cast<std::size_t>(ahead.count++);
-            ahead.ids[i] = sqlite3_column_int64(s, 0);
-            ahead.versions[i] = sqlite3_column_int64(s, 1);
-            ahead.seqs[i] = sqlite3_column_int64(s, 3);
-            std::memcpy(ahead.records.data() + i * length, record, length);
-        }
-        if (ahead.count == 0) {
-            // The position stays where it was: a later call may find what is added meanwhile.
-            if (rc == SQLITE_DONE)
-                return status::EndOfFile;
-            return rc == SQLITE_CORRUPT ? status::NotOurFile : store.statusOf(rc);
+            if (free == kHeld) {
+                if (const int16_t st = awaitHold(store, lock); st != status::Ok) {
+                    ahead.clear();
+                    return st;
+                }
+                continue;
+            }
+            if (ahead.count == 0) {
+                // The position stays where it was: a later call may find what is added meanwhile.
+                if (damaged)
+                    return status::NotOurFile;
+                if (free != SQLITE_OK)
+                    return store.statusOf(free);
+                if (rc == SQLITE_DONE)
+                    return status::EndOfFile;
+                return store.statusOf(rc);
+            }
+            if (free != SQLITE_OK) {
+                ahead.clear();
+                return store.statusOf(free);
+            }
+            break;
         }
         ahead.kind = kind;
         ahead.keyNumber = keyNumber;
@@ -811,82 +1123,91 @@ struct RecordEngine::Impl {
         return status::Ok;
     }
 
-    // Ends a write transaction that failed, answering the status of the failure.
+    // Ends a write that failed, answering the status of the failure: never 0, since the
+    // write is not stored.
     static int16_t abandon(Store& store, int rc)
     {
         const int16_t st = store.statusOf(rc);
-        if (!sqlite3_get_autocommit(store.db))
-            store.exec(store.rollback);
-        return st;
+        store.abandonWrite();
+        return st == status::Ok ? status::NotOurFile : st;
     }
 
     int16_t insert(Handle& h, const uint8_t* data, int32_t* dataLength, uint8_t* key, int keyNumber)
     {
         Store& store = *h.store;
         const KeyLayout& layout = store.layout;
+        if (transaction)
+            if (const int16_t st = join(store); st != status::Ok)
+                return st;
         store.computeKeys(data);
-        int rc = store.exec(store.begin);
-        if (rc != SQLITE_DONE)
-            return abandon(store, rc);
-        int64_t seq = 0;
-        if (store.anyDuplicates() && (rc = store.drawSequence(seq)) != SQLITE_OK)
-            return abandon(store, rc);
-        sqlite3_stmt* s = store.insert;
-        {
-            Resetter reset(s);
-            sqlite3_bind_blob(s, 1, data, layout.recordLength, SQLITE_STATIC);
-            for (std::size_t i = 0; i < layout.keys.size(); ++i) {
-                const int at = static_cast<int>(2 + 2 * i);
-                sqlite3_bind_blob(s, at, store.newKeys[i].data(), static_cast<int>(store.newKeys[i].size()),
-                                  SQLITE_STATIC);
-                if (layout.keys[i].duplicates)
-                    sqlite3_bind_int64(s, at + 1, seq);
-                else
-                    sqlite3_bind_null(s, at + 1);
+        int64_t id = 0;
+        journal::CommitLock lock;
+        for (;;) {
+            int rc = store.beginWrite();
+            if (rc != SQLITE_OK)
+                return abandon(store, rc);
+            rc = store.drawSequence(id);
+            if (rc == kHeld) {
+                store.abandonWrite();
+                if (const int16_t st = awaitHold(store, lock); st != status::Ok)
+                    return st;
+                continue;
             }
-            rc = sqlite3_step(s);
+            if (rc != SQLITE_OK)
+                return abandon(store, rc);
+            for (std::size_t i = 0; i < layout.keys.size(); ++i)
+                store.seqs[i] = layout.keys[i].duplicates ? id : schema::kNoSequence;
+            {
+                Resetter reset(store.insert);
+                schema::bindRow(store.insert, layout, id, 1, data, store.newKeys, store.seqs);
+                rc = sqlite3_step(store.insert);
+            }
+            if (rc != SQLITE_DONE)
+                return abandon(store, rc);
+            rc = store.commitWrite();
+            if (rc != SQLITE_OK)
+                return abandon(store, rc);
+            break;
         }
-        if (rc != SQLITE_DONE)
-            return abandon(store, rc);
-        const int64_t rowId = sqlite3_last_insert_rowid(store.db);
-        rc = store.exec(store.commit);
-        if (rc != SQLITE_DONE)
-            return abandon(store, rc);
+        if (store.inTransaction)
+            store.before.try_emplace(id, journal::Image{id, false, 0, {}, {}});
         ++store.generation;
-        positionOn(h, keyNumber, rowId, 1,
-                   layout.keys[static_cast<std::size_t>(keyNumber)].duplicates ? seq : 0, data);
+        const auto kn = static_cast<std::size_t>(keyNumber);
+        positionOn(h, keyNumber, id, 1, layout.keys[kn].duplicates ? id : 0, data, store.newKeys[kn].data());
         *dataLength = layout.recordLength;
         layout.rawKey(keyNumber, data, key);
         return status::Ok;
     }
-
-    // Marks a write that found the record changed or gone since the handle read it.
-    static constexpr int kConflict = -1;
 
     // The common update: the keys stay, so the record keeps its place in every key and a
     // single statement is its own transaction.
     static int updateDataOnly(Store& store, const Handle& h, const uint8_t* data)
     {
         sqlite3_stmt* s = store.updateData;
-        Resetter reset(s);
-        sqlite3_bind_blob(s, 1, data, store.layout.recordLength, SQLITE_STATIC);
-        sqlite3_bind_int64(s, 2, h.rowId);
-        sqlite3_bind_int64(s, 3, h.version);
-        const int rc = sqlite3_step(s);
+        int rc = SQLITE_OK;
+        {
+            Resetter reset(s);
+            sqlite3_bind_blob(s, 1, data, store.layout.recordLength, SQLITE_STATIC);
+            sqlite3_bind_int64(s, 2, h.rowId);
+            sqlite3_bind_int64(s, 3, h.version);
+            rc = sqlite3_step(s);
+        }
         if (rc != SQLITE_DONE)
             return rc;
-        return sqlite3_changes(store.db) == 0 ? kConflict : SQLITE_OK;
+        return sqlite3_changes(store.db) == 0 ? store.whyUnchanged(h.rowId, h.version) : SQLITE_OK;
     }
 
     static int updateWithKeys(Store& store, const Handle& h, const uint8_t* data,
                               const std::vector<bool>& changed, bool moves, int64_t& seq)
     {
         const KeyLayout& layout = store.layout;
-        int rc = store.exec(store.begin);
-        if (rc != SQLITE_DONE)
+        int rc = store.beginWrite();
+        if (rc != SQLITE_OK)
             return rc;
-        if (moves && (rc = store.drawSequence(seq)) != SQLITE_OK)
+        if (moves && (rc = store.drawSequence(seq)) != SQLITE_OK) {
+            store.abandonWrite();
             return rc;
+        }
         sqlite3_stmt* s = store.update;
         {
             Resetter reset(s);
@@ -906,14 +1227,19 @@ struct RecordEngine::Impl {
             sqlite3_bind_int64(s, at + 1, h.version);
             rc = sqlite3_step(s);
         }
-        if (rc != SQLITE_DONE)
+        if (rc != SQLITE_DONE) {
+            store.abandonWrite();
             return rc;
-        if (sqlite3_changes(store.db) == 0) {
-            store.exec(store.rollback);
-            return kConflict;
         }
-        rc = store.exec(store.commit);
-        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+        if (sqlite3_changes(store.db) == 0) {
+            rc = store.whyUnchanged(h.rowId, h.version);
+            store.abandonWrite();
+            return rc;
+        }
+        rc = store.commitWrite();
+        if (rc != SQLITE_OK)
+            store.abandonWrite();
+        return rc;
     }
 
     int16_t update(Handle& h, const uint8_t* data, int32_t* dataLength, uint8_t* key, int keyNumber)
@@ -937,17 +1263,30 @@ struct RecordEngine::Impl {
             anyChanged = anyChanged || changed[i];
             moves = moves || (changed[i] && layout.keys[i].duplicates);
         }
+        if (transaction) {
+            if (const int16_t st = join(store); st != status::Ok)
+                return st;
+            if (const int rc = store.remember(h.rowId); rc != SQLITE_OK)
+                return abandon(store, rc);
+        }
         int64_t seq = 0;
-        const int rc =
-            anyChanged ? updateWithKeys(store, h, data, changed, moves, seq) : updateDataOnly(store, h, data);
-        if (rc == kConflict)
-            return status::Conflict;
-        if (rc != SQLITE_OK)
-            return abandon(store, rc);
+        journal::CommitLock lock;
+        for (;;) {
+            const int rc = anyChanged ? updateWithKeys(store, h, data, changed, moves, seq)
+                                      : updateDataOnly(store, h, data);
+            if (rc == kHeld) {
+                if (const int16_t st = awaitHold(store, lock); st != status::Ok)
+                    return st;
+                continue;
+            }
+            if (rc != SQLITE_OK)
+                return abandon(store, rc);
+            break;
+        }
         ++store.generation;
         const auto kn = static_cast<std::size_t>(keyNumber);
         const int64_t newSeq = changed[kn] && layout.keys[kn].duplicates ? seq : h.seq;
-        positionOn(h, keyNumber, h.rowId, h.version + 1, newSeq, data);
+        positionOn(h, keyNumber, h.rowId, h.version + 1, newSeq, data, store.newKeys[kn].data());
         *dataLength = layout.recordLength;
         layout.rawKey(keyNumber, data, key);
         return status::Ok;
@@ -958,18 +1297,32 @@ struct RecordEngine::Impl {
         if (!h.current)
             return status::InvalidPositioning;
         Store& store = *h.store;
-        sqlite3_stmt* s = store.remove;
-        int rc = SQLITE_OK;
-        {
-            Resetter reset(s);
-            sqlite3_bind_int64(s, 1, h.rowId);
-            sqlite3_bind_int64(s, 2, h.version);
-            rc = sqlite3_step(s);
+        if (transaction) {
+            if (const int16_t st = join(store); st != status::Ok)
+                return st;
+            if (const int rc = store.remember(h.rowId); rc != SQLITE_OK)
+                return abandon(store, rc);
         }
-        if (rc != SQLITE_DONE)
-            return store.statusOf(rc);
-        if (sqlite3_changes(store.db) == 0)
-            return status::Conflict;
+        sqlite3_stmt* s = store.remove;
+        journal::CommitLock lock;
+        for (;;) {
+            int rc = SQLITE_OK;
+            {
+                Resetter reset(s);
+                sqlite3_bind_int64(s, 1, h.rowId);
+                sqlite3_bind_int64(s, 2, h.version);
+                rc = sqlite3_step(s);
+            }
+            if (rc != SQLITE_DONE)
+                return store.statusOf(rc);
+            if (sqlite3_changes(store.db) != 0)
+                break;
+            rc = store.whyUnchanged(h.rowId, h.version);
+            if (rc != kHeld)
+                return rc == kConflict ? status::Conflict : store.statusOf(rc);
+            if (const int16_t st = awaitHold(store, lock); st != status::Ok)
+                return st;
+        }
         ++store.generation;
         // Next and previous go on from the deleted record's place.
         h.current = false;
@@ -1031,7 +1384,11 @@ RecordEngine::RecordEngine() : d_(std::make_unique<Impl>())
     std::call_once(raised, raiseOpenFileLimit);
 }
 
-RecordEngine::~RecordEngine() = default;
+RecordEngine::~RecordEngine()
+{
+    std::lock_guard lock(d_->mutex);
+    d_->stop();
+}
 
 int16_t RecordEngine::call(int16_t operation, void* positionBlock, void* dataBuffer, int32_t* dataLength,
                            void* keyBuffer, int16_t keyLength, int16_t keyNumber)
@@ -1047,16 +1404,11 @@ int16_t RecordEngine::call(int16_t operation, void* positionBlock, void* dataBuf
         return status::Ok;
     case op::BeginTransaction:
     case op::BeginTransactionBiased:
-        if (d_->transaction)
-            return status::TransactionActive;
-        d_->transaction = true;
-        return status::Ok;
+        return d_->beginTransaction();
     case op::EndTransaction:
+        return d_->endTransaction();
     case op::AbortTransaction:
-        if (!d_->transaction)
-            return status::NoTransaction;
-        d_->transaction = false;
-        return status::Ok;
+        return d_->abortTransaction();
     case op::Insert:
     case op::Update:
     case op::Delete:
@@ -1079,6 +1431,12 @@ void RecordEngine::setBusyTimeoutMs(int ms)
     d_->busyMs = ms;
     for (auto& [path, store] : d_->stores)
         sqlite3_busy_timeout(store->db, ms);
+}
+
+void RecordEngine::setCommitStepHook(std::function<void(int)> hook)
+{
+    std::lock_guard lock(d_->mutex);
+    d_->commitStep = std::move(hook);
 }
 
 bool RecordEngine::transactionOpen() const

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,11 @@ inline constexpr int CaseInsensitive = 1024;
 
 // One engine per process holds every open handle. Calls are serialised by the engine;
 // the database layer makes them from the user-interface thread only.
+//
+// Begin (19, 1019), end (20) and abort (21) make the process's writes between them one
+// unit over all the files they touch: another process sees all of them or none, an abort
+// or a crash before the end leaves none (see CommitJournal.h). A file written in a
+// transaction stays locked for other writers until its end.
 class RecordEngine {
 public:
     RecordEngine();
@@ -91,6 +97,10 @@ public:
 
     // How long a call waits for another process's write lock before answering busy (85).
     void setBusyTimeoutMs(int ms);
+    // Called at the steps of the end of a transaction over several files: 1 after each file
+    // but the last is stored, 2 once the last is (the transaction is then stored whole).
+    // Lets a test end the process at those moments.
+    void setCommitStepHook(std::function<void(int)> hook);
     bool transactionOpen() const;
     int openHandleCount() const;
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <functional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -199,6 +200,76 @@ TEST_F(Status, ConflictBetweenHandles)
     EXPECT_EQ(b.read(op::GetEqual, "CODE0002", 0, none), status::KeyNotFound);
 }
 
+// A handle keeps its place on the record it read, the last one written (the place a new
+// record would take if places were given again); meanwhile the other handle makes that
+// record another one. The stale handle's update and delete answer 80 and change nothing.
+TEST_F(Status, StaleWriteAfterTheRecordWasReplacedAnswers80)
+{
+    struct Case {
+        const char* name;
+        std::function<void(EngineFile&)> meanwhile;
+        const char* survivor; // key 0 of the record the other handle left, or null
+        QByteArray stored;
+    };
+    auto replace = [&](EngineFile& f) {
+        QByteArray r = fetch(f, "CODE0009");
+        QByteArray k = f.lastKey;
+        ASSERT_EQ(f.call(op::Delete, r, k, 0), status::Ok);
+        ASSERT_EQ(f.insert(rec("CODE0009", "NEWER")), status::Ok);
+    };
+    auto remove = [&](EngineFile& f) {
+        QByteArray r = fetch(f, "CODE0009");
+        QByteArray k = f.lastKey;
+        ASSERT_EQ(f.call(op::Delete, r, k, 0), status::Ok);
+    };
+    auto move = [&](EngineFile& f) {
+        QByteArray r = fetch(f, "CODE0009");
+        QByteArray k = f.lastKey;
+        r = rec("CODE0008", "GRP01", "FIX0", "CODE0009");
+        ASSERT_EQ(f.call(op::Update, r, k, 0), status::Ok);
+    };
+    auto moveBack = [&](EngineFile& f) {
+        move(f);
+        QByteArray r = fetch(f, "CODE0008");
+        QByteArray k = f.lastKey;
+        r = rec("CODE0009");
+        ASSERT_EQ(f.call(op::Update, r, k, 0), status::Ok);
+    };
+    const Case cases[] = {
+        {"deleted, and the same key inserted again", replace, "CODE0009", rec("CODE0009", "NEWER")},
+        {"deleted", remove, nullptr, {}},
+        {"key moved", move, "CODE0008", rec("CODE0008", "GRP01", "FIX0", "CODE0009")},
+        {"key moved and back", moveBack, "CODE0009", rec("CODE0009")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(a.insert(rec("CODE0009")), status::Ok);
+        for (const int16_t operation : {op::Update, op::Delete}) {
+            QByteArray r = fetch(a, "CODE0009");
+            QByteArray key = a.lastKey;
+            c.meanwhile(b);
+            r = rec("CODE0009", "STALE");
+            EXPECT_EQ(a.call(operation, r, key, 0), status::Conflict) << operation;
+            QByteArray now;
+            if (c.survivor != nullptr) {
+                EXPECT_EQ(b.read(op::GetEqual, c.survivor, 0, now), status::Ok);
+                EXPECT_EQ(now, c.stored);
+            }
+            EXPECT_EQ(b.read(op::GetEqual, "CODE0009", 1, now), status::KeyNotFound); // no "STALE"
+            // Back to one record CODE0009 for the next round.
+            for (const char* code : {"CODE0008", "CODE0009"})
+                if (b.read(op::GetEqual, code, 0, now) == status::Ok) {
+                    QByteArray k = b.lastKey;
+                    ASSERT_EQ(b.call(op::Delete, now, k, 0), status::Ok);
+                }
+            ASSERT_EQ(a.insert(rec("CODE0009")), status::Ok);
+        }
+        QByteArray r = fetch(a, "CODE0009");
+        QByteArray k = a.lastKey;
+        ASSERT_EQ(a.call(op::Delete, r, k, 0), status::Ok);
+    }
+}
+
 TEST_F(Status, StaleHandlesAndUnknownOperations)
 {
     QByteArray r;
@@ -251,6 +322,74 @@ TEST_F(Status, TransactionsAreTracked)
             << s.operation;
         EXPECT_EQ(engine.transactionOpen(), s.open) << s.operation;
     }
+}
+
+// Writes between begin and abort, in two files: this process sees them until the abort,
+// another never; after the abort nothing of them is left, and a handle that stood on a
+// record the transaction changed no longer designates it (80) until it reads again.
+TEST_F(Status, AbortUndoesEveryWriteOfTheTransaction)
+{
+    const QString other = dir.filePath(QStringLiteral("ZERE038.bt6"));
+    ASSERT_EQ(createFile(engine, other, smallDefinition()), status::Ok);
+    EngineFile c{engine, kLength};
+    ASSERT_EQ(c.open(other), status::Ok);
+    RecordEngine elsewhere;
+    EngineFile seen{elsewhere, kLength};
+    ASSERT_EQ(seen.open(path), status::Ok);
+    auto begin = [&](int16_t operation) {
+        return engine.call(operation, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    };
+
+    ASSERT_EQ(begin(op::BeginTransaction), status::Ok);
+    ASSERT_EQ(a.insert(rec("CODE0004")), status::Ok);
+    QByteArray r = fetch(b, "CODE0001");
+    QByteArray changedKey = b.lastKey;
+    r = rec("CODE0001", "GRP09");
+    ASSERT_EQ(b.call(op::Update, r, changedKey, 0), status::Ok);
+    QByteArray gone = fetch(a, "CODE0002");
+    QByteArray k = a.lastKey;
+    ASSERT_EQ(a.call(op::Delete, gone, k, 0), status::Ok);
+    ASSERT_EQ(c.insert(rec("CODE0001")), status::Ok);
+    // This process reads its own writes; another reads what was there before.
+    EXPECT_EQ(fetch(a, "CODE0001"), rec("CODE0001", "GRP09"));
+    QByteArray before;
+    EXPECT_EQ(seen.read(op::GetEqual, "CODE0004", 0, before), status::KeyNotFound);
+    EXPECT_EQ(seen.read(op::GetEqual, "CODE0001", 0, before), status::Ok);
+    EXPECT_EQ(before, rec("CODE0001"));
+    EXPECT_EQ(seen.read(op::GetEqual, "CODE0002", 0, before), status::Ok);
+
+    ASSERT_EQ(begin(op::AbortTransaction), status::Ok);
+    EXPECT_FALSE(engine.transactionOpen());
+    QByteArray none;
+    EXPECT_EQ(seen.read(op::GetEqual, "CODE0004", 0, none), status::KeyNotFound);
+    EXPECT_EQ(fetch(seen, "CODE0001"), rec("CODE0001"));
+    EXPECT_EQ(fetch(seen, "CODE0002"), rec("CODE0002"));
+    EXPECT_EQ(c.read(op::GetEqual, "CODE0001", 0, none), status::KeyNotFound);
+    r = rec("CODE0001", "GRP08");
+    EXPECT_EQ(b.call(op::Update, r, changedKey, 0), status::Conflict);
+    // a last stood on CODE0001 as the transaction had changed it.
+    r = rec("CODE0001");
+    k = a.lastKey;
+    EXPECT_EQ(a.call(op::Delete, r, k, 0), status::Conflict);
+    EXPECT_EQ(fetch(seen, "CODE0001"), rec("CODE0001"));
+    fetch(b, "CODE0001");
+    r = rec("CODE0001", "GRP08");
+    EXPECT_EQ(b.call(op::Update, r, changedKey, 0), status::Ok);
+
+    // Ended, the same kind of writes stay, and the handles stand where they were.
+    ASSERT_EQ(begin(op::BeginTransaction), status::Ok);
+    ASSERT_EQ(a.insert(rec("CODE0004")), status::Ok);
+    ASSERT_EQ(c.insert(rec("CODE0001")), status::Ok);
+    ASSERT_EQ(begin(op::EndTransaction), status::Ok);
+    EXPECT_EQ(fetch(seen, "CODE0004"), rec("CODE0004"));
+    r = rec("CODE0004", "GRP04");
+    QByteArray key = a.lastKey;
+    EXPECT_EQ(a.call(op::Update, r, key, 0), status::Ok);
+    EXPECT_EQ(fetch(seen, "CODE0004"), r);
+    EXPECT_EQ(begin(op::AbortTransaction), status::NoTransaction);
+    engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    for (const QString& f : {path, other})
+        EXPECT_EQ(sqliteAnswer(f, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
 TEST_F(Status, OpenRefusesWhatIsNotOneOfOurFiles)
@@ -311,6 +450,64 @@ TEST_F(Status, DamagedFileAnswers30)
     EXPECT_EQ(a.open(path), status::NotOurFile);
     ASSERT_EQ(sqliteAnswer(path, QStringLiteral("DROP TABLE meta;")), QString());
     EXPECT_EQ(a.open(path), status::NotOurFile);
+}
+
+// A key column that no longer matches its record (the file damaged behind the engine's
+// back): a walk by that key stops at the damaged record with 30 instead of going round
+// in circles, and reads by key never hand the record over.
+TEST_F(Status, KeyColumnDisagreeingWithItsRecordEndsAWalkWith30)
+{
+    engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    // CODE0001's key 0 now sorts after CODE0003: a walk that took the key from the record
+    // would come back to CODE0002 after it.
+    ASSERT_EQ(sqliteAnswer(path, QStringLiteral("UPDATE rec SET k0 = CAST('CODE0009' AS BLOB) "
+                                                "WHERE k0 = CAST('CODE0001' AS BLOB);")),
+              QString());
+    ASSERT_EQ(a.open(path), status::Ok);
+    for (const int16_t first : {op::GetGreaterOrEqual, op::GetLessOrEqual}) {
+        SCOPED_TRACE(first);
+        const int16_t onward = first == op::GetGreaterOrEqual ? op::GetNext : op::GetPrevious;
+        QByteArray r;
+        int16_t st = a.read(first, first == op::GetGreaterOrEqual ? "CODE0000" : "CODE9999", 0, r);
+        int served = 0;
+        while (st == status::Ok && served < 20) {
+            ++served;
+            st = a.read(onward, QByteArray(), 0, r);
+        }
+        EXPECT_EQ(st, status::NotOurFile);
+        EXPECT_LE(served, 2);
+    }
+    QByteArray r;
+    EXPECT_EQ(a.read(op::GetEqual, "CODE0009", 0, r), status::NotOurFile);
+    EXPECT_EQ(a.read(op::GetEqual, "CODE0001", 0, r), status::KeyNotFound);
+    // By another key the record is whole: it reads.
+    EXPECT_EQ(a.read(op::GetEqual, "code0001  ", 3, r), status::Ok);
+    EXPECT_EQ(r, rec("CODE0001"));
+}
+
+// Without the row that numbers new records, nothing can be added: the insert answers 30
+// and the record is not there (nor is a record whose key moves within a group).
+TEST_F(Status, MissingSequenceRowRefusesWritesThatNeedIt)
+{
+    engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    ASSERT_EQ(sqliteAnswer(path, QStringLiteral("DELETE FROM meta WHERE k = 'seq';")), QString());
+    ASSERT_EQ(a.open(path), status::Ok);
+    ASSERT_EQ(b.open(path), status::Ok);
+    EXPECT_EQ(a.insert(rec("CODE0004")), status::NotOurFile);
+    QByteArray r;
+    EXPECT_EQ(a.read(op::GetEqual, "CODE0004", 0, r), status::KeyNotFound);
+    r = fetch(a, "CODE0001");
+    QByteArray key = a.lastKey;
+    r = rec("CODE0001", "GRP09");
+    EXPECT_EQ(a.call(op::Update, r, key, 0), status::NotOurFile);
+    EXPECT_EQ(fetch(b, "CODE0001"), rec("CODE0001"));
+    // A change that keeps every key needs no number: it is stored.
+    r = rec("CODE0001", "GRP01", "FIX0", "CODE0001");
+    r[60] = 'X';
+    EXPECT_EQ(a.call(op::Update, r, key, 0), status::Ok);
+    EXPECT_EQ(fetch(b, "CODE0001"), r);
+    engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(sqliteAnswer(path, QStringLiteral("SELECT count(*) FROM rec")), QStringLiteral("3"));
 }
 
 // Another process holds the write lock for longer than the busy timeout.
