@@ -388,6 +388,8 @@ Attente installeAttente(Attente a)
 void TerminerProgramme(const QString& Raison)
 {
     TraceLog(-1, -1, -1, QStringLiteral("Err: End of program: ") + Raison, false, true, {}, true, {});
+    // The lines kept in memory reach the day's file before anything closes.
+    TraceLogForce(identite("TerminerProgramme"));
     gFinDemandee = true;
     vl::process::requestTermination(1);
 }
@@ -1037,9 +1039,15 @@ void PervasiveOuvertureFichiers(int16_t NoBase, int16_t StationDebut, int16_t St
         if (!crochetPose) {
             crochetPose = true;
             vl::process::addShutdownHook(QStringLiteral("Database files"), [] {
-                for (int b = 0; b < kNbBasesMax; ++b)
-                    if (PbBBaseOuverte[b])
+                // A base still opening (the end asked during its opening) has files open too.
+                for (int b = 0; b < kNbBasesMax; ++b) {
+                    bool ouvert = PbBBaseOuverte[b];
+                    for (const auto& station : PbBFichierOuvert[b])
+                        for (bool f : station)
+                            ouvert = ouvert || f;
+                    if (ouvert)
                         PervasiveFermetureFichiers(static_cast<int16_t>(b), 1, kNbStationsBTR);
+                }
             });
         }
         if (!PbBCatalogueCharge) {
@@ -1051,6 +1059,9 @@ void PervasiveOuvertureFichiers(int16_t NoBase, int16_t StationDebut, int16_t St
             PervasiveFermetureFichiers(NoBase, StationDebut, StationFin);
         }
         for (int16_t n : kOrdreOuverture) {
+            // Abort on a file's error ends the program: the next files are not opened.
+            if (vl::process::terminationRequested())
+                return;
             annonceOuverture(QString::number(n));
             FichierPervasiveOuvrir(NoBase, StationDebut, StationFin, n, 0);
         }

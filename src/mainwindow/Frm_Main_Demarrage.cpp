@@ -27,6 +27,7 @@
 #include "music/Lib_Musique.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
+#include "platform/process/Termination.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbColor.h"
 #include "settings/FrmDetailDonnees.h"
@@ -85,7 +86,9 @@ void Frm_Main_Demarrage::Annonce(const QString& caption, bool yield)
 void Frm_Main_Demarrage::executer(const std::vector<Etape>& etapes, const QString& identite)
 {
     for (const Etape& e : etapes) {
-        if (interrompu_)
+        // The end was asked for (Abort on an error, the system's request): the load goes
+        // no further, and the window is never shown.
+        if (interrompu_ || finDeSession_ || vl::process::terminationRequested())
             return;
         if (arret_ && !e.toujours)
             continue;
@@ -379,7 +382,11 @@ void Frm_Main_Demarrage::Form_Load()
 {
     arret_ = PbBQuitter || PbBComposantsManquants;
     interrompu_ = false;
+    chargementEnCours_ = true;
     executer(etapesChargement(), QStringLiteral("Frm_Main:Form_Load"));
+    chargementEnCours_ = false;
+    if (finDeSession_)
+        static_cast<Frm_Main_Evenements&>(*this).terminerSession();
 }
 
 const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGeneral()

@@ -65,6 +65,8 @@ void Frm_Main_Evenements::reinitialiser()
     clavierOccupe_ = false;
     arret_ = false;
     interrompu_ = false;
+    chargementEnCours_ = false;
+    finDeSession_ = false;
 }
 
 QString Frm_Main_Onglets::CaptionSansErreur()

@@ -21,6 +21,14 @@ public:
     void FermetureApplication();
     void Form_Unload(bool& Cancel) override;
 
+    // ---- Ends asked from outside ----------------------------------------------------------
+    // The system ends the program (its session closing, a signal named by `Raison`): the
+    // window unloads as at a session's end, without a question, and the program ends. Asked
+    // while the window loads, the load stops first.
+    void FinDeSession(const QString& Raison);
+    // The unload of a session's end, once the load has stopped.
+    void terminerSession();
+
 protected:
     Frm_Main_Fermeture() = default;
     void annoncerFermeture(const QString& texte);
