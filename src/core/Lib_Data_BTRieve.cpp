@@ -18,6 +18,7 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Texte.h"
+#include "core/Lib_Public_Instance.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Conversion.h"
@@ -388,7 +389,9 @@ Attente installeAttente(Attente a)
 void TerminerProgramme(const QString& Raison)
 {
     TraceLog(-1, -1, -1, QStringLiteral("Err: End of program: ") + Raison, false, true, {}, true, {});
-    // The lines kept in memory reach the day's file before anything closes.
+    // The other copies of the workstation end too, each through its own quit; then the
+    // lines kept in memory reach the day's file before anything here closes.
+    DemanderFermetureAutresCopies();
     TraceLogForce(identite("TerminerProgramme"));
     gFinDemandee = true;
     vl::process::requestTermination(1);

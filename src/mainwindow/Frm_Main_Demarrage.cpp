@@ -137,16 +137,13 @@ void Frm_Main_Demarrage::Form_Initialize()
 const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargement()
 {
     static const std::vector<Etape> etapes = {
-        // The named mutex marks the program as running; a later copy asks this one to quit
-        // through it, and this one then closes as its own closing procedure does, without
-        // questions, as when the system tells a program to end.
+        // The named mutex marks the program as running; another copy asks this one to quit
+        // through it, and this one runs the quit command's checks before it closes.
         {{},
          [](Frm_Main_Evenements& f) {
              vl::core::CreerMutexProgramme();
-             vl::core::DefinirDemandeDeFermeture([&f] {
-                 if (!PbBFermetureLancee && !PbBQuitter)
-                     f.FermetureApplication();
-             });
+             vl::core::DefinirDemandeDeFermeture(
+                 [&f](vl::core::ReponseFermeture r) { f.DemandeDeFermeture(std::move(r)); });
          }},
         {{}, [](Frm_Main_Evenements& f) { f.baseDepart_ = vl::core::PbINoBase; }},
         {{},

@@ -67,6 +67,8 @@ void Frm_Main_Evenements::reinitialiser()
     interrompu_ = false;
     chargementEnCours_ = false;
     finDeSession_ = false;
+    reponseDemande_ = nullptr;
+    demandeExterne_ = false;
 }
 
 QString Frm_Main_Onglets::CaptionSansErreur()
