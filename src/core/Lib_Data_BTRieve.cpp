@@ -17,6 +17,7 @@
 #include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Instance.h"
 #include "core/Lib_Public_Texte.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
@@ -388,6 +389,10 @@ Attente installeAttente(Attente a)
 void TerminerProgramme(const QString& Raison)
 {
     TraceLog(-1, -1, -1, QStringLiteral("Err: End of program: ") + Raison, false, true, {}, true, {});
+    // The other copies of the workstation end too, each through its own quit; then the
+    // lines kept in memory reach the day's file before anything here closes.
+    DemanderFermetureAutresCopies();
+    TraceLogForce(identite("TerminerProgramme"));
     gFinDemandee = true;
     vl::process::requestTermination(1);
 }
@@ -1028,9 +1033,15 @@ void PervasiveOuvertureFichiers(int16_t NoBase, int16_t StationDebut, int16_t St
         if (!crochetPose) {
             crochetPose = true;
             vl::process::addShutdownHook(QStringLiteral("Database files"), [] {
-                for (int b = 0; b < kNbBasesMax; ++b)
-                    if (PbBBaseOuverte[b])
+                // A base still opening (the end asked during its opening) has files open too.
+                for (int b = 0; b < kNbBasesMax; ++b) {
+                    bool ouvert = PbBBaseOuverte[b];
+                    for (const auto& station : PbBFichierOuvert[b])
+                        for (bool f : station)
+                            ouvert = ouvert || f;
+                    if (ouvert)
                         PervasiveFermetureFichiers(static_cast<int16_t>(b), 1, kNbStationsBTR);
+                }
             });
         }
         if (!PbBCatalogueCharge) {
@@ -1042,6 +1053,9 @@ void PervasiveOuvertureFichiers(int16_t NoBase, int16_t StationDebut, int16_t St
             PervasiveFermetureFichiers(NoBase, StationDebut, StationFin);
         }
         for (int16_t n : kOrdreOuverture) {
+            // Abort on a file's error ends the program: the next files are not opened.
+            if (vl::process::terminationRequested())
+                return;
             annonceOuverture(QString::number(n));
             FichierPervasiveOuvrir(NoBase, StationDebut, StationFin, n, 0);
         }

@@ -119,8 +119,9 @@ AppelMoteur installeAppelMoteur(AppelMoteur appel);
 int16_t BTRCALL(int16_t Operation, void* Bloc, void* Donnees, int32_t* Longueur, void* Cle,
                 int16_t LongueurCle, int16_t NoCle);
 
-// Ends the program at once through the termination service; the database files of every
-// open base are closed in order by the shutdown hook that the first open registers.
+// Ends the program at once through the termination service, after asking every other copy
+// on the workstation to quit; the database files of every open base are closed in order by
+// the shutdown hook that the first open registers.
 void TerminerProgramme(const QString& Raison);
 
 // The waits of the retries: blocking waits by default, a test installs its own.

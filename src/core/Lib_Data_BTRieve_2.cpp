@@ -194,8 +194,9 @@ void ErreurBTrieve(int16_t NoBase, int16_t NoFichier, QString Cle, QString Appel
         if (r == ia::vbAbort)
             finir = true;
     }
-    // Only this copy ends, through the termination service, which closes the database files
-    // first; no process is ended by name, other copies meet the error and end on their own.
+    // Every copy of the workstation ends: the others are asked to quit through their
+    // sockets, this one ends through the termination service, which closes the database
+    // files first. No process is ended by name.
     if (finir)
         TerminerProgramme(QStringLiteral("Pervasive status ") + QString::number(status));
 }

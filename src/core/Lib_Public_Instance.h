@@ -13,13 +13,26 @@ bool CreerMutexProgramme();
 // Releases the mutex and closes the socket (the main window's unload, tests).
 void LibererMutexProgramme();
 
-// The request a later copy sends: this copy's normal quit sequence. The main window
-// installs its own (the closing procedure); by default the event loop is left.
-void DefinirDemandeDeFermeture(std::function<void()> quitter);
+// How a copy answers a request to quit: accepted (it closes now), or refused with the
+// reason it gave its own user. Answering more than once changes nothing.
+using ReponseFermeture = std::function<void(bool Acceptee, const QString& Raison)>;
+
+// The request another copy sends (a later start, a copy ending on a database error): this
+// copy's quit checks, then its closing. It runs from the event loop, after the request was
+// read. The main window installs its own; by default the answer is yes and the event loop
+// is left.
+void DefinirDemandeDeFermeture(std::function<void(ReponseFermeture)> quitter);
 
 // When an earlier copy runs: waits Attente ms (events keep flowing), tests again, and
-// asks it to quit if it is still there. Always answers True.
+// asks it to quit if it is still there. When it refuses (its own checks: notices still to
+// send, a recording, data not saved), or does not answer, the user is told why and this
+// start ends through the termination service. Always answers True.
 bool TesterPrevInstance(int32_t& Attente);
+
+// Asks every other running copy of the programs of this user on the workstation to quit,
+// through the same request (they run their own checks); answers how many were asked. The
+// copies find each other by their sockets in the user's runtime folder.
+int DemanderFermetureAutresCopies();
 // The program's title by which copies of the program find each other (the program's
 // name until changed). It is not the windows' titles: those are exactly their captions.
 QString& TitreApplication();
@@ -27,5 +40,8 @@ QString& TitreApplication();
 // The lock file and socket of this program under the run root (host paths).
 QString cheminMutexProgramme();
 QString cheminSocketProgramme();
+// The folder of the copies' sockets in the user's runtime folder, and this copy's socket.
+QString dossierCopies();
+QString cheminSocketCopie();
 
 } // namespace vl::core

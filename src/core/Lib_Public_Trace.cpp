@@ -403,6 +403,10 @@ void TraceLogForce(QStringList& Liste, QString& NomFichier, bool Veille, bool /*
         return;
 
     auto boite = [&](const std::exception& e) {
+        // A run root that cannot be written is told once, by its name; the log's own
+        // failures then say nothing more, and the lines stay kept for a later batch.
+        if (RacineNonEcrivableSignalee())
+            return;
         const auto* vb = dynamic_cast<const vl::VbError*>(&e);
         boiteErreur(QStringLiteral("Err: %1: %2 : ")
                         .arg(vb ? vb->number() : 0)

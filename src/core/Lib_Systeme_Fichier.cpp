@@ -3,10 +3,15 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
+#include "core/OutilsSysteme.h"
 #include "platform/error/VbError.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/interaction/Interaction.h"
+#include "platform/paths/Paths.h"
 
+#include <QDir>
 #include <QLocale>
+#include <QTemporaryFile>
 
 namespace vl::core {
 
@@ -311,6 +316,42 @@ QString LibSize(double Taille)
         trapError(e, identite("LibSize"));
     }
     return {};
+}
+
+namespace {
+bool g_racineSignalee = false;
+} // namespace
+
+bool RacineEcrivable()
+{
+    const QString racine = vl::paths::runRoot();
+    if (!QDir().mkpath(racine))
+        return false;
+    QTemporaryFile essai(racine + QStringLiteral("/.ecriture-XXXXXX"));
+    return essai.open();
+}
+
+bool RacineNonEcrivableSignalee()
+{
+    if (RacineEcrivable())
+        return false;
+    if (!g_racineSignalee) {
+        g_racineSignalee = true;
+        const QString racine = QDir::toNativeSeparators(vl::paths::runRoot());
+        TraceLog(-1, -1, -1, QStringLiteral("Err: The run root cannot be written: ") + racine);
+        vl::interaction::current().msgBox(
+            QStringLiteral("Le dossier de travail du programme ne peut pas être écrit :\r\n\r\n") + racine +
+                QStringLiteral("\r\n\r\nLe programme continue, mais rien de ce qu'il doit y écrire "
+                               "(journal, réglages, fichiers de la base) ne sera enregistré. "
+                               "Vérifiez les droits sur ce dossier."),
+            vl::interaction::vbExclamation | vl::interaction::vbOKOnly, outils::captionFrmMain());
+    }
+    return true;
+}
+
+void resetRacineSignalee()
+{
+    g_racineSignalee = false;
 }
 
 } // namespace vl::core

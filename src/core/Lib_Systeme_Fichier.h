@@ -49,4 +49,14 @@ double EspaceLibreDisque(const QString& Racine);
 // "1,50 Ko": the size divided by 1024 while it can, two decimals and the unit.
 QString LibSize(double Taille);
 
+// Whether a file can be made in the run root, where everything the program writes lands
+// (the root is made when missing).
+bool RacineEcrivable();
+// A write failed: when the cause is a run root that cannot be written, the user is told
+// so once in the run, the folder named, and the answer is true, so that the caller shows
+// no box of its own; the program goes on. False when the root can be written.
+bool RacineNonEcrivableSignalee();
+// A new run: the user has not been told (tests).
+void resetRacineSignalee();
+
 } // namespace vl::core

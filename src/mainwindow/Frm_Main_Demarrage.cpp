@@ -36,6 +36,7 @@
 #include "music/Lib_Musique_Regles.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
+#include "platform/process/Termination.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbColor.h"
 #include "settings/FrmDetailDonnees.h"
@@ -95,7 +96,9 @@ void Frm_Main_Demarrage::Annonce(const QString& caption, bool yield)
 void Frm_Main_Demarrage::executer(const std::vector<Etape>& etapes, const QString& identite)
 {
     for (const Etape& e : etapes) {
-        if (interrompu_)
+        // The end was asked for (Abort on an error, the system's request): the load goes
+        // no further, and the window is never shown.
+        if (interrompu_ || finDeSession_ || vl::process::terminationRequested())
             return;
         if (arret_ && !e.toujours)
             continue;
@@ -144,16 +147,13 @@ void Frm_Main_Demarrage::Form_Initialize()
 const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesChargement()
 {
     static const std::vector<Etape> etapes = {
-        // The named mutex marks the program as running; a later copy asks this one to quit
-        // through it, and this one then closes as its own closing procedure does, without
-        // questions, as when the system tells a program to end.
+        // The named mutex marks the program as running; another copy asks this one to quit
+        // through it, and this one runs the quit command's checks before it closes.
         {{},
          [](Frm_Main_Evenements& f) {
              vl::core::CreerMutexProgramme();
-             vl::core::DefinirDemandeDeFermeture([&f] {
-                 if (!PbBFermetureLancee && !PbBQuitter)
-                     f.FermetureApplication();
-             });
+             vl::core::DefinirDemandeDeFermeture(
+                 [&f](vl::core::ReponseFermeture r) { f.DemandeDeFermeture(std::move(r)); });
          }},
         {{}, [](Frm_Main_Evenements& f) { f.baseDepart_ = vl::core::PbINoBase; }},
         {{},
@@ -448,7 +448,11 @@ void Frm_Main_Demarrage::Form_Load()
 {
     arret_ = PbBQuitter || PbBComposantsManquants;
     interrompu_ = false;
+    chargementEnCours_ = true;
     executer(etapesChargement(), QStringLiteral("Frm_Main:Form_Load"));
+    chargementEnCours_ = false;
+    if (finDeSession_)
+        static_cast<Frm_Main_Evenements&>(*this).terminerSession();
 }
 
 const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGeneral()

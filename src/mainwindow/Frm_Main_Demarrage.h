@@ -42,6 +42,10 @@ public:
 protected:
     Frm_Main_Demarrage() = default;
     void executer(const std::vector<Etape>& etapes, const QString& identite);
+    // The load runs: an end asked from outside meanwhile waits for it to stop.
+    bool chargementEnCours_ = false;
+    // The system asked the program to end (its session, a signal): no step runs any more.
+    bool finDeSession_ = false;
     void chargerFrmSetup();
 };
 

@@ -72,6 +72,10 @@ void Frm_Main_Evenements::reinitialiser()
     clavierOccupe_ = false;
     arret_ = false;
     interrompu_ = false;
+    chargementEnCours_ = false;
+    finDeSession_ = false;
+    reponseDemande_ = nullptr;
+    demandeExterne_ = false;
 }
 
 QString Frm_Main_Onglets::CaptionSansErreur()

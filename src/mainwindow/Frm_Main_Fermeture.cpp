@@ -179,7 +179,7 @@ void Frm_Main_Fermeture::Quitter()
     PbBFermetureLancee = false;
     if (!quitter)
         return;
-    if (demander) {
+    if (demander && !demandeExterne_) {
         int r = vbNo;
         vl::core::guard(identite, [&] {
             r = vl::core::Question(QStringLiteral("Voulez-vous quitter le programme ?"), vbYesNo | vbQuestion,
@@ -211,6 +211,7 @@ void Frm_Main_Fermeture::FermetureApplication()
 {
     // Nothing may stop the closing: each step goes on after a failure, without a report.
     const QString identite = QStringLiteral("Frm_Main:FermetureApplication");
+    vl::core::tolerate(identite, [this] { accepterDemandeDeFermeture(); });
     vl::core::tolerate(identite, [] { vl::ui::Forms::disableAllTimers(); });
     vl::core::tolerate(identite, [] { attendre(500); });
     vl::core::tolerate(identite, [] { PbBFermetureLancee = true; });

@@ -1,6 +1,13 @@
 #include "core/Lib_Public_Instance.h"
 
+#include "core/Edition.h"
 #include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Data_BTRieve_2.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "platform/interaction/ScriptedInteraction.h"
+#include "platform/process/Termination.h"
 #include "support/TempRoot.h"
 
 #include <QCoreApplication>
@@ -20,7 +27,9 @@ namespace {
 
 // The earlier copy, run in a process of its own by the tests below: it takes the mutex,
 // says so in its marker file and runs until it is asked to quit (or leaves by itself
-// after VL_INSTANCE_LEAVE_MS). Its quit sequence writes its last line before it ends.
+// after VL_INSTANCE_LEAVE_MS). Its quit sequence writes its last line before it ends;
+// with VL_INSTANCE_REFUSE its checks refuse with that reason and it stays. It is a copy
+// of the sound edition with VL_INSTANCE_SOUND.
 TEST(InstanceHelper, EarlierCopy)
 {
     const QString marqueur = qEnvironmentVariable("VL_INSTANCE_MARKER");
@@ -31,8 +40,17 @@ TEST(InstanceHelper, EarlierCopy)
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write(ligne + '\n');
     };
+    if (qEnvironmentVariableIsSet("VL_INSTANCE_SOUND"))
+        vl::setEdition(vl::Edition::Sound);
     ASSERT_TRUE(CreerMutexProgramme());
-    DefinirDemandeDeFermeture([&] {
+    const QString refus = qEnvironmentVariable("VL_INSTANCE_REFUSE");
+    DefinirDemandeDeFermeture([&](ReponseFermeture repondre) {
+        if (!refus.isEmpty()) {
+            ecrire("quit refused");
+            repondre(false, refus);
+            return;
+        }
+        repondre(true, {});
         ecrire("quit sequence ran");
         LibererMutexProgramme();
         QCoreApplication::exit(0);
@@ -61,35 +79,45 @@ protected:
         }
     }
 
-    // Starts the earlier copy and waits until it holds the mutex.
-    void demarrerCopie(int departMs = 0)
+    // Starts an earlier copy and waits until it holds its mutex.
+    void demarrerCopie(int departMs = 0, const QString& refus = {})
     {
-        marqueur_ = root_.hostPath(QStringLiteral("marker.txt"));
+        lancer(copie_, marqueur_, departMs, refus, false);
+    }
+    void lancer(QProcess& p, QString& marqueur, int departMs, const QString& refus, bool son)
+    {
+        marqueur = root_.hostPath(QStringLiteral("marker-%1.txt").arg(++copies_));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VL_INSTANCE_MARKER"), marqueur_);
+        env.insert(QStringLiteral("VL_INSTANCE_MARKER"), marqueur);
         env.insert(QStringLiteral("VL_INSTANCE_LEAVE_MS"), QString::number(departMs));
+        if (!refus.isEmpty())
+            env.insert(QStringLiteral("VL_INSTANCE_REFUSE"), refus);
+        if (son)
+            env.insert(QStringLiteral("VL_INSTANCE_SOUND"), QStringLiteral("1"));
         env.insert(QStringLiteral("VELMORA_ROOT"), root_.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        copie_.setProcessEnvironment(env);
-        copie_.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=InstanceHelper.EarlierCopy")});
-        ASSERT_TRUE(copie_.waitForStarted());
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=InstanceHelper.EarlierCopy")});
+        ASSERT_TRUE(p.waitForStarted());
         QElapsedTimer t;
         t.start();
-        while (!marqueurContient("ready") && t.elapsed() < 10000)
+        while (!contient(marqueur, "ready") && t.elapsed() < 10000)
             QThread::msleep(20);
-        ASSERT_TRUE(marqueurContient("ready"));
+        ASSERT_TRUE(contient(marqueur, "ready"));
     }
     bool attendreFin() { return copie_.state() == QProcess::NotRunning || copie_.waitForFinished(10000); }
-    bool marqueurContient(const char* ligne) const
+    bool marqueurContient(const char* ligne) const { return contient(marqueur_, ligne); }
+    static bool contient(const QString& marqueur, const char* ligne)
     {
-        QFile f(marqueur_);
+        QFile f(marqueur);
         return f.open(QIODevice::ReadOnly) && f.readAll().split('\n').contains(QByteArray(ligne));
     }
 
     vl::test::TempRoot root_;
     QProcess copie_;
     QString marqueur_;
+    int copies_ = 0;
 };
 
 TEST_F(InstanceTest, NoEarlierCopyNothingWaitedNoTitleChange)
@@ -152,6 +180,63 @@ TEST_F(InstanceTest, TheSocketAcceptsOnlyTheQuitRequest)
     }
     EXPECT_FALSE(copie_.waitForFinished(300));
     EXPECT_FALSE(marqueurContient("quit sequence ran"));
+}
+
+// The earlier copy's checks refuse: it stays, and this start tells its user why and ends.
+TEST_F(InstanceTest, EarlierCopyThatRefusesStaysAndThisStartSaysWhyAndEnds)
+{
+    demarrerCopie(0, QStringLiteral("Vous ne pouvez pas quitter l'application car il reste 2 traitement(s)"));
+    vl::interaction::ScriptedInteraction user;
+    user.onFailure = [](const QString& p) { ADD_FAILURE() << p.toStdString(); };
+    vl::interaction::ScopedInteraction scoped(user);
+    user.expectMsgBox(QStringLiteral("Le programme déjà ouvert sur ce poste ne s'est pas fermé :\r\n\r\n"
+                                     "Vous ne pouvez pas quitter l'application car il reste 2 traitement(s)"
+                                     "\r\n\r\nCe nouveau lancement s'arrête."),
+                      vl::interaction::vbOK);
+    vl::process::RecordingTermination fin;
+    vl::process::ScopedTermination t(fin);
+    EXPECT_FALSE(CreerMutexProgramme());
+    int32_t attente = 0;
+    EXPECT_TRUE(TesterPrevInstance(attente));
+    EXPECT_TRUE(user.allAnswered());
+    EXPECT_EQ(fin.codes(), QList<int>{0});
+    EXPECT_TRUE(marqueurContient("quit refused"));
+    EXPECT_FALSE(copie_.waitForFinished(300));
+    EXPECT_FALSE(marqueurContient("quit sequence ran"));
+}
+
+// Abort on a database error ends every copy of the programs on the workstation: each is
+// asked to quit through its socket, as a later start asks, and runs its own quit.
+TEST_F(InstanceTest, AbortOnADatabaseErrorAsksEveryOtherCopyToQuit)
+{
+    QProcess son;
+    QString marqueurSon;
+    demarrerCopie();
+    ASSERT_NO_FATAL_FAILURE(lancer(son, marqueurSon, 0, {}, true));
+    ASSERT_EQ(QDir(dossierCopies()).entryList({QStringLiteral("*.sock")}, QDir::System).size(), 2);
+
+    vl::interaction::ScriptedInteraction user;
+    user.onFailure = [](const QString& p) { ADD_FAILURE() << p.toStdString(); };
+    vl::interaction::ScopedInteraction scoped(user);
+    user.expectMsgBox(QStringLiteral("Err: 2: "), vl::interaction::vbAbort);
+    vl::process::RecordingTermination fin;
+    vl::process::ScopedTermination t(fin);
+    ResetDataLayer();
+    resetTraceLog();
+    PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Velmora\\Log\\");
+    QDir().mkpath(root_.hostPath(QStringLiteral("C/Velmora/Log")));
+    PbIStatus = 2;
+    const bool non = false;
+    ErreurBTrieve(0, 22, QString(), QStringLiteral("Lib:Test"), non, non);
+    ResetDataLayer();
+    resetTraceLog();
+    PbTBase[0].DossierLogHisto.clear();
+
+    EXPECT_EQ(fin.codes(), QList<int>{1});
+    ASSERT_TRUE(attendreFin());
+    EXPECT_TRUE(marqueurContient("quit sequence ran"));
+    EXPECT_TRUE(son.waitForFinished(10000));
+    EXPECT_TRUE(contient(marqueurSon, "quit sequence ran"));
 }
 
 } // namespace

@@ -15,6 +15,12 @@ TempRoot::TempRoot()
     if (!dir_.isValid())
         throw std::runtime_error("cannot create a temporary run root");
     qputenv("VELMORA_ROOT", dir_.path().toLocal8Bit());
+    hadPreviousRuntime_ = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    previousRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = dir_.path() + QStringLiteral("/.runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
 }
 
 TempRoot::~TempRoot()
@@ -23,6 +29,10 @@ TempRoot::~TempRoot()
         qputenv("VELMORA_ROOT", previous_);
     else
         qunsetenv("VELMORA_ROOT");
+    if (hadPreviousRuntime_)
+        qputenv("XDG_RUNTIME_DIR", previousRuntime_);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 QString TempRoot::path() const { return dir_.path(); }

@@ -26,6 +26,9 @@ private:
     QTemporaryDir dir_;
     QByteArray previous_;
     bool hadPrevious_ = false;
+    // The user's runtime folder, where running copies find each other: the test's own too.
+    QByteArray previousRuntime_;
+    bool hadPreviousRuntime_ = false;
 };
 
 }  // namespace vl::test

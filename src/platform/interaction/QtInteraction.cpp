@@ -57,6 +57,9 @@ QString startPath(const FileDialogRequest& r)
 int QtInteraction::msgBox(const QString& prompt, int style, const QString& title)
 {
     QMessageBox box(owner());
+    // The program's boxes show their text as it is: a text that came from outside (a
+    // server's answer, a file's content) never becomes markup or a link.
+    box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     box.setWindowTitle(title);
     switch (style & 0x70) {

@@ -24,7 +24,7 @@ std::vector<Hook>& hooks()
 int g_nextHookId = 1;
 Termination* g_current = nullptr;
 
-Termination& realService()
+EventLoopTermination& realService()
 {
     static EventLoopTermination real;
     return real;
@@ -63,6 +63,19 @@ Termination* installTermination(Termination* replacement)
 void requestTermination(int exitCode)
 {
     currentTermination().requestTermination(exitCode);
+}
+
+bool terminationRequested()
+{
+    return currentTermination().requested();
+}
+
+int runEventLoop()
+{
+    const EventLoopTermination& real = realService();
+    if (real.requested())
+        return real.exitCode();
+    return QCoreApplication::exec();
 }
 
 int addShutdownHook(const QString& name, std::function<void()> hook)

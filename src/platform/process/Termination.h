@@ -13,6 +13,8 @@ class Termination {
 public:
     virtual ~Termination() = default;
     virtual void requestTermination(int exitCode) = 0;
+    // Whether the end was asked for: work still under way (the start-up) stops there.
+    virtual bool requested() const = 0;
 };
 
 // The real service: the first request runs the shutdown hooks, then asks the event
@@ -21,7 +23,7 @@ public:
 class EventLoopTermination : public Termination {
 public:
     void requestTermination(int exitCode) override;
-    bool requested() const { return requested_; }
+    bool requested() const override { return requested_; }
     int exitCode() const { return exitCode_; }
 
 private:
@@ -34,6 +36,7 @@ class RecordingTermination : public Termination {
 public:
     void requestTermination(int exitCode) override { codes_.append(exitCode); }
     bool asked() const { return !codes_.isEmpty(); }
+    bool requested() const override { return asked(); }
     const QList<int>& codes() const { return codes_; }
 
 private:
@@ -58,6 +61,13 @@ private:
 
 // Asks the service in force to end the program with `exitCode`.
 void requestTermination(int exitCode);
+// Whether the service in force was asked to end the program.
+bool terminationRequested();
+
+// Runs the program's event loop and answers its exit code. An end asked for before the
+// loop ran (during the start-up, whose waits let events through and so take the posted
+// request to leave while no loop is there to leave) answers its code without running it.
+int runEventLoop();
 
 // Registers work to do before the program ends; hooks run in the order they were
 // added. Answers an id for removeShutdownHook.

@@ -139,3 +139,32 @@ TEST(French, StandardButtonsReadInFrench)
     EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Non"));
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
 }
+
+#include <QLabel>
+#include <QTimer>
+
+// A text with markup, as a server could send it, shows as typed: no link to follow.
+TEST(QtInteraction, MessageBoxShowsItsTextAsPlainText)
+{
+    const QString texte = QStringLiteral("Erreur: <a href=\"file:///etc/passwd\">ouvrir</a> <b>gras</b>");
+    QString vu;
+    Qt::TextFormat format = Qt::AutoText;
+    bool lienOuvrable = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        for (QLabel* l : box->findChildren<QLabel*>()) {
+            if (l->text() == texte) {
+                vu = l->text();
+                lienOuvrable = l->openExternalLinks() && l->textFormat() != Qt::PlainText;
+            }
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtInteraction real;
+    EXPECT_EQ(real.msgBox(texte, vbExclamation | vbOKOnly, QStringLiteral("Titre")), vbOK);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(vu, texte);
+    EXPECT_FALSE(lienOuvrable);
+}

@@ -79,22 +79,31 @@ TEST(Termination, ARecordingReplacementIsAskedInsteadOfTheRealService)
 
 // The real service ends the whole program, so it runs in a child copy of this test
 // program: the child prints what happened, and its exit code is the loop's answer.
-int runMainLoopThenLeave(bool beforeLoop)
+enum class Moment { InTheLoop, BeforeTheLoop, DuringStartUpWaits };
+
+int runMainLoopThenLeave(Moment moment)
 {
     addShutdownHook(QStringLiteral("close files"), [] { std::fprintf(stderr, "[hook close files]"); });
     addShutdownHook(QStringLiteral("release devices"),
                     [] { std::fprintf(stderr, "[hook release devices]"); });
-    if (beforeLoop) {
-        // Asked while the main window loads, before the loop runs.
-        requestTermination(7);
-    } else {
+    if (moment == Moment::InTheLoop) {
         QTimer::singleShot(0, [] {
             requestTermination(7);
             requestTermination(9); // a second request changes nothing
             std::fprintf(stderr, "[handler returned]");
         });
+    } else {
+        // Asked while the main window loads, before the loop runs.
+        requestTermination(7);
+        if (moment == Moment::DuringStartUpWaits) {
+            // The start-up's waits let events through: the posted request to leave is
+            // taken then, while no loop runs.
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            std::fprintf(stderr, "[start-up went on]");
+        }
     }
-    const int code = QCoreApplication::exec();
+    const int code = runEventLoop();
     std::fprintf(stderr, "[loop left with %d]", code);
     std::fflush(stderr);
     std::exit(code);
@@ -103,10 +112,21 @@ int runMainLoopThenLeave(bool beforeLoop)
 TEST(TerminationDeathTest, RealServiceRunsHooksThenLeavesThroughTheEventLoop)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(runMainLoopThenLeave(false), ::testing::ExitedWithCode(7),
+    EXPECT_EXIT(runMainLoopThenLeave(Moment::InTheLoop), ::testing::ExitedWithCode(7),
                 R"(\[hook close files\]\[hook release devices\]\[handler returned\]\[loop left with 7\])");
-    EXPECT_EXIT(runMainLoopThenLeave(true), ::testing::ExitedWithCode(7),
+    EXPECT_EXIT(runMainLoopThenLeave(Moment::BeforeTheLoop), ::testing::ExitedWithCode(7),
                 R"(\[hook close files\]\[hook release devices\]\[loop left with 7\])");
+    EXPECT_EXIT(runMainLoopThenLeave(Moment::DuringStartUpWaits), ::testing::ExitedWithCode(7),
+                R"(\[hook close files\]\[hook release devices\]\[start-up went on\]\[loop left with 7\])");
+}
+
+TEST(Termination, TheServiceInForceTellsWhetherTheEndWasAsked)
+{
+    RecordingTermination recording;
+    ScopedTermination scope(recording);
+    EXPECT_FALSE(terminationRequested());
+    requestTermination(1);
+    EXPECT_TRUE(terminationRequested());
 }
 
 } // namespace
