@@ -2,6 +2,7 @@
 
 #include "platform/error/VbError.h"
 #include "platform/paths/Paths.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>
@@ -615,6 +616,11 @@ void clearCache()
     std::lock_guard lock(cacheMutex());
     cache().clear();
 }
+
+namespace {
+// A new run reads every settings file from the disk again.
+const vl::reset::Registration kReset(QStringLiteral("ini"), vl::reset::Stage::Services, [] { clearCache(); });
+} // namespace
 
 namespace host {
 

@@ -1,5 +1,7 @@
 #include "platform/process/Termination.h"
 
+#include "platform/reset/ResetRegistry.h"
+
 #include <QCoreApplication>
 #include <exception>
 #include <vector>
@@ -28,6 +30,13 @@ Termination& realService()
     static EventLoopTermination real;
     return real;
 }
+
+// A new run has not been asked to end, and ends through the event loop again. The
+// shutdown hooks belong to the modules that added them: each takes its own back.
+const vl::reset::Registration kReset(QStringLiteral("termination"), vl::reset::Stage::Services, [] {
+    g_current = nullptr;
+    realService() = EventLoopTermination{};
+});
 
 } // namespace
 
