@@ -6,6 +6,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "platform/clock/Clock.h"
 #include "platform/paths/Paths.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +35,12 @@ EtatInstance& etat()
     static EtatInstance e;
     return e;
 }
+
+// A new run holds no instance lock and listens for no "quit" yet.
+const vl::reset::Registration kReset("Lib_Public_Instance", vl::reset::Stage::Values, [] {
+    LibererMutexProgramme();
+    etat().quitter = nullptr;
+});
 
 QString dossierRun()
 {

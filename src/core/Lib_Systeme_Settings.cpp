@@ -11,6 +11,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,9 @@ MemoireDossiers& memoire()
     static MemoireDossiers m;
     return m;
 }
+
+const vl::reset::Registration kReset("Lib_Systeme_Settings", vl::reset::Stage::Values,
+                                     [] { resetFolderMemory(); });
 
 bool existeDossier(const QString& logique)
 {

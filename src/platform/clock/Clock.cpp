@@ -22,8 +22,7 @@ SystemClock& systemClock()
 }
 
 // A new run tells the time of the system again.
-const vl::reset::Registration kReset(QStringLiteral("clock"), vl::reset::Stage::Services,
-                                     [] { g_current = nullptr; });
+const vl::reset::Registration kReset("clock", vl::reset::Stage::Services, [] { g_current = nullptr; });
 
 // Longest single idle of a real wait: a stop condition that no event announces (a
 // process that is not our child ending) is still noticed this quickly.

@@ -619,7 +619,7 @@ void clearCache()
 
 namespace {
 // A new run reads every settings file from the disk again.
-const vl::reset::Registration kReset(QStringLiteral("ini"), vl::reset::Stage::Services, [] { clearCache(); });
+const vl::reset::Registration kReset("ini", vl::reset::Stage::Services, [] { clearCache(); });
 } // namespace
 
 namespace host {

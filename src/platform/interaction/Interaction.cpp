@@ -15,8 +15,7 @@ Interaction& realService()
 }
 
 // A new run talks to the person at the screen again.
-const vl::reset::Registration kReset(QStringLiteral("interaction"), vl::reset::Stage::Services,
-                                     [] { g_current = nullptr; });
+const vl::reset::Registration kReset("interaction", vl::reset::Stage::Services, [] { g_current = nullptr; });
 }  // namespace
 
 Interaction& current() { return g_current ? *g_current : realService(); }

@@ -45,7 +45,7 @@ std::shared_ptr<const Mappings>& state()
 }
 
 // A new run reads drives.ini again, from the run root it has then.
-const vl::reset::Registration kReset(QStringLiteral("paths"), vl::reset::Stage::Services, [] {
+const vl::reset::Registration kReset("paths", vl::reset::Stage::Services, [] {
     std::lock_guard lock(stateMutex());
     state().reset();
 });

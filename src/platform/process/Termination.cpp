@@ -33,7 +33,7 @@ Termination& realService()
 
 // A new run has not been asked to end, and ends through the event loop again. The
 // shutdown hooks belong to the modules that added them: each takes its own back.
-const vl::reset::Registration kReset(QStringLiteral("termination"), vl::reset::Stage::Services, [] {
+const vl::reset::Registration kReset("termination", vl::reset::Stage::Services, [] {
     g_current = nullptr;
     realService() = EventLoopTermination{};
 });

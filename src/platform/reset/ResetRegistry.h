@@ -29,9 +29,9 @@ QStringList names();
 // A static registration: one per module, beside the values it resets.
 class Registration {
 public:
-    Registration(const QString& name, Stage stage, std::function<void()> reset)
+    Registration(const char* name, Stage stage, std::function<void()> reset)
     {
-        add(name, stage, std::move(reset));
+        add(QString::fromUtf8(name), stage, std::move(reset));
     }
 };
 

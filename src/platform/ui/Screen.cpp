@@ -18,8 +18,7 @@ struct Fixed {
 std::optional<Fixed> fixed;
 
 // A new run measures the host's own screen.
-const vl::reset::Registration kReset(QStringLiteral("screen"), vl::reset::Stage::Services,
-                                     [] { fixed.reset(); });
+const vl::reset::Registration kReset("screen", vl::reset::Stage::Services, [] { fixed.reset(); });
 
 QScreen* primary()
 {

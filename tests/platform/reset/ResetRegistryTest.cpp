@@ -75,8 +75,7 @@ TEST(ResetRegistry, RenewGivesTheDefaultMemberInitialisersBack)
 // find it.
 
 int valeurDuModule = 0;
-const vl::reset::Registration kModule(QStringLiteral("t-module"), vl::reset::Stage::Values,
-                                      [] { valeurDuModule = 0; });
+const vl::reset::Registration kModule("t-module", vl::reset::Stage::Values, [] { valeurDuModule = 0; });
 
 void laisserDerriere()
 {
