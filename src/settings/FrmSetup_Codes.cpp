@@ -6,13 +6,15 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/OutilsSysteme.h"
+#include "platform/reset/ResetRegistry.h"
 
 namespace vl::settings {
 
-std::array<QString, kNbPlagesCodes> TexteMusCodeMin;
-std::array<QString, kNbPlagesCodes> TexteMusCodeMax;
+FrmSetupCodesState frmSetupCodesState;
 
 namespace {
+const vl::reset::Registration kReset("FrmSetup_Codes", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(frmSetupCodesState); });
 
 constexpr const char* kCles[kNbPlagesCodes] = {
     "Art",    "CatMus", "CatJin", "CatLin", "CatRub", "CatInf", "Hor",    "Exc",    "Pre",

@@ -8,10 +8,17 @@ namespace vl::settings {
 
 inline constexpr int kNbPlagesCodes = 36;
 
-// Per slot, the lower and upper bound as the page shows them (five characters; two after
-// the nature for the category slots 1 to 5 and 32 to 35).
-extern std::array<QString, kNbPlagesCodes> TexteMusCodeMin;
-extern std::array<QString, kNbPlagesCodes> TexteMusCodeMax;
+// The values of a new run, as start-up finds them.
+struct FrmSetupCodesState {
+    // Per slot, the lower and upper bound as the page shows them (five characters; two after
+    // the nature for the category slots 1 to 5 and 32 to 35).
+    std::array<QString, kNbPlagesCodes> TexteMusCodeMin;
+    std::array<QString, kNbPlagesCodes> TexteMusCodeMax;
+};
+extern FrmSetupCodesState frmSetupCodesState;
+
+inline auto& TexteMusCodeMin = frmSetupCodesState.TexteMusCodeMin;
+inline auto& TexteMusCodeMax = frmSetupCodesState.TexteMusCodeMax;
 
 // The settings key of a slot ("Art", "CatMus", ...).
 QString CleSettingsCodes(int Slot);
