@@ -7,6 +7,7 @@
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QKeySequence>
 
@@ -199,10 +200,26 @@ QString cleMenu(const QString& nom, int index)
 
 } // namespace
 
+namespace {
+Frm_Main*& instanceFrm_Main()
+{
+    static Frm_Main* form = nullptr;
+    return form;
+}
+
+// The window lives as long as the process: a new run puts it back as start-up finds it.
+const vl::reset::Registration kResetFrm_Main("Frm_Main", vl::reset::Stage::Windows, [] {
+    if (Frm_Main* f = instanceFrm_Main())
+        f->reinitialiser();
+});
+} // namespace
+
 Frm_Main& Frm_Main::instance()
 {
     // Lives until the process ends, like the program's other windows.
-    static Frm_Main* form = new Frm_Main();
+    Frm_Main*& form = instanceFrm_Main();
+    if (!form)
+        form = new Frm_Main();
     return *form;
 }
 
@@ -374,6 +391,9 @@ void Frm_Main::reinitialiser()
         m->setEnabled(true);
     }
     TexteRecherche.setText(QString());
+    for (QStringList& l : listeIncidents_)
+        l.clear();
+    AcquitterIncident();
 }
 
 void Frm_Main::chargerListeIncidents(int index)

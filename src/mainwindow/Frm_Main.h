@@ -131,7 +131,7 @@ public:
     // The grids shown on the window's pages.
     static std::vector<GrilleSurPage*> grillesFenetre();
 
-    // Back to the state of a new run: flags, journal and the current tabs (tests).
+    // Back to the state of a new run: flags, journal, incidents and the current tabs (tests).
     void reinitialiser();
 
     // Window state at the end of the last resize that was not skipped.

@@ -6,6 +6,7 @@
 #include "core/Lib_Systeme_Info.h"
 #include "mainwindow/Frm_Main.h"
 #include "mainwindow/Lib_Main.h"
+#include "platform/reset/ResetRegistry.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 
@@ -13,21 +14,15 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QUdpSocket>
+#include <utility>
 
 namespace vl::mainwindow {
 
-QString PbSJourPurgeEnregistrements;
-int16_t PbINbEssaisFormatsEntree = 0;
-int32_t PbLTaskDialogBouton = 0;
-int32_t PbLTaskDialogRadioExport = 0;
-int32_t PbLTaskDialogRadio = 0;
-QString PbSCategoriesTimingVersion;
-bool PbBRelancerPreEcoute = false;
-StructureDemandeDetail DemandeDetailDifferee;
-StructureDemandeTotaux DemandeTotauxSpot;
-bool PbBCheckArtistesEnCours = false;
+FrmMainBisState frmMainBisState;
 
 namespace {
+const vl::reset::Registration kReset("Frm_MainBis", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(frmMainBisState); });
 
 const QString kForm = QStringLiteral("Frm_MainBis");
 
@@ -47,10 +42,24 @@ bool arretSiQuitter(vl::ui::Timer& timer)
 
 } // namespace
 
+namespace {
+Frm_MainBis*& instanceFrm_MainBis()
+{
+    static Frm_MainBis* form = nullptr;
+    return form;
+}
+
+// A new run starts without the window: the next use makes it as designed.
+const vl::reset::Registration kResetFrm_MainBis("Frm_MainBis window", vl::reset::Stage::Windows,
+                                                [] { delete std::exchange(instanceFrm_MainBis(), nullptr); });
+} // namespace
+
 Frm_MainBis& Frm_MainBis::instance()
 {
-    // Lives until the process ends, like the program's other windows.
-    static Frm_MainBis* form = new Frm_MainBis();
+    // Lives until the end of the run, like the program's other windows.
+    Frm_MainBis*& form = instanceFrm_MainBis();
+    if (!form)
+        form = new Frm_MainBis();
     return *form;
 }
 

@@ -6,6 +6,7 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "platform/clock/Clock.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -14,22 +15,11 @@
 
 namespace vl::mainwindow {
 
-bool PbBInitEnCours = false;
-bool PbBComposantsManquants = false;
-QString PbSLigneCommande;
-bool PbBEnvoiUDPImmediat = false;
-bool PbBConversionEnCours = false;
-QString PbSFormatHeure;
-int32_t PbLHauteurTitre = 0;
-int16_t PbICoeffLargeur = 0;
-int16_t PbINbBase = 1;
-int32_t PbLPositionPlayFrom = 0;
-DuplicationMorceau PbTDuplicationMorceau;
-DuplicationArtiste PbTDuplicationArtiste;
-std::array<bool, kNbExpandedMorceau> PbBExpandedMorceau{};
-std::array<RechercheMemorisee, 26> PbTRecherche{};
+LibMainState libMainState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_Main", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libMainState); });
 
 const QString kIdentite = QStringLiteral("Lib_Main:AnalyseChaineCommand");
 
@@ -171,23 +161,10 @@ void resetLibMain()
 {
     PbBQuitter = false;
     PbBFermetureLancee = false;
-    PbBInitEnCours = false;
-    PbBComposantsManquants = false;
-    PbSLigneCommande.clear();
     PbINoInstance = 0;
-    PbBEnvoiUDPImmediat = false;
     PbBPosteVPN = false;
-    PbBConversionEnCours = false;
-    PbSFormatHeure.clear();
-    PbLHauteurTitre = 0;
-    PbICoeffLargeur = 0;
-    PbINbBase = 1;
     PbBShift = PbBCtrl = PbBAlt = false;
-    PbLPositionPlayFrom = 0;
-    PbTDuplicationMorceau = {};
-    PbTDuplicationArtiste = {};
-    PbBExpandedMorceau.fill(false);
-    PbTRecherche.fill({});
+    vl::reset::renew(libMainState);
 }
 
 } // namespace vl::mainwindow

@@ -1,5 +1,7 @@
 #include "menus/FrmMenu.h"
 
+#include "platform/reset/ResetRegistry.h"
+
 namespace vl::menus {
 
 namespace {
@@ -9,6 +11,8 @@ FrmMenu*& instancePtr()
     static FrmMenu* f = nullptr;
     return f;
 }
+
+const vl::reset::Registration kReset("FrmMenu", vl::reset::Stage::Windows, [] { FrmMenu::resetInstance(); });
 
 } // namespace
 
