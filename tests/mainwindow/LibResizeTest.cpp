@@ -320,23 +320,8 @@ TEST_F(LibResize, ConversionColumnsShareWhatColumnZeroLeaves)
 
 class PanneauSon : public LibResize {
 protected:
-    void SetUp() override
-    {
-        LibResize::SetUp();
-        vl::mainwindow::PbBEditeurSimple = false;
-        vl::sound::PbINoSortieEditeur = 0;
-        natures_ = vl::sound::PbLNaturePipeOut;
-    }
-    void TearDown() override
-    {
-        vl::sound::PbLNaturePipeOut = natures_;
-        vl::mainwindow::PbBEditeurSimple = false;
-        LibResize::TearDown();
-    }
     // The sub-tab strip is the music tab's left column less 30 twips.
     void page(double largeur) { principal(largeur + 30 + 120 + 5100 + 120, 10575); }
-
-    decltype(vl::sound::PbLNaturePipeOut) natures_{};
 };
 
 TEST_F(PanneauSon, PageOf16875Twips)

@@ -1,14 +1,18 @@
 #include "sound/directx/Lib_DirectX.h"
 
 #include "core/Lib_Public_Erreur.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QFile>
 
 namespace vl::sound {
 
-bool PbBFormatsEntreeOK = false;
-QStringList PbSPeripheriquesEntree;
-QStringList PbSFormatsEntree;
+LibDirectXState libDirectXState;
+
+namespace {
+const vl::reset::Registration kReset("Lib_DirectX", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libDirectXState); });
+} // namespace
 
 QString& sourcePeripheriquesEntree()
 {
@@ -53,9 +57,7 @@ void DirectXUpdateInputFormats(int16_t NoEntree)
 
 void resetLibDirectX()
 {
-    PbBFormatsEntreeOK = false;
-    PbSPeripheriquesEntree.clear();
-    PbSFormatsEntree.clear();
+    vl::reset::renew(libDirectXState);
 }
 
 } // namespace vl::sound

@@ -5,6 +5,7 @@
 #include "mainwindow/Frm_MainBis.h"
 #include "mainwindow/Lib_Resize_Controles.h"
 #include "platform/paths/Paths.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>
@@ -15,10 +16,12 @@
 
 namespace vl::sound {
 
-StructureSonEnEdition SonEnEdition;
-StructureDernierSonEditeur DernierSonEditeur;
-bool PbBInModeMnuCopyCutPaste = false;
-bool PbBInModeCopyFichierSon = false;
+LibPointeursState libPointeursState;
+
+namespace {
+const vl::reset::Registration kReset("Lib_Pointeurs", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libPointeursState); });
+} // namespace
 
 void FlushLogEditeur()
 {
@@ -72,10 +75,7 @@ void AfficheNiveauPCXTools(float Gauche, float Droite)
 
 void resetLibPointeurs()
 {
-    SonEnEdition = {};
-    DernierSonEditeur = {};
-    PbBInModeMnuCopyCutPaste = false;
-    PbBInModeCopyFichierSon = false;
+    vl::reset::renew(libPointeursState);
 }
 
 } // namespace vl::sound

@@ -15,7 +15,6 @@ struct StructureSonEnEdition {
     QString FichierSon; // logical path of the sound file
     QString FichierLog; // logical path of the editor's log of edits for this song
 };
-extern StructureSonEnEdition SonEnEdition;
 
 // The song the editor announced last, kept while the next one loads.
 struct StructureDernierSonEditeur {
@@ -23,11 +22,21 @@ struct StructureDernierSonEditeur {
     QString Categorie;
     QString FichierSon;
 };
-extern StructureDernierSonEditeur DernierSonEditeur;
 
-// A cut, copy or paste of the editor runs; its resulting sound file is being copied.
-extern bool PbBInModeMnuCopyCutPaste;
-extern bool PbBInModeCopyFichierSon;
+// The values of a new run, as start-up finds them.
+struct LibPointeursState {
+    StructureSonEnEdition SonEnEdition;
+    StructureDernierSonEditeur DernierSonEditeur;
+    // A cut, copy or paste of the editor runs; its resulting sound file is being copied.
+    bool PbBInModeMnuCopyCutPaste = false;
+    bool PbBInModeCopyFichierSon = false;
+};
+extern LibPointeursState libPointeursState;
+
+inline StructureSonEnEdition& SonEnEdition = libPointeursState.SonEnEdition;
+inline StructureDernierSonEditeur& DernierSonEditeur = libPointeursState.DernierSonEditeur;
+inline bool& PbBInModeMnuCopyCutPaste = libPointeursState.PbBInModeMnuCopyCutPaste;
+inline bool& PbBInModeCopyFichierSon = libPointeursState.PbBInModeCopyFichierSon;
 
 // Appends the waiting lines of the editor's log (ListeLogPointeurs of the background
 // form) to the file its Tag names, Windows-1252 with CRLF, and empties the list.
