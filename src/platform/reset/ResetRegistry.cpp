@@ -52,13 +52,14 @@ void remove(int id)
     e.erase(std::remove_if(e.begin(), e.end(), [id](const Entry& x) { return x.id == id; }), e.end());
 }
 
-QStringList resetAll()
+QStringList resetAll(Stage last)
 {
     QStringList failed;
     // A reset may register or remove another (a window made or taken down): walk a copy.
     std::vector<Entry> order;
     for (const Entry* e : inOrder())
-        order.push_back(*e);
+        if (e->stage <= last)
+            order.push_back(*e);
     for (const Entry& e : order) {
         try {
             e.reset();

@@ -19,9 +19,11 @@ enum class Stage { Windows = 0, Values = 1, Services = 2 };
 int add(const QString& name, Stage stage, std::function<void()> reset);
 void remove(int id);
 
-// Runs every registered reset, stage by stage, in registration order within a stage.
-// A reset that throws does not stop the others; the names of those that did are answered.
-QStringList resetAll();
+// Runs every registered reset, stage by stage up to `last`, in registration order within a
+// stage. A reset that throws does not stop the others; the names of those that did are
+// answered. Up to Stage::Values, the services a test installed stay in place: a test can
+// start a second run of the program inside its own.
+QStringList resetAll(Stage last = Stage::Services);
 
 // The names registered, in the order resetAll runs them.
 QStringList names();

@@ -35,6 +35,11 @@ TEST(ResetRegistry, RunsEveryResetStageByStageAndGoesOnPastOneThatThrows)
     EXPECT_EQ(vl::reset::resetAll(), QStringList{QStringLiteral("t-broken")});
     EXPECT_EQ(order, QStringList({"windows", "values-1", "values-2", "services"}));
 
+    // A second run inside a test leaves the test's services alone.
+    order.clear();
+    vl::reset::resetAll(Stage::Values);
+    EXPECT_EQ(order, QStringList({"windows", "values-1", "values-2"}));
+
     const QStringList names = vl::reset::names();
     EXPECT_LT(names.indexOf(QStringLiteral("t-windows")), names.indexOf(QStringLiteral("t-values-1")));
     EXPECT_LT(names.indexOf(QStringLiteral("t-values-2")), names.indexOf(QStringLiteral("t-services")));
