@@ -10,15 +10,22 @@ namespace vl::sound {
 LibDirectXState libDirectXState;
 
 namespace {
-const vl::reset::Registration kReset("Lib_DirectX", vl::reset::Stage::Values,
-                                     [] { vl::reset::renew(libDirectXState); });
+const QString kSourcePeripheriques = QStringLiteral("/proc/asound/pcm");
 } // namespace
 
 QString& sourcePeripheriquesEntree()
 {
-    static QString source = QStringLiteral("/proc/asound/pcm");
+    static QString source = kSourcePeripheriques;
     return source;
 }
+
+namespace {
+// A new run lists the devices of the host again.
+const vl::reset::Registration kReset("Lib_DirectX", vl::reset::Stage::Values, [] {
+    vl::reset::renew(libDirectXState);
+    sourcePeripheriquesEntree() = kSourcePeripheriques;
+});
+} // namespace
 
 void DirectXUpdateInputFormats(int16_t NoEntree)
 {
