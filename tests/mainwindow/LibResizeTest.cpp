@@ -77,11 +77,6 @@ protected:
         QDir().mkpath(root_.hostPath(QStringLiteral("C/Logs")));
         vl::core::PbBFrmSetupCharge = true;
         vl::core::PbBFrmMainCharge = true;
-        vl::mainwindow::PbBQuitter = false;
-        vl::mainwindow::PbICoeffLargeur = 0;
-        c.remettreDessin();
-        FrmMusCategorie::instance().remettreDessin();
-        FrmMusSujet::instance().remettreDessin();
         c.MnuSonCartoucheur().setChecked(false);
         f.SftTabsMain.setCurrent(0);
         f.SftTabsMusique.setCurrent(0);
@@ -89,14 +84,6 @@ protected:
         f.Move(0, 0, 20445, 12600);
         principal(20295, 10575);
         erreurs_ = vl::core::reportedErrors().size();
-    }
-    void TearDown() override
-    {
-        FrmMusCategorie::instance().setVisible(false);
-        FrmMusSujet::instance().setVisible(false);
-        vl::core::PbBFrmMainCharge = false;
-        vl::core::PbBFrmSetupCharge = false;
-        vl::mainwindow::PbICoeffLargeur = 0;
     }
     void principal(double w, double h) { f.SftTabsMain.Move(0, 510, w, h); }
     void passe() { ResizeCurrentOngletMain(0, 0, QStringLiteral("LibResizeTest:passe")); }
