@@ -18,8 +18,6 @@ namespace vl::mainwindow {
 LibMainState libMainState;
 
 namespace {
-const vl::reset::Registration kReset("Lib_Main", vl::reset::Stage::Values,
-                                     [] { vl::reset::renew(libMainState); });
 
 const QString kIdentite = QStringLiteral("Lib_Main:AnalyseChaineCommand");
 
@@ -112,12 +110,13 @@ void LireExpandedMorceau(const std::vector<QString>& Morceaux)
         PbBExpandedMorceau[static_cast<size_t>(i)] = i < s.size() && s.at(i) == QLatin1Char('1');
 }
 
-std::vector<Prerequis>& prerequis()
+namespace {
+// The French standard dialogs and the database engine's library are the outside
+// components of this build; without them the program would speak English or lose
+// its data layer, so start-up stops and says which version to install.
+std::vector<Prerequis> prerequisDuProgramme()
 {
-    // The French standard dialogs and the database engine's library are the outside
-    // components of this build; without them the program would speak English or lose
-    // its data layer, so start-up stops and says which version to install.
-    static std::vector<Prerequis> liste = {
+    return {
         {QStringLiteral("qtbase_fr.qm"),
          [] {
              return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
@@ -129,8 +128,21 @@ std::vector<Prerequis>& prerequis()
          QStringLiteral(
              "Cette mise-à-jour nécessite l'installation de la version 3.49.000 des composants Velmora")},
     };
+}
+} // namespace
+
+std::vector<Prerequis>& prerequis()
+{
+    static std::vector<Prerequis> liste = prerequisDuProgramme();
     return liste;
 }
+
+namespace {
+const vl::reset::Registration kReset("Lib_Main", vl::reset::Stage::Values, [] {
+    vl::reset::renew(libMainState);
+    prerequis() = prerequisDuProgramme();
+});
+} // namespace
 
 QString ServeurReleases()
 {
