@@ -16,13 +16,15 @@ class FreshRun : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        const QStringList failed = vl::reset::resetAll();
-        if (!failed.isEmpty())
-            ADD_FAILURE() << "could not start a new run: " << failed.join(u',').toStdString();
         user_ = std::make_unique<vl::interaction::ScriptedInteraction>();
         user_->onFailure = [](const QString& problem) {
             ADD_FAILURE() << "unscripted prompt: " << problem.toStdString();
         };
+        // Already there while the windows go back to their design, in case one asks.
+        vl::interaction::install(user_.get());
+        const QStringList failed = vl::reset::resetAll();
+        if (!failed.isEmpty())
+            ADD_FAILURE() << "could not start a new run: " << failed.join(u',').toStdString();
         vl::interaction::install(user_.get());
     }
     void OnTestEnd(const ::testing::TestInfo&) override
