@@ -40,9 +40,6 @@ bool arretSiQuitter(vl::ui::Timer& timer)
     return true;
 }
 
-} // namespace
-
-namespace {
 Frm_MainBis*& instanceFrm_MainBis()
 {
     static Frm_MainBis* form = nullptr;
