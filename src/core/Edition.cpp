@@ -1,11 +1,15 @@
 #include "core/Edition.h"
 
+#include "platform/reset/ResetRegistry.h"
 #include "vl_build_stamp.h"
 
 namespace vl {
 
 namespace {
 Edition g_edition = Edition::Library;
+// A test that runs as the sound edition leaves the next one the full application.
+const vl::reset::Registration kReset("Edition", vl::reset::Stage::Values,
+                                     [] { g_edition = Edition::Library; });
 }
 
 void setEdition(Edition e) { g_edition = e; }

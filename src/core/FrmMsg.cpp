@@ -2,19 +2,35 @@
 
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/ui/Screen.h"
 
 #include <QPainterPath>
 #include <QRegion>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace vl::core {
 
+namespace {
+FrmMsg*& instanceFrmMsg()
+{
+    static FrmMsg* form = nullptr;
+    return form;
+}
+
+// A new run starts without the window: the next use makes it as designed.
+const vl::reset::Registration kResetFrmMsg("FrmMsg", vl::reset::Stage::Windows,
+                                           [] { delete std::exchange(instanceFrmMsg(), nullptr); });
+} // namespace
+
 FrmMsg& FrmMsg::instance()
 {
-    // Lives until the process ends, like the program's other windows.
-    static FrmMsg* form = new FrmMsg();
+    // Lives until the end of the run, like the program's other windows.
+    FrmMsg*& form = instanceFrmMsg();
+    if (!form)
+        form = new FrmMsg();
     return *form;
 }
 

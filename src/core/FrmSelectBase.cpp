@@ -4,14 +4,31 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QSignalBlocker>
+#include <utility>
 
 namespace vl::core {
 
+namespace {
+FrmSelectBase*& instanceFrmSelectBase()
+{
+    static FrmSelectBase* form = nullptr;
+    return form;
+}
+
+// A new run starts without the window: the next use makes it as designed.
+const vl::reset::Registration kResetFrmSelectBase("FrmSelectBase", vl::reset::Stage::Windows, [] {
+    delete std::exchange(instanceFrmSelectBase(), nullptr);
+});
+} // namespace
+
 FrmSelectBase& FrmSelectBase::instance()
 {
-    static FrmSelectBase* form = new FrmSelectBase();
+    FrmSelectBase*& form = instanceFrmSelectBase();
+    if (!form)
+        form = new FrmSelectBase();
     return *form;
 }
 

@@ -7,51 +7,6 @@
 // read by many modules. Each engineer adds the values of the windows they build here.
 namespace vl::core {
 
-// Program folder with exactly one trailing backslash (a logical Windows path).
-extern QString PbSDossierProgramme;
-// Instance number of the command line: 0 without "/Instance=", else 1 to 10.
-extern int16_t PbIInstance;
-// The day format the trace compares days with.
-extern QString PbSFormatDate;
-
-// Start-up and shutdown switches.
-extern bool PbBFermetureEnCours;
-extern bool PbBQuitterConfirme;
-extern bool PbBFrmMainCharge;
-extern bool PbBFrmSetupEnChargement;
-extern bool PbBFrmSetupCharge;
-extern bool PbBFrmMsgCharge;
-extern bool PbBUtilitaireEnCours;
-
-// The deletion of the ticked lines of a list: the user asked to stop it; a music or an
-// advertising deletion is under way; the deletion comes from the list's button rather
-// than from the record's own delete command. The deletion routines read them.
-extern bool PbBStopSuppression;
-extern bool PbBSuppressionMusEnCours;
-extern bool PbBSuppressionPubEnCours;
-extern bool PbBSuppressionListeEnCours;
-
-// Start-up runs with the wait window up.
-extern bool PbBInitEnCours;
-// Number of bases of the site, set when the settings window loads.
-extern int16_t PbINbBase;
-// The handle of the sound boards' tools library, 0 while the boards are not open.
-extern int32_t PbLHandlePCXTools;
-
-// The code ranges of the music settings: for each of the 36 kinds of numbered music record,
-// the lower and upper bound of the varying part new codes may take, as the settings page
-// shows them (five characters; two after the nature for the category slots 1 to 5 and 32
-// to 35). The settings load them; the new-code routines read them.
-inline constexpr int kNbPlagesCodes = 36;
-extern std::array<QString, kNbPlagesCodes> TexteMusCodeMin;
-extern std::array<QString, kNbPlagesCodes> TexteMusCodeMax;
-
-// Current base: always 0 once the site is read (the chosen base lives in slot 0).
-extern int16_t PbINoBase;
-
-// The workstation's settings folder of the program, empty until first named.
-extern QString PbSDossierSettings;
-
 // The operating system's version record, in the layout of the platform's version query.
 struct StructureVersionOS {
     int32_t dwOSVersionInfoSize = 0;
@@ -61,20 +16,99 @@ struct StructureVersionOS {
     int32_t dwPlatformId = 0;
     QString szCSDVersion;
 };
-extern StructureVersionOS PbVersionOS;
-// Windows generation (10 on this platform), 0 until asked.
-extern int32_t PbLVersionWindows;
 
 // Sound folder table: base 0..4, sound type 0..11, series 0..9; each cell a folder
 // ending with a backslash, or empty. Filled by the settings window at start-up.
 inline constexpr int kNbBasesMax = 5;
 inline constexpr int kNbTypesSon = 12;
 inline constexpr int kNbSeries = 10;
-extern std::array<std::array<std::array<QString, kNbSeries>, kNbTypesSon>, kNbBasesMax> PbSDossierSon;
+inline constexpr int kNbPlagesCodes = 36;
 
-// Look globals (window look and skin).
-extern int32_t PbLLookStyle;
-extern int32_t PbLLookCadreLarge;
-extern float PbFEchelleEcran;
+// The values of a new run, as start-up finds them.
+struct GlobalsState {
+    // Program folder with exactly one trailing backslash (a logical Windows path).
+    QString PbSDossierProgramme;
+    // Instance number of the command line: 0 without "/Instance=", else 1 to 10.
+    int16_t PbIInstance = 0;
+    // The day format the trace compares days with.
+    QString PbSFormatDate = QStringLiteral("dd/MM/yyyy");
+
+    // Start-up and shutdown switches.
+    bool PbBFermetureEnCours = false;
+    bool PbBQuitterConfirme = false;
+    bool PbBFrmMainCharge = false;
+    bool PbBFrmSetupEnChargement = false;
+    bool PbBFrmSetupCharge = false;
+    bool PbBFrmMsgCharge = false;
+    bool PbBUtilitaireEnCours = false;
+
+    // The deletion of the ticked lines of a list: the user asked to stop it; a music or an
+    // advertising deletion is under way; the deletion comes from the list's button rather
+    // than from the record's own delete command. The deletion routines read them.
+    bool PbBStopSuppression = false;
+    bool PbBSuppressionMusEnCours = false;
+    bool PbBSuppressionPubEnCours = false;
+    bool PbBSuppressionListeEnCours = false;
+
+    // Start-up runs with the wait window up.
+    bool PbBInitEnCours = false;
+    // Number of bases of the site, set when the settings window loads.
+    int16_t PbINbBase = 1;
+    // The handle of the sound boards' tools library, 0 while the boards are not open.
+    int32_t PbLHandlePCXTools = 0;
+
+    // The code ranges of the music settings: for each of the 36 kinds of numbered music
+    // record, the lower and upper bound of the varying part new codes may take, as the
+    // settings page shows them (five characters; two after the nature for the category slots
+    // 1 to 5 and 32 to 35). The settings load them; the new-code routines read them.
+    std::array<QString, kNbPlagesCodes> TexteMusCodeMin;
+    std::array<QString, kNbPlagesCodes> TexteMusCodeMax;
+
+    // Current base: always 0 once the site is read (the chosen base lives in slot 0).
+    int16_t PbINoBase = 0;
+
+    // The workstation's settings folder of the program, empty until first named.
+    QString PbSDossierSettings;
+
+    StructureVersionOS PbVersionOS;
+    // Windows generation (10 on this platform), 0 until asked.
+    int32_t PbLVersionWindows = 0;
+
+    std::array<std::array<std::array<QString, kNbSeries>, kNbTypesSon>, kNbBasesMax> PbSDossierSon;
+
+    // Look globals (window look and skin).
+    int32_t PbLLookStyle = 0;
+    int32_t PbLLookCadreLarge = 0;
+    float PbFEchelleEcran = 1.0f;
+};
+extern GlobalsState globalsState;
+
+inline QString& PbSDossierProgramme = globalsState.PbSDossierProgramme;
+inline int16_t& PbIInstance = globalsState.PbIInstance;
+inline QString& PbSFormatDate = globalsState.PbSFormatDate;
+inline bool& PbBFermetureEnCours = globalsState.PbBFermetureEnCours;
+inline bool& PbBQuitterConfirme = globalsState.PbBQuitterConfirme;
+inline bool& PbBFrmMainCharge = globalsState.PbBFrmMainCharge;
+inline bool& PbBFrmSetupEnChargement = globalsState.PbBFrmSetupEnChargement;
+inline bool& PbBFrmSetupCharge = globalsState.PbBFrmSetupCharge;
+inline bool& PbBFrmMsgCharge = globalsState.PbBFrmMsgCharge;
+inline bool& PbBUtilitaireEnCours = globalsState.PbBUtilitaireEnCours;
+inline bool& PbBStopSuppression = globalsState.PbBStopSuppression;
+inline bool& PbBSuppressionMusEnCours = globalsState.PbBSuppressionMusEnCours;
+inline bool& PbBSuppressionPubEnCours = globalsState.PbBSuppressionPubEnCours;
+inline bool& PbBSuppressionListeEnCours = globalsState.PbBSuppressionListeEnCours;
+inline bool& PbBInitEnCours = globalsState.PbBInitEnCours;
+inline int16_t& PbINbBase = globalsState.PbINbBase;
+inline int32_t& PbLHandlePCXTools = globalsState.PbLHandlePCXTools;
+inline auto& TexteMusCodeMin = globalsState.TexteMusCodeMin;
+inline auto& TexteMusCodeMax = globalsState.TexteMusCodeMax;
+inline int16_t& PbINoBase = globalsState.PbINoBase;
+inline QString& PbSDossierSettings = globalsState.PbSDossierSettings;
+inline StructureVersionOS& PbVersionOS = globalsState.PbVersionOS;
+inline int32_t& PbLVersionWindows = globalsState.PbLVersionWindows;
+inline auto& PbSDossierSon = globalsState.PbSDossierSon;
+inline int32_t& PbLLookStyle = globalsState.PbLLookStyle;
+inline int32_t& PbLLookCadreLarge = globalsState.PbLLookCadreLarge;
+inline float& PbFEchelleEcran = globalsState.PbFEchelleEcran;
 
 } // namespace vl::core

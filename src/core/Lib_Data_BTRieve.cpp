@@ -33,36 +33,22 @@
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
 #include "platform/recordengine/RecordEngine.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/text/Cp1252.h"
 
 namespace vl::core {
 
-int16_t PbIOP = 0;
-QString PbSCle;
-int16_t PbINoCle = 0;
-int16_t PbINoFichier = 0;
-int16_t PbIStatus = 0;
-std::array<std::array<QString, kNbDernieresOperations>, kNbBasesMax> PbSDernieresOperations;
-std::array<std::array<QString, kNbFichiersBTR>, kNbBasesMax> PbSLibelleFichier;
-bool PbBTransactionEnCours = false;
-QDateTime PbDDernierAppelBase;
-bool& PbBUtilitairesEnCours = PbBUtilitaireEnCours;
-bool PbBSauvegardeCanevas = false;
-bool PbBPosteVPN = false;
-int64_t PbCDerniereActivite = 0;
+LibDataBTRieveState libDataBTRieveState;
 
-std::array<std::array<std::array<BlocPosition, kNbFichiersBTR>, kNbStationsBTR + 1>, kNbBasesMax>
-    PbSBlocPosition;
-std::array<int16_t, kNbFichiersBTR> PbILongueurData{};
-
-std::array<std::array<std::array<bool, kNbFichiersBTR>, kNbStationsBTR + 1>, kNbBasesMax> PbBFichierOuvert{};
-std::array<std::array<std::array<QString, kNbStationsBTR + 1>, kNbFichiersBTR>, kNbBasesMax> PbSCheminFichier;
-std::array<bool, kNbBasesMax> PbBBaseOuverte{};
-QString PbSFichiersConnus;
-bool PbBFichier37Present = false;
-bool PbBFichier53Present = false;
-bool PbBFichier60Present = false;
-std::array<uint8_t, kTailleCreationBTR> PbTStructureCreationBTR{};
+TableBlocsPosition blocsPositionBlancs()
+{
+    TableBlocsPosition t;
+    for (auto& b : t)
+        for (auto& s : b)
+            for (BlocPosition& f : s)
+                f.fill(' ');
+    return t;
+}
 
 namespace {
 
@@ -73,17 +59,39 @@ QString identite(const char* procedure)
     return kModule + QLatin1Char(':') + QLatin1String(procedure);
 }
 
+// The layer's own state for the run, beside the shared values.
+struct EtatPrive {
+    // The engine call and the waits a test installed in place of the real ones.
+    AppelMoteur appelMoteur;
+    Attente attente;
+    // The base and station of the call in progress, for the recovery after a lost connection.
+    int16_t baseAppel = 0;
+    int32_t stationAppel = 1;
+    // The end of the program has been asked for (Abort in the error report): a call that
+    // keeps repeating on a lock stops there instead of reaching the files being closed.
+    bool finDemandee = false;
+    // The tick of the last time the local time was asked for the last engine call.
+    uint64_t dernierTop = 0;
+    // The shutdown hook that closes the open bases, added by the first opening; 0 before.
+    int crochetFermeture = 0;
+};
+EtatPrive etat;
+
 AppelMoteur& appelMoteur()
 {
-    static AppelMoteur a;
-    return a;
+    return etat.appelMoteur;
 }
 
 Attente& attente()
 {
-    static Attente a;
-    return a;
+    return etat.attente;
 }
+
+const vl::reset::Registration kReset("Lib_Data_BTRieve", vl::reset::Stage::Values, [] {
+    vl::process::removeShutdownHook(etat.crochetFermeture);
+    vl::reset::renew(etat);
+    vl::reset::renew(libDataBTRieveState);
+});
 
 void attendre(int32_t ms)
 {
@@ -347,20 +355,12 @@ void ligneSuppression(int16_t base, int32_t station, const QString& cle)
 // the local time is asked at most once a second however many calls a scan makes.
 void noteDernierAppel()
 {
-    static uint64_t dernierTop = 0;
     const uint64_t top = vl::clock::GetTickCount64();
-    if (!PbDDernierAppelBase.isValid() || top < dernierTop || top - dernierTop >= 1000) {
+    if (!PbDDernierAppelBase.isValid() || top < etat.dernierTop || top - etat.dernierTop >= 1000) {
         PbDDernierAppelBase = vl::clock::Now();
-        dernierTop = top;
+        etat.dernierTop = top;
     }
 }
-
-// The base and station of the call in progress, for the recovery after a lost connection.
-int16_t gBaseAppel = 0;
-// The end of the program has been asked for (Abort in the error report): a call that keeps
-// repeating on a lock stops there instead of reaching the files being closed.
-bool gFinDemandee = false;
-int32_t gStationAppel = 1;
 
 } // namespace
 
@@ -393,7 +393,7 @@ void TerminerProgramme(const QString& Raison)
     // lines kept in memory reach the day's file before anything here closes.
     DemanderFermetureAutresCopies();
     TraceLogForce(identite("TerminerProgramme"));
-    gFinDemandee = true;
+    etat.finDemandee = true;
     vl::process::requestTermination(1);
 }
 
@@ -509,9 +509,9 @@ int16_t BTRieve_Reel(int16_t NoFichier, int16_t OP, BlocPosition& Bloc, int32_t&
                      {});
             // The old block names the handle that the reopen replaced: the repeated call
             // goes through the fresh handle of the call's own base and station.
-            if (baseValide(gBaseAppel) && stationValide(gStationAppel) && NoFichier >= 0 &&
+            if (baseValide(etat.baseAppel) && stationValide(etat.stationAppel) && NoFichier >= 0 &&
                 NoFichier < kNbFichiersBTR)
-                Bloc = PbSBlocPosition[gBaseAppel][gStationAppel][NoFichier];
+                Bloc = PbSBlocPosition[etat.baseAppel][etat.stationAppel][NoFichier];
             status = routeParPlage(NoFichier, OP, Bloc, LongueurData, Cle, NoCle);
             TraceLog(-1, -1, -1,
                      QStringLiteral("Err: Pervasive 3111: Nouveau status: ") + QString::number(status), false,
@@ -601,8 +601,8 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
                 return;
             }
             appelMoteurFait = true;
-            gBaseAppel = NoBase;
-            gStationAppel = NoStation;
+            etat.baseAppel = NoBase;
+            etat.stationAppel = NoStation;
             BlocPosition& bloc = PbSBlocPosition[NoBase][NoStation][NoFichier];
             int compteur = 0;
             for (;;) {
@@ -633,7 +633,7 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
                 if ((s >= 36 && s <= 39) || s == 83 || s == 92 || s == 81 || s == 84 || s == 85) {
                     if (++compteur > 10) {
                         rapport();
-                        if (gFinDemandee)
+                        if (etat.finDemandee)
                             break;
                     }
                     attendre(1000);
@@ -1029,10 +1029,8 @@ void PervasiveOuvertureFichiers(int16_t NoBase, int16_t StationDebut, int16_t St
         if (!baseValide(NoBase))
             raiseVbError(vberr::SubscriptOutOfRange);
         traceBase(NoBase, QStringLiteral("----- Library: Pervasive files Open: Start"));
-        static bool crochetPose = false;
-        if (!crochetPose) {
-            crochetPose = true;
-            vl::process::addShutdownHook(QStringLiteral("Database files"), [] {
+        if (etat.crochetFermeture == 0) {
+            etat.crochetFermeture = vl::process::addShutdownHook(QStringLiteral("Database files"), [] {
                 // A base still opening (the end asked during its opening) has files open too.
                 for (int b = 0; b < kNbBasesMax; ++b) {
                     bool ouvert = PbBBaseOuverte[b];
@@ -1110,36 +1108,9 @@ void PervasiveFermetureFichiers(int16_t NoBase, int16_t StationDebut, int16_t St
 
 void ResetDataLayer()
 {
-    gFinDemandee = false;
-    PbIOP = 0;
-    PbSCle.clear();
-    PbINoCle = 0;
-    PbINoFichier = 0;
-    PbIStatus = 0;
-    for (auto& b : PbSDernieresOperations)
-        b.fill(QString());
-    for (auto& b : PbSLibelleFichier)
-        b.fill(QString());
-    PbBTransactionEnCours = false;
-    PbDDernierAppelBase = QDateTime();
+    etat.finDemandee = false;
+    vl::reset::renew(libDataBTRieveState);
     PbBUtilitairesEnCours = false;
-    PbBSauvegardeCanevas = false;
-    PbBPosteVPN = false;
-    PbCDerniereActivite = 0;
-    for (auto& b : PbSBlocPosition)
-        for (auto& s : b)
-            s.fill(blocBlanc());
-    PbILongueurData.fill(0);
-    for (auto& b : PbBFichierOuvert)
-        for (auto& s : b)
-            s.fill(false);
-    for (auto& b : PbSCheminFichier)
-        for (auto& f : b)
-            f.fill(QString());
-    PbBBaseOuverte.fill(false);
-    PbSFichiersConnus.clear();
-    PbBFichier37Present = PbBFichier53Present = PbBFichier60Present = false;
-    PbTStructureCreationBTR.fill(0);
     PbBCatalogueCharge = false;
     for (auto& e : PbTStructureFichierBTR)
         e = StructureFichierBTR{};

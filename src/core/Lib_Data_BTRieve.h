@@ -17,55 +17,86 @@ inline constexpr int kTailleBlocPosition = 128;
 inline constexpr int kNbDernieresOperations = 6;
 
 using BlocPosition = std::array<uint8_t, kTailleBlocPosition>;
+// Position blocks by base, station (1 to 10; index 0 unused) and file.
+using TableBlocsPosition =
+    std::array<std::array<std::array<BlocPosition, kNbFichiersBTR>, kNbStationsBTR + 1>, kNbBasesMax>;
+// Every position block blank, as before any file is opened.
+TableBlocsPosition blocsPositionBlancs();
 
-// ---- The call context, shared by every caller -----------------------------------------------
-extern int16_t PbIOP;
-extern QString PbSCle;
-extern int16_t PbINoCle;
-extern int16_t PbINoFichier;
-extern int16_t PbIStatus;
+// The values of a new run, as start-up finds them.
+struct LibDataBTRieveState {
+    // ---- The call context, shared by every caller ---------------------------------------
+    int16_t PbIOP = 0;
+    QString PbSCle;
+    int16_t PbINoCle = 0;
+    int16_t PbINoFichier = 0;
+    int16_t PbIStatus = 0;
 
-// The last six operations of each base, entry 0 the newest.
-extern std::array<std::array<QString, kNbDernieresOperations>, kNbBasesMax> PbSDernieresOperations;
-// The label of a file in messages, set by the error report.
-extern std::array<std::array<QString, kNbFichiersBTR>, kNbBasesMax> PbSLibelleFichier;
-extern bool PbBTransactionEnCours;
-// The moment of the last engine call; invalid until the first one.
-extern QDateTime PbDDernierAppelBase;
+    // The last six operations of each base, entry 0 the newest.
+    std::array<std::array<QString, kNbDernieresOperations>, kNbBasesMax> PbSDernieresOperations;
+    // The label of a file in messages, set by the error report.
+    std::array<std::array<QString, kNbFichiersBTR>, kNbBasesMax> PbSLibelleFichier;
+    bool PbBTransactionEnCours = false;
+    // The moment of the last engine call; invalid until the first one.
+    QDateTime PbDDernierAppelBase;
 
-// Set by other subsystems around their own work: a maintenance utility or the
-// consolidation runs (no change journal), a running-order template is being saved
-// (journal for station 1 only, messages under file 99).
-// The same switch as PbBUtilitaireEnCours (Globals.h), under the name the database call uses.
-extern bool& PbBUtilitairesEnCours;
-extern bool PbBSauvegardeCanevas;
-// The workstation reaches the database through a VPN: recovery after status 3111.
-extern bool PbBPosteVPN;
-// The last mouse movement seen by the background services form (tick count).
-extern int64_t PbCDerniereActivite;
+    // Set by other subsystems around their own work: a running-order template is being
+    // saved (journal for station 1 only, messages under file 99).
+    bool PbBSauvegardeCanevas = false;
+    // The workstation reaches the database through a VPN: recovery after status 3111.
+    bool PbBPosteVPN = false;
+    // The last mouse movement seen by the background services form (tick count).
+    int64_t PbCDerniereActivite = 0;
+
+    // ---- Record buffers by file -----------------------------------------------------------
+    TableBlocsPosition PbSBlocPosition = blocsPositionBlancs();
+    std::array<int16_t, kNbFichiersBTR> PbILongueurData{};
+
+    // ---- Open files -------------------------------------------------------------------------
+    std::array<std::array<std::array<bool, kNbFichiersBTR>, kNbStationsBTR + 1>, kNbBasesMax>
+        PbBFichierOuvert{};
+    std::array<std::array<std::array<QString, kNbStationsBTR + 1>, kNbFichiersBTR>, kNbBasesMax>
+        PbSCheminFichier;
+    std::array<bool, kNbBasesMax> PbBBaseOuverte{};
+    QString PbSFichiersConnus;
+    bool PbBFichier37Present = false;
+    bool PbBFichier53Present = false;
+    bool PbBFichier60Present = false;
+
+    // The create buffer of the file most recently prepared for opening.
+    std::array<uint8_t, kTailleCreationBTR> PbTStructureCreationBTR{};
+};
+extern LibDataBTRieveState libDataBTRieveState;
+
+inline int16_t& PbIOP = libDataBTRieveState.PbIOP;
+inline QString& PbSCle = libDataBTRieveState.PbSCle;
+inline int16_t& PbINoCle = libDataBTRieveState.PbINoCle;
+inline int16_t& PbINoFichier = libDataBTRieveState.PbINoFichier;
+inline int16_t& PbIStatus = libDataBTRieveState.PbIStatus;
+inline auto& PbSDernieresOperations = libDataBTRieveState.PbSDernieresOperations;
+inline auto& PbSLibelleFichier = libDataBTRieveState.PbSLibelleFichier;
+inline bool& PbBTransactionEnCours = libDataBTRieveState.PbBTransactionEnCours;
+inline QDateTime& PbDDernierAppelBase = libDataBTRieveState.PbDDernierAppelBase;
+// A maintenance utility or the consolidation runs (no change journal): the same switch
+// as PbBUtilitaireEnCours (Globals.h), under the name the database call uses.
+inline bool& PbBUtilitairesEnCours = PbBUtilitaireEnCours;
+inline bool& PbBSauvegardeCanevas = libDataBTRieveState.PbBSauvegardeCanevas;
+inline bool& PbBPosteVPN = libDataBTRieveState.PbBPosteVPN;
+inline int64_t& PbCDerniereActivite = libDataBTRieveState.PbCDerniereActivite;
 // The program is shutting down (the main window's unload has begun).
 inline bool& PbBQuitter = PbBFermetureEnCours;
-
-// ---- Record buffers by file ---------------------------------------------------------------
-// Position blocks by base, station (1 to 10; index 0 unused) and file.
-extern std::array<std::array<std::array<BlocPosition, kNbFichiersBTR>, kNbStationsBTR + 1>, kNbBasesMax>
-    PbSBlocPosition;
-extern std::array<int16_t, kNbFichiersBTR> PbILongueurData;
-
-// ---- Open files -------------------------------------------------------------------------
-extern std::array<std::array<std::array<bool, kNbFichiersBTR>, kNbStationsBTR + 1>, kNbBasesMax>
-    PbBFichierOuvert;
-extern std::array<std::array<std::array<QString, kNbStationsBTR + 1>, kNbFichiersBTR>, kNbBasesMax>
-    PbSCheminFichier;
-extern std::array<bool, kNbBasesMax> PbBBaseOuverte;
-extern QString PbSFichiersConnus;
-extern bool PbBFichier37Present;
-extern bool PbBFichier53Present;
-extern bool PbBFichier60Present;
+inline auto& PbSBlocPosition = libDataBTRieveState.PbSBlocPosition;
+inline auto& PbILongueurData = libDataBTRieveState.PbILongueurData;
+inline auto& PbBFichierOuvert = libDataBTRieveState.PbBFichierOuvert;
+inline auto& PbSCheminFichier = libDataBTRieveState.PbSCheminFichier;
+inline auto& PbBBaseOuverte = libDataBTRieveState.PbBBaseOuverte;
+inline QString& PbSFichiersConnus = libDataBTRieveState.PbSFichiersConnus;
+inline bool& PbBFichier37Present = libDataBTRieveState.PbBFichier37Present;
+inline bool& PbBFichier53Present = libDataBTRieveState.PbBFichier53Present;
+inline bool& PbBFichier60Present = libDataBTRieveState.PbBFichier60Present;
+inline auto& PbTStructureCreationBTR = libDataBTRieveState.PbTStructureCreationBTR;
 
 // ---- Catalogue procedures -------------------------------------------------------------------
-// The create buffer of the file most recently prepared for opening.
-extern std::array<uint8_t, kTailleCreationBTR> PbTStructureCreationBTR;
 QString NomFichierBTR(int16_t NoFichier, int16_t NoStation);
 void InitStructureFichierBTR(int16_t NoFichier, bool Compression);
 // The link with the G-Selector scheduler's data is not in use.

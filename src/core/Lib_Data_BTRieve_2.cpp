@@ -13,13 +13,15 @@
 #include "platform/error/VbError.h"
 #include "platform/interaction/Interaction.h"
 #include "core/Globals.h"
+#include "platform/reset/ResetRegistry.h"
 
 namespace vl::core {
 
-std::array<StructureFichierBTR, kNbFichiersBTR> PbTStructureFichierBTR;
-bool PbBCatalogueCharge = false;
+LibDataBTRieve2State libDataBTRieve2State;
 
 namespace {
+const vl::reset::Registration kReset("Lib_Data_BTRieve_2", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libDataBTRieve2State); });
 
 QString identite(const char* procedure)
 {

@@ -26,8 +26,15 @@ struct StructureFichierBTR {
     std::array<SegmentCleBTR, kNbSegmentsBTR> Segments{};
 };
 
-extern std::array<StructureFichierBTR, kNbFichiersBTR> PbTStructureFichierBTR;
-extern bool PbBCatalogueCharge;
+// The values of a new run, as start-up finds them.
+struct LibDataBTRieve2State {
+    std::array<StructureFichierBTR, kNbFichiersBTR> PbTStructureFichierBTR;
+    bool PbBCatalogueCharge = false;
+};
+extern LibDataBTRieve2State libDataBTRieve2State;
+
+inline auto& PbTStructureFichierBTR = libDataBTRieve2State.PbTStructureFichierBTR;
+inline bool& PbBCatalogueCharge = libDataBTRieve2State.PbBCatalogueCharge;
 
 // Fills the catalogue (files 51 and 52 only when the G-Selector link is in use, or in the
 // sound edition).

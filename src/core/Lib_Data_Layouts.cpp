@@ -1,5 +1,7 @@
 #include "core/Lib_Data_Layouts.h"
 
+#include "platform/reset/ResetRegistry.h"
+
 namespace vl::core {
 
 namespace {
@@ -112,6 +114,9 @@ CurrentRecords& records()
     static CurrentRecords r;
     return r;
 }
+
+const vl::reset::Registration kReset("Lib_Data_Layouts", vl::reset::Stage::Values,
+                                     [] { ResetCurrentRecords(); });
 
 }  // namespace
 

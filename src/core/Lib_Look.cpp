@@ -6,6 +6,7 @@
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/forms/Frm_Main.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
@@ -24,9 +25,11 @@
 
 namespace vl::core {
 
-CouleursGenerales PbCouleursLookDialogue;
+LibLookState libLookState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_Look", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libLookState); });
 
 constexpr Module kLibLook{"Lib_Look"};
 

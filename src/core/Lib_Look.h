@@ -33,6 +33,13 @@ struct CouleursGenerales {
     int32_t texte = 0;
     int32_t fond = 0;
 };
-extern CouleursGenerales PbCouleursLookDialogue;
+
+// The values of a new run, as start-up finds them.
+struct LibLookState {
+    CouleursGenerales PbCouleursLookDialogue;
+};
+extern LibLookState libLookState;
+
+inline CouleursGenerales& PbCouleursLookDialogue = libLookState.PbCouleursLookDialogue;
 
 } // namespace vl::core

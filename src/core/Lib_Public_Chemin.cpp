@@ -2,12 +2,15 @@
 
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
+#include "platform/reset/ResetRegistry.h"
 
 namespace vl::core {
 
-StructureRepFicExt PbRepFicExt;
+LibPublicCheminState libPublicCheminState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_Public_Chemin", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libPublicCheminState); });
 
 QString identite(const char* procedure)
 {

@@ -10,8 +10,15 @@ struct StructureRepFicExt {
     QString Fic; // the name, without folder and extension
     QString Ext; // the extension, with its dot
 };
-// The parts of the last path split by EclateRepFicExt; read it right after the call.
-extern StructureRepFicExt PbRepFicExt;
+
+// The values of a new run, as start-up finds them.
+struct LibPublicCheminState {
+    // The parts of the last path split by EclateRepFicExt; read it right after the call.
+    StructureRepFicExt PbRepFicExt;
+};
+extern LibPublicCheminState libPublicCheminState;
+
+inline StructureRepFicExt& PbRepFicExt = libPublicCheminState.PbRepFicExt;
 
 // The path with exactly one trailing separator (nothing is added to an empty path).
 QString CheckRep(const QString& Chemin, const QString& Separateur = QStringLiteral("\\"));

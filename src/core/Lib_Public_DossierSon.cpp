@@ -7,6 +7,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <array>
 #include <cmath>
@@ -21,6 +22,9 @@ std::array<QString, 11>& dossiersVerifies()
     static std::array<QString, 11> l;
     return l;
 }
+
+const vl::reset::Registration kReset("Lib_Public_DossierSon", vl::reset::Stage::Values,
+                                     [] { resetDossiersSon(); });
 
 void verifierIndices(int16_t NoBase, int16_t Type, int16_t Serie)
 {

@@ -6,6 +6,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
 #include "platform/interaction/Interaction.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QLoggingCategory>
 #include <new>
@@ -21,10 +22,7 @@ Q_LOGGING_CATEGORY(lcErreurs, "vl.errors")
 
 }  // namespace
 
-int32_t PbLErrNumber = 0;
-QString PbSErrSource;
-QString PbSErrDescription;
-int32_t PbLErl = 0;
+LibPublicErreurState libPublicErreurState;
 
 void trapError(int32_t number, const QString& description, int32_t line, const QString& Identite,
                const QString& source)
@@ -104,6 +102,13 @@ QStringList& reportedErrors()
     static QStringList reports;
     return reports;
 }
+
+namespace {
+const vl::reset::Registration kReset("Lib_Public_Erreur", vl::reset::Stage::Values, [] {
+    vl::reset::renew(libPublicErreurState);
+    reportedErrors().clear();
+});
+} // namespace
 
 namespace {
 constexpr int64_t kBaseErreurUtilisateur = -2147221504;  // 0x80040000

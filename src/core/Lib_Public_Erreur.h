@@ -10,11 +10,20 @@
 
 namespace vl::core {
 
-// The last error of the run, overwritten by every report and never cleared.
-extern int32_t PbLErrNumber;
-extern QString PbSErrSource;
-extern QString PbSErrDescription;
-extern int32_t PbLErl;
+// The values of a new run, as start-up finds them.
+struct LibPublicErreurState {
+    // The last error of the run, overwritten by every report and never cleared.
+    int32_t PbLErrNumber = 0;
+    QString PbSErrSource;
+    QString PbSErrDescription;
+    int32_t PbLErl = 0;
+};
+extern LibPublicErreurState libPublicErreurState;
+
+inline int32_t& PbLErrNumber = libPublicErreurState.PbLErrNumber;
+inline QString& PbSErrSource = libPublicErreurState.PbSErrSource;
+inline QString& PbSErrDescription = libPublicErreurState.PbSErrDescription;
+inline int32_t& PbLErl = libPublicErreurState.PbLErl;
 
 // Reports the last error under the procedure's identity ("Module:Procedure").
 void TraceErreur(const QString& Identite);

@@ -10,6 +10,7 @@
 #include "platform/interaction/Interaction.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,12 @@ EtatInstance& etat()
     static EtatInstance e;
     return e;
 }
+
+// A new run holds no instance lock and listens for no "quit" yet.
+const vl::reset::Registration kReset("Lib_Public_Instance", vl::reset::Stage::Values, [] {
+    LibererMutexProgramme();
+    etat().quitter = nullptr;
+});
 
 QString dossierRun()
 {

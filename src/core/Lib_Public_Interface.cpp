@@ -9,6 +9,7 @@
 #include "platform/error/VbError.h"
 #include "platform/interaction/Interaction.h"
 #include "platform/paths/Paths.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Screen.h"
@@ -20,11 +21,11 @@
 
 namespace vl::core {
 
-bool PbBShift = false;
-bool PbBCtrl = false;
-bool PbBAlt = false;
+LibPublicInterfaceState libPublicInterfaceState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_Public_Interface", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libPublicInterfaceState); });
 
 QString identite(const char* procedure)
 {

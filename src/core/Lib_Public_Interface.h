@@ -16,10 +16,18 @@ class Form;
 // the hand pointer, the modifier keys, the folder picker and the open-file filters.
 namespace vl::core {
 
-// The modifier keys of the last key event reported (shift mask bits 1, 2 and 4).
-extern bool PbBShift;
-extern bool PbBCtrl;
-extern bool PbBAlt;
+// The values of a new run, as start-up finds them.
+struct LibPublicInterfaceState {
+    // The modifier keys of the last key event reported (shift mask bits 1, 2 and 4).
+    bool PbBShift = false;
+    bool PbBCtrl = false;
+    bool PbBAlt = false;
+};
+extern LibPublicInterfaceState libPublicInterfaceState;
+
+inline bool& PbBShift = libPublicInterfaceState.PbBShift;
+inline bool& PbBCtrl = libPublicInterfaceState.PbBCtrl;
+inline bool& PbBAlt = libPublicInterfaceState.PbBAlt;
 
 // The hourglass over a window; the pointer shows before the caller's long work starts.
 void SablierOn(vl::ui::Form& Fenetre);

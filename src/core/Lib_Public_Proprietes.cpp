@@ -8,6 +8,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -17,9 +18,11 @@
 
 namespace vl::core {
 
-int64_t PbLTailleFichier = 0;
+LibPublicProprietesState libPublicProprietesState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_Public_Proprietes", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libPublicProprietesState); });
 
 const QString kIdentite = QStringLiteral("Lib_Public:InformationsFichier");
 
@@ -137,13 +140,27 @@ void InformationsFichier(const QString& Chemin, StructureInformationsFichier& In
     });
 }
 
+namespace {
+// The last file asked for, answered again without a look at the disk for 5 seconds.
+struct Memoire {
+    QString chemin;
+    int64_t moment = 0;
+    int64_t taille = 0;
+    QDateTime date;
+    QDateTime detail05;
+};
+Memoire memoire;
+const vl::reset::Registration kResetMemoire("Lib_Public_Proprietes:DateModificationFichier",
+                                            vl::reset::Stage::Values, [] { vl::reset::renew(memoire); });
+} // namespace
+
 QDateTime DateModificationFichier(const QString& Chemin, bool LectureComplete)
 {
-    static QString cheminMemorise;
-    static int64_t momentMemorise = 0;
-    static int64_t tailleMemorisee = 0;
-    static QDateTime dateMemorisee;
-    static QDateTime detail05Memorise;
+    QString& cheminMemorise = memoire.chemin;
+    int64_t& momentMemorise = memoire.moment;
+    int64_t& tailleMemorisee = memoire.taille;
+    QDateTime& dateMemorisee = memoire.date;
+    QDateTime& detail05Memorise = memoire.detail05;
     try {
         const int64_t maintenant = GetTickCount64();
         if (!cheminMemorise.isEmpty() && Chemin == cheminMemorise &&

@@ -29,8 +29,14 @@ struct StructureInformationsFichier {
     QString NomCourt;
 };
 
-// The size of the file last examined by DateModificationFichier (0: not read).
-extern int64_t PbLTailleFichier;
+// The values of a new run, as start-up finds them.
+struct LibPublicProprietesState {
+    // The size of the file last examined by DateModificationFichier (0: not read).
+    int64_t PbLTailleFichier = 0;
+};
+extern LibPublicProprietesState libPublicProprietesState;
+
+inline int64_t& PbLTailleFichier = libPublicProprietesState.PbLTailleFichier;
 
 // DateSeule: the modification date alone; else TailleEtDate: the size and that date;
 // else everything. A missing file leaves the record at its initial values (empty texts,

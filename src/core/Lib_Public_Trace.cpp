@@ -18,6 +18,7 @@
 #include "platform/interaction/Interaction.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/SystemInfo.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>
@@ -36,20 +37,21 @@ namespace vl::core {
 
 QStringList& ListeLog()
 {
-    static QStringList liste;
-    return liste;
+    return libPublicTraceState.ListeLog;
 }
 
 QStringList& ListeLogTemp()
 {
-    static QStringList liste;
-    return liste;
+    return libPublicTraceState.ListeLogTemp;
 }
 
-float PbFVersionAsrecmms = 0.0f;
-float PbFVersionAmp3dj = 0.0f;
+LibPublicTraceState libPublicTraceState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_Public_Trace", vl::reset::Stage::Values, [] {
+    vl::reset::renew(libPublicTraceState);
+    resetTraceLog();
+});
 
 const QString kCadreEntete = QStringLiteral("==:==:==:====:=:=:=:");
 // How many numbered names a busy day file may move to before the batch counts as failed.
@@ -202,6 +204,17 @@ void resetTraceLog()
 {
     etatTraceLog() = EtatTraceLog{};
 }
+
+namespace {
+std::array<bool, 512>& numerosPris()
+{
+    static std::array<bool, 512> pris{};
+    return pris;
+}
+// No numbered file is open at the start of a run.
+const vl::reset::Registration kResetNumeros("Lib_Public_Trace:FreeFile", vl::reset::Stage::Values,
+                                            [] { numerosPris().fill(false); });
+} // namespace
 
 QString PrefixeTraceLog(const QTime& heure, int16_t NoBase, int16_t Indice, int16_t SousIndice,
                         const QString& Ecart)
@@ -540,14 +553,6 @@ QString TimingMilliSec()
     }
     return {};
 }
-
-namespace {
-std::array<bool, 512>& numerosPris()
-{
-    static std::array<bool, 512> pris{};
-    return pris;
-}
-} // namespace
 
 int16_t FreeFile()
 {

@@ -70,9 +70,19 @@ QStringList EnteteTraceLog();
 // "2 D 3 H 17 Min 5 Sec" for a tick count in milliseconds.
 QString DureeDepuisDemarrage(uint64_t ms);
 
-// Versions of the sound components, stored when the sound input and output are set up.
-extern float PbFVersionAsrecmms;
-extern float PbFVersionAmp3dj;
+// The values of a new run, as start-up finds them.
+struct LibPublicTraceState {
+    // The lines of ListeLog and ListeLogTemp (see above).
+    QStringList ListeLog;
+    QStringList ListeLogTemp;
+    // Versions of the sound components, stored when the sound input and output are set up.
+    float PbFVersionAsrecmms = 0.0f;
+    float PbFVersionAmp3dj = 0.0f;
+};
+extern LibPublicTraceState libPublicTraceState;
+
+inline float& PbFVersionAsrecmms = libPublicTraceState.PbFVersionAsrecmms;
+inline float& PbFVersionAmp3dj = libPublicTraceState.PbFVersionAmp3dj;
 
 // Most lines kept in memory when the day's file cannot be written.
 inline constexpr int kLignesTraceGardeesMax = 20000;

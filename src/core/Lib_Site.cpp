@@ -18,6 +18,7 @@
 #include "platform/interaction/Interaction.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,13 +26,10 @@
 
 namespace vl::core {
 
-QString PbSFichierSite;
-std::array<QString, kNbBasesMax> PbSDossierConfigBase;
-int16_t PbINbBaseSite = 0;
-QString PbSDossierLocalSite;
-std::array<StructureBase, kNbBasesMax> PbTBase;
+LibSiteState libSiteState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_Site", vl::reset::Stage::Values, [] { resetSite(); });
 
 const QString kSite = QStringLiteral("Site");
 const QString kConfigGlobal = QStringLiteral("Dossier_Config_Global");
@@ -91,11 +89,7 @@ QString lireLegacyNotes(const QString& dossierConfig, const QString& defaut)
 
 void resetSite()
 {
-    PbSFichierSite.clear();
-    PbSDossierConfigBase = {};
-    PbINbBaseSite = 0;
-    PbSDossierLocalSite.clear();
-    PbTBase = {};
+    vl::reset::renew(libSiteState);
     cacheGIE() = CacheGIE{};
 }
 

@@ -40,11 +40,21 @@ struct StructureBase {
     std::array<StructureStation, kNbStationsMax> Station;
 };
 
-extern QString PbSFichierSite;
-extern std::array<QString, kNbBasesMax> PbSDossierConfigBase;
-extern int16_t PbINbBaseSite;
-extern QString PbSDossierLocalSite;
-extern std::array<StructureBase, kNbBasesMax> PbTBase;
+// The values of a new run, as start-up finds them.
+struct LibSiteState {
+    QString PbSFichierSite;
+    std::array<QString, kNbBasesMax> PbSDossierConfigBase;
+    int16_t PbINbBaseSite = 0;
+    QString PbSDossierLocalSite;
+    std::array<StructureBase, kNbBasesMax> PbTBase;
+};
+extern LibSiteState libSiteState;
+
+inline QString& PbSFichierSite = libSiteState.PbSFichierSite;
+inline auto& PbSDossierConfigBase = libSiteState.PbSDossierConfigBase;
+inline int16_t& PbINbBaseSite = libSiteState.PbINbBaseSite;
+inline QString& PbSDossierLocalSite = libSiteState.PbSDossierLocalSite;
+inline auto& PbTBase = libSiteState.PbTBase;
 
 // Full path of the base's system settings file "VL3_Systeme.ini".
 QString DetermineFichierSysteme(int16_t NoBase);

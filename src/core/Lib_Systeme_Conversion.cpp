@@ -5,6 +5,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/text/Cp1252.h"
 
 #include <cmath>
@@ -60,11 +61,22 @@ QString MKL(int32_t Nombre)
     return texte;
 }
 
+namespace {
+// The last 32-bit count read and the wraps seen since the start of the run.
+struct CompteTicks {
+    int64_t derniere = 0;
+    int64_t decalage = 0;
+};
+CompteTicks compteTicks;
+const vl::reset::Registration kResetTicks("Lib_Systeme_Conversion:GetTickCount64", vl::reset::Stage::Values,
+                                          [] { vl::reset::renew(compteTicks); });
+} // namespace
+
 int64_t GetTickCount64()
 {
     // The system's 32-bit count wraps every 49.7 days; each wrap seen adds 2^32.
-    static int64_t derniere = 0;
-    static int64_t decalage = 0;
+    int64_t& derniere = compteTicks.derniere;
+    int64_t& decalage = compteTicks.decalage;
     try {
         const int64_t lecture = vl::clock::GetTickCount();
         if (lecture < derniere)

@@ -8,6 +8,7 @@
 #include "platform/paths/Paths.h"
 #include "platform/process/SystemInfo.h"
 #include "platform/registry/Registry.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QFile>
 
@@ -15,13 +16,11 @@
 
 namespace vl::core {
 
-bool PbBWindows64Bits = false;
-QString PbSVersionProduit;
-QString PbSVersionFichier;
-QString PbSNomSociete;
-QString PbSNomProduit;
+LibSystemeInfoState libSystemeInfoState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_Systeme_Info", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libSystemeInfoState); });
 
 QString identite(const char* procedure)
 {

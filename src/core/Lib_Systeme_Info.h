@@ -11,13 +11,23 @@
 // Windows and special folders, the computer's name and the podcast variant.
 namespace vl::core {
 
-// True on a 64-bit system of version 6 or later; only ever set to True.
-extern bool PbBWindows64Bits;
-// The version texts and names of the last file read by VersionFichier.
-extern QString PbSVersionProduit;
-extern QString PbSVersionFichier;
-extern QString PbSNomSociete;
-extern QString PbSNomProduit;
+// The values of a new run, as start-up finds them.
+struct LibSystemeInfoState {
+    // True on a 64-bit system of version 6 or later; only ever set to True.
+    bool PbBWindows64Bits = false;
+    // The version texts and names of the last file read by VersionFichier.
+    QString PbSVersionProduit;
+    QString PbSVersionFichier;
+    QString PbSNomSociete;
+    QString PbSNomProduit;
+};
+extern LibSystemeInfoState libSystemeInfoState;
+
+inline bool& PbBWindows64Bits = libSystemeInfoState.PbBWindows64Bits;
+inline QString& PbSVersionProduit = libSystemeInfoState.PbSVersionProduit;
+inline QString& PbSVersionFichier = libSystemeInfoState.PbSVersionFichier;
+inline QString& PbSNomSociete = libSystemeInfoState.PbSNomSociete;
+inline QString& PbSNomProduit = libSystemeInfoState.PbSNomProduit;
 
 // The fixed part of a version resource and its first translation's strings.
 struct InformationsVersion {

@@ -10,6 +10,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,6 +168,9 @@ MemoireDossiers& memoire()
     static MemoireDossiers m;
     return m;
 }
+
+const vl::reset::Registration kReset("Lib_Systeme_Settings", vl::reset::Stage::Values,
+                                     [] { resetFolderMemory(); });
 
 bool existeDossier(const QString& logique)
 {

@@ -2,6 +2,7 @@
 
 #include "core/forms/Frm_Main.h"
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetup.h"
 
 namespace vl::grids {
@@ -14,17 +15,25 @@ std::vector<bool> colonnesVisiblesParDefaut()
     return v;
 }
 
+namespace {
+// The look of a new workstation.
+ReglagesLook reglagesNeufs()
+{
+    ReglagesLook l;
+    l.ListeMorceauxColVisibles = colonnesVisiblesParDefaut();
+    return l;
+}
+} // namespace
+
 ReglagesLook& reglagesLook()
 {
-    static ReglagesLook r = [] {
-        ReglagesLook l;
-        l.ListeMorceauxColVisibles = colonnesVisiblesParDefaut();
-        return l;
-    }();
+    static ReglagesLook r = reglagesNeufs();
     return r;
 }
 
 namespace {
+const vl::reset::Registration kReset("ReglagesTableur", vl::reset::Stage::Values,
+                                     [] { reglagesLook() = reglagesNeufs(); });
 
 vl::ui::ComboBox& listeStations()
 {

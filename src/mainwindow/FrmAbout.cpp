@@ -12,12 +12,29 @@
 #include "platform/paths/Paths.h"
 #include "platform/process/Process.h"
 #include "platform/registry/Registry.h"
+#include "platform/reset/ResetRegistry.h"
+
+#include <utility>
 
 namespace vl::mainwindow {
 
+namespace {
+FrmAbout*& instanceFrmAbout()
+{
+    static FrmAbout* form = nullptr;
+    return form;
+}
+
+// A new run starts without the window: the next use makes it as designed.
+const vl::reset::Registration kResetFrmAbout("FrmAbout", vl::reset::Stage::Windows,
+                                             [] { delete std::exchange(instanceFrmAbout(), nullptr); });
+} // namespace
+
 FrmAbout& FrmAbout::instance()
 {
-    static FrmAbout* form = new FrmAbout();
+    FrmAbout*& form = instanceFrmAbout();
+    if (!form)
+        form = new FrmAbout();
     return *form;
 }
 
@@ -138,9 +155,24 @@ void FrmAbout::StartSysInfo()
     }
 }
 
+namespace {
+FrmDebugEcran*& instanceFrmDebugEcran()
+{
+    static FrmDebugEcran* form = nullptr;
+    return form;
+}
+
+// A new run starts without the window: the next use makes it as designed.
+const vl::reset::Registration kResetFrmDebugEcran("FrmDebugEcran", vl::reset::Stage::Windows, [] {
+    delete std::exchange(instanceFrmDebugEcran(), nullptr);
+});
+} // namespace
+
 FrmDebugEcran& FrmDebugEcran::instance()
 {
-    static FrmDebugEcran* form = new FrmDebugEcran();
+    FrmDebugEcran*& form = instanceFrmDebugEcran();
+    if (!form)
+        form = new FrmDebugEcran();
     return *form;
 }
 

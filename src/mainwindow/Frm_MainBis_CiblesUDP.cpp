@@ -7,12 +7,15 @@
 #include "mainwindow/Frm_MainBis_Evenements.h"
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 
 namespace vl::mainwindow {
 
-bool PbBCibleUDP = false;
+CiblesUDPState ciblesUDPState;
 
 namespace {
+const vl::reset::Registration kReset("Frm_MainBis_CiblesUDP", vl::reset::Stage::Values,
+                                     [] { resetCiblesUDP(); });
 
 std::array<CibleUDP, kNbCiblesUDP> ciblesInitiales()
 {
@@ -120,7 +123,7 @@ void SendMessageUDP(int16_t NoAdresse, const QString& Chaine, const QString& Sub
 void resetCiblesUDP()
 {
     CiblesUDP() = ciblesInitiales();
-    PbBCibleUDP = false;
+    vl::reset::renew(ciblesUDPState);
 }
 
 } // namespace vl::mainwindow

@@ -20,8 +20,16 @@ inline constexpr int kNbCiblesUDP = 8;
 
 // Targets 0 to 7, with the ports they have before any setting is read.
 std::array<CibleUDP, kNbCiblesUDP>& CiblesUDP();
-// At least one target address is filled in; nothing is queued without one.
-extern bool PbBCibleUDP;
+
+// The values of a new run, as start-up finds them.
+struct CiblesUDPState {
+    // At least one target address is filled in; nothing is queued without one.
+    bool PbBCibleUDP = false;
+};
+extern CiblesUDPState ciblesUDPState;
+
+inline bool& PbBCibleUDP = ciblesUDPState.PbBCibleUDP;
+
 // Sets a target's address as its box's change does, PbBCibleUDP with it.
 void setAdresseCibleUDP(int NoAdresse, const QString& Adresse);
 // Recomputes PbBCibleUDP from the addresses.

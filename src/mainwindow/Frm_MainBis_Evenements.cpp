@@ -7,6 +7,7 @@
 #include "core/Lib_Systeme_Info.h"
 #include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Lib_Main.h"
+#include "platform/reset/ResetRegistry.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 
@@ -14,21 +15,15 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QUdpSocket>
+#include <utility>
 
 namespace vl::mainwindow {
 
-QString PbSJourPurgeEnregistrements;
-int16_t PbINbEssaisFormatsEntree = 0;
-int32_t PbLTaskDialogBouton = 0;
-int32_t PbLTaskDialogRadioExport = 0;
-int32_t PbLTaskDialogRadio = 0;
-QString PbSCategoriesTimingVersion;
-bool PbBRelancerPreEcoute = false;
-StructureDemandeDetail DemandeDetailDifferee;
-StructureDemandeTotaux DemandeTotauxSpot;
-bool PbBCheckArtistesEnCours = false;
+FrmMainBisState frmMainBisState;
 
 namespace {
+const vl::reset::Registration kReset("Frm_MainBis", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(frmMainBisState); });
 
 const QString kForm = QStringLiteral("Frm_MainBis");
 

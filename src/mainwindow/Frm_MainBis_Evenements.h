@@ -163,17 +163,6 @@ private:
     bool verificationEnCours_ = false;
 };
 
-// The day on which the recording purge last ran in this process, "YYYYMMDD".
-extern QString PbSJourPurgeEnregistrements;
-// Number of tries of the recording formats since the last success or input choice.
-extern int16_t PbINbEssaisFormatsEntree;
-// Ids of the shared question dialog's last answer.
-extern int32_t PbLTaskDialogBouton;
-extern int32_t PbLTaskDialogRadioExport;
-extern int32_t PbLTaskDialogRadio;
-// Codes of the categories whose songs take their last sound change as version,
-// each followed by ",".
-extern QString PbSCategoriesTimingVersion;
 // A fill of the music browser's detail pane, posted to be done on the next tick.
 struct StructureDemandeDetail {
     bool AFaire = false;
@@ -182,7 +171,6 @@ struct StructureDemandeDetail {
     QString Nature; // "ARTIS", "CATEG", "GROUP"...
     QString Code;
 };
-extern StructureDemandeDetail DemandeDetailDifferee;
 // A refresh of the spot totals, served once its time has come: a burst of changes is
 // served once, after the last.
 struct StructureDemandeTotaux {
@@ -191,12 +179,39 @@ struct StructureDemandeTotaux {
     // [message 1..100][station 1..10]
     std::array<std::array<bool, 11>, 101> ARafraichir{};
 };
-extern StructureDemandeTotaux DemandeTotauxSpot;
-// The artist check batch is running: the detail pane waits.
-extern bool PbBCheckArtistesEnCours;
 
-// The pre-listening was playing when the song to pre-listen changed.
-extern bool PbBRelancerPreEcoute;
+// The values of a new run, as start-up finds them.
+struct FrmMainBisState {
+    // The day on which the recording purge last ran in this process, "YYYYMMDD".
+    QString PbSJourPurgeEnregistrements;
+    // Number of tries of the recording formats since the last success or input choice.
+    int16_t PbINbEssaisFormatsEntree = 0;
+    // Ids of the shared question dialog's last answer.
+    int32_t PbLTaskDialogBouton = 0;
+    int32_t PbLTaskDialogRadioExport = 0;
+    int32_t PbLTaskDialogRadio = 0;
+    // Codes of the categories whose songs take their last sound change as version,
+    // each followed by ",".
+    QString PbSCategoriesTimingVersion;
+    StructureDemandeDetail DemandeDetailDifferee;
+    StructureDemandeTotaux DemandeTotauxSpot;
+    // The artist check batch is running: the detail pane waits.
+    bool PbBCheckArtistesEnCours = false;
+    // The pre-listening was playing when the song to pre-listen changed.
+    bool PbBRelancerPreEcoute = false;
+};
+extern FrmMainBisState frmMainBisState;
+
+inline QString& PbSJourPurgeEnregistrements = frmMainBisState.PbSJourPurgeEnregistrements;
+inline int16_t& PbINbEssaisFormatsEntree = frmMainBisState.PbINbEssaisFormatsEntree;
+inline int32_t& PbLTaskDialogBouton = frmMainBisState.PbLTaskDialogBouton;
+inline int32_t& PbLTaskDialogRadioExport = frmMainBisState.PbLTaskDialogRadioExport;
+inline int32_t& PbLTaskDialogRadio = frmMainBisState.PbLTaskDialogRadio;
+inline QString& PbSCategoriesTimingVersion = frmMainBisState.PbSCategoriesTimingVersion;
+inline StructureDemandeDetail& DemandeDetailDifferee = frmMainBisState.DemandeDetailDifferee;
+inline StructureDemandeTotaux& DemandeTotauxSpot = frmMainBisState.DemandeTotauxSpot;
+inline bool& PbBCheckArtistesEnCours = frmMainBisState.PbBCheckArtistesEnCours;
+inline bool& PbBRelancerPreEcoute = frmMainBisState.PbBRelancerPreEcoute;
 
 // The reply reader of the latest-version check: the version "YYYY.MMDD" found in the
 // web service's reply document, or an error with its description.

@@ -6,6 +6,7 @@
 #include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "platform/clock/Clock.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -14,17 +15,7 @@
 
 namespace vl::mainwindow {
 
-bool PbBComposantsManquants = false;
-QString PbSLigneCommande;
-bool PbBEnvoiUDPImmediat = false;
-bool PbBConversionEnCours = false;
-QString PbSFormatHeure;
-int32_t PbLHauteurTitre = 0;
-int16_t PbICoeffLargeur = 0;
-int32_t PbLPositionPlayFrom = 0;
-DuplicationMorceau PbTDuplicationMorceau;
-DuplicationArtiste PbTDuplicationArtiste;
-std::array<bool, kNbExpandedMorceau> PbBExpandedMorceau{};
+LibMainState libMainState;
 
 namespace {
 
@@ -119,12 +110,13 @@ void LireExpandedMorceau(const std::vector<QString>& Morceaux)
         PbBExpandedMorceau[static_cast<size_t>(i)] = i < s.size() && s.at(i) == QLatin1Char('1');
 }
 
-std::vector<Prerequis>& prerequis()
+namespace {
+// The French standard dialogs and the database engine's library are the outside
+// components of this build; without them the program would speak English or lose
+// its data layer, so start-up stops and says which version to install.
+std::vector<Prerequis> prerequisDuProgramme()
 {
-    // The French standard dialogs and the database engine's library are the outside
-    // components of this build; without them the program would speak English or lose
-    // its data layer, so start-up stops and says which version to install.
-    static std::vector<Prerequis> liste = {
+    return {
         {QStringLiteral("qtbase_fr.qm"),
          [] {
              return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
@@ -136,8 +128,21 @@ std::vector<Prerequis>& prerequis()
          QStringLiteral(
              "Cette mise-à-jour nécessite l'installation de la version 3.49.000 des composants Velmora")},
     };
+}
+} // namespace
+
+std::vector<Prerequis>& prerequis()
+{
+    static std::vector<Prerequis> liste = prerequisDuProgramme();
     return liste;
 }
+
+namespace {
+const vl::reset::Registration kReset("Lib_Main", vl::reset::Stage::Values, [] {
+    vl::reset::renew(libMainState);
+    prerequis() = prerequisDuProgramme();
+});
+} // namespace
 
 QString ServeurReleases()
 {
@@ -168,23 +173,10 @@ void resetLibMain()
 {
     PbBQuitter = false;
     PbBFermetureLancee = false;
-    PbBInitEnCours = false;
-    PbBComposantsManquants = false;
-    PbSLigneCommande.clear();
     PbINoInstance = 0;
-    PbBEnvoiUDPImmediat = false;
     PbBPosteVPN = false;
-    PbBConversionEnCours = false;
-    PbSFormatHeure.clear();
-    PbLHauteurTitre = 0;
-    PbICoeffLargeur = 0;
-    PbINbBase = 1;
     PbBShift = PbBCtrl = PbBAlt = false;
-    PbLPositionPlayFrom = 0;
-    PbTDuplicationMorceau = {};
-    PbTDuplicationArtiste = {};
-    PbBExpandedMorceau.fill(false);
-    PbTRecherche.fill({});
+    vl::reset::renew(libMainState);
 }
 
 } // namespace vl::mainwindow

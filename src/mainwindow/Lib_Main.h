@@ -22,43 +22,6 @@ inline bool& PbBQuitter = vl::core::PbBFermetureEnCours;
 // by Quitter on every path that does not close.
 inline bool& PbBFermetureLancee = vl::core::PbBQuitterConfirme;
 
-// Start-up runs with the wait window up.
-using vl::core::PbBInitEnCours;
-// An outside component the program needs is missing: start-up stops.
-extern bool PbBComposantsManquants;
-// The command line as received, and the instance number it gives (0 without one).
-extern QString PbSLigneCommande;
-inline int16_t& PbINoInstance = vl::core::PbIInstance;
-// The queued change notices are sent without waiting for their due time.
-extern bool PbBEnvoiUDPImmediat;
-// This workstation reaches the database through a VPN (read here, set by the settings).
-inline bool& PbBPosteVPN = vl::core::PbBPosteVPN;
-// A sound conversion is running (read here, set by the conversion queue).
-extern bool PbBConversionEnCours;
-// The program's time format.
-extern QString PbSFormatHeure;
-// Title-bar allowance of the windows' resize handlers: 450 twips without visual
-// themes, 550 with them.
-extern int32_t PbLHauteurTitre;
-// Property-sheet width choice 0, 1 or 2 ("100%", "150%", "200%").
-extern int16_t PbICoeffLargeur;
-// Number of bases of the site, set when the settings window loads.
-using vl::core::PbINbBase;
-// The keyboard's transport: when the play button last showed pressed (before the action)
-// and when the last transport action from the keyboard ended; the background form's
-// playback polling holds off for 250 ms after each.
-inline uint64_t& PbCyTpsBoutonPlayEnfonce = vl::sound::PbCyDebutCommandeClavier;
-inline uint64_t& PbCyTpsActionMagneto = vl::sound::PbCyFinCommandeClavier;
-// The cue-point editor's sound plays.
-inline bool& PbBSonEnLecture = vl::sound::PbBLectureEditeur;
-// The play-from position the sound panel keeps from the mouse over the main waveform;
-// 0 until the mouse has moved there, never reset.
-extern int32_t PbLPositionPlayFrom;
-// Modifier keys of the last key event that recorded them.
-inline bool& PbBShift = vl::core::PbBShift;
-inline bool& PbBCtrl = vl::core::PbBCtrl;
-inline bool& PbBAlt = vl::core::PbBAlt;
-
 struct DuplicationMorceau {
     bool Image = false;
     bool BN = false;
@@ -69,13 +32,65 @@ struct DuplicationArtiste {
     bool Image = false;
     bool BN = false;
 };
-extern DuplicationMorceau PbTDuplicationMorceau;
-extern DuplicationArtiste PbTDuplicationArtiste;
-
 // Expanded state of each category of the song property sheet, item ids 1001 to 1900.
 inline constexpr int kNbExpandedMorceau = 900;
-extern std::array<bool, kNbExpandedMorceau> PbBExpandedMorceau;
 
+// The values of a new run, as start-up finds them.
+struct LibMainState {
+    // An outside component the program needs is missing: start-up stops.
+    bool PbBComposantsManquants = false;
+    // The command line as received.
+    QString PbSLigneCommande;
+    // The queued change notices are sent without waiting for their due time.
+    bool PbBEnvoiUDPImmediat = false;
+    // A sound conversion is running (read here, set by the conversion queue).
+    bool PbBConversionEnCours = false;
+    // The program's time format.
+    QString PbSFormatHeure;
+    // Title-bar allowance of the windows' resize handlers: 450 twips without visual
+    // themes, 550 with them.
+    int32_t PbLHauteurTitre = 0;
+    // Property-sheet width choice 0, 1 or 2 ("100%", "150%", "200%").
+    int16_t PbICoeffLargeur = 0;
+    // The play-from position the sound panel keeps from the mouse over the main waveform;
+    // 0 until the mouse has moved there, never reset during a run.
+    int32_t PbLPositionPlayFrom = 0;
+    DuplicationMorceau PbTDuplicationMorceau;
+    DuplicationArtiste PbTDuplicationArtiste;
+    std::array<bool, kNbExpandedMorceau> PbBExpandedMorceau{};
+};
+extern LibMainState libMainState;
+
+// Start-up runs with the wait window up.
+using vl::core::PbBInitEnCours;
+inline bool& PbBComposantsManquants = libMainState.PbBComposantsManquants;
+inline QString& PbSLigneCommande = libMainState.PbSLigneCommande;
+// The instance number the command line gives (0 without one).
+inline int16_t& PbINoInstance = vl::core::PbIInstance;
+inline bool& PbBEnvoiUDPImmediat = libMainState.PbBEnvoiUDPImmediat;
+// This workstation reaches the database through a VPN (read here, set by the settings).
+inline bool& PbBPosteVPN = vl::core::PbBPosteVPN;
+inline bool& PbBConversionEnCours = libMainState.PbBConversionEnCours;
+inline QString& PbSFormatHeure = libMainState.PbSFormatHeure;
+inline int32_t& PbLHauteurTitre = libMainState.PbLHauteurTitre;
+inline int16_t& PbICoeffLargeur = libMainState.PbICoeffLargeur;
+// Number of bases of the site, set when the settings window loads.
+using vl::core::PbINbBase;
+// The keyboard's transport: when the play button last showed pressed (before the action)
+// and when the last transport action from the keyboard ended; the background form's
+// playback polling holds off for 250 ms after each.
+inline uint64_t& PbCyTpsBoutonPlayEnfonce = vl::sound::PbCyDebutCommandeClavier;
+inline uint64_t& PbCyTpsActionMagneto = vl::sound::PbCyFinCommandeClavier;
+// The cue-point editor's sound plays.
+inline bool& PbBSonEnLecture = vl::sound::PbBLectureEditeur;
+inline int32_t& PbLPositionPlayFrom = libMainState.PbLPositionPlayFrom;
+// Modifier keys of the last key event that recorded them.
+inline bool& PbBShift = vl::core::PbBShift;
+inline bool& PbBCtrl = vl::core::PbBCtrl;
+inline bool& PbBAlt = vl::core::PbBAlt;
+inline DuplicationMorceau& PbTDuplicationMorceau = libMainState.PbTDuplicationMorceau;
+inline DuplicationArtiste& PbTDuplicationArtiste = libMainState.PbTDuplicationArtiste;
+inline auto& PbBExpandedMorceau = libMainState.PbBExpandedMorceau;
 
 // The program folder: a logical folder under the run root, so that everything the
 // program writes stays there.
@@ -104,7 +119,8 @@ QString ServeurReleases();
 QString AdresseInstallateurComposants();
 QString AdresseHistoriqueRevisions();
 
-// Every value above back to its state at the start of a run (tests).
+// Every value above back to its state at the start of a run, those the main window
+// reads under its own names from other modules included.
 void resetLibMain();
 
 } // namespace vl::mainwindow

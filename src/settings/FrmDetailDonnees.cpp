@@ -14,6 +14,7 @@
 #include "core/Lib_Data_BTRieve.h"
 #include "core/forms/FrmMenu.h"
 #include "core/forms/FrmMusCategorie.h"
+#include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetup.h"
 #include "settings/FrmSetup_Outils.h"
 
@@ -23,15 +24,11 @@ using namespace vl::core;
 using outils::nn;
 using vl::core::guard;
 
-std::array<QString, kNbVoix + 1> PbSLibVoix;
-PlanEcrans PbTPlanEcrans;
-std::array<std::array<int16_t, 8>, kNbBasesPlan> PbINbEcransJour{};
-std::array<std::array<std::array<int16_t, 18>, 8>, kNbBasesPlan> PbINbEcransTranche{};
-std::array<std::array<std::array<int16_t, 24>, 8>, kNbBasesPlan> PbINbEcransHeure{};
-std::array<std::array<std::array<std::array<int16_t, 2>, 24>, 8>, kNbBasesPlan> PbINbEcransDemiHeure{};
-std::array<std::array<int16_t, 24>, kNbBasesPlan> PbINbEcransMaxHeure{};
+FrmDetailDonneesState frmDetailDonneesState;
 
 namespace {
+const vl::reset::Registration kReset("FrmDetailDonnees", vl::reset::Stage::Windows,
+                                     [] { FrmDetailDonnees::resetInstance(); });
 
 FrmDetailDonnees*& instancePtr()
 {
@@ -194,13 +191,7 @@ void FrmDetailDonnees::resetInstance()
     FrmDetailDonnees*& f = instancePtr();
     delete f;
     f = nullptr;
-    PbSLibVoix.fill(QString());
-    PbTPlanEcrans = {};
-    PbINbEcransJour = {};
-    PbINbEcransTranche = {};
-    PbINbEcransHeure = {};
-    PbINbEcransDemiHeure = {};
-    PbINbEcransMaxHeure = {};
+    vl::reset::renew(frmDetailDonneesState);
 }
 
 FrmDetailDonnees::FrmDetailDonnees() : vl::ui::Form(QStringLiteral("FrmDetailDonnees"))

@@ -11,9 +11,6 @@ namespace vl::settings {
 inline constexpr int kNbBasesPlan = 10;
 inline constexpr int kNbVoix = 30;
 
-// Entry 0 "Aucune", entries 1 to 30 the advertising voice labels.
-extern std::array<QString, kNbVoix + 1> PbSLibVoix;
-
 // One break slot of the break plan: the choice numbers of the six break grids.
 struct StructureEcran {
     int16_t Position = 0;
@@ -25,12 +22,27 @@ struct StructureEcran {
 };
 // [base 0..9][weekday 1..7][hour 0..23][slot 1..8]; index 0 of weekday and slot unused.
 using PlanEcrans = std::array<std::array<std::array<std::array<StructureEcran, 9>, 24>, 8>, kNbBasesPlan>;
-extern PlanEcrans PbTPlanEcrans;
-extern std::array<std::array<int16_t, 8>, kNbBasesPlan> PbINbEcransJour;
-extern std::array<std::array<std::array<int16_t, 18>, 8>, kNbBasesPlan> PbINbEcransTranche;
-extern std::array<std::array<std::array<int16_t, 24>, 8>, kNbBasesPlan> PbINbEcransHeure;
-extern std::array<std::array<std::array<std::array<int16_t, 2>, 24>, 8>, kNbBasesPlan> PbINbEcransDemiHeure;
-extern std::array<std::array<int16_t, 24>, kNbBasesPlan> PbINbEcransMaxHeure;
+
+// The values of a new run, as start-up finds them.
+struct FrmDetailDonneesState {
+    // Entry 0 "Aucune", entries 1 to 30 the advertising voice labels.
+    std::array<QString, kNbVoix + 1> PbSLibVoix;
+    PlanEcrans PbTPlanEcrans;
+    std::array<std::array<int16_t, 8>, kNbBasesPlan> PbINbEcransJour{};
+    std::array<std::array<std::array<int16_t, 18>, 8>, kNbBasesPlan> PbINbEcransTranche{};
+    std::array<std::array<std::array<int16_t, 24>, 8>, kNbBasesPlan> PbINbEcransHeure{};
+    std::array<std::array<std::array<std::array<int16_t, 2>, 24>, 8>, kNbBasesPlan> PbINbEcransDemiHeure{};
+    std::array<std::array<int16_t, 24>, kNbBasesPlan> PbINbEcransMaxHeure{};
+};
+extern FrmDetailDonneesState frmDetailDonneesState;
+
+inline auto& PbSLibVoix = frmDetailDonneesState.PbSLibVoix;
+inline PlanEcrans& PbTPlanEcrans = frmDetailDonneesState.PbTPlanEcrans;
+inline auto& PbINbEcransJour = frmDetailDonneesState.PbINbEcransJour;
+inline auto& PbINbEcransTranche = frmDetailDonneesState.PbINbEcransTranche;
+inline auto& PbINbEcransHeure = frmDetailDonneesState.PbINbEcransHeure;
+inline auto& PbINbEcransDemiHeure = frmDetailDonneesState.PbINbEcransDemiHeure;
+inline auto& PbINbEcransMaxHeure = frmDetailDonneesState.PbINbEcransMaxHeure;
 
 // The hidden reference-list window: its load reads the music and advertising reference
 // lists of the base's shared settings files into the settings window and shared tables.

@@ -18,6 +18,7 @@
 #include "core/Lib_Data_BTRieve.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
+#include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetup_Codes.h"
 
 namespace vl::settings {
@@ -28,24 +29,12 @@ using vl::ui::ComboBox;
 using vl::ui::ControlArray;
 using vl::ui::TextBox;
 
-bool PbBChangeSettings = false;
-bool PbBChangePriorites = false;
-bool PbBChangeEcrans = false;
-bool PbBChangeConvert = false;
-bool PbBChangeSignatures = false;
-bool PbBChangeCodes = false;
-bool PbBChangePodcast = false;
-bool PbBChangeVersionSon = false;
-bool PbBChangeDonneesAssociees = false;
-bool PbBChangeCouleurCampagne = false;
-bool PbBChangeRemplissage = false;
-bool PbBModeDeveloppement = false;
-std::array<int16_t, kNbRegles + 1> PbIPrioriteParDefaut{};
-std::array<QString, kNbMethodes> PbSLibMethode;
-StructureDirectXRecorder PbTDirectXRecorder;
-StructurePeripheriqueSon PbTSortie0;
-StructurePeripheriqueSon PbTEntree0;
-std::array<StructurePeripheriquesBase, kNbBasesMax> PbTPeripheriquesVL3;
+FrmSetupState frmSetupState;
+
+namespace {
+const vl::reset::Registration kReset("FrmSetup", vl::reset::Stage::Windows,
+                                     [] { FrmSetup::resetInstance(); });
+} // namespace
 
 std::array<bool*, kNbGroupes> DrapeauxGroupes()
 {
@@ -166,17 +155,9 @@ void FrmSetup::resetInstance()
     FrmSetup*& f = instancePtr();
     delete f;
     f = nullptr;
-    vl::core::ListeLog().clear();
-    for (bool* d : DrapeauxGroupes())
-        *d = false;
     PbBInModeChargement = false;
     PbBFrmSetupLoaded = false;
-    PbIPrioriteParDefaut.fill(0);
-    PbSLibMethode.fill(QString());
-    PbTDirectXRecorder = {};
-    PbTSortie0 = {};
-    PbTEntree0 = {};
-    PbTPeripheriquesVL3 = {};
+    vl::reset::renew(frmSetupState);
 }
 
 FrmSetup::FrmSetup() : vl::ui::Form(QStringLiteral("FrmSetup"))

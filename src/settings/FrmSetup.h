@@ -29,34 +29,13 @@ inline bool& PbBInModeChargement = vl::core::PbBFrmSetupEnChargement;
 // The load sequence has run to its end; cleared by the window's unload.
 inline bool& PbBFrmSetupLoaded = vl::core::PbBFrmSetupCharge;
 
-// The change flag of each settings group, in the order a save runs their procedures.
-extern bool PbBChangeSettings;
-extern bool PbBChangePriorites;
-extern bool PbBChangeEcrans;
-extern bool PbBChangeConvert;
-extern bool PbBChangeSignatures;
-extern bool PbBChangeCodes;
-extern bool PbBChangePodcast;
-extern bool PbBChangeVersionSon;
-extern bool PbBChangeDonneesAssociees;
-extern bool PbBChangeCouleurCampagne;
-extern bool PbBChangeRemplissage;
-
 inline constexpr int kNbGroupes = 11;
 // The eleven flags in save order.
 std::array<bool*, kNbGroupes> DrapeauxGroupes();
 
-// The program runs in its development mode (its own folder could not be read): the history
-// floor of the campaigns is 90 days instead of 180.
-extern bool PbBModeDeveloppement;
-
-// The default priority of each of the 75 scheduling rules (index 1 to 75; 0 unused).
+// The scheduling rules (1 to 75) and the optimisation methods.
 inline constexpr int kNbRegles = 75;
-extern std::array<int16_t, kNbRegles + 1> PbIPrioriteParDefaut;
-
-// The labels of the ten optimisation methods.
 inline constexpr int kNbMethodes = 10;
-extern std::array<QString, kNbMethodes> PbSLibMethode;
 
 // ---- Devices of the workstation held by the window ----------------------------------------------
 // The DirectX recorder settings of a sound input (only input 0 is used).
@@ -68,7 +47,6 @@ struct StructureDirectXRecorder {
     QString LibQuality;
     int16_t Characteristic = 0;
 };
-extern StructureDirectXRecorder PbTDirectXRecorder;
 
 // The players and recorders chosen for output 0 and input 0, and their levels in dB.
 struct StructurePeripheriqueSon {
@@ -77,8 +55,6 @@ struct StructurePeripheriqueSon {
     float NiveauNumerique = 0.0f;
     float NiveauAnalogique = -24.0f;
 };
-extern StructurePeripheriqueSon PbTSortie0;
-extern StructurePeripheriqueSon PbTEntree0;
 
 // One automation peripheral of a base (24 inputs and 24 outputs per base).
 struct StructurePeripheriqueVL3 {
@@ -94,7 +70,53 @@ struct StructurePeripheriquesBase {
     std::array<StructurePeripheriqueVL3, kNbPeripheriquesVL3> In;
     std::array<StructurePeripheriqueVL3, kNbPeripheriquesVL3> Out;
 };
-extern std::array<StructurePeripheriquesBase, vl::core::kNbBasesMax> PbTPeripheriquesVL3;
+
+// The values of a new run, as start-up finds them.
+struct FrmSetupState {
+    // The change flag of each settings group, in the order a save runs their procedures.
+    bool PbBChangeSettings = false;
+    bool PbBChangePriorites = false;
+    bool PbBChangeEcrans = false;
+    bool PbBChangeConvert = false;
+    bool PbBChangeSignatures = false;
+    bool PbBChangeCodes = false;
+    bool PbBChangePodcast = false;
+    bool PbBChangeVersionSon = false;
+    bool PbBChangeDonneesAssociees = false;
+    bool PbBChangeCouleurCampagne = false;
+    bool PbBChangeRemplissage = false;
+    // The program runs in its development mode (its own folder could not be read): the
+    // history floor of the campaigns is 90 days instead of 180.
+    bool PbBModeDeveloppement = false;
+    // The default priority of each scheduling rule (index 1 to 75; 0 unused).
+    std::array<int16_t, kNbRegles + 1> PbIPrioriteParDefaut{};
+    // The labels of the ten optimisation methods.
+    std::array<QString, kNbMethodes> PbSLibMethode;
+    StructureDirectXRecorder PbTDirectXRecorder;
+    StructurePeripheriqueSon PbTSortie0;
+    StructurePeripheriqueSon PbTEntree0;
+    std::array<StructurePeripheriquesBase, vl::core::kNbBasesMax> PbTPeripheriquesVL3;
+};
+extern FrmSetupState frmSetupState;
+
+inline bool& PbBChangeSettings = frmSetupState.PbBChangeSettings;
+inline bool& PbBChangePriorites = frmSetupState.PbBChangePriorites;
+inline bool& PbBChangeEcrans = frmSetupState.PbBChangeEcrans;
+inline bool& PbBChangeConvert = frmSetupState.PbBChangeConvert;
+inline bool& PbBChangeSignatures = frmSetupState.PbBChangeSignatures;
+inline bool& PbBChangeCodes = frmSetupState.PbBChangeCodes;
+inline bool& PbBChangePodcast = frmSetupState.PbBChangePodcast;
+inline bool& PbBChangeVersionSon = frmSetupState.PbBChangeVersionSon;
+inline bool& PbBChangeDonneesAssociees = frmSetupState.PbBChangeDonneesAssociees;
+inline bool& PbBChangeCouleurCampagne = frmSetupState.PbBChangeCouleurCampagne;
+inline bool& PbBChangeRemplissage = frmSetupState.PbBChangeRemplissage;
+inline bool& PbBModeDeveloppement = frmSetupState.PbBModeDeveloppement;
+inline auto& PbIPrioriteParDefaut = frmSetupState.PbIPrioriteParDefaut;
+inline auto& PbSLibMethode = frmSetupState.PbSLibMethode;
+inline StructureDirectXRecorder& PbTDirectXRecorder = frmSetupState.PbTDirectXRecorder;
+inline StructurePeripheriqueSon& PbTSortie0 = frmSetupState.PbTSortie0;
+inline StructurePeripheriqueSon& PbTEntree0 = frmSetupState.PbTEntree0;
+inline auto& PbTPeripheriquesVL3 = frmSetupState.PbTPeripheriquesVL3;
 
 // ---- The window -----------------------------------------------------------------------------------
 // The settings window: loaded once at start-up, kept hidden, and the program's store of

@@ -9,7 +9,6 @@
 
 namespace vl::settings {
 
-
 namespace {
 
 constexpr const char* kCles[kNbPlagesCodes] = {

@@ -17,13 +17,7 @@ namespace {
 
 class CatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetDataLayer();
-        vl::setEdition(vl::Edition::Library);
-        InitGeneralData();
-    }
-    void TearDown() override { vl::setEdition(vl::Edition::Library); }
+    void SetUp() override { InitGeneralData(); }
 };
 
 QByteArray goldenHex(const QString& name)

@@ -13,6 +13,7 @@
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
+#include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetup.h"
 #include "support/TempRoot.h"
 
@@ -54,9 +55,9 @@ public:
     QString lastFolderStart;
 };
 
-// A fresh run for one test: its own run root, a fake clock at a known moment, a
-// scripted user that fails the test on any prompt it was not told about, and every
-// program-wide value of configuration and trace back to its start-up state.
+// A fresh run for one test: its own run root, a fake clock at a known moment and a
+// scripted user that fails the test on any prompt it was not told about. Every value of
+// the program starts from its start-up state, as for every test.
 class RunTest : public ::testing::Test {
 protected:
     RunTest()
@@ -64,50 +65,12 @@ protected:
           scopedUser_(user_)
     {
         user_.onFailure = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
-        vl::paths::reloadMappings();
-        vl::ini::clearCache();
-        resetAll();
         vl::core::PbSDossierProgramme = QStringLiteral("C:\\Velmora\\");
     }
-    ~RunTest() override
-    {
-        resetAll();
-        vl::ini::clearCache();
-    }
 
-    static void resetAll()
-    {
-        using namespace vl::core;
-        resetTraceLog();
-        resetSite();
-        resetFolderMemory();
-        resetDossiersSon();
-        for (auto& b : PbSDossierSon)
-            for (auto& t : b)
-                t.fill(QString());
-        PbBFermetureEnCours = false;
-        PbBFrmSetupEnChargement = false;
-        PbBFrmSetupCharge = false;
-        PbBFrmMainCharge = false;
-        PbBUtilitaireEnCours = false;
-        PbINoBase = 0;
-        PbIInstance = 0;
-        PbSDossierSettings.clear();
-        PbLVersionWindows = 0;
-        PbVersionOS = {};
-        PbLErrNumber = 0;
-        PbSErrSource.clear();
-        PbSErrDescription.clear();
-        PbLErl = 0;
-        reportedErrors().clear();
-        vl::settings::FrmSetup::instance().ListeLog.clear();
-        vl::core::ListeLogTemp().clear();
-        vl::mainwindow::Frm_MainBis_Evenements::instance().CheckIncidentsFeuilleNonChargee = 0;
-        auto& main = vl::mainwindow::Frm_Main::instance();
-        for (int i = 0; i < main.ListeIncidentsCount(); ++i)
-            main.ListeIncidents(i).clear();
-        main.AcquitterIncident();
-    }
+    // A second run of the program inside the test: every value and window back to its
+    // start-up state, the test's clock, user and run root staying.
+    static void resetAll() { vl::reset::resetAll(vl::reset::Stage::Values); }
 
     // The settings window has loaded and the base's log folder is known.
     void traceActive(const QString& logFolder = QStringLiteral("C:\\Logs\\Histo_VL3_Library\\"))

@@ -117,6 +117,10 @@ TEST(DatabaseCallHelper, Increments)
     installeAttente([](int32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
     ouvreBase();
     ASSERT_TRUE(PbBFichierOuvert[0][1][21]);
+    // Both processes start their increments together, so that they do meet.
+    QFile(sortie + QStringLiteral(".pret")).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 3000 && !QFile::exists(sortie + QStringLiteral(".go")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const Compte c = incremente(qEnvironmentVariableIntValue("VL_INCREMENTS"));
     fermeBase();
     installeAttente({});
@@ -159,6 +163,10 @@ TEST(DatabaseCallFilesTest, ConcurrentIncrementsLoseNoAcknowledgedOne)
     autre.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=DatabaseCallHelper.Increments")});
     ASSERT_TRUE(autre.waitForStarted(10000));
+    for (int i = 0; i < 6000 && !QFile::exists(sortie + QStringLiteral(".pret")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(QFile::exists(sortie + QStringLiteral(".pret"))) << "the second process never opened the base";
+    QFile(sortie + QStringLiteral(".go")).open(QIODevice::WriteOnly);
     const Compte ici = incremente(kFois);
     ASSERT_TRUE(autre.waitForFinished(120000));
     ASSERT_EQ(autre.exitCode(), 0) << autre.readAllStandardOutput().toStdString();

@@ -68,15 +68,10 @@ class DatabaseCallTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetDataLayer();
-        resetSite();
-        resetTraceLog();
         InitGeneralData();
         PbBCatalogueCharge = true;
         PbBFrmSetupEnChargement = true;
-        PbBFrmSetupCharge = false;
-        lignes().clear();
-        previousEngine_ = installeAppelMoteur(std::ref(moteur_));
+        installeAppelMoteur(std::ref(moteur_));
         installeAttente([this](int32_t ms) { attentes_.append(ms); });
         script_.onFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
         PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
@@ -90,13 +85,6 @@ protected:
                 PbBFichierOuvert[0][s][f] = true;
         for (int f = 0; f < kNbFichiersBTR; ++f)
             PbILongueurData[f] = static_cast<int16_t>(catalogueLongueurEnreg(f));
-    }
-    void TearDown() override
-    {
-        installeAppelMoteur(previousEngine_);
-        installeAttente({});
-        PbBFrmSetupEnChargement = false;
-        ResetDataLayer();
     }
     static QStringList& lignes() { return vl::core::ListeLogTemp(); }
     QList<AppelVu> appels(int16_t op) const
@@ -116,7 +104,6 @@ protected:
 
     vl::test::TempRoot root_;
     MoteurScripte moteur_;
-    AppelMoteur previousEngine_;
     QList<int32_t> attentes_;
     ia::ScriptedInteraction script_;
     ia::ScopedInteraction scopedInteraction_{script_};

@@ -22,20 +22,11 @@ class DatabaseErrorReportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetDataLayer();
-        resetSite();
-        resetTraceLog();
         PbBFrmSetupEnChargement = true;
         PbTBase[1].DossierLogHisto = QStringLiteral("C:\\Velmora\\Log\\");
         PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Velmora\\Log\\");
         QDir().mkpath(root_.hostPath(QStringLiteral("C/Velmora/Log")));
-        lignes().clear();
         script_.onFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
-    }
-    void TearDown() override
-    {
-        PbBFrmSetupEnChargement = false;
-        ResetDataLayer();
     }
     static QStringList& lignes() { return vl::core::ListeLogTemp(); }
 

@@ -34,11 +34,7 @@ class DatabaseOpenCloseTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetDataLayer();
-        resetSite();
-        resetTraceLog();
         PbBFrmSetupEnChargement = true;
-        vl::core::ListeLogTemp().clear();
         PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
         PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Velmora\\Log\\");
         PbTBase[0].NbStation = 3;
@@ -52,8 +48,6 @@ protected:
         for (int b = 0; b < kNbBasesMax; ++b)
             if (PbBBaseOuverte[b])
                 PervasiveFermetureFichiers(static_cast<int16_t>(b), 1, kNbStationsBTR);
-        PbBFrmSetupEnChargement = false;
-        ResetDataLayer();
     }
     bool creeBase(bool optionnels = false)
     {

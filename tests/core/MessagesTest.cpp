@@ -8,14 +8,7 @@ using namespace vl::core;
 
 namespace {
 
-class MessagesTest : public vl::test::RunTest {
-protected:
-    ~MessagesTest() override
-    {
-        PbBUtilitaireEnCours = false;
-        AfficherFrmMsg(0, QStringLiteral("Test"));
-    }
-};
+class MessagesTest : public vl::test::RunTest {};
 
 TEST_F(MessagesTest, WaitWindowLoadsOnceAndStaysUpDuringAUtility)
 {

@@ -30,7 +30,6 @@ TEST(NewCodeSuccessorTest, AlphanumericSuccessor)
 
 TEST(NewCodeSuccessorTest, NumericSuccessorOfTheCurrentRecord)
 {
-    ResetCurrentRecords();
     Current<22>().code() = "JIN00042";
     Current<21>().code() = "JIN07";
     Current<3>().code() = "00000120";
@@ -68,9 +67,6 @@ class NewCodeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetDataLayer();
-        resetSite();
-        resetTraceLog();
         InitGeneralData();
         PbBCatalogueCharge = true;
         PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
@@ -91,7 +87,6 @@ protected:
     {
         for (int16_t f : {1, 3, 21, 22})
             FichierPervasiveFermer(0, 1, 1, f);
-        ResetDataLayer();
     }
     void ajoute(int16_t fichier, const QString& cle)
     {

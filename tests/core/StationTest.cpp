@@ -63,5 +63,4 @@ TEST(Station, CategorieReadsTheCurrentRecordOfFile21)
     EXPECT_FALSE(EstCeQueLaStationDeLaCategorieEstActive(10, QStringLiteral("T:T")));
     EXPECT_TRUE(EstCeQueLaStationDeLaCategorieEstActive(0, QStringLiteral("T:T")));
     EXPECT_TRUE(EstCeQueLaStationDeLaCategorieEstActive(11, QStringLiteral("T:T")));
-    ResetCurrentRecords();
 }

@@ -100,8 +100,6 @@ protected:
     }
     void SetUp() override
     {
-        vl::core::ResetDataLayer();
-        vl::core::resetTraceLog();
         vl::core::InitGeneralData();
         vl::core::PbBCatalogueCharge = true;
         vl::core::PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
@@ -121,8 +119,6 @@ protected:
     {
         for (int16_t f : fichiers_)
             vl::core::FichierPervasiveFermer(0, 1, stations_, f);
-        vl::core::PbBUtilitairesEnCours = false;
-        vl::core::ResetDataLayer();
     }
     // The host path of a station's copy of a file.
     QString fichierHote(int16_t fichier, int16_t station) const

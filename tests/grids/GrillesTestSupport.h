@@ -23,19 +23,10 @@ class GrillesTest : public SettingsTest {
 protected:
     void SetUp() override
     {
-        vl::grids::reglagesLook() = vl::grids::ReglagesLook{};
-        vl::grids::reglagesLook().ListeMorceauxColVisibles = vl::grids::colonnesVisiblesParDefaut();
         stations({"Radio Nord", "Radio Sud", "Radio Est"});
         vl::core::PbBFrmSetupCharge = true;
-        vl::core::PbBQuitter = false;
-        vl::core::PbINoBase = 0;
         vl::core::PbTBase[0].NbStation = 3;
         vl::core::reportedErrors().clear();
-    }
-    void TearDown() override
-    {
-        vl::core::PbBFrmSetupCharge = false;
-        vl::core::PbBQuitter = false;
     }
 
     static void stations(const QStringList& noms)

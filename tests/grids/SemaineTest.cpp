@@ -46,7 +46,6 @@ protected:
     void TearDown() override
     {
         PervasiveFermetureFichiers(0, 1, kNbStationsBTR);
-        ResetDataLayer();
         GrillesTest::TearDown();
     }
     void code(const QString& genre, const QString& code, const QString& libelle, const QString& data)

@@ -33,13 +33,6 @@ class Cartouches : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetDataLayer();
-        resetSite();
-        resetTraceLog();
-        reportedErrors().clear();
-        resetSortiesSon();
-        resetPreEcoute();
-        bis().reinitialiser();
         PbBFrmSetupEnChargement = true;
         PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
         PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Velmora\\Log\\");
@@ -74,18 +67,7 @@ protected:
         for (auto& type : PbSDossierSon[0])
             type[0] = QStringLiteral("C:\\Velmora\\Sons\\");
     }
-    void TearDown() override
-    {
-        for (auto& type : PbSDossierSon[0])
-            type[0].clear();
-        PbSDossierSettings.clear();
-        for (int i = 0; i < 8; ++i)
-            bis().LabelCartSongId(i).setCaption(QString());
-        PervasiveFermetureFichiers(0, 1, kNbStationsBTR);
-        PbBFrmSetupEnChargement = false;
-        ResetDataLayer();
-        resetSortiesSon();
-    }
+    void TearDown() override { PervasiveFermetureFichiers(0, 1, kNbStationsBTR); }
     static vl::mainwindow::Frm_MainBis_Evenements& bis() { return vl::mainwindow::Frm_MainBis_Evenements::instance(); }
     QString stocke(int i) const
     {

@@ -43,17 +43,8 @@ class EditeurSimple : public ::testing::Test {
 protected:
     EditeurSimple()
     {
-        resetEditeurSimple();
-        Frm_MainBis_Evenements::instance().reinitialiser();
-        Frm_MainBis_Evenements::instance().LabelCodeMorceauES.setCaption(QString());
         ControlesPages::instance().PictureBMPTravail.setWidth(1000);
         ControlesPages::instance().VScrollZoom.setMin(1);
-    }
-    ~EditeurSimple() override
-    {
-        Frm_MainBis_Evenements::instance().LabelCodeMorceauES.setCaption(QString());
-        resetEditeurSimple();
-        SonEnEdition = {};
     }
     void annoncer(const QString& fichier, int32_t duree)
     {

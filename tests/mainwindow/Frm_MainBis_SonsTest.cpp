@@ -62,17 +62,7 @@ protected:
     {
         setPcxTools(&outils_);
         vl::clock::install(&clock_);
-        bis().reinitialiser();
-        PbBQuitter = false;
-        vl::core::PbBQuitterConfirme = false;
         vl::core::PbBFrmMainCharge = true;
-        resetSortiesSon();
-        resetPreEcoute();
-        resetTransport();
-        resetLectureEditeur();
-        resetPCXStatus();
-        bis().ListeSteps(2).Clear();
-        PopupControlConvert = {};
         bis().etatTouches = [] { return int16_t(0); };
         bis().boutonsLecturePresses = [this] { return bouton; };
         grilleConversion() = [this]() -> vl::spread::Spread& { return grille_; };
@@ -86,26 +76,8 @@ protected:
     }
     ~SoundWork() override
     {
-        bis().reinitialiser();
-        for (vl::ui::Timer* t : {&bis().TimerMain, &bis().TimerPtx, &bis().TimerConvert})
-            t->setEnabled(true);
-        PbBQuitter = false;
-        vl::core::PbBFrmMainCharge = false;
-        convertisseur() = nullptr;
-        grilleConversion() = []() -> vl::spread::Spread& {
-            return vl::grids::Grilles::instance().fpSpreadConversion();
-        };
-        resetSortiesSon();
-        resetPreEcoute();
-        resetTransport();
-        resetLectureEditeur();
-        resetPCXStatus();
-        bis().ListeSteps(2).Clear();
-        bis().etatTouches = nullptr;
         vl::clock::install(nullptr);
         setPcxTools(nullptr);
-        PbPipeOut = {};
-        PbPipeIn = {};
     }
     static Frm_MainBis_Evenements& bis() { return Frm_MainBis_Evenements::instance(); }
     // A DirectX output 0 whose main player holds a sound, playing or not.

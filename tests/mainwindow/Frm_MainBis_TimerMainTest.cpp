@@ -18,10 +18,6 @@ protected:
     MainTick()
     {
         vl::clock::install(&clock_);
-        bis().reinitialiser();
-        PbBQuitter = false;
-        vl::core::PbBUtilitaireEnCours = false;
-        PbBCheckArtistesEnCours = false;
         bis().etatTouches = [this] { return touches; };
         bis().SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD =
             [this](int16_t, int16_t, int16_t onglet, const QString& nature, const QString& code) {
@@ -32,18 +28,7 @@ protected:
         };
         bis().NbGrillesPassagesGlobale = [] { return 3; };
     }
-    ~MainTick() override
-    {
-        bis().reinitialiser();
-        bis().TimerMain.setEnabled(true);
-        PbBQuitter = false;
-        vl::core::PbBUtilitaireEnCours = false;
-        bis().SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD = nullptr;
-        bis().MAJNbSpot = nullptr;
-        bis().NbGrillesPassagesGlobale = nullptr;
-        vl::core::TouchesEnfoncees(0);
-        vl::clock::install(nullptr);
-    }
+    ~MainTick() override { vl::clock::install(nullptr); }
     static Frm_MainBis_Evenements& bis() { return Frm_MainBis_Evenements::instance(); }
     void tick(int n = 1)
     {

@@ -32,14 +32,10 @@ protected:
         user_.onFailure = [](const QString& p) { ADD_FAILURE() << p.toStdString(); };
         vl::clock::install(&clock_);
         clock_.setNow(QDateTime(QDate(2019, 6, 15), QTime(9, 0, 0)));
-        vl::paths::reloadMappings();
         reset();
     }
     ~BackgroundTimers() override
     {
-        reset();
-        vl::core::PbBFrmSetupEnChargement = false;
-        vl::core::PbBFrmMainCharge = false;
         vl::clock::install(nullptr);
         vl::interaction::install(previousUser_);
     }

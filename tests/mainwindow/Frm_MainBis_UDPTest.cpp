@@ -47,8 +47,6 @@ protected:
     }
     ~ChangeNotices() override
     {
-        reset();
-        vl::core::PbBFrmSetupEnChargement = false;
         vl::clock::install(nullptr);
         vl::interaction::install(previousUser_);
     }

@@ -24,14 +24,7 @@ class VersionStamp : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetDataLayer();
-        resetSite();
-        resetTraceLog();
-        reportedErrors().clear();
         PbBFrmSetupEnChargement = true;
-        vl::mainwindow::Frm_MainBis_Evenements::instance().reinitialiser();
-        vl::mainwindow::resetCiblesUDP();
-        vl::sound::resetLibPointeurs();
         PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
         PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Velmora\\Log\\");
         PbTBase[0].NbStation = 3;
@@ -46,13 +39,7 @@ protected:
         ecrire(3, "JIN00042", "        ", "      ");
         ecrire(1, "PUB00042", "20240315", "143005");
     }
-    void TearDown() override
-    {
-        PervasiveFermetureFichiers(0, 1, kNbStationsBTR);
-        PbBFrmSetupEnChargement = false;
-        vl::mainwindow::PbSCategoriesTimingVersion.clear();
-        ResetDataLayer();
-    }
+    void TearDown() override { PervasiveFermetureFichiers(0, 1, kNbStationsBTR); }
     static void ecrire(int station, const char* code, const char* date, const char* heure)
     {
         RecordMorceau& m = Current<22>();

@@ -147,16 +147,10 @@ protected:
     LatestVersion() : previous_(install(&user_))
     {
         user_.onFailure = [](const QString& p) { ADD_FAILURE() << p.toStdString(); };
-        bis().reinitialiser();
-        adresse_ = bis().AdresseServiceWeb;
-        delai_ = bis().DelaiServiceWeb;
         vl::mainwindow::Frm_Main_Evenements::instance().setCaption(QStringLiteral("Velmora: Library - test"));
     }
     ~LatestVersion() override
     {
-        bis().AdresseServiceWeb = adresse_;
-        bis().DelaiServiceWeb = delai_;
-        bis().IdentifiantProduit = QStringLiteral("vl-library-57-9d1e-a2c6-1f0b4c7d93ea");
         install(previous_);
         EXPECT_TRUE(user_.allAnswered());
     }
@@ -169,8 +163,6 @@ protected:
 
     ScriptedInteraction user_;
     Interaction* previous_;
-    QString adresse_;
-    uint64_t delai_;
 };
 
 TEST_F(LatestVersion, VersionsCompareAsTexts)

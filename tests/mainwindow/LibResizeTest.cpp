@@ -14,6 +14,7 @@
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "support/Golden.h"
+#include "platform/reset/ResetRegistry.h"
 #include "support/TempRoot.h"
 
 #include <QCoreApplication>
@@ -79,11 +80,6 @@ protected:
         QDir().mkpath(root_.hostPath(QStringLiteral("C/Logs")));
         vl::core::PbBFrmSetupCharge = true;
         vl::core::PbBFrmMainCharge = true;
-        vl::mainwindow::PbBQuitter = false;
-        vl::mainwindow::PbICoeffLargeur = 0;
-        c.remettreDessin();
-        FrmMusCategorie::instance().remettreDessin();
-        FrmMusSujet::instance().remettreDessin();
         c.MnuSonCartoucheur().setChecked(false);
         f.SftTabsMain.setCurrent(0);
         f.SftTabsMusique.setCurrent(0);
@@ -91,14 +87,6 @@ protected:
         f.Move(0, 0, 20445, 12600);
         principal(20295, 10575);
         erreurs_ = vl::core::reportedErrors().size();
-    }
-    void TearDown() override
-    {
-        FrmMusCategorie::instance().setVisible(false);
-        FrmMusSujet::instance().setVisible(false);
-        vl::core::PbBFrmMainCharge = false;
-        vl::core::PbBFrmSetupCharge = false;
-        vl::mainwindow::PbICoeffLargeur = 0;
     }
     void principal(double w, double h) { f.SftTabsMain.Move(0, 510, w, h); }
     void passe() { ResizeCurrentOngletMain(0, 0, QStringLiteral("LibResizeTest:passe")); }
@@ -174,7 +162,8 @@ TEST_F(LibResize, PlacesAfterThePass)
 {
     Places p;
     auto neuf = [&](const QString& titre) {
-        TearDown();
+        // Each section starts from a new run, as a test of its own would.
+        vl::reset::resetAll(vl::reset::Stage::Values);
         SetUp();
         vl::mainwindow::PbBEditeurSimple = false;
         vl::sound::PbINoSortieEditeur = 0;
@@ -505,23 +494,8 @@ TEST_F(LibResize, ConversionColumnsShareWhatColumnZeroLeaves)
 
 class PanneauSon : public LibResize {
 protected:
-    void SetUp() override
-    {
-        LibResize::SetUp();
-        vl::mainwindow::PbBEditeurSimple = false;
-        vl::sound::PbINoSortieEditeur = 0;
-        natures_ = vl::sound::PbLNaturePipeOut;
-    }
-    void TearDown() override
-    {
-        vl::sound::PbLNaturePipeOut = natures_;
-        vl::mainwindow::PbBEditeurSimple = false;
-        LibResize::TearDown();
-    }
     // The sub-tab strip is the music tab's left column less 30 twips.
     void page(double largeur) { principal(largeur + 30 + 120 + 5100 + 120, 10575); }
-
-    decltype(vl::sound::PbLNaturePipeOut) natures_{};
 };
 
 TEST_F(PanneauSon, TimeMarksAreSpacedByTheRoundedStep)

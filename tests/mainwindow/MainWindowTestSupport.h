@@ -16,6 +16,7 @@
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
 #include "platform/profile/Profile.h"
+#include "platform/reset/ResetRegistry.h"
 #include "settings/FrmDetailDonnees.h"
 #include "settings/FrmSetup.h"
 #include "support/TempRoot.h"
@@ -78,43 +79,10 @@ inline QString makeDefaultSite(const QString& root)
 }
 
 // A run of the program in a fresh run root holding the default site: every value of the
-// run back at its start, a scripted user that fails on any unexpected prompt, and the
-// end of the program recorded instead of done.
+// run back at its start, as for every test, a scripted user that fails on any unexpected
+// prompt, and the end of the program recorded instead of done.
 class MainWindowRun : public ::testing::Test {
 protected:
-    MainWindowRun()
-    {
-        resetAll();
-        vl::paths::reloadMappings();
-        vl::ini::clearCache();
-        createWindowOnce();
-    }
-
-    // The window object lives for the whole process and is created once, as in the
-    // program; each test then runs its creation handler itself. The first load of the
-    // process is a stopped start-up, so that no test depends on running first.
-    void createWindowOnce()
-    {
-        static bool created = false;
-        if (created)
-            return;
-        created = true;
-        {
-            // Its own run root: what the stopped run writes stays out of the test's.
-            TempRoot ailleurs;
-            vl::paths::reloadMappings();
-            vl::ini::clearCache();
-            vl::clock::FakeClock rapide;
-            vl::clock::ScopedClock c(rapide);
-            vl::process::RecordingTermination fin;
-            vl::process::ScopedTermination t(fin);
-            vl::mainwindow::PbBQuitter = true;
-            vl::mainwindow::Frm_Main_Evenements::instance().Load();
-            resetAll();
-        }
-        vl::paths::reloadMappings();
-        vl::ini::clearCache();
-    }
     ~MainWindowRun() override
     {
         auto& main = vl::mainwindow::Frm_Main_Evenements::instance();
@@ -126,47 +94,33 @@ protected:
             vl::mainwindow::PbBFermetureLancee = true;
             main.Unload(vl::ui::vbFormCode);
         }
-        resetAll();
-        vl::ini::clearCache();
     }
 
-    static void resetAll()
-    {
-        using namespace vl::core;
-        vl::mainwindow::resetLibMain();
-        resetTraceLog();
-        resetSite();
-        resetFolderMemory();
-        ResetDataLayer();
-        LibererMutexProgramme();
-        PbBFrmSetupEnChargement = false;
-        PbBFrmSetupCharge = false;
-        PbBFrmMainCharge = false;
-        PbBUtilitaireEnCours = false;
-        PbBStopSuppression = false;
-        PbBSuppressionMusEnCours = false;
-        PbBSuppressionPubEnCours = false;
-        PbBSuppressionListeEnCours = false;
-        PbINoBase = 0;
-        PbSDossierSettings.clear();
-        PbSDossierProgramme.clear();
-        PbLVersionWindows = 0;
-        reportedErrors().clear();
-        vl::settings::FrmSetup::resetInstance();
-        vl::settings::FrmDetailDonnees::resetInstance();
-        vl::menus::FrmMenu::resetInstance();
-        vl::settings::FrmSetup::instance().ListeLog.clear();
-        auto& bis = vl::mainwindow::Frm_MainBis_Evenements::instance();
-        bis.ListeLogTemp.clear();
-        bis.ListeUDP.Clear();
-        bis.TimerUDP.setInterval(5000);
-        bis.CheckIncidentsFeuilleNonChargee = 0;
-        auto& main = vl::mainwindow::Frm_Main_Evenements::instance();
-        main.reinitialiser();
-        for (int i = 0; i < main.ListeIncidentsCount(); ++i)
-            main.ListeIncidents(i).clear();
-        main.AcquitterIncident();
-    }
+    // The window object lives for the whole process and is created once, as in the
+    // program; each test then runs its creation handler itself. The first load of the
+    // process is a stopped start-up, so that no test depends on running first. Made
+    // before the test's own run root, clock and user.
+    struct FenetreCreeUneFois {
+        FenetreCreeUneFois()
+        {
+            static bool created = false;
+            if (created)
+                return;
+            created = true;
+            {
+                // Its own run root: what the stopped run writes stays out of the test's.
+                TempRoot ailleurs;
+                vl::clock::FakeClock rapide;
+                vl::clock::ScopedClock c(rapide);
+                vl::process::RecordingTermination fin;
+                vl::process::ScopedTermination t(fin);
+                vl::mainwindow::PbBQuitter = true;
+                vl::mainwindow::Frm_Main_Evenements::instance().Load();
+            }
+            // What the stopped run left behind goes, and the test starts a new run.
+            vl::reset::resetAll(vl::reset::Stage::Values);
+        }
+    };
 
     // The default site the run command makes, copied from the one the script made for
     // this build (SiteParDefaut runs the script itself).
@@ -195,6 +149,7 @@ protected:
         return vl::core::LectureIni(file, section, key, QStringLiteral("<none>"));
     }
 
+    FenetreCreeUneFois fenetre_;
     TempRoot root_;
     vl::process::RecordingTermination termination_;
     vl::process::ScopedTermination scopedTermination_{termination_};

@@ -424,7 +424,6 @@ protected:
             w->clearFocus();
         clock_.advance(1000);
     }
-    void TearDown() override { vl::sound::resetTransport(); }
     void space()
     {
         int key = 32;

@@ -88,8 +88,6 @@ TEST(LibMusique, ClockGroupFromItsMarkersAndDigits)
     // While quitting every clock is in group 0.
     vl::core::PbBFermetureEnCours = true;
     EXPECT_EQ(DetermineNoGroupe(QStringLiteral("G"), QStringLiteral("G")), 0);
-    vl::core::PbBFermetureEnCours = false;
-    vl::core::ResetCurrentRecords();
 }
 
 } // namespace

@@ -11,12 +11,7 @@ namespace {
 
 class DayTypesTest : public SettingsTest {
 protected:
-    void SetUp() override
-    {
-        vl::menus::FrmMenu::resetInstance();
-        setup().Load();
-    }
-    void TearDown() override { vl::menus::FrmMenu::resetInstance(); }
+    void SetUp() override { setup().Load(); }
 
     static QStringList items(const vl::ui::ComboBox& c)
     {

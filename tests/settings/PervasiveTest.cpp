@@ -27,11 +27,7 @@ protected:
         PervasiveOuvertureFichiers(0, 1, 1);
         ASSERT_TRUE(PbBBaseOuverte[0]);
     }
-    void TearDown() override
-    {
-        PervasiveFermetureFichiers(0, 1, kNbStationsBTR);
-        ResetDataLayer();
-    }
+    void TearDown() override { PervasiveFermetureFichiers(0, 1, kNbStationsBTR); }
     void code(const char* genre, const char* code, const QString& libelle)
     {
         RecordCode& r = Current<21>();

@@ -16,9 +16,6 @@ class SettingsTest : public RunTest {
 protected:
     SettingsTest()
     {
-        vl::settings::FrmSetup::resetInstance();
-        vl::settings::FrmDetailDonnees::resetInstance();
-        vl::mainwindow::resetLibMain();
         root_.copyFixture(QStringLiteral("sites/one-base"), QString());
         vl::core::PbBFrmSetupEnChargement = true; // the site's own trace lines
         vl::core::InitGeneralPath(-1);
@@ -26,13 +23,6 @@ protected:
         vl::core::PbBFrmSetupEnChargement = false;
         vl::core::ListeLogTemp().clear();
     }
-    ~SettingsTest() override
-    {
-        vl::settings::FrmSetup::resetInstance();
-        vl::settings::FrmDetailDonnees::resetInstance();
-        vl::mainwindow::resetLibMain();
-    }
-
     vl::settings::FrmSetup& setup() { return vl::settings::FrmSetup::instance(); }
 
     // Writes a settings file given as lines (CRLF, Windows-1252 is ASCII here).

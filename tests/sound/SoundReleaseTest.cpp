@@ -66,21 +66,7 @@ private:
 
 class LiberationSon : public ::testing::Test {
 protected:
-    LiberationSon()
-    {
-        resetSortiesSon();
-        resetPCX_VL();
-        vl::core::reportedErrors().clear();
-        vl::core::PbBFermetureEnCours = false;
-        vl::core::PbBUtilitaireEnCours = false;
-    }
-    ~LiberationSon() override
-    {
-        setPcxTools(nullptr);
-        resetSortiesSon();
-        resetPCX_VL();
-        vl::core::PbBFermetureEnCours = false;
-    }
+    ~LiberationSon() override { setPcxTools(nullptr); }
     void utiliserOutils() { setPcxTools(&outils); }
     // Output Sortie as a DirectX output on Device, with a sound on each of its four players.
     static void sortieDirectX(int16_t Sortie, int16_t Device)

@@ -1,4 +1,5 @@
 #include "platform/interaction/ScriptedInteraction.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -6,10 +7,12 @@
 
 namespace {
 
-// Every test process starts with a scripted user that expects nothing: a prompt a
+// Every test starts from a new run: each module's values, the windows that live for
+// the whole run and the replaceable services back to their state at start-up, whatever
+// ran before in this process. Then a scripted user that expects nothing: a prompt a
 // test did not script fails that test and is answered at once, instead of a real
 // dialog waiting for a person who is not there.
-class NoUnexpectedPrompts : public ::testing::EmptyTestEventListener {
+class FreshRun : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override
     {
@@ -17,6 +20,11 @@ public:
         user_->onFailure = [](const QString& problem) {
             ADD_FAILURE() << "unscripted prompt: " << problem.toStdString();
         };
+        // Already there while the windows go back to their design, in case one asks.
+        vl::interaction::install(user_.get());
+        const QStringList failed = vl::reset::resetAll();
+        if (!failed.isEmpty())
+            ADD_FAILURE() << "could not start a new run: " << failed.join(u',').toStdString();
         vl::interaction::install(user_.get());
     }
     void OnTestEnd(const ::testing::TestInfo&) override
@@ -41,7 +49,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("VL_TEST_NO_SYNC"))
         qputenv("VL_TEST_NO_SYNC", "1");
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new NoUnexpectedPrompts);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRun);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoraTests"));
     return RUN_ALL_TESTS();

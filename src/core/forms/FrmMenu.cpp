@@ -1,6 +1,7 @@
 #include "core/forms/FrmMenu.h"
 
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 
 namespace vl::menus {
 
@@ -120,6 +121,18 @@ FrmMenu*& instancePtr()
     return f;
 }
 
+
+// A new run finds the menu form as designed and the filters of the lists at their start.
+const vl::reset::Registration kReset("FrmMenu", vl::reset::Stage::Windows, [] {
+    FrmMenu::resetInstance();
+    PbIFiltreNature = 0;
+    PbIFiltreSons = 0;
+    PbIFiltreSonsPub = 0;
+    PbIFiltreHorlogeType = 0;
+    PbIFiltreHorlogeGroupe = 0;
+    PbIFiltreArtiste = 0;
+    PbIPasSpots = 0;
+});
 } // namespace
 
 FrmMenu::FrmMenu() : vl::ui::Form(QStringLiteral("FrmMenu"))

@@ -3,6 +3,7 @@
 #include "core/forms/Grilles.h"
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Crochets.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <exception>
 
@@ -188,10 +189,28 @@ FrmMusCategorie::FrmMusCategorie() : FenetreRegles(QStringLiteral("FrmMusCategor
     ComboMusCatStatsTypeJournee.Move(60, 375, 3015, 315);
 }
 
+namespace {
+FrmMusCategorie*& instanceFrmMusCategorie()
+{
+    static FrmMusCategorie* f = nullptr;
+    return f;
+}
+
+// A new run finds the window hidden, as designed.
+const vl::reset::Registration kResetFrmMusCategorie("FrmMusCategorie", vl::reset::Stage::Windows, [] {
+    if (FrmMusCategorie* f = instanceFrmMusCategorie()) {
+        f->Hide();
+        f->remettreDessin();
+    }
+});
+} // namespace
+
 FrmMusCategorie& FrmMusCategorie::instance()
 {
     // Loaded at start-up and kept to the end of the run.
-    static FrmMusCategorie* f = new FrmMusCategorie();
+    FrmMusCategorie*& f = instanceFrmMusCategorie();
+    if (!f)
+        f = new FrmMusCategorie();
     return *f;
 }
 
@@ -202,9 +221,27 @@ FrmMusSujet::FrmMusSujet() : FenetreRegles(QStringLiteral("FrmMusSujet"), QStrin
     ComboMusSujStatsTypeJournee.Move(60, 375, 3015, 315);
 }
 
+namespace {
+FrmMusSujet*& instanceFrmMusSujet()
+{
+    static FrmMusSujet* f = nullptr;
+    return f;
+}
+
+// A new run finds the window hidden, as designed.
+const vl::reset::Registration kResetFrmMusSujet("FrmMusSujet", vl::reset::Stage::Windows, [] {
+    if (FrmMusSujet* f = instanceFrmMusSujet()) {
+        f->Hide();
+        f->remettreDessin();
+    }
+});
+} // namespace
+
 FrmMusSujet& FrmMusSujet::instance()
 {
-    static FrmMusSujet* f = new FrmMusSujet();
+    FrmMusSujet*& f = instanceFrmMusSujet();
+    if (!f)
+        f = new FrmMusSujet();
     return *f;
 }
 

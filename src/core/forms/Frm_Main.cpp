@@ -1,6 +1,7 @@
 #include "core/forms/Frm_Main.h"
 
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QKeySequence>
 
@@ -209,6 +210,18 @@ Frm_Main::Fabrique& fabrique()
     static Frm_Main::Fabrique f = nullptr;
     return f;
 }
+
+Frm_Main*& instanceFrm_Main()
+{
+    static Frm_Main* form = nullptr;
+    return form;
+}
+
+// The window lives as long as the process: a new run puts it back as start-up finds it.
+const vl::reset::Registration kResetFrm_Main("Frm_Main", vl::reset::Stage::Windows, [] {
+    if (Frm_Main* f = instanceFrm_Main())
+        f->reinitialiser();
+});
 } // namespace
 
 void Frm_Main::setFabrique(Fabrique f)
@@ -219,7 +232,9 @@ void Frm_Main::setFabrique(Fabrique f)
 Frm_Main& Frm_Main::instance()
 {
     // Lives until the process ends, like the program's other windows.
-    static Frm_Main* form = fabrique() ? fabrique()() : new Frm_Main();
+    Frm_Main*& form = instanceFrm_Main();
+    if (!form)
+        form = fabrique() ? fabrique()() : new Frm_Main();
     return *form;
 }
 
@@ -363,6 +378,9 @@ void Frm_Main::reinitialiser()
     }
     TexteRecherche.setText(QString());
     PbTRecherche.fill({});
+    for (QStringList& l : listeIncidents_)
+        l.clear();
+    AcquitterIncident();
 }
 
 QString Frm_Main::TagOngletCourant() const

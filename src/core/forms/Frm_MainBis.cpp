@@ -1,6 +1,9 @@
 #include "core/forms/Frm_MainBis.h"
 
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
+
+#include <utility>
 
 namespace vl::mainwindow {
 
@@ -17,10 +20,24 @@ void Frm_MainBis::setFabrique(Fabrique f)
     fabrique() = f;
 }
 
+namespace {
+Frm_MainBis*& instanceFrm_MainBis()
+{
+    static Frm_MainBis* form = nullptr;
+    return form;
+}
+
+// A new run starts without the window: the next use makes it as designed.
+const vl::reset::Registration kResetFrm_MainBis("Frm_MainBis window", vl::reset::Stage::Windows,
+                                                [] { delete std::exchange(instanceFrm_MainBis(), nullptr); });
+} // namespace
+
 Frm_MainBis& Frm_MainBis::instance()
 {
-    // Lives until the process ends, like the program's other windows.
-    static Frm_MainBis* form = fabrique() ? fabrique()() : new Frm_MainBis();
+    // Lives until the end of the run, like the program's other windows.
+    Frm_MainBis*& form = instanceFrm_MainBis();
+    if (!form)
+        form = fabrique() ? fabrique()() : new Frm_MainBis();
     return *form;
 }
 

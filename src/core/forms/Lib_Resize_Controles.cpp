@@ -4,6 +4,7 @@
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Crochets.h"
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -121,9 +122,11 @@ Cartouche::Cartouche(SftTabs& panneau, int index)
 
 // ---- Ligne ------------------------------------------------------------------------------
 
-bool PbBEditeurSimple = false;
+LibResizeControlesState libResizeControlesState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_Resize_Controles", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libResizeControlesState); });
 
 class DessinLigne : public QWidget {
 public:
@@ -170,10 +173,26 @@ void Ligne::suivre()
 
 // ---- ControlesPages ----------------------------------------------------------------------
 
+namespace {
+ControlesPages*& instanceControlesPages()
+{
+    static ControlesPages* p = nullptr;
+    return p;
+}
+
+// A new run finds every control of the pages at its design place.
+const vl::reset::Registration kResetControlesPages("ControlesPages", vl::reset::Stage::Windows, [] {
+    if (ControlesPages* f = instanceControlesPages())
+        f->remettreDessin();
+});
+} // namespace
+
 ControlesPages& ControlesPages::instance()
 {
     // Lives as long as the main window that holds these controls.
-    static ControlesPages* p = new ControlesPages();
+    ControlesPages*& p = instanceControlesPages();
+    if (!p)
+        p = new ControlesPages();
     return *p;
 }
 
@@ -464,6 +483,7 @@ void ControlesPages::remettreDessin()
     }
     StatusBarPtx.Move(30, 6180, 13560, 255);
     // Sound file, play state, times, selection start and end, file date, waiting texts.
+    StatusBarPtx.clearPanels();
     for (double largeur : {4200.0, 1200.0, 2000.0, 1400.0, 1400.0, 1800.0, 1560.0})
         StatusBarPtx.addPanel(largeur);
 

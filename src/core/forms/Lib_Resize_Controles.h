@@ -69,8 +69,14 @@ private:
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
 };
 
-// Set by the editor menu: the simple editor's views cover the standard waveform.
-extern bool PbBEditeurSimple;
+// The values of a new run, as start-up finds them.
+struct LibResizeControlesState {
+    // Set by the editor menu: the simple editor's views cover the standard waveform.
+    bool PbBEditeurSimple = false;
+};
+extern LibResizeControlesState libResizeControlesState;
+
+inline bool& PbBEditeurSimple = libResizeControlesState.PbBEditeurSimple;
 
 // One cartridge of the cartridge panel: its frame and the parts the layout fits.
 struct Cartouche {

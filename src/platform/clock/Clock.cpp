@@ -1,5 +1,7 @@
 #include "platform/clock/Clock.h"
 
+#include "platform/reset/ResetRegistry.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -18,6 +20,9 @@ SystemClock& systemClock()
     static SystemClock real;
     return real;
 }
+
+// A new run tells the time of the system again.
+const vl::reset::Registration kReset("clock", vl::reset::Stage::Services, [] { g_current = nullptr; });
 
 // Longest single idle of a real wait: a stop condition that no event announces (a
 // process that is not our child ending) is still noticed this quickly.

@@ -1,6 +1,7 @@
 #include "platform/ini/IniFile.h"
 
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>
@@ -732,6 +733,11 @@ void clearCache()
     std::lock_guard lock(cacheMutex());
     cache().clear();
 }
+
+namespace {
+// A new run reads every settings file from the disk again.
+const vl::reset::Registration kReset("ini", vl::reset::Stage::Services, [] { clearCache(); });
+} // namespace
 
 namespace host {
 

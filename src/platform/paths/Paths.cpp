@@ -2,6 +2,7 @@
 
 #include "platform/error/VbError.h"
 #include "platform/ini/IniFile.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,12 @@ std::shared_ptr<const Mappings>& state()
     static std::shared_ptr<const Mappings> m;
     return m;
 }
+
+// A new run reads drives.ini again, from the run root it has then.
+const vl::reset::Registration kReset("paths", vl::reset::Stage::Services, [] {
+    std::lock_guard lock(stateMutex());
+    state().reset();
+});
 
 QString cleanHost(const QString& p)
 {

@@ -1,5 +1,7 @@
 #include "platform/process/Termination.h"
 
+#include "platform/reset/ResetRegistry.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <exception>
@@ -29,6 +31,13 @@ EventLoopTermination& realService()
     static EventLoopTermination real;
     return real;
 }
+
+// A new run has not been asked to end, and ends through the event loop again. The
+// shutdown hooks belong to the modules that added them: each takes its own back.
+const vl::reset::Registration kReset("termination", vl::reset::Stage::Services, [] {
+    g_current = nullptr;
+    realService() = EventLoopTermination{};
+});
 
 } // namespace
 

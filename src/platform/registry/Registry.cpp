@@ -3,6 +3,7 @@
 #include "platform/error/VbError.h"
 #include "platform/ini/IniFile.h"
 #include "platform/paths/Paths.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@ namespace vl::registry {
 namespace {
 
 thread_local int32_t tLastError = 0;
+// A new run has no last error yet.
+const vl::reset::Registration kReset("registry", vl::reset::Stage::Services, [] { tLastError = 0; });
 
 const QString kString = QStringLiteral("sz:");
 const QString kExpand = QStringLiteral("expand_sz:");

@@ -1,5 +1,7 @@
 #include "platform/ui/Screen.h"
 
+#include "platform/reset/ResetRegistry.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -14,6 +16,9 @@ struct Fixed {
     int twipsPerPixel;
 };
 std::optional<Fixed> fixed;
+
+// A new run measures the host's own screen.
+const vl::reset::Registration kReset("screen", vl::reset::Stage::Services, [] { fixed.reset(); });
 
 QScreen* primary()
 {

@@ -33,6 +33,13 @@ int StatusBar::addPanel(double widthTwips, const QString& text)
     return PanelCount();
 }
 
+void StatusBar::clearPanels()
+{
+    for (const Panel& p : panels_)
+        delete p.label;
+    panels_.clear();
+}
+
 QString StatusBar::PanelText(int number) const
 {
     return panel(number).label->text();

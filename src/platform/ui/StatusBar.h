@@ -16,6 +16,8 @@ public:
 
     // Adds a panel at the end and answers its number.
     int addPanel(double widthTwips, const QString& text = {});
+    // Removes every panel (Panels.Clear).
+    void clearPanels();
     int PanelCount() const { return static_cast<int>(panels_.size()); }
     QString PanelText(int panel) const;
     void setPanelText(int panel, const QString& text);

@@ -6,11 +6,19 @@
 #include "grids/Lib_Tableur.h"
 #include "platform/clock/Clock.h"
 #include "platform/interaction/Interaction.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/spread/Spread.h"
 
 namespace vl::sound {
 
-std::array<StructureNoticeConversion, 1> PopupControlConvert{};
+LibConversionState libConversionState;
+
+namespace {
+vl::spread::Spread& grilleDeLaFenetre()
+{
+    return vl::grids::Grilles::instance().fpSpreadConversion();
+}
+} // namespace
 
 Convertisseur& convertisseur()
 {
@@ -20,11 +28,18 @@ Convertisseur& convertisseur()
 
 std::function<vl::spread::Spread&()>& grilleConversion()
 {
-    static std::function<vl::spread::Spread&()> g = []() -> vl::spread::Spread& {
-        return vl::grids::Grilles::instance().fpSpreadConversion();
-    };
+    static std::function<vl::spread::Spread&()> g = grilleDeLaFenetre;
     return g;
 }
+
+namespace {
+// A new run has no converter of a test and shows the queue in the window's own grid.
+const vl::reset::Registration kReset("Lib_Conversion", vl::reset::Stage::Values, [] {
+    vl::reset::renew(libConversionState);
+    convertisseur() = nullptr;
+    grilleConversion() = grilleDeLaFenetre;
+});
+} // namespace
 
 int NbLignesDonnees(const vl::spread::Spread& Grille)
 {

@@ -43,7 +43,14 @@ struct StructureNoticeConversion {
     QString Texte;
     bool Erreur = false;
 };
-extern std::array<StructureNoticeConversion, 1> PopupControlConvert;
+
+// The values of a new run, as start-up finds them.
+struct LibConversionState {
+    std::array<StructureNoticeConversion, 1> PopupControlConvert{};
+};
+extern LibConversionState libConversionState;
+
+inline auto& PopupControlConvert = libConversionState.PopupControlConvert;
 void AfficherPopupConvert(int Index, const QString& Texte, bool Erreur);
 
 // Works through the orders of the first sheet, yielding between orders, and ends with the

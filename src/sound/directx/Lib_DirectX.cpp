@@ -1,20 +1,31 @@
 #include "sound/directx/Lib_DirectX.h"
 
 #include "core/Lib_Public_Erreur.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QFile>
 
 namespace vl::sound {
 
-bool PbBFormatsEntreeOK = false;
-QStringList PbSPeripheriquesEntree;
-QStringList PbSFormatsEntree;
+LibDirectXState libDirectXState;
+
+namespace {
+const QString kSourcePeripheriques = QStringLiteral("/proc/asound/pcm");
+} // namespace
 
 QString& sourcePeripheriquesEntree()
 {
-    static QString source = QStringLiteral("/proc/asound/pcm");
+    static QString source = kSourcePeripheriques;
     return source;
 }
+
+namespace {
+// A new run lists the devices of the host again.
+const vl::reset::Registration kReset("Lib_DirectX", vl::reset::Stage::Values, [] {
+    vl::reset::renew(libDirectXState);
+    sourcePeripheriquesEntree() = kSourcePeripheriques;
+});
+} // namespace
 
 void DirectXUpdateInputFormats(int16_t NoEntree)
 {
@@ -53,9 +64,7 @@ void DirectXUpdateInputFormats(int16_t NoEntree)
 
 void resetLibDirectX()
 {
-    PbBFormatsEntreeOK = false;
-    PbSPeripheriquesEntree.clear();
-    PbSFormatsEntree.clear();
+    vl::reset::renew(libDirectXState);
 }
 
 } // namespace vl::sound

@@ -7,11 +7,19 @@
 // see it: its capture devices and the recording formats they offer.
 namespace vl::sound {
 
-// The recording formats of the input are known.
-extern bool PbBFormatsEntreeOK;
-// What the last listing found: one line per capture device, and the formats offered.
-extern QStringList PbSPeripheriquesEntree;
-extern QStringList PbSFormatsEntree;
+// The values of a new run, as start-up finds them.
+struct LibDirectXState {
+    // The recording formats of the input are known.
+    bool PbBFormatsEntreeOK = false;
+    // What the last listing found: one line per capture device, and the formats offered.
+    QStringList PbSPeripheriquesEntree;
+    QStringList PbSFormatsEntree;
+};
+extern LibDirectXState libDirectXState;
+
+inline bool& PbBFormatsEntreeOK = libDirectXState.PbBFormatsEntreeOK;
+inline QStringList& PbSPeripheriquesEntree = libDirectXState.PbSPeripheriquesEntree;
+inline QStringList& PbSFormatsEntree = libDirectXState.PbSFormatsEntree;
 
 // Lists the capture devices of the host's sound cards and their recording formats.
 // PbBFormatsEntreeOK becomes True when at least one device was listed, False when none

@@ -5,18 +5,17 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/forms/Frm_Main.h"
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <cstdint>
 
 namespace vl::sound {
 
-std::array<int32_t, kNbSorties> PbLNaturePipeOut{};
-int32_t PbLNatureIn = 0;
-std::array<StructureDirectXOut, kNbSorties> PbDirectXOut{};
-std::array<PCXPipeOut, kNbSorties> PbPipeOut{};
-int16_t PbINoSortieEditeur = 0;
+LibDirectXLiberationState libDirectXLiberationState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_DirectX_Liberation", vl::reset::Stage::Values,
+                                     [] { resetSortiesSon(); });
 
 // Codes of the player control.
 constexpr int32_t kPlayerInvalide = -1;
@@ -248,11 +247,7 @@ bool DirectXOutCloseSound(int16_t NoPipe, int16_t NoStream, const QString& SubAp
 
 void resetSortiesSon()
 {
-    PbLNaturePipeOut = {};
-    PbLNatureIn = 0;
-    PbDirectXOut = {};
-    PbPipeOut = {};
-    PbINoSortieEditeur = 0;
+    vl::reset::renew(libDirectXLiberationState);
     for (auto& c : controles())
         c = Amp3dj{};
 }

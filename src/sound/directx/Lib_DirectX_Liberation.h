@@ -42,12 +42,22 @@ struct PCXPipeOut {
     std::array<bool, kNbStreams> SoundLoaded{};
 };
 
-extern std::array<int32_t, kNbSorties> PbLNaturePipeOut;
-extern int32_t PbLNatureIn;
-extern std::array<StructureDirectXOut, kNbSorties> PbDirectXOut;
-extern std::array<PCXPipeOut, kNbSorties> PbPipeOut;
-// The output on which the cue-point editor plays.
-extern int16_t PbINoSortieEditeur;
+// The values of a new run, as start-up finds them.
+struct LibDirectXLiberationState {
+    std::array<int32_t, kNbSorties> PbLNaturePipeOut{};
+    int32_t PbLNatureIn = 0;
+    std::array<StructureDirectXOut, kNbSorties> PbDirectXOut{};
+    std::array<PCXPipeOut, kNbSorties> PbPipeOut{};
+    // The output on which the cue-point editor plays.
+    int16_t PbINoSortieEditeur = 0;
+};
+extern LibDirectXLiberationState libDirectXLiberationState;
+
+inline auto& PbLNaturePipeOut = libDirectXLiberationState.PbLNaturePipeOut;
+inline int32_t& PbLNatureIn = libDirectXLiberationState.PbLNatureIn;
+inline auto& PbDirectXOut = libDirectXLiberationState.PbDirectXOut;
+inline auto& PbPipeOut = libDirectXLiberationState.PbPipeOut;
+inline int16_t& PbINoSortieEditeur = libDirectXLiberationState.PbINoSortieEditeur;
 
 // The DirectX player control: four players on the output devices it was started with.
 // Its calls answer 0 (or a count) on success and a negative code on failure.

@@ -1,6 +1,7 @@
 #include "sound/editeursimple/Lib_EditeurSimple.h"
 
 #include "platform/paths/Paths.h"
+#include "platform/reset/ResetRegistry.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -9,10 +10,11 @@
 
 namespace vl::sound {
 
-StructureAffichageES AffichageES;
-bool PbBEditeurSimpleAffiche = false;
+LibEditeurSimpleState libEditeurSimpleState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_EditeurSimple", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libEditeurSimpleState); });
 
 struct FormatPcm {
     int canaux = 0;
@@ -114,8 +116,7 @@ void AffichePositionTeteLecture(int32_t Position)
 
 void resetEditeurSimple()
 {
-    AffichageES = {};
-    PbBEditeurSimpleAffiche = false;
+    vl::reset::renew(libEditeurSimpleState);
 }
 
 } // namespace vl::sound

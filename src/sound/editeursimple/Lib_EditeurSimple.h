@@ -26,8 +26,16 @@ struct StructureAffichageES {
     // The redraws asked since the last reset, in order: "Spectre", "Pointeur <mode>", "Effacer".
     QStringList Redessins;
 };
-extern StructureAffichageES AffichageES;
-extern bool PbBEditeurSimpleAffiche;
+
+// The values of a new run, as start-up finds them.
+struct LibEditeurSimpleState {
+    StructureAffichageES AffichageES;
+    bool PbBEditeurSimpleAffiche = false;
+};
+extern LibEditeurSimpleState libEditeurSimpleState;
+
+inline StructureAffichageES& AffichageES = libEditeurSimpleState.AffichageES;
+inline bool& PbBEditeurSimpleAffiche = libEditeurSimpleState.PbBEditeurSimpleAffiche;
 
 // The energy of a sound, one value per 24 ms: the peak of the samples of each slice, from
 // a PCM WAV file. A file that cannot be read, or is not PCM WAV, gives no value (False).

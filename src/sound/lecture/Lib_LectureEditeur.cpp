@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/interaction/Interaction.h"
+#include "platform/reset/ResetRegistry.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/pcx/PCX_VL.h"
 #include "sound/pcxstatus/Lib_PCXStatus.h"
@@ -10,17 +11,12 @@
 
 namespace vl::sound {
 
-bool PbBSuitePCX = false;
-bool PbBModeSteps = false;
-int16_t PbINoStep = 0;
-bool PbBMixeAttenteSon = false;
-int32_t PbLMixePositionDepart = 0;
-int32_t PbLMixeDebutSon = 0;
-bool PbBMixeAttenteSuivant = false;
-int32_t PbLMixePositionSuivant = 0;
-int32_t PbLMixeFinSuivant = 0;
-float PbSNiveauSon = 0;
-int32_t PbLCentreSpectreTravail = -1;
+LibLectureEditeurState libLectureEditeurState;
+
+namespace {
+const vl::reset::Registration kReset("Lib_LectureEditeur", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libLectureEditeurState); });
+} // namespace
 
 bool BtnsPlay(int16_t Mode, const QString& SubAppelant, int32_t& DebutPlage, int32_t& FinPlage,
               int32_t DebutStep, int32_t DureeStep, bool Option)
@@ -103,12 +99,7 @@ void AfficherSpectreTravail(int32_t Temps, bool Option, int32_t Zero, const QStr
 
 void resetLectureEditeur()
 {
-    PbBSuitePCX = PbBModeSteps = false;
-    PbINoStep = 0;
-    PbBMixeAttenteSon = PbBMixeAttenteSuivant = false;
-    PbLMixePositionDepart = PbLMixeDebutSon = PbLMixePositionSuivant = PbLMixeFinSuivant = 0;
-    PbSNiveauSon = 0;
-    PbLCentreSpectreTravail = -1;
+    vl::reset::renew(libLectureEditeurState);
 }
 
 } // namespace vl::sound

@@ -6,25 +6,41 @@
 // listening of the chaining with a neighbouring song, and the working waveform's centre.
 namespace vl::sound {
 
-// After the current PCX range, a continuation is pending; the steps are being played, and
-// the index of the next one in the background form's ListeSteps(2).
-extern bool PbBSuitePCX;
-extern bool PbBModeSteps;
-extern int16_t PbINoStep;
-// Chaining stage 1: the previous song plays on the second player; the editor's sound starts
-// from PbLMixeDebutSon once it reaches PbLMixePositionDepart.
-extern bool PbBMixeAttenteSon;
-extern int32_t PbLMixePositionDepart;
-extern int32_t PbLMixeDebutSon;
-// Chaining stage 2: the next song plays up to PbLMixeFinSuivant once the editor's sound
-// reaches PbLMixePositionSuivant.
-extern bool PbBMixeAttenteSuivant;
-extern int32_t PbLMixePositionSuivant;
-extern int32_t PbLMixeFinSuivant;
-// Level correction of the editor's sound, dB.
-extern float PbSNiveauSon;
-// The time the working waveform view was last centred on, ms; -1 before any.
-extern int32_t PbLCentreSpectreTravail;
+// The values of a new run, as start-up finds them.
+struct LibLectureEditeurState {
+    // After the current PCX range, a continuation is pending; the steps are being played, and
+    // the index of the next one in the background form's ListeSteps(2).
+    bool PbBSuitePCX = false;
+    bool PbBModeSteps = false;
+    int16_t PbINoStep = 0;
+    // Chaining stage 1: the previous song plays on the second player; the editor's sound starts
+    // from PbLMixeDebutSon once it reaches PbLMixePositionDepart.
+    bool PbBMixeAttenteSon = false;
+    int32_t PbLMixePositionDepart = 0;
+    int32_t PbLMixeDebutSon = 0;
+    // Chaining stage 2: the next song plays up to PbLMixeFinSuivant once the editor's sound
+    // reaches PbLMixePositionSuivant.
+    bool PbBMixeAttenteSuivant = false;
+    int32_t PbLMixePositionSuivant = 0;
+    int32_t PbLMixeFinSuivant = 0;
+    // Level correction of the editor's sound, dB.
+    float PbSNiveauSon = 0;
+    // The time the working waveform view was last centred on, ms; -1 before any.
+    int32_t PbLCentreSpectreTravail = -1;
+};
+extern LibLectureEditeurState libLectureEditeurState;
+
+inline bool& PbBSuitePCX = libLectureEditeurState.PbBSuitePCX;
+inline bool& PbBModeSteps = libLectureEditeurState.PbBModeSteps;
+inline int16_t& PbINoStep = libLectureEditeurState.PbINoStep;
+inline bool& PbBMixeAttenteSon = libLectureEditeurState.PbBMixeAttenteSon;
+inline int32_t& PbLMixePositionDepart = libLectureEditeurState.PbLMixePositionDepart;
+inline int32_t& PbLMixeDebutSon = libLectureEditeurState.PbLMixeDebutSon;
+inline bool& PbBMixeAttenteSuivant = libLectureEditeurState.PbBMixeAttenteSuivant;
+inline int32_t& PbLMixePositionSuivant = libLectureEditeurState.PbLMixePositionSuivant;
+inline int32_t& PbLMixeFinSuivant = libLectureEditeurState.PbLMixeFinSuivant;
+inline float& PbSNiveauSon = libLectureEditeurState.PbSNiveauSon;
+inline int32_t& PbLCentreSpectreTravail = libLectureEditeurState.PbLCentreSpectreTravail;
 
 // The editor's play command. Mode 0 stops the editor's player; mode 2 plays one step (start
 // and length in ms) or, with -1 and -1, ends the steps play. False when nothing could start.

@@ -4,20 +4,17 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
+#include "platform/reset/ResetRegistry.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/pcx/PcxTl_QZ.h"
 
 namespace vl::sound {
 
-bool PbBPCXToolsActif = false;
-int32_t PbLRetourPCX = 0;
-float PbSngVersionDriver = 0.0f;
-float PbSngVersionTools = 0.0f;
-int32_t PbLErreurPCX = 0;
-std::array<QString, 10> PbSErreurPCX{};
-std::array<PCXPipeIn, 1> PbPipeIn{};
+PCXVLState pcxVLState;
 
 namespace {
+const vl::reset::Registration kReset("PCX_VL", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(pcxVLState); });
 
 // Codes reported with their heading only, unless the caller asks for the detail.
 bool sansDetail(int32_t code)
@@ -105,14 +102,7 @@ void GestionErreurPCXTools(int16_t Numero2, int16_t Numero3, const QString& SubA
 
 void resetPCX_VL()
 {
-    PbBPCXToolsActif = false;
-    PbLRetourPCX = 0;
-    PbLHandlePCXTools = 0;
-    PbSngVersionDriver = 0.0f;
-    PbSngVersionTools = 0.0f;
-    PbLErreurPCX = 0;
-    PbSErreurPCX = {};
-    PbPipeIn = {};
+    vl::reset::renew(pcxVLState);
 }
 
 } // namespace vl::sound

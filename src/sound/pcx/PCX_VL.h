@@ -7,18 +7,6 @@
 // The state of the PCX sound-card layer, its input pipe and its one error reporter.
 namespace vl::sound {
 
-// The layer is usable: the tools library is loaded and the program registered with it.
-extern bool PbBPCXToolsActif;
-// The result of the most recent call into the tools library; 0 is a failure.
-extern int32_t PbLRetourPCX;
-// The loaded tools library; 0 when it is not loaded.
-using vl::core::PbLHandlePCXTools;
-extern float PbSngVersionDriver;
-extern float PbSngVersionTools;
-// The code of the last error the library reported (sign-extended), and its text in entry 0.
-extern int32_t PbLErreurPCX;
-extern std::array<QString, 10> PbSErreurPCX;
-
 // The record of the PCX input pipe.
 struct PCXPipeIn {
     int32_t Handle = 0; // 0 = no pipe
@@ -30,7 +18,32 @@ struct PCXPipeIn {
     bool Allocated = false;
     std::array<int32_t, 24> Streams{}; // the mask of each stream, 2^i once the pipe is allocated
 };
-extern std::array<PCXPipeIn, 1> PbPipeIn;
+
+// The values of a new run, as start-up finds them.
+struct PCXVLState {
+    // The layer is usable: the tools library is loaded and the program registered with it.
+    bool PbBPCXToolsActif = false;
+    // The result of the most recent call into the tools library; 0 is a failure.
+    int32_t PbLRetourPCX = 0;
+    // The loaded tools library; 0 when it is not loaded.
+    float PbSngVersionDriver = 0.0f;
+    float PbSngVersionTools = 0.0f;
+    // The code of the last error the library reported (sign-extended), and its text in entry 0.
+    int32_t PbLErreurPCX = 0;
+    std::array<QString, 10> PbSErreurPCX{};
+    std::array<PCXPipeIn, 1> PbPipeIn{};
+};
+extern PCXVLState pcxVLState;
+
+inline bool& PbBPCXToolsActif = pcxVLState.PbBPCXToolsActif;
+inline int32_t& PbLRetourPCX = pcxVLState.PbLRetourPCX;
+// The loaded tools library; 0 when it is not loaded.
+using vl::core::PbLHandlePCXTools;
+inline float& PbSngVersionDriver = pcxVLState.PbSngVersionDriver;
+inline float& PbSngVersionTools = pcxVLState.PbSngVersionTools;
+inline int32_t& PbLErreurPCX = pcxVLState.PbLErreurPCX;
+inline auto& PbSErreurPCX = pcxVLState.PbSErreurPCX;
+inline auto& PbPipeIn = pcxVLState.PbPipeIn;
 
 // The state of stream NoStream of output pipe NoPipe (Sens 0) or of the input pipe (Sens 1,
 // pipe 0): 3 playing or recording, 1 stopped, 4 underrun (traced), 5 and 6 waiting...; -1

@@ -1,6 +1,7 @@
 #include "sound/pcx/PcxTl_QZ.h"
 
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 
 namespace vl::sound {
 
@@ -30,6 +31,9 @@ PcxToolsLibrary*& courante()
     static PcxToolsLibrary* b = nullptr;
     return b;
 }
+
+// A new run finds no tools library, as a workstation without a board.
+const vl::reset::Registration kReset("PcxTl_QZ", vl::reset::Stage::Values, [] { courante() = nullptr; });
 
 } // namespace
 

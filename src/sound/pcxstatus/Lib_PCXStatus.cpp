@@ -1,13 +1,17 @@
 #include "sound/pcxstatus/Lib_PCXStatus.h"
 
 #include "core/Globals.h"
+#include "platform/reset/ResetRegistry.h"
 #include "sound/pcx/PCX_VL.h"
 
 namespace vl::sound {
 
-std::array<StructureEntreePCX, 1> PbEntreesPCX{};
-std::array<float, 10> PbSCorrectionNiveauOut{};
-std::array<float, 10> PbSCorrectionNiveauIn{};
+LibPCXStatusState libPCXStatusState;
+
+namespace {
+const vl::reset::Registration kReset("Lib_PCXStatus", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libPCXStatusState); });
+} // namespace
 
 void CheckPipeLevel(int16_t Sens, int16_t NoPipe, double& Niveau1, double& Niveau2)
 {
@@ -20,10 +24,8 @@ void CheckPipeLevel(int16_t Sens, int16_t NoPipe, double& Niveau1, double& Nivea
 
 void resetPCXStatus()
 {
+    vl::reset::renew(libPCXStatusState);
     PbLRetourPCX = 0;
-    PbEntreesPCX = {};
-    PbSCorrectionNiveauOut = {};
-    PbSCorrectionNiveauIn = {};
 }
 
 void TOOLStreamGetInfo(int16_t NoSortieOuEntree, int16_t Sens, int16_t NoStream, int32_t& TpsPasse,

@@ -17,10 +17,19 @@ struct StructureEntreePCX {
     bool EnregistrementLance = false;
     bool Monitoring = false;
 };
-extern std::array<StructureEntreePCX, 1> PbEntreesPCX;
-// Level corrections of the outputs and inputs, entry 2n for output or input n.
-extern std::array<float, 10> PbSCorrectionNiveauOut;
-extern std::array<float, 10> PbSCorrectionNiveauIn;
+
+// The values of a new run, as start-up finds them.
+struct LibPCXStatusState {
+    std::array<StructureEntreePCX, 1> PbEntreesPCX{};
+    // Level corrections of the outputs and inputs, entry 2n for output or input n.
+    std::array<float, 10> PbSCorrectionNiveauOut{};
+    std::array<float, 10> PbSCorrectionNiveauIn{};
+};
+extern LibPCXStatusState libPCXStatusState;
+
+inline auto& PbEntreesPCX = libPCXStatusState.PbEntreesPCX;
+inline auto& PbSCorrectionNiveauOut = libPCXStatusState.PbSCorrectionNiveauOut;
+inline auto& PbSCorrectionNiveauIn = libPCXStatusState.PbSCorrectionNiveauIn;
 
 // The two VU values of an output (Sens 0) or input (Sens 1) pipe; 0 and 0 with a failed
 // result without the library.

@@ -5,6 +5,7 @@
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "platform/paths/Paths.h"
+#include "platform/reset/ResetRegistry.h"
 #include "platform/text/Cp1252.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 
@@ -16,11 +17,12 @@
 
 namespace vl::sound {
 
-StructureSonEnEdition SonEnEdition;
-StructureDernierSonEditeur DernierSonEditeur;
-bool PbBInModeMnuCopyCutPaste = false;
-bool PbBInModeCopyFichierSon = false;
-QString PbSFichierChuteCut;
+LibPointeursState libPointeursState;
+
+namespace {
+const vl::reset::Registration kReset("Lib_Pointeurs", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libPointeursState); });
+} // namespace
 
 void InitGeneralPointeurs()
 {
@@ -36,8 +38,7 @@ void RAZUndoFichierSonVL(const QString& /*FichierSon*/) {}
 
 vl::ui::DataList& ListeLogPointeurs()
 {
-    static vl::ui::DataList liste{QStringLiteral("ListeLogPointeurs")};
-    return liste;
+    return libPointeursState.ListeLogPointeurs;
 }
 
 void FlushLogEditeur()
@@ -95,11 +96,7 @@ void AfficheNiveauPCXTools(float Gauche, float Droite)
 
 void resetLibPointeurs()
 {
-    SonEnEdition = {};
-    DernierSonEditeur = {};
-    PbBInModeMnuCopyCutPaste = false;
-    PbBInModeCopyFichierSon = false;
-    PbSFichierChuteCut.clear();
+    vl::reset::renew(libPointeursState);
 }
 
 } // namespace vl::sound

@@ -17,7 +17,6 @@ struct StructureSonEnEdition {
     QString FichierSon; // logical path of the sound file
     QString FichierLog; // logical path of the editor's log of edits for this song
 };
-extern StructureSonEnEdition SonEnEdition;
 
 // The song the editor announced last, kept while the next one loads.
 struct StructureDernierSonEditeur {
@@ -25,11 +24,24 @@ struct StructureDernierSonEditeur {
     QString Categorie;
     QString FichierSon;
 };
-extern StructureDernierSonEditeur DernierSonEditeur;
 
-// A cut, copy or paste of the editor runs; its resulting sound file is being copied.
-extern bool PbBInModeMnuCopyCutPaste;
-extern bool PbBInModeCopyFichierSon;
+// The values of a new run, as start-up finds them.
+struct LibPointeursState {
+    StructureSonEnEdition SonEnEdition;
+    StructureDernierSonEditeur DernierSonEditeur;
+    // A cut, copy or paste of the editor runs; its resulting sound file is being copied.
+    bool PbBInModeMnuCopyCutPaste = false;
+    bool PbBInModeCopyFichierSon = false;
+    // The editor's clipboard sound file.
+    QString PbSFichierChuteCut;
+    vl::ui::DataList ListeLogPointeurs{QStringLiteral("ListeLogPointeurs")};
+};
+extern LibPointeursState libPointeursState;
+
+inline StructureSonEnEdition& SonEnEdition = libPointeursState.SonEnEdition;
+inline StructureDernierSonEditeur& DernierSonEditeur = libPointeursState.DernierSonEditeur;
+inline bool& PbBInModeMnuCopyCutPaste = libPointeursState.PbBInModeMnuCopyCutPaste;
+inline bool& PbBInModeCopyFichierSon = libPointeursState.PbBInModeCopyFichierSon;
 
 // The editor's log of edits waiting to be written, with the file it goes to as its Tag;
 // the background form shows it as its hidden list "ListeLogPointeurs".
@@ -49,7 +61,7 @@ void AfficheNiveauPCXTools(float Gauche, float Droite);
 
 // The editor's clipboard sound file, which its cut, copy and paste use: set at start-up,
 // deleted at the shutdown when it holds a sound.
-extern QString PbSFichierChuteCut;
+inline QString& PbSFichierChuteCut = libPointeursState.PbSFichierChuteCut;
 
 // Sets the sound panel up at start-up: the editor's output and its temporary files. The
 // players, levels, cue-point grid and mix settings come with the cue-point storage.

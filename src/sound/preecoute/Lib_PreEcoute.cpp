@@ -1,23 +1,16 @@
 #include "sound/preecoute/Lib_PreEcoute.h"
 
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 
 namespace vl::sound {
 
-int16_t PbINoSortie = 0;
-int16_t PbINoPlayer = 0;
-int16_t PbINoPlayerBis = 3;
-int16_t PbINoSortieCartA = 2;
-int16_t PbINoSortieCartB = 3;
-float PbSVersionAmp3dj = 0;
-std::array<int16_t, 4> PlayerEtat{};
-std::array<StructurePreEcouteEtat, 4> PreEcouteEtat{};
-int32_t PbLDureePreEcoute = 0;
-bool PbBFrmPlayerOuvert = false;
-StructureBarresPreEcoute BarresPreEcoute;
+LibPreEcouteState libPreEcouteState;
 
 namespace {
+const vl::reset::Registration kReset("Lib_PreEcoute", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libPreEcouteState); });
 
 void verifierPlayer(int16_t NoPlayer)
 {
@@ -91,17 +84,7 @@ bool PreEcouteSon(int16_t Mode, const QString& FichierSon)
 
 void resetPreEcoute()
 {
-    PbINoSortie = 0;
-    PbINoPlayer = 0;
-    PbINoPlayerBis = 3;
-    PbINoSortieCartA = 2;
-    PbINoSortieCartB = 3;
-    PbSVersionAmp3dj = 0;
-    PlayerEtat = {};
-    PreEcouteEtat = {};
-    PbLDureePreEcoute = 0;
-    PbBFrmPlayerOuvert = false;
-    BarresPreEcoute = {};
+    vl::reset::renew(libPreEcouteState);
 }
 
 void AfficherFrmPlayer(bool /*Afficher*/) {}

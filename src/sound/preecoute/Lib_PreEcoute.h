@@ -7,40 +7,56 @@
 // each player's state, and the pre-listening of a song on the main player.
 namespace vl::sound {
 
-// The audio output in use, its main player (which also pre-listens) and its second player.
-extern int16_t PbINoSortie;
-extern int16_t PbINoPlayer;
-extern int16_t PbINoPlayerBis;
-// The outputs of cartridges 0 to 3 and 4 to 7.
-extern int16_t PbINoSortieCartA;
-extern int16_t PbINoSortieCartB;
-// Version of the player control; 7 or more gives positions as real milliseconds.
-extern float PbSVersionAmp3dj;
-
 // A player's state: 0 nothing, 1 playing, 2 paused, 3 stopped.
 inline constexpr int16_t kPlayerRien = 0;
 inline constexpr int16_t kPlayerLecture = 1;
 inline constexpr int16_t kPlayerPause = 2;
 inline constexpr int16_t kPlayerArret = 3;
-extern std::array<int16_t, 4> PlayerEtat;
 
 struct StructurePreEcouteEtat {
     bool Charge = false;
     bool EnLecture = false;
     bool EnPause = false;
 };
-extern std::array<StructurePreEcouteEtat, 4> PreEcouteEtat;
-// Duration of the sound being pre-listened, ms.
-extern int32_t PbLDureePreEcoute;
 
-// The pre-listen window: open or not, and its two progress bars (widths in twips).
-extern bool PbBFrmPlayerOuvert;
 struct StructureBarresPreEcoute {
     double LargeurOut = 0; // the outer bar, full width
     double LargeurIn = 0;  // the inner bar, the part played
     bool InDevant = false; // the inner bar was brought to the front
 };
-extern StructureBarresPreEcoute BarresPreEcoute;
+
+// The values of a new run, as start-up finds them.
+struct LibPreEcouteState {
+    // The audio output in use, its main player (which also pre-listens) and its second player.
+    int16_t PbINoSortie = 0;
+    int16_t PbINoPlayer = 0;
+    int16_t PbINoPlayerBis = 3;
+    // The outputs of cartridges 0 to 3 and 4 to 7.
+    int16_t PbINoSortieCartA = 2;
+    int16_t PbINoSortieCartB = 3;
+    // Version of the player control; 7 or more gives positions as real milliseconds.
+    float PbSVersionAmp3dj = 0;
+    std::array<int16_t, 4> PlayerEtat{};
+    std::array<StructurePreEcouteEtat, 4> PreEcouteEtat{};
+    // Duration of the sound being pre-listened, ms.
+    int32_t PbLDureePreEcoute = 0;
+    // The pre-listen window: open or not, and its two progress bars (widths in twips).
+    bool PbBFrmPlayerOuvert = false;
+    StructureBarresPreEcoute BarresPreEcoute;
+};
+extern LibPreEcouteState libPreEcouteState;
+
+inline int16_t& PbINoSortie = libPreEcouteState.PbINoSortie;
+inline int16_t& PbINoPlayer = libPreEcouteState.PbINoPlayer;
+inline int16_t& PbINoPlayerBis = libPreEcouteState.PbINoPlayerBis;
+inline int16_t& PbINoSortieCartA = libPreEcouteState.PbINoSortieCartA;
+inline int16_t& PbINoSortieCartB = libPreEcouteState.PbINoSortieCartB;
+inline float& PbSVersionAmp3dj = libPreEcouteState.PbSVersionAmp3dj;
+inline auto& PlayerEtat = libPreEcouteState.PlayerEtat;
+inline auto& PreEcouteEtat = libPreEcouteState.PreEcouteEtat;
+inline int32_t& PbLDureePreEcoute = libPreEcouteState.PbLDureePreEcoute;
+inline bool& PbBFrmPlayerOuvert = libPreEcouteState.PbBFrmPlayerOuvert;
+inline StructureBarresPreEcoute& BarresPreEcoute = libPreEcouteState.BarresPreEcoute;
 // Loads and shows the pre-listen window over the main window, or unloads it. The window
 // comes with the DirectX sound engine, which is not built yet: nothing opens or closes.
 void AfficherFrmPlayer(bool Afficher);

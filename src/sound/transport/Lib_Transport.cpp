@@ -1,27 +1,18 @@
 #include "sound/transport/Lib_Transport.h"
 
 #include "core/Lib_Public_Trace.h"
+#include "platform/reset/ResetRegistry.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 
 namespace vl::sound {
 
-bool PbBInSftButtonMagnetoMouseDown = false;
-bool PbBInAmp3djTriggerReached = false;
-uint64_t PbCyDebutCommandeClavier = 0;
-uint64_t PbCyFinCommandeClavier = 0;
-bool PbBLectureEditeur = false;
-int32_t PbLDureeSonEditeur = 0;
-int32_t PbLDebutPlage = 0;
-int32_t PbLFinPlage = 0;
-int32_t PbLTpsPasseEditeur = 0;
-int32_t PbLTpsRestantEditeur = 0;
-int32_t PbLTpsPasseAffiche = 0;
-int32_t PbLTpsRestantAffiche = 0;
-bool PbBTeteLectureAffichee = false;
-int32_t PbLDecalageEnregistrement = 0;
-int PbINbArretsTransport = 0;
-QString PbSDernierAppelantTransport;
+LibTransportState libTransportState;
+
+namespace {
+const vl::reset::Registration kReset("Lib_Transport", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(libTransportState); });
+} // namespace
 
 bool BtnMagnetophoneClick_01(int16_t Action, const QString& SubAppelant, int16_t Options)
 {
@@ -54,17 +45,7 @@ void BtnMagnetophoneClick_00(int16_t Bouton, const QString& SubAppelant)
 
 void resetTransport()
 {
-    PbBInSftButtonMagnetoMouseDown = false;
-    PbBInAmp3djTriggerReached = false;
-    PbCyDebutCommandeClavier = 0;
-    PbCyFinCommandeClavier = 0;
-    PbBLectureEditeur = false;
-    PbLDureeSonEditeur = PbLDebutPlage = PbLFinPlage = 0;
-    PbLTpsPasseEditeur = PbLTpsRestantEditeur = PbLTpsPasseAffiche = PbLTpsRestantAffiche = 0;
-    PbBTeteLectureAffichee = false;
-    PbLDecalageEnregistrement = 0;
-    PbINbArretsTransport = 0;
-    PbSDernierAppelantTransport.clear();
+    vl::reset::renew(libTransportState);
 }
 
 } // namespace vl::sound

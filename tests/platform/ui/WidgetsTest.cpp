@@ -188,6 +188,11 @@ TEST_F(WidgetsTest, AStatusBarHasNumberedPanelsOfTheirOwnWidths)
     EXPECT_EQ(labels[1]->x(), 100);
     for (int bad : {0, 3, -1})
         EXPECT_EQ(vbErrorOf([&] { status.setPanelText(bad, "x"); }), 35600) << bad;
+
+    status.clearPanels();
+    EXPECT_EQ(status.PanelCount(), 0);
+    EXPECT_TRUE(status.widget()->findChildren<QLabel*>().isEmpty());
+    EXPECT_EQ(status.addPanel(0), 1) << "numbering starts again";
 }
 
 TEST_F(WidgetsTest, AFramePanelDrawsItsBandBackgroundAndBorder)
