@@ -1,14 +1,43 @@
 #include "core/forms/Grilles.h"
 
 #include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 
 namespace vl::grids {
+
+namespace {
+Grilles*& instanceGrilles()
+{
+    static Grilles* g = nullptr;
+    return g;
+}
+
+// The grids outlive a run, like the windows that show them: a new run finds each of
+// them empty, with its defaults, and the item trees without items.
+const vl::reset::Registration kReset("Grilles", vl::reset::Stage::Windows, [] {
+    if (Grilles* g = instanceGrilles())
+        g->remettreAZero();
+});
+} // namespace
 
 Grilles& Grilles::instance()
 {
     // Lives until the process ends, like the windows that show these grids.
-    static Grilles* g = new Grilles();
+    Grilles*& g = instanceGrilles();
+    if (!g)
+        g = new Grilles();
     return *g;
+}
+
+void Grilles::remettreAZero()
+{
+    for (auto* v : {&musique_, &detail_, &publicite_, &historique_, &semaineCode_, &cat_, &suj_})
+        for (const auto& s : *v)
+            s->Reset();
+    for (Spread* s : {exclusion_.get(), conversion_.get(), artiste_.get()})
+        s->Reset();
+    for (vl::ui::TreeView& t : TreeViewSemaine)
+        t.Clear();
 }
 
 Grilles::Grilles()

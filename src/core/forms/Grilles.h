@@ -53,6 +53,9 @@ public:
 
     vl::ui::ControlArray<vl::ui::TreeView> TreeViewSemaine;
 
+    // Every grid empty with its defaults and every tree without items, as made (tests).
+    void remettreAZero();
+
 private:
     Grilles();
     static std::vector<std::unique_ptr<Spread>> creer(int n);
