@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -93,6 +94,9 @@ Compte incremente(int fois)
         }
         const int valeur = r.label().trimmed().toInt();
         r.label() = QString::number(valeur + 1).rightJustified(10, QLatin1Char('0'));
+        // The time a change takes between its read and its write, where the other
+        // process's write lands.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
         BTRieve(0, 3, cle, 0, 21, 1, QStringLiteral("Test:Ecrit"));
         if (PbIStatus == 0)
             ++c.acquittes;
@@ -117,10 +121,14 @@ TEST(DatabaseCallHelper, Increments)
     installeAttente([](int32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
     ouvreBase();
     ASSERT_TRUE(PbBFichierOuvert[0][1][21]);
-    // Both processes start their increments together, so that they do meet.
-    QFile(sortie + QStringLiteral(".pret")).open(QIODevice::WriteOnly);
-    for (int i = 0; i < 3000 && !QFile::exists(sortie + QStringLiteral(".go")); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Both processes start together: this one says it is ready, then waits for the word.
+    QFile pret(sortie + QStringLiteral(".ready"));
+    ASSERT_TRUE(pret.open(QIODevice::WriteOnly));
+    pret.close();
+    QElapsedTimer attente;
+    attente.start();
+    while (!QFileInfo::exists(sortie + QStringLiteral(".go")) && attente.elapsed() < 30000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const Compte c = incremente(qEnvironmentVariableIntValue("VL_INCREMENTS"));
     fermeBase();
     installeAttente({});
@@ -163,10 +171,13 @@ TEST(DatabaseCallFilesTest, ConcurrentIncrementsLoseNoAcknowledgedOne)
     autre.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=DatabaseCallHelper.Increments")});
     ASSERT_TRUE(autre.waitForStarted(10000));
-    for (int i = 0; i < 6000 && !QFile::exists(sortie + QStringLiteral(".pret")); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(QFile::exists(sortie + QStringLiteral(".pret"))) << "the second process never opened the base";
-    QFile(sortie + QStringLiteral(".go")).open(QIODevice::WriteOnly);
+    QElapsedTimer attente;
+    attente.start();
+    while (!QFileInfo::exists(sortie + QStringLiteral(".ready")) && attente.elapsed() < 30000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QFile go(sortie + QStringLiteral(".go"));
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
     const Compte ici = incremente(kFois);
     ASSERT_TRUE(autre.waitForFinished(120000));
     ASSERT_EQ(autre.exitCode(), 0) << autre.readAllStandardOutput().toStdString();

@@ -279,6 +279,13 @@ struct Store {
         return rc == SQLITE_ROW ? kHeld : rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
+    unsigned dataVersion() const
+    {
+        unsigned version = 0;
+        sqlite3_file_control(db, nullptr, SQLITE_FCNTL_DATA_VERSION, &version);
+        return version;
+    }
+
     // Checks what a read has just seen: a read whose statement found the file held may
     // show part of a transaction, and is made again once the hold is gone. The hold is
     // looked for only when the file changed since it was last seen free.
@@ -286,17 +293,28 @@ struct Store {
     {
         if (inTransaction)
             return SQLITE_OK; // a file this process holds for writing cannot be held by another
-        unsigned version = 0;
-        sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version);
-        if (freeKnown && version == freeVersion)
+        if (freeKnown && dataVersion() == freeVersion)
             return SQLITE_OK;
         const int rc = holdNow();
-        if (rc == SQLITE_OK) {
-            sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version);
-            freeKnown = true;
-            freeVersion = version;
-        }
+        if (rc == SQLITE_OK)
+            noteFree();
         return rc;
+    }
+
+    // The file as it is now holds no hold: seen so, or just written by a statement that
+    // refuses a held file.
+    void noteFree()
+    {
+        freeKnown = true;
+        freeVersion = dataVersion();
+    }
+
+    // A write of this process went through.
+    void written()
+    {
+        ++generation;
+        if (!inTransaction)
+            noteFree();
     }
 
     // Why a write by id and version changed nothing: the record is gone or changed (a
@@ -1171,7 +1189,7 @@ struct RecordEngine::Impl {
         }
         if (store.inTransaction)
             store.before.try_emplace(id, journal::Image{id, false, 0, {}, {}});
-        ++store.generation;
+        store.written();
         const auto kn = static_cast<std::size_t>(keyNumber);
         positionOn(h, keyNumber, id, 1, layout.keys[kn].duplicates ? id : 0, data, store.newKeys[kn].data());
         *dataLength = layout.recordLength;
@@ -1283,7 +1301,7 @@ struct RecordEngine::Impl {
                 return abandon(store, rc);
             break;
         }
-        ++store.generation;
+        store.written();
         const auto kn = static_cast<std::size_t>(keyNumber);
         const int64_t newSeq = changed[kn] && layout.keys[kn].duplicates ? seq : h.seq;
         positionOn(h, keyNumber, h.rowId, h.version + 1, newSeq, data, store.newKeys[kn].data());
@@ -1323,7 +1341,7 @@ struct RecordEngine::Impl {
             if (const int16_t st = awaitHold(store, lock); st != status::Ok)
                 return st;
         }
-        ++store.generation;
+        store.written();
         // Next and previous go on from the deleted record's place.
         h.current = false;
         return status::Ok;

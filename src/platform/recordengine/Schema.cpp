@@ -46,8 +46,10 @@ std::string readSql(std::size_t key, bool duplicates, ReadKind kind)
 {
     const std::string k = col("k", key);
     const std::string s = col("s", key);
-    std::string sql =
-        "SELECT id, ver, data, " + (duplicates ? s : std::string("0")) + ", " + k + " FROM rec WHERE ";
+    // A read by equal key hands back the key it looked for: it is the record's key column.
+    const std::string keyColumn = kind == kEqual ? std::string("?1") : k;
+    std::string sql = "SELECT id, ver, data, " + (duplicates ? s : std::string("0")) + ", " + keyColumn +
+                      " FROM rec WHERE ";
     const std::string asc = duplicates ? k + ", " + s : k;
     const std::string desc = duplicates ? k + " DESC, " + s + " DESC" : k + " DESC";
     switch (kind) {
