@@ -458,21 +458,35 @@ TEST_F(Status, DamagedFileAnswers30)
 TEST_F(Status, KeyColumnDisagreeingWithItsRecordEndsAWalkWith30)
 {
     engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
-    // CODE0001's key 0 now sorts after CODE0003: a walk that took the key from the record
-    // would come back to CODE0002 after it.
+    // CODE0001's key 0 now sorts after CODE0003, and CODE0002's key 1 after the group of
+    // the others: a walk that took the key from the record would come back to the records
+    // before it.
     ASSERT_EQ(sqliteAnswer(path, QStringLiteral("UPDATE rec SET k0 = CAST('CODE0009' AS BLOB) "
-                                                "WHERE k0 = CAST('CODE0001' AS BLOB);")),
+                                                "WHERE k0 = CAST('CODE0001' AS BLOB);"
+                                                "UPDATE rec SET k1 = CAST('GRP09' AS BLOB) "
+                                                "WHERE k0 = CAST('CODE0002' AS BLOB);")),
               QString());
     ASSERT_EQ(a.open(path), status::Ok);
-    for (const int16_t first : {op::GetGreaterOrEqual, op::GetLessOrEqual}) {
-        SCOPED_TRACE(first);
-        const int16_t onward = first == op::GetGreaterOrEqual ? op::GetNext : op::GetPrevious;
+    struct Walk {
+        int key;
+        int16_t first;
+        const char* from;
+    };
+    const Walk walks[] = {
+        {0, op::GetGreaterOrEqual, "CODE0000"},
+        {0, op::GetLessOrEqual, "CODE9999"},
+        {1, op::GetGreaterOrEqual, "GRP00"},
+        {1, op::GetLessOrEqual, "GRP99"},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(std::to_string(w.key) + " from " + w.from);
+        const int16_t onward = w.first == op::GetGreaterOrEqual ? op::GetNext : op::GetPrevious;
         QByteArray r;
-        int16_t st = a.read(first, first == op::GetGreaterOrEqual ? "CODE0000" : "CODE9999", 0, r);
+        int16_t st = a.read(w.first, w.from, w.key, r);
         int served = 0;
         while (st == status::Ok && served < 20) {
             ++served;
-            st = a.read(onward, QByteArray(), 0, r);
+            st = a.read(onward, QByteArray(), w.key, r);
         }
         EXPECT_EQ(st, status::NotOurFile);
         EXPECT_LE(served, 2);
