@@ -13,24 +13,13 @@ namespace vl::recordengine::journal {
 
 namespace {
 
+using schema::folderOf;
+using schema::nameOf;
+
 constexpr char kHoldVersion[] = "vl-hold 1";
 constexpr char kLockName[] = ".velmora-commit.lock";
 
 using schema::Resetter;
-
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 int step(sqlite3* db, const char* sql)
 {

@@ -33,6 +33,9 @@ namespace vl::recordengine {
 
 namespace {
 
+using schema::folderOf;
+using schema::nameOf;
+
 using schema::ReadKind;
 using schema::Resetter;
 
@@ -99,20 +102,6 @@ std::string pathFromKey(const void* keyBuffer, int16_t keyLength)
     const std::size_t n = static_cast<std::size_t>(keyLength);
     const void* zero = std::memchr(p, 0, n);
     return std::string(p, zero != nullptr ? static_cast<const char*>(zero) - p : n);
-}
-
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 void syncPath(const std::string& path, bool directory)

@@ -63,4 +63,8 @@ inline constexpr int64_t kNoSequence = INT64_MIN;
 void bindRow(sqlite3_stmt* s, const KeyLayout& layout, int64_t id, int64_t version, const uint8_t* data,
              const std::vector<std::vector<uint8_t>>& keys, const std::vector<int64_t>& seqs);
 
+// The folder of a host path ("." for a bare name) and its last component.
+std::string folderOf(const std::string& path);
+std::string nameOf(const std::string& path);
+
 } // namespace vl::recordengine::schema
