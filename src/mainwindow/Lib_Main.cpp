@@ -169,14 +169,4 @@ QString AdresseHistoriqueRevisions()
     return ServeurReleases() + QStringLiteral("/VL/Releases/VL_34/Histo_Revisions/VL3_Library_Revisions.htm");
 }
 
-void resetLibMain()
-{
-    PbBQuitter = false;
-    PbBFermetureLancee = false;
-    PbINoInstance = 0;
-    PbBPosteVPN = false;
-    PbBShift = PbBCtrl = PbBAlt = false;
-    vl::reset::renew(libMainState);
-}
-
 } // namespace vl::mainwindow

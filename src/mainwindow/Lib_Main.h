@@ -119,8 +119,4 @@ QString ServeurReleases();
 QString AdresseInstallateurComposants();
 QString AdresseHistoriqueRevisions();
 
-// Every value above back to its state at the start of a run, those the main window
-// reads under its own names from other modules included.
-void resetLibMain();
-
 } // namespace vl::mainwindow

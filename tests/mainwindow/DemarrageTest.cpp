@@ -28,7 +28,17 @@ using vl::test::MainWindowRun;
 
 namespace {
 
-class Demarrage : public MainWindowRun {};
+class Demarrage : public MainWindowRun {
+protected:
+    // The workstation's settings file of the default site, named as start-up names it, for
+    // a test to write what the last run left before the start-up reads it.
+    static QString fichierSettings()
+    {
+        vl::core::PbSDossierProgramme = kDossierProgramme;
+        vl::core::NomDossierSettings();
+        return vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+    }
+};
 
 // Remembers whether the main window was marked loaded when it first showed.
 class ShowWatcher : public QObject {
@@ -256,10 +266,7 @@ TEST_F(Demarrage, StepCaptionsComeInTheirOrder)
 TEST_F(Demarrage, CartridgePanelAndCartridgesOfTheLastRunComeBack)
 {
     ASSERT_NO_FATAL_FAILURE(makeSite());
-    vl::core::PbSDossierProgramme = kDossierProgramme;
-    vl::core::NomDossierSettings();
-    const QString s =
-        vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+    const QString s = fichierSettings();
     // A song that is no longer in the base: its cartridge is emptied and forgotten.
     vl::core::EcritureIni(s, "Cartouchier", "SongId_2", " ABSENT01 ");
     // The cartridge panel was on.
@@ -282,10 +289,7 @@ TEST_F(Demarrage, CartridgePanelAndCartridgesOfTheLastRunComeBack)
 TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
 {
     ASSERT_NO_FATAL_FAILURE(makeSite());
-    vl::core::PbSDossierProgramme = kDossierProgramme;
-    vl::core::NomDossierSettings();
-    const QString s =
-        vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+    const QString s = fichierSettings();
     using vl::core::EcritureIni;
     EcritureIni(s, "DuplicationMorceau", "BN", "0");
     EcritureIni(s, "DuplicationArtiste", "Image", "0");
@@ -336,10 +340,7 @@ TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
 TEST_F(Demarrage, SoundPanelPlayerFiltersAndLookOfTheLastRunComeBack)
 {
     ASSERT_NO_FATAL_FAILURE(makeSite());
-    vl::core::PbSDossierProgramme = kDossierProgramme;
-    vl::core::NomDossierSettings();
-    const QString s =
-        vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library"));
+    const QString s = fichierSettings();
     using vl::core::EcritureIni;
     EcritureIni(s, "Frm_Main_ES", "Chargee", "1");
     EcritureIni(s, "Filtres", "Morceaux", "1");

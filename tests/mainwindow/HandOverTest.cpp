@@ -13,10 +13,7 @@ using vl::test::MainWindowRun;
 
 namespace {
 
-struct Prompt {
-    const char* contains;
-    int answer;
-};
+using vl::test::Prompt;
 
 struct HandOverCase {
     const char* name;
@@ -101,8 +98,7 @@ TEST_P(HandOver, RunsTheQuitChecksAndAnswers)
     // A due notice leaves at the UDP timer's next tick.
     bis.envoiDatagramme = [](int16_t, const QString&, int32_t, const QString&) {};
     c.setup(main, bis);
-    for (const Prompt& p : c.prompts)
-        user_.expectMsgBox(QString::fromUtf8(p.contains), p.answer);
+    expectPrompts(c.prompts);
 
     const QByteArray reponse = demander();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "core/FrmMsg.h"
 #include "core/Globals.h"
 #include "core/Lib_Data_BTRieve.h"
@@ -40,6 +41,12 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
 }
 
 namespace vl::test {
+
+// A message box the user answers: a text it contains and the button pressed.
+struct Prompt {
+    const char* contains;
+    int answer;
+};
 
 // A scripted user installed for one test: an unexpected prompt fails the test, and so
 // does an answer left unused at the end.
@@ -142,6 +149,12 @@ protected:
     }
 
     QStringList traceLines() const { return vl::settings::FrmSetup::instance().ListeLog; }
+
+    void expectPrompts(const std::vector<Prompt>& prompts)
+    {
+        for (const Prompt& p : prompts)
+            user_.expectMsgBox(QString::fromUtf8(p.contains), p.answer);
+    }
 
     QString readIni(const QString& file, const QString& section, const QString& key)
     {

@@ -20,10 +20,7 @@ using vl::test::MainWindowRun;
 
 namespace {
 
-struct Prompt {
-    const char* contains;
-    int answer;
-};
+using vl::test::Prompt;
 
 struct QuitCase {
     const char* name;
@@ -124,8 +121,7 @@ TEST_P(Quitter, DecisionTable)
     Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
     c.setup(main, bis);
-    for (const Prompt& p : c.prompts)
-        user_.expectMsgBox(QString::fromUtf8(p.contains), p.answer);
+    expectPrompts(c.prompts);
 
     main.Quitter();
 

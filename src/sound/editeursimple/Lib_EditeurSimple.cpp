@@ -114,9 +114,4 @@ void AffichePositionTeteLecture(int32_t Position)
     AffichageES.TeteLecture = Position;
 }
 
-void resetEditeurSimple()
-{
-    vl::reset::renew(libEditeurSimpleState);
-}
-
 } // namespace vl::sound

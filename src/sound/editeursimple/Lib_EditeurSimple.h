@@ -50,6 +50,4 @@ void GestionAffichagePointeur(int16_t Mode);
 // Draws the play head at a position, erasing the previous one.
 void AffichePositionTeteLecture(int32_t Position);
 
-void resetEditeurSimple();
-
 } // namespace vl::sound

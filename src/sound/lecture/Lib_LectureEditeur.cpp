@@ -97,9 +97,4 @@ void AfficherSpectreTravail(int32_t Temps, bool Option, int32_t Zero, const QStr
     PbLCentreSpectreTravail = Temps;
 }
 
-void resetLectureEditeur()
-{
-    vl::reset::renew(libLectureEditeurState);
-}
-
 } // namespace vl::sound

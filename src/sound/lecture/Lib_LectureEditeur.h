@@ -58,6 +58,4 @@ bool PCXToolsOutPlaySound(int16_t NoSortie, int16_t NoStream);
 // Centres the working waveform view on a time; nothing while quitting or without a sound.
 void AfficherSpectreTravail(int32_t Temps, bool Option, int32_t Zero, const QString& SubAppelant);
 
-void resetLectureEditeur();
-
 } // namespace vl::sound

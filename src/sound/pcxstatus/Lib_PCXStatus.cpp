@@ -22,11 +22,6 @@ void CheckPipeLevel(int16_t Sens, int16_t NoPipe, double& Niveau1, double& Nivea
     PbLRetourPCX = 0;
 }
 
-void resetPCXStatus()
-{
-    vl::reset::renew(libPCXStatusState);
-    PbLRetourPCX = 0;
-}
 
 void TOOLStreamGetInfo(int16_t NoSortieOuEntree, int16_t Sens, int16_t NoStream, int32_t& TpsPasse,
                        int32_t& TpsRestant)

@@ -35,6 +35,4 @@ inline auto& PbSCorrectionNiveauIn = libPCXStatusState.PbSCorrectionNiveauIn;
 // result without the library.
 void CheckPipeLevel(int16_t Sens, int16_t NoPipe, double& Niveau1, double& Niveau2);
 
-void resetPCXStatus();
-
 } // namespace vl::sound

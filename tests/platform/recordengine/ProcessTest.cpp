@@ -287,6 +287,15 @@ protected:
         d.send(QStringLiteral("openat 1 ") + second);
         ASSERT_EQ(d.answer(), QStringLiteral("0"));
     }
+    // Every handle closed, both files checked settled, and opened again for the next round.
+    void settleAndReopen()
+    {
+        engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
+        expectSettled(path);
+        expectSettled(second);
+        ASSERT_EQ(a.open(path), status::Ok);
+        ASSERT_EQ(b.open(second), status::Ok);
+    }
     bool has(EngineFile& f, long number)
     {
         QByteArray r;
@@ -430,11 +439,7 @@ TEST_F(TwoFiles, CrashBeforeOrInsideTheEndLeavesTheTransactionWholeOrNotAtAll)
         EXPECT_EQ(a.insert(patternRecord(100 + n)), status::Ok);
         EXPECT_EQ(has(a, n), c.kept);
         EXPECT_EQ(has(b, n), c.kept);
-        engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
-        expectSettled(path);
-        expectSettled(second);
-        ASSERT_EQ(a.open(path), status::Ok);
-        ASSERT_EQ(b.open(second), status::Ok);
+        ASSERT_NO_FATAL_FAILURE(settleAndReopen());
     }
 }
 
@@ -466,11 +471,7 @@ TEST_F(TwoFiles, KilledWriterOfTransactionsLeavesWholeOnes)
             ASSERT_EQ(inA[i], static_cast<long>(i)); // no gap
         EXPECT_GE(inA.back(), confirmed);
         first = inA.back() + 1;
-        engine.call(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
-        expectSettled(path);
-        expectSettled(second);
-        ASSERT_EQ(a.open(path), status::Ok);
-        ASSERT_EQ(b.open(second), status::Ok);
+        ASSERT_NO_FATAL_FAILURE(settleAndReopen());
     }
 }
 
