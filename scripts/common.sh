@@ -8,6 +8,7 @@ VL_PACKAGES=(
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth socat python3 libc-bin
+  qt6-multimedia-dev libmpg123-dev libsoundtouch-dev ffmpeg mpg123 sox pulseaudio pulseaudio-utils
 )
 
 vl_install_deps() {
