@@ -9,6 +9,7 @@
 #include "core/forms/Frm_Main.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Public_Interface.h"
+#include "grids/StructuresData.h"
 #include "sound/transport/Lib_Transport.h"
 
 // The main window shell's shared values: start-up, shutdown and the user's choices that
@@ -22,16 +23,9 @@ inline bool& PbBQuitter = vl::core::PbBFermetureEnCours;
 // by Quitter on every path that does not close.
 inline bool& PbBFermetureLancee = vl::core::PbBQuitterConfirme;
 
-struct DuplicationMorceau {
-    bool Image = false;
-    bool BN = false;
-    bool Son = false;
-    bool Podcast = false;
-};
-struct DuplicationArtiste {
-    bool Image = false;
-    bool BN = false;
-};
+// The copy options of the songs and artists: the sheet records hold them (grids layer).
+using vl::grids::DuplicationArtiste;
+using vl::grids::DuplicationMorceau;
 // Expanded state of each category of the song property sheet, item ids 1001 to 1900.
 inline constexpr int kNbExpandedMorceau = 900;
 
@@ -55,8 +49,6 @@ struct LibMainState {
     // The play-from position the sound panel keeps from the mouse over the main waveform;
     // 0 until the mouse has moved there, never reset during a run.
     int32_t PbLPositionPlayFrom = 0;
-    DuplicationMorceau PbTDuplicationMorceau;
-    DuplicationArtiste PbTDuplicationArtiste;
     std::array<bool, kNbExpandedMorceau> PbBExpandedMorceau{};
 };
 extern LibMainState libMainState;
@@ -88,8 +80,8 @@ inline int32_t& PbLPositionPlayFrom = libMainState.PbLPositionPlayFrom;
 inline bool& PbBShift = vl::core::PbBShift;
 inline bool& PbBCtrl = vl::core::PbBCtrl;
 inline bool& PbBAlt = vl::core::PbBAlt;
-inline DuplicationMorceau& PbTDuplicationMorceau = libMainState.PbTDuplicationMorceau;
-inline DuplicationArtiste& PbTDuplicationArtiste = libMainState.PbTDuplicationArtiste;
+using vl::grids::PbTDuplicationArtiste;
+using vl::grids::PbTDuplicationMorceau;
 inline auto& PbBExpandedMorceau = libMainState.PbBExpandedMorceau;
 
 // The program folder: a logical folder under the run root, so that everything the
