@@ -660,4 +660,12 @@ QString GetGUID()
     return {};
 }
 
+int16_t NbSemaines(const QDateTime& DateDebut, const QDateTime& DateFin)
+{
+    const QDate d = DateDebut.date(), f = DateFin.date();
+    const QDate lundiDebut = d.addDays(1 - d.dayOfWeek());
+    const QDate lundiFin = f.addDays(1 - f.dayOfWeek());
+    return static_cast<int16_t>(lundiDebut.daysTo(lundiFin) / 7 + 1);
+}
+
 } // namespace vl::core

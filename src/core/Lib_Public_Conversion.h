@@ -53,5 +53,8 @@ QString TypeDeJourneeCle(int16_t TypeJournee);
 QString Libelle(const QString& Type, int32_t Numero, int16_t Longueur);
 QString RemplaceChaine(const QString& Texte, const QString& Nouveau, int32_t Debut, int32_t Longueur);
 QString GetGUID();
+// The number of calendar weeks (Monday first) a period touches: the Mondays after the start
+// up to the end, plus one. The times of day do not count.
+int16_t NbSemaines(const QDateTime& DateDebut, const QDateTime& DateFin);
 
 } // namespace vl::core

@@ -38,6 +38,9 @@ struct ReglagesLook {
     // The back colour of the command bars (the system's button face until the look
     // window gives its own).
     Color ColorPickerFond16 = 0x8000000F;
+    // `ColorPickerTexte` 23: the colour the template's running-order cells are painted with
+    // when a new template empties them.
+    Color ColorPickerTexte23 = 0xFFFFFF;
     // `CheckMusTabVisible`: one tick per music sub-tab, ticked when the sub-tab shows.
     std::vector<bool> CheckMusTabVisible = std::vector<bool>(26, true);
 };

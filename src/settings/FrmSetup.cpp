@@ -67,7 +67,8 @@ bool& PbBInModeDemarrage()
 #define VL_INDICES_9 VL_INDICES_8, 8
 #define VL_INDICES_10 VL_INDICES_9, 9
 #define VL_INDICES_11 VL_INDICES_10, 10
-#define VL_INDICES_16 VL_INDICES_11, 11, 12, 13, 14, 15
+#define VL_INDICES_13 VL_INDICES_11, 11, 12
+#define VL_INDICES_16 VL_INDICES_13, 13, 14, 15
 #define VL_INDICES_18 VL_INDICES_16, 16, 17
 #define VL_INDICES_20 VL_INDICES_18, 18, 19
 #define VL_INDICES_30 VL_INDICES_20, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29
@@ -101,6 +102,8 @@ template <class T> std::unique_ptr<ControlArray<T>> tableau(vl::ui::Container& c
         return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_10});
     case 11:
         return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_11});
+    case 13:
+        return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_13});
     case 16:
         return std::make_unique<ControlArray<T>>(nom, fabrique, std::initializer_list<int>{VL_INDICES_16});
     case 18:
@@ -524,6 +527,13 @@ void FrmSetup::construireControles()
     ComboClockNoBoardIn = std::make_unique<ComboBox>(c, QStringLiteral("ComboClockNoBoardIn"), liste);
     ComboClockUERIn = std::make_unique<ComboBox>(c, QStringLiteral("ComboClockUERIn"), liste);
     ComboInputFormats = std::make_unique<ComboBox>(c, QStringLiteral("ComboInputFormats"), liste);
+
+    TextePodcastEmission = tableau<TextBox>(c, QStringLiteral("TextePodcastEmission"), 9);
+    TextePodcastArticle = tableau<TextBox>(c, QStringLiteral("TextePodcastArticle"), 2);
+    ComboPodcastArticles = tableau<ComboBox>(c, QStringLiteral("ComboPodcastArticles"), 3);
+    CheckRemplissageColonneVisible =
+        tableau<CheckBox>(c, QStringLiteral("CheckRemplissageColonneVisible"), 2);
+    CheckRemplissageLigneVisible = tableau<CheckBox>(c, QStringLiteral("CheckRemplissageLigneVisible"), 13);
 
     TexteMusStrategie = tableau<TextBox>(c, QStringLiteral("TexteMusStrategie"), 9);
     TexteMusTypeJournee = tableau<TextBox>(c, QStringLiteral("TexteMusTypeJournee"), 16);

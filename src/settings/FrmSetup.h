@@ -287,6 +287,18 @@ public:
     // combos 2, 3, 4 and 6 the day it shows.
     void ComboPrePostPubNbEcran_Click(int Index);
 
+    // Podcast page: the defaults of a new show (box 8: its feed category) and of a new
+    // article (box 0: the uploaded file's name, box 1: the grouping code; lists 0 to 2: the
+    // audio type, sampling frequency and bit rate, each entry's data the value).
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TextePodcastEmission;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TextePodcastArticle;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboPodcastArticles;
+
+    // Fill rate: the columns (0 "Tranches", 1 "Heures") and the rows (0 to 12) the
+    // workstation shows.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckRemplissageColonneVisible;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckRemplissageLigneVisible;
+
     // Advertising page: voices, day parts, certificate printing, day lists.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteVoix;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboTrancheDeb;
