@@ -333,7 +333,8 @@ void nouvelleCanevas()
     StructureDataCanevas = DonneesCanevas{};
     // The running-order grid of the template starts empty, in the look's colour.
     etape("InitStructureData", [] {
-        vl::spread::Spread& g = vl::mainwindow::ControlesPages::instance().fpSpreadPubliciteDetail(6).Grille();
+        auto& pages = vl::mainwindow::ControlesPages::instance();
+        vl::spread::Spread& g = pages.fpSpreadPubliciteDetail(6).Grille();
         const Color couleur = reglagesLook().ColorPickerTexte23;
         g.setReDraw(false);
         for (int ligne = 1; ligne <= g.MaxRows(); ++ligne)

@@ -502,7 +502,8 @@ struct DonneesPromo {
 
 // The ten station flags of an advertising record, stations 1 to 10.
 using Stations10 = std::array<bool, 11>;
-inline constexpr Stations10 kToutesStations{false, true, true, true, true, true, true, true, true, true, true};
+inline constexpr Stations10 kToutesStations{false, true, true, true, true, true,
+                                            true,  true, true, true, true};
 
 // The current campaign (advertising tab 0).
 struct DonneesCampagne {
@@ -887,7 +888,8 @@ inline DonneesCode& StructureDataCompositeur = structuresDataState.StructureData
 inline DonneesCode& StructureDataInterprete = structuresDataState.StructureDataInterprete;
 inline DonneesCode& StructureDataLabel = structuresDataState.StructureDataLabel;
 inline DonneesCode& StructureDataDistributeur = structuresDataState.StructureDataDistributeur;
-inline DonneesPodcastEmission& StructureDataPodcastEmission = structuresDataState.StructureDataPodcastEmission;
+inline DonneesPodcastEmission& StructureDataPodcastEmission =
+    structuresDataState.StructureDataPodcastEmission;
 inline DonneesCode& StructureDataBanque = structuresDataState.StructureDataBanque;
 inline DonneesSponsor& StructureDataSponsor = structuresDataState.StructureDataSponsor;
 inline DonneesPromo& StructureDataPromo = structuresDataState.StructureDataPromo;

@@ -141,9 +141,11 @@ QString ChaineParametresPriorites_2(int16_t Nature)
         if (!j)
             return;
         t += QStringLiteral("O");
-        for (int s = 1; s <= kNbStrategies; ++s)
-            for (int c = 1; c <= kNbCriteres; ++c)
-                t += code((*j)[size_t(s)].LiaisonMin[size_t(c)]) + code((*j)[size_t(s)].LiaisonMax[size_t(c)]);
+        for (int s = 1; s <= kNbStrategies; ++s) {
+            const StructurePriorites& p = (*j)[size_t(s)];
+            for (size_t c = 1; c <= kNbCriteres; ++c)
+                t += code(p.LiaisonMin[c]) + code(p.LiaisonMax[c]);
+        }
     });
 }
 
