@@ -358,7 +358,11 @@ Outcome convertWith(const QString& converter, const Request& request, const Opti
         return refusal(End::NoSource, QStringLiteral("Fichier source introuvable: ") + request.source,
                        converter);
     if (!runnable(converter))
-        return refusal(End::NoConverter, QStringLiteral("Le convertisseur est introuvable: ") + converter,
+        return refusal(End::NoConverter,
+                       (QFileInfo::exists(converter)
+                            ? QStringLiteral("Le convertisseur ne peut pas être lancé: ")
+                            : QStringLiteral("Le convertisseur est introuvable: ")) +
+                           converter,
                        converter);
 
     Temporary temporary(*target);
@@ -368,6 +372,7 @@ Outcome convertWith(const QString& converter, const Request& request, const Opti
             QStringLiteral("Impossible de créer un fichier dans le dossier de %1 (%2)")
                 .arg(request.destination, QString::fromLocal8Bit(std::strerror(temporary.error()))),
             converter);
+    // The converter works in real time, whatever clock the program's own waits follow.
     QElapsedTimer since;
     since.start();
 
