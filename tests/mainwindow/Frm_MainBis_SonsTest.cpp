@@ -39,8 +39,9 @@ public:
     int16_t TOOLPipeStop(int32_t, int32_t) override { return 1; }
     int16_t TOOLReleasePipe(int32_t, int32_t) override { return 1; }
     int16_t TOOLUnregister() override { return 1; }
-    int16_t TOOLStreamStop(int32_t, int32_t, int32_t) override { return 1; }
-    int16_t TOOLStreamGetInfo(int32_t, int32_t, int32_t& reste) override
+    int16_t TOOLStreamStop(int32_t, int32_t, int32_t, int32_t) override { return 1; }
+    int16_t TOOLStreamGetInfo(int32_t, int32_t, int32_t, int32_t&, int32_t& reste, QByteArray&,
+                              int32_t&) override
     {
         reste = 0;
         return 1;
@@ -52,7 +53,11 @@ public:
         return refus ? 0 : 1;
     }
     int16_t TOOLGetLastError(int16_t, int16_t) override { return refus ? -1 : 0; }
-    QString TOOLGetErrorString(int16_t, int16_t) override { return QStringLiteral("Refused"); }
+    int16_t TOOLGetErrorString(int16_t, int16_t, QByteArray& texte, QByteArray&) override
+    {
+        texte.replace(0, 7, "Refused");
+        return 1;
+    }
     bool FreeLibrary(int32_t) override { return true; }
 };
 

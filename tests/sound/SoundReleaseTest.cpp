@@ -21,7 +21,7 @@ public:
     std::map<QString, int16_t> reponses;
     int32_t resteMs = 10000;
     int16_t derniereErreur = 0;
-    QString texteErreur = QStringLiteral("Pipe not stopped  ") + QChar(u'\0') + QStringLiteral("zz");
+    QByteArray texteErreur = QByteArray("Pipe not stopped  ") + '\0' + "zz";
 
     int16_t TOOLPipeStop(int32_t o, int32_t i) override
     {
@@ -32,17 +32,22 @@ public:
         return noter(QStringLiteral("TOOLReleasePipe"), {o, i});
     }
     int16_t TOOLUnregister() override { return noter(QStringLiteral("TOOLUnregister"), {}); }
-    int16_t TOOLStreamStop(int32_t h, int32_t s, int32_t f) override
+    int16_t TOOLStreamStop(int32_t h, int32_t, int32_t s, int32_t f) override
     {
         return noter(QStringLiteral("TOOLStreamStop"), {h, s, f});
     }
-    int16_t TOOLStreamGetInfo(int32_t h, int32_t s, int32_t& reste) override
+    int16_t TOOLStreamGetInfo(int32_t h, int32_t, int32_t s, int32_t&, int32_t& reste, QByteArray&,
+                              int32_t&) override
     {
         reste = resteMs;
         return noter(QStringLiteral("TOOLStreamGetInfo"), {h, s});
     }
     int16_t TOOLGetLastError(int16_t, int16_t) override { return std::exchange(derniereErreur, int16_t{0}); }
-    QString TOOLGetErrorString(int16_t, int16_t) override { return texteErreur; }
+    int16_t TOOLGetErrorString(int16_t, int16_t, QByteArray& texte, QByteArray&) override
+    {
+        texte.replace(0, texteErreur.size(), texteErreur);
+        return 1;
+    }
     bool FreeLibrary(int32_t h) override
     {
         noter(QStringLiteral("FreeLibrary"), {h});

@@ -35,7 +35,11 @@ bool PCXToolsOutStopSound(int16_t NoPipe, int16_t NoStream, int32_t FadeOutDurat
         int32_t fondu = FadeOutDuration;
         if (FadeOutDuration >= 1) {
             int32_t reste = 0;
-            PbLRetourPCX = pcxTools().TOOLStreamGetInfo(pipe.Handle, pipe.Streams[j], reste);
+            int32_t ignore1 = 0;
+            int32_t ignore2 = 0;
+            QByteArray texte;
+            PbLRetourPCX =
+                pcxTools().TOOLStreamGetInfo(pipe.Handle, 0, pipe.Streams[j], ignore1, reste, texte, ignore2);
             if (PbLRetourPCX == 0) {
                 int16_t r = 0;
                 bool incident = true;
@@ -58,7 +62,7 @@ bool PCXToolsOutStopSound(int16_t NoPipe, int16_t NoStream, int32_t FadeOutDurat
                 fondu = n;
             }
         }
-        PbLRetourPCX = pcxTools().TOOLStreamStop(pipe.Handle, pipe.Streams[j], fondu);
+        PbLRetourPCX = pcxTools().TOOLStreamStop(pipe.Handle, 0, pipe.Streams[j], fondu);
         if (PbLRetourPCX == 0) {
             int16_t r = 0;
             bool incident = true;

@@ -5,6 +5,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "platform/reset/ResetRegistry.h"
+#include "platform/text/Cp1252.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/pcx/PcxTl_QZ.h"
 
@@ -78,10 +79,13 @@ void GestionErreurPCXTools(int16_t Numero2, int16_t Numero3, const QString& SubA
                                   Incident ? QStringLiteral("+") : QStringLiteral("-"), Incident);
         if (code == -27380 || code == -23538 || (sansDetail(code) && !Detail))
             return;
-        const QString texte = pcxTools().TOOLGetErrorString(static_cast<int16_t>(code), 512);
-        const qsizetype fin = texte.indexOf(QChar(u'\0'));
+        // Two buffers of 512 characters, as the library fills them: the text ends at its NUL.
+        QByteArray texte(512, '\0');
+        QByteArray second(512, '\0');
+        pcxTools().TOOLGetErrorString(static_cast<int16_t>(code), 512, texte, second);
+        const qsizetype fin = texte.indexOf('\0');
         if (fin >= 0)
-            PbSErreurPCX[0] = texte.left(fin).trimmed();
+            PbSErreurPCX[0] = vl::text::fromCp1252(texte.left(fin)).trimmed();
         QString ligne = QStringLiteral("Err: ") + Operation;
         if (Operation.contains(QLatin1String("TOOLAllocatePipeEx"), Qt::CaseInsensitive))
             ligne += QStringLiteral(" |PCX Card in use by another application ?");
