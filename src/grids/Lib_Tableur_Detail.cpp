@@ -148,12 +148,12 @@ void detailMorceau(Spread& g, int16_t RAZ, int16_t Fit)
 void detailPodcast(Spread& g, int16_t RAZ, int16_t Fit)
 {
     static const char* const kEntetes[46] = {
-        "Id", "Emission", "Ordre", "Morceau", "Titre", "Sujet", "Publié", "Publié", "Publié", "Publication",
-        nullptr, "Publication", "Lien", "Auteur", "Catégorie", "Domaine", "Journaliste", "GUID", "Image",
-        "Image", "XML", "XML", "Sound", "Sound", "Sound", "Sound", "Sound", "FileName", "Morceau",
-        "Morceau", "Pre-signature", "Pre-signature", "Post-signature", "Post-signature", "Bed-signature",
-        "Bed-signature", "Fichier généré", nullptr, nullptr, "Mots clés", "Explicit", "Block", "No Ordre",
-        "Type", "Fichier", "Code Regroupement",
+        "Id", "Emission", "Ordre", "Morceau", "Titre", "Sujet", "Publié", "Publié", "Publié",
+        "Publication", nullptr, "Publication", "Lien", "Auteur", "Catégorie", "Domaine", "Journaliste",
+        "GUID", "Image", "Image", "XML", "XML", "Sound", "Sound", "Sound", "Sound", "Sound", "FileName",
+        "Morceau", "Morceau", "Pre-signature", "Pre-signature", "Post-signature", "Post-signature",
+        "Bed-signature", "Bed-signature", "Fichier généré", nullptr, nullptr, "Mots clés", "Explicit",
+        "Block", "No Ordre", "Type", "Fichier", "Code Regroupement",
     };
     std::vector<Colonne> cols;
     for (int c = 1; c <= 46; ++c)
@@ -182,7 +182,8 @@ void detailPodcast(Spread& g, int16_t RAZ, int16_t Fit)
 void detailSponsoring(Spread& g, int16_t RAZ, int16_t Fit)
 {
     static const std::vector<Colonne> kCols = {
-        {1, "Id", G_, 7, Genre::Texte, true}, {2, "Id", G_, 7}, {3, "Période", C_, 10}, {4, "Période", C_, 10},
+        {1, "Id", G_, 7, Genre::Texte, true}, {2, "Id", G_, 7}, {3, "Période", C_, 10},
+        {4, "Période", C_, 10},
         {5, "Titre", G_, 40}, {6, "Titre", G_, 10}, {7, "Durée", D_, 6}, {8, "Artiste", G_, 50},
         {9, "Catégorie", G_, 50}, {10, "SongId", X_, -1, Genre::Texte, true},
     };
@@ -418,9 +419,9 @@ void InitGeneralTableurMusique_Detail_03_Historique(Spread& Grille, int16_t NoSh
         PbDHistoriqueDebut = PbDHistoriqueFin;
         for (int r = 1; r <= g.MaxRows(); ++r) {
             const int w = PbDHistoriqueDebut.date().dayOfWeek();
-            g.SetText(0, r,
-                      vl::core::Date2StringEx(PbDHistoriqueDebut, QStringLiteral("dd/MM/yy")) + QLatin1Char(' ') +
-                          vl::core::Libelle(QStringLiteral("Jour"), w, 0).left(2));
+            const QString date = vl::core::Date2StringEx(PbDHistoriqueDebut, QStringLiteral("dd/MM/yy"));
+            const QString jour = vl::core::Libelle(QStringLiteral("Jour"), w, 0).left(2);
+            g.SetText(0, r, date + QLatin1Char(' ') + jour);
             if (w >= 6)
                 teinter(g, r);
             PbDHistoriqueDebut = PbDHistoriqueDebut.addDays(-1);

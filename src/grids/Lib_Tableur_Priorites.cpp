@@ -196,8 +196,8 @@ void InitGeneralTableurMusique_Priorites_01_Liaisons(Spread& Grille, int16_t Nom
     });
 }
 
-void InitGeneralTableurMusique_Priorites_02_Affinites(Spread& Grille, int16_t NoCPSTT, int16_t NommerFeuilles,
-                                                      int16_t AjusterLargeurs)
+void InitGeneralTableurMusique_Priorites_02_Affinites(Spread& Grille, int16_t NoCPSTT,
+                                                      int16_t NommerFeuilles, int16_t AjusterLargeurs)
 {
     if (vl::core::PbBFermetureEnCours)
         return;
@@ -334,8 +334,8 @@ void InitGeneralTableurMusique_Priorites_05_Passages(Spread& Grille, int16_t Nom
     const Cadre k{QStringLiteral("InitGeneralTableurMusique_Priorites_05_Passages")};
     const QString n = nombres(), h = heures(), m = minutes();
     parFeuille(k, Grille, NommerFeuilles, AjusterLargeurs, [&] {
-        tableSimple(k, Grille, 3, textes({"Passages", "Avant", "Après"}), textes({"Nombre", "Heure", "Minute"}),
-                    [&] {
+        tableSimple(k, Grille, 3, textes({"Passages", "Avant", "Après"}),
+                    textes({"Nombre", "Heure", "Minute"}), [&] {
                         // The count of plays on the first row; the hours and minutes before
                         // and after it on the two others.
                         for (int c = 1; c <= 3; ++c)

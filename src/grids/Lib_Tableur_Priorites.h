@@ -20,8 +20,8 @@ void InitGeneralTableurMusique_Priorites_01_Liaisons(Spread& Grille, int16_t Nom
 // one attribute: NoCPSTT 0 or 5 colour, 1 or 6 power, 2 or 7 style, 3 or 8 type, 4 or 9
 // tempo; any other value builds the grid without the values' labels. The width flag also
 // shares the grid's height among the five rows, so the caller sets the height first.
-void InitGeneralTableurMusique_Priorites_02_Affinites(Spread& Grille, int16_t NoCPSTT, int16_t NommerFeuilles,
-                                                      int16_t AjusterLargeurs);
+void InitGeneralTableurMusique_Priorites_02_Affinites(Spread& Grille, int16_t NoCPSTT,
+                                                      int16_t NommerFeuilles, int16_t AjusterLargeurs);
 // NoVerification 0, 1, 3 and 4: hours and minutes for title, artist and song ("Hier",
 // "Jour d'avant"); 2 and 5: the same for each of the days "J-2" to "J-7" ("Semaine");
 // any other value: nothing.

@@ -18,7 +18,8 @@ using vl::spread::Spread;
 
 // Look, header clicks and layout of one rule grid; a failing grid leaves the others to go on.
 template <class Layout>
-void grilleRegle(const vl::core::Identity& id, const std::function<GrilleSurPage&()>& grille, Layout&& layout)
+void grilleRegle(const vl::core::Identity& id, const std::function<GrilleSurPage&()>& grille,
+                 Layout&& layout)
 {
     vl::core::guard(id, [&] {
         Spread& g = grille().Grille();
@@ -51,7 +52,8 @@ void InitGeneralMusCatSujGridAction(int16_t NoFenetre, FenetreRegles& Fenetre)
     FenetreRegles& w = Fenetre;
     const int16_t k = NoFenetre;
     PbINoStrategie = 1;
-    auto simple = [&](const std::function<GrilleSurPage&()>& grille, void (*layout)(Spread&, int16_t, int16_t)) {
+    using Simple = void (*)(Spread&, int16_t, int16_t);
+    auto simple = [&](const std::function<GrilleSurPage&()>& grille, Simple layout) {
         grilleRegle(id, grille, [&](Spread& g) { layout(g, -1, -1); });
     };
     auto indexee = [&](const std::function<GrilleSurPage&()>& grille,

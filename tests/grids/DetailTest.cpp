@@ -43,37 +43,37 @@ TEST_F(DetailTest, FlexibleColumnsShareWhatTheFixedColumnsLeave)
     };
     const std::vector<Cas> tableau = {
         // 12000 - 330 - (600 + 1080 + 720 + 2040) = 7230 twips: H = 30.125.
-        {"songs", 5, [] () -> Spread& { return G().fpSpreadMusiqueDetail(5); }, 12000, 1,
+        {"songs", 5, []() -> Spread& { return G().fpSpreadMusiqueDetail(5); }, 12000, 1,
          {{2, 21.0875}, {3, 9.0375}, {5, 15.0625}, {6, 15.0625}, {1, 9}, {4, 6}, {7, 17}}},
         // 12000 - 330 - (600 + 1080 + 600 + 960 + 1800 + 1800) = 4830: H = 20.125.
-        {"sounds", 5, [] () -> Spread& { return G().fpSpreadMusiqueDetail(5); }, 12000, 2,
+        {"sounds", 5, []() -> Spread& { return G().fpSpreadMusiqueDetail(5); }, 12000, 2,
          {{2, 14.0875}, {3, 6.0375}, {8, 20.125}, {5, 8}}},
         // Too narrow: the songs' flexible columns get 0, the sounds' keep their widths.
-        {"songs, narrow", 7, [] () -> Spread& { return G().fpSpreadMusiqueDetail(7); }, 4000, 1,
+        {"songs, narrow", 7, []() -> Spread& { return G().fpSpreadMusiqueDetail(7); }, 4000, 1,
          {{2, 0}, {3, 0}, {5, 0}, {6, 0}}},
-        {"sounds, narrow", 7, [] () -> Spread& { return G().fpSpreadMusiqueDetail(7); }, 4000, 2,
+        {"sounds, narrow", 7, []() -> Spread& { return G().fpSpreadMusiqueDetail(7); }, 4000, 2,
          {{2, 40}, {3, 10}, {8, 30}}},
         // 12000 - 330 - (600 + 3840 + 480 + 2400) = 4350: U = 36.25, not halved.
-        {"podcast", 21, [] () -> Spread& { return G().fpSpreadMusiqueDetail(21); }, 12000, 1,
+        {"podcast", 21, []() -> Spread& { return G().fpSpreadMusiqueDetail(21); }, 12000, 1,
          {{5, 21.75}, {6, 14.5}}},
         // The hidden column 1 counts: 12000 - 330 - (600 + 840 + 840 + 1200 + 1200 + 720) = 6270.
-        {"sponsoring", 23, [] () -> Spread& { return G().fpSpreadMusiqueDetail(23); }, 12000, 1,
+        {"sponsoring", 23, []() -> Spread& { return G().fpSpreadMusiqueDetail(23); }, 12000, 1,
          {{5, 18.2875}, {6, 7.8375}, {8, 13.0625}, {9, 13.0625}}},
         // Column 2 has no width of its own (960 twips): 9000 - 330 - (600 + 1200 + 960 + 720) = 5190.
-        {"promotion", 25, [] () -> Spread& { return G().fpSpreadMusiqueDetail(25); }, 9000, 1,
+        {"promotion", 25, []() -> Spread& { return G().fpSpreadMusiqueDetail(25); }, 9000, 1,
          {{3, 15.1375}, {4, 6.4875}, {6, 10.8125}, {7, 10.8125}}},
-        {"podcast, narrow", 21, [] () -> Spread& { return G().fpSpreadMusiqueDetail(21); }, 3000, 1,
+        {"podcast, narrow", 21, []() -> Spread& { return G().fpSpreadMusiqueDetail(21); }, 3000, 1,
          {{5, 0}, {6, 0}}},
-        {"sponsoring, narrow", 23, [] () -> Spread& { return G().fpSpreadMusiqueDetail(23); }, 3000, 1,
+        {"sponsoring, narrow", 23, []() -> Spread& { return G().fpSpreadMusiqueDetail(23); }, 3000, 1,
          {{5, 0}, {6, 0}, {8, 0}, {9, 0}}},
-        {"promotion, narrow", 25, [] () -> Spread& { return G().fpSpreadMusiqueDetail(25); }, 3000, 1,
+        {"promotion, narrow", 25, []() -> Spread& { return G().fpSpreadMusiqueDetail(25); }, 3000, 1,
          {{3, 0}, {4, 0}, {6, 0}, {7, 0}}},
         // The pictures: R = (4590 - 330 - 600 - 2400) / 120 = 10.5, rounded to even.
-        {"pictures, half down", 1, [] () -> Spread& { return G().fpSpreadMusiqueArtiste(); }, 4590, 1,
+        {"pictures, half down", 1, []() -> Spread& { return G().fpSpreadMusiqueArtiste(); }, 4590, 1,
          {{2, 7}, {3, 3}}},
-        {"pictures, half up", 1, [] () -> Spread& { return G().fpSpreadMusiqueArtiste(); }, 4710, 1,
+        {"pictures, half up", 1, []() -> Spread& { return G().fpSpreadMusiqueArtiste(); }, 4710, 1,
          {{2, 8.4}, {3, 3.6}}},
-        {"pictures, narrow", 1, [] () -> Spread& { return G().fpSpreadMusiqueArtiste(); }, 1000, 1,
+        {"pictures, narrow", 1, []() -> Spread& { return G().fpSpreadMusiqueArtiste(); }, 1000, 1,
          {{2, 0}, {3, 0}}},
     };
     for (const Cas& c : tableau) {
@@ -96,24 +96,25 @@ TEST_F(DetailTest, PanesShareWhatTheirFixedColumnsLeave)
     };
     const std::vector<Cas> tableau = {
         // 12000 - 330 - (600 + 720 + 720 + 4 x 1200 + 1080 + 480) = 3270: U = 27.25.
-        {"stack", [] () -> Spread& { return G().fpSpreadMusCatPile(); }, 12000,
+        {"stack", []() -> Spread& { return G().fpSpreadMusCatPile(); }, 12000,
          {{2, 10.9}, {3, 2.725}, {5, 13.625}, {10, 9}}},
-        {"recycling", [] () -> Spread& { return G().fpSpreadMusCatRecycling(); }, 12000,
+        {"recycling", []() -> Spread& { return G().fpSpreadMusCatRecycling(); }, 12000,
          {{2, 11.3}, {3, 2.825}, {5, 14.125}, {10, 8}}},
         // 9000 - 330 - (600 + 1800 + 720) = 5550; the hidden columns are neither counted nor fitted.
-        {"clocks", [] () -> Spread& { return G().fpSpreadMusCatHorloges(); }, 9000,
+        {"clocks", []() -> Spread& { return G().fpSpreadMusCatHorloges(); }, 9000,
          {{2, 46.25}, {4, 1}, {5, 8}}},
         // 12000 - 330 - 1200 = 10470: each hour 87.25 / 24 x 0.99.
-        {"passages", [] () -> Spread& { return G().fpSpreadMusCatPassages(); }, 12000,
+        {"passages", []() -> Spread& { return G().fpSpreadMusCatPassages(); }, 12000,
          {{1, 3.5990625}, {24, 3.5990625}, {0, 10}}},
-        {"history", [] () -> Spread& { return G().fpSpreadMusCatHistorique(); }, 12000,
+        {"history", []() -> Spread& { return G().fpSpreadMusCatHistorique(); }, 12000,
          {{1, 3.5990625}, {13, 3.5990625}}},
-        {"subject's clocks", [] () -> Spread& { return G().fpSpreadMusSujHorloges(); }, 9000, {{2, 46.25}}},
-        {"stack, narrow", [] () -> Spread& { return G().fpSpreadMusCatPile(); }, 3000,
+        {"subject's clocks", []() -> Spread& { return G().fpSpreadMusSujHorloges(); }, 9000, {{2, 46.25}}},
+        {"stack, narrow", []() -> Spread& { return G().fpSpreadMusCatPile(); }, 3000,
          {{2, 0}, {3, 0}, {5, 0}, {1, 6}, {4, 6}}},
-        {"broadcasts, narrow", [] () -> Spread& { return G().fpSpreadMusCatDiffusion(); }, 2000,
+        {"broadcasts, narrow", []() -> Spread& { return G().fpSpreadMusCatDiffusion(); }, 2000,
          {{1, 0}, {2, 0}, {3, 6}, {4, 10}}},
-        {"passages, narrow", [] () -> Spread& { return G().fpSpreadMusCatPassages(); }, 1000, {{1, 0}, {24, 0}}},
+        {"passages, narrow", []() -> Spread& { return G().fpSpreadMusCatPassages(); }, 1000,
+         {{1, 0}, {24, 0}}},
     };
     for (const Cas& c : tableau) {
         SCOPED_TRACE(c.nom);

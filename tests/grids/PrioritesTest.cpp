@@ -27,11 +27,17 @@ const std::vector<Famille>& familles()
     static const std::vector<Famille> v = {
         {"links", InitGeneralTableurMusique_Priorites_01_Liaisons},
         {"affinities",
-         [](Spread& g, int16_t n, int16_t a) { InitGeneralTableurMusique_Priorites_02_Affinites(g, 3, n, a); }},
+         [](Spread& g, int16_t n, int16_t a) {
+             InitGeneralTableurMusique_Priorites_02_Affinites(g, 3, n, a);
+         }},
         {"day before's checks",
-         [](Spread& g, int16_t n, int16_t a) { InitGeneralTableurMusique_Priorites_03_Verification(g, 4, n, a); }},
+         [](Spread& g, int16_t n, int16_t a) {
+             InitGeneralTableurMusique_Priorites_03_Verification(g, 4, n, a);
+         }},
         {"week's checks",
-         [](Spread& g, int16_t n, int16_t a) { InitGeneralTableurMusique_Priorites_03_Verification(g, 5, n, a); }},
+         [](Spread& g, int16_t n, int16_t a) {
+             InitGeneralTableurMusique_Priorites_03_Verification(g, 5, n, a);
+         }},
         {"separation", InitGeneralTableurMusique_Priorites_04_Separation},
         {"plays count", InitGeneralTableurMusique_Priorites_05_Passages},
         {"day before", InitGeneralTableurMusique_Priorites_06_JourAvant},
@@ -212,9 +218,11 @@ TEST_F(PrioritesTest, EveryDropDownStartsOnItsFirstChoice)
                         continue;
                     }
                     const std::string nom = f.nom;
-                    const QString attendu = nom == "links" ? (c == 1 ? QStringLiteral("03") : QStringLiteral("15"))
-                                            : nom == "day before" ? vl::core::Libelle(QStringLiteral("Jour"), c, 0)
-                                                                  : QStringLiteral("  ");
+                    QString attendu = QStringLiteral("  ");
+                    if (nom == "links")
+                        attendu = c == 1 ? QStringLiteral("03") : QStringLiteral("15");
+                    else if (nom == "day before")
+                        attendu = vl::core::Libelle(QStringLiteral("Jour"), c, 0);
                     EXPECT_EQ(g.GetText(c, r), attendu) << "sheet " << s << " (" << c << ", " << r << ")";
                 }
         }
@@ -310,7 +318,8 @@ TEST_F(PrioritesTest, ASheetPastTheNinthKeepsItsNameAndIsLaidOut)
     EXPECT_EQ(g.GetText(0, 4), QStringLiteral("Morceau"));
     const QStringList& r = vl::core::reportedErrors();
     ASSERT_EQ(r.size(), 1);
-    EXPECT_TRUE(r[0].contains(QStringLiteral("Lib_Tableur:InitGeneralTableurMusique_Priorites_04_Separation")))
+    const QString identite = QStringLiteral("Lib_Tableur:InitGeneralTableurMusique_Priorites_04_Separation");
+    EXPECT_TRUE(r[0].contains(identite))
         << r[0].toStdString();
     vl::core::reportedErrors().clear();
 }

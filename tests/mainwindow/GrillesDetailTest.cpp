@@ -25,7 +25,8 @@ namespace {
 std::vector<Spread*> grillesRegles(FenetreRegles& w, bool categorie)
 {
     const int k = categorie ? 0 : 1, a = categorie ? 0 : 5, v = categorie ? 0 : 3;
-    std::vector<Spread*> l = {&w.fpSpreadMusPrioriteLiaisons(k).Grille(), &w.fpSpreadMusPrioriteSeparation(k).Grille(),
+    std::vector<Spread*> l = {&w.fpSpreadMusPrioriteLiaisons(k).Grille(),
+                              &w.fpSpreadMusPrioriteSeparation(k).Grille(),
                               &w.fpSpreadMusPrioritePassages(k).Grille()};
     if (categorie)
         l.push_back(&w.fpSpreadMusPrioriteSeparationOptDuree(0).Grille());
@@ -153,9 +154,10 @@ TEST_F(GrillesDetail, PicturesWhenAsked)
     Spread& detail = c.fpSpreadMusiqueDetail(1).Grille();
     detail.setSheet(1);
     detail.setMaxRows(3);
-    const char* const lignes[3][7] = {{"00012345", "Quand la musique est bonne", "", "4:31", "Goldman", "Gold", "FR"},
-                                      {"00012346", "Envole-moi", "", "3:58", "Goldman", "Gold", "FR"},
-                                      {"00012347", "Je te donne", "Version longue", "4:10", "Goldman", "Gold", ""}};
+    const char* const lignes[3][7] = {
+        {"00012345", "Quand la musique est bonne", "", "4:31", "Goldman", "Gold", "FR"},
+        {"00012346", "Envole-moi", "", "3:58", "Goldman", "Gold", "FR"},
+        {"00012347", "Je te donne", "Version longue", "4:10", "Goldman", "Gold", ""}};
     for (int r = 0; r < 3; ++r)
         for (int col = 0; col < 7; ++col)
             detail.SetText(col + 1, r + 1, QString::fromUtf8(lignes[r][col]));

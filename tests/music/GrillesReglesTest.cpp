@@ -33,12 +33,14 @@ std::vector<Regle> regles(FenetreRegles& w, bool categorie)
     };
     if (categorie)
         l.push_back({"separation by duration",
-                     [&w]() -> Spread& { return w.fpSpreadMusPrioriteSeparationOptDuree(0).Grille(); }, 3, 4});
+                     [&w]() -> Spread& { return w.fpSpreadMusPrioriteSeparationOptDuree(0).Grille(); }, 3,
+                     4});
     for (int i = a; i < a + 5; ++i)
-        l.push_back({"affinities", [&w, i]() -> Spread& { return w.fpSpreadMusPrioriteAffinites(i).Grille(); }, 5,
-                     5});
+        l.push_back({"affinities",
+                     [&w, i]() -> Spread& { return w.fpSpreadMusPrioriteAffinites(i).Grille(); }, 5, 5});
     for (int i = v; i < v + 3; ++i)
-        l.push_back({"verification", [&w, i]() -> Spread& { return w.fpSpreadMusPrioriteVerification(i).Grille(); },
+        l.push_back({"verification",
+                     [&w, i]() -> Spread& { return w.fpSpreadMusPrioriteVerification(i).Grille(); },
                      i == v + 2 ? 6 : 2, i == v + 2 ? 6 : 3});
     return l;
 }
@@ -137,7 +139,8 @@ TEST_F(GrillesRegles, AnUnknownWindowIndexSetsUpNoGridAndReportsEachMissingOne)
     const QStringList& erreurs = vl::core::reportedErrors();
     ASSERT_EQ(erreurs.size(), 3) << erreurs.join('\n').toStdString();
     for (const QString& e : erreurs) {
-        EXPECT_TRUE(e.contains(QStringLiteral("Lib_Musique:InitGeneralMusCatSujGridAction"))) << e.toStdString();
+        EXPECT_TRUE(e.contains(QStringLiteral("Lib_Musique:InitGeneralMusCatSujGridAction")))
+            << e.toStdString();
         EXPECT_TRUE(e.contains(QStringLiteral("340"))) << e.toStdString();
     }
     vl::core::reportedErrors().clear();
