@@ -49,13 +49,14 @@ struct Colonne {
     bool cachee;
 };
 
+// The alignments of the tables: left (gauche), right (droite), centre, and not set.
 constexpr std::optional<HAlign> G_ = HAlign::Left;
 constexpr std::optional<HAlign> D_ = HAlign::Right;
 constexpr std::optional<HAlign> C_ = HAlign::Center;
 constexpr std::optional<HAlign> X_ = std::nullopt;
 
-// Steps 2 to 4 of a detail sheet: column count and headers, the reset (no rows, the
-// starting widths), then the cells' kinds, alignments and hidden columns.
+// What each layout of a detail sheet sets: the column count and the headers, on a reset
+// no rows and the starting widths, then the cells' kinds, alignments and hidden columns.
 void colonnes(const QString& proc, Spread& g, int nbCols, const std::vector<Colonne>& cols, int16_t RAZ)
 {
     etape(proc, [&] {

@@ -201,8 +201,8 @@ TEST_F(GrillesDetail, PicturesWhenAsked)
             }
             const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
             const QPixmap image = ecran.isNull() ? f.grab() : ecran;
-            ASSERT_TRUE(image.save(dossier + QStringLiteral("/s17-%1-%2.png").arg(QLatin1String(v.nom),
-                                                                                 QLatin1String(t.nom))));
+            const QString nom = QStringLiteral("/%1-%2.png").arg(QLatin1String(v.nom), QLatin1String(t.nom));
+            ASSERT_TRUE(image.save(dossier + nom));
         }
 }
 
