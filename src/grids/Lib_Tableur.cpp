@@ -440,33 +440,6 @@ void InitGeneralTableurMusique_Historique_Sheet(int16_t Quel, int16_t Sheet, int
 
 // ---- Neighbouring layouts ---------------------------------------------------------------------
 
-void InitGeneralTableurMusique_Detail(int16_t NoTableur, int16_t /*Sheet*/, int16_t Init, int16_t /*Fit*/)
-{
-    const QString proc = QStringLiteral("InitGeneralTableurMusique_Detail");
-    if (!oui(Init))
-        return;
-    auto vider = [&](Spread& g) {
-        etape(proc, [&] {
-            for (int s = 1; s <= g.SheetCount(); ++s) {
-                g.setSheet(s);
-                g.setMaxRows(0);
-            }
-            g.setSheet(1);
-        });
-    };
-    if (NoTableur == 2) {
-        for (int i = 0; i < G().NbGrillesCategorie(); ++i)
-            vider(G().grilleCategorie(i));
-    } else if (NoTableur == 29) {
-        for (int i = 0; i < G().NbGrillesSujet(); ++i)
-            vider(G().grilleSujet(i));
-    } else if (NoTableur >= 0 && NoTableur < kNbTableursMusique) {
-        vider(G().fpSpreadMusiqueDetail(NoTableur));
-        if (NoTableur == 1)
-            vider(G().fpSpreadMusiqueArtiste());
-    }
-}
-
 void InitGeneralTableurPublicite_00_Look(int16_t NoTableurPub, int16_t NbSheets)
 {
     etape(QStringLiteral("InitGeneralTableurPublicite_00_Look"), [&] {

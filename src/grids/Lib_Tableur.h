@@ -1,6 +1,7 @@
 #pragma once
 #include "core/forms/Grilles.h"
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 
@@ -59,9 +60,40 @@ void InitGeneralTableurMusique_24_Sponsoring(int16_t NoTableur, int16_t Sheet, i
 void InitGeneralTableurMusique_25_GSelector(int16_t NoTableur, int16_t Sheet, int16_t Init, int16_t Fit);
 void InitGeneralTableurMusique_26_Promo(int16_t NoTableur, int16_t Sheet, int16_t Init, int16_t Fit);
 
-// ---- What these grids need of the detail-grid and advertising layouts: the least they
-// rely on, until those layouts take their place (initialise empties the grids).
-void InitGeneralTableurMusique_Detail(int16_t NoTableur, int16_t Sheet, int16_t Init, int16_t Fit);
+// ---- Detail grids under the music lists, the last step of each list layout
+// The detail grid of a music tab: the songs of an artist or of a coded-list item (sheets
+// "Morceau" and "Son"), the articles of a podcast show, the songs of a sponsoring or of an
+// auto-promotion; the artist tab also gets its picture grid, and the category and subject
+// tabs hand their flags to the rotation panes of their window. It writes no rows.
+void InitGeneralTableurMusique_Detail(int16_t NoTableur, int16_t NoSheet, int16_t RAZGrille,
+                                      int16_t AjusterLargeurs);
+// The rotation panes of the category and subject windows: the grid given, its sheet
+// NoSheet. The pane fillers and the windows' handlers rely on their column positions.
+void InitGeneralTableurMusique_Detail_01_Passages(Spread& Grille, int16_t NoSheet, int16_t RAZGrille,
+                                                  int16_t AjusterLargeurs);
+void InitGeneralTableurMusique_Detail_02_Pile(Spread& Grille, int16_t NoSheet, int16_t RAZGrille,
+                                              int16_t AjusterLargeurs);
+void InitGeneralTableurMusique_Detail_03_Historique(Spread& Grille, int16_t NoSheet, int16_t RAZGrille,
+                                                    int16_t AjusterLargeurs);
+void InitGeneralTableurMusique_Detail_04_Horloges(Spread& Grille, int16_t NoSheet, int16_t RAZGrille,
+                                                  int16_t AjusterLargeurs);
+void InitGeneralTableurMusique_Detail_05_Diffusion(Spread& Grille, int16_t NoSheet, int16_t RAZGrille,
+                                                   int16_t AjusterLargeurs);
+void InitGeneralTableurMusique_Detail_06_Recycling(Spread& Grille, int16_t NoSheet, int16_t RAZGrille,
+                                                   int16_t AjusterLargeurs);
+
+// The days the history pane shows, shared with its fillers: row r stands for the day
+// PbDHistoriqueFin - (r - 1) days; the plays read run from PbDHistoriqueDebut on.
+struct LibTableurState {
+    QDateTime PbDHistoriqueFin;
+    QDateTime PbDHistoriqueDebut;
+};
+extern LibTableurState libTableurState;
+inline QDateTime& PbDHistoriqueFin = libTableurState.PbDHistoriqueFin;
+inline QDateTime& PbDHistoriqueDebut = libTableurState.PbDHistoriqueDebut;
+
+// ---- What these grids need of the advertising layouts: the least they rely on, until
+// those layouts take their place (initialise empties the grids).
 void InitGeneralTableurPublicite_00_Look(int16_t NoTableurPub, int16_t NbSheets);
 void InitGeneralTableurPublicite(int16_t NoTableurPub, int16_t Sheet, int16_t Init, int16_t Fit);
 

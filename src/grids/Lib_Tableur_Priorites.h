@@ -3,26 +3,38 @@
 
 #include <cstdint>
 
-// The layouts of the rule grids of the category and subject windows: links, affinities,
-// verification, separation and plays count. Each works on the grid passed, on every one
-// of its sheets (one sheet per strategy). The rebuild flag (-1) builds a sheet's rows and
-// columns again; the width flag (-1) fits its columns to the grid's current width. They do
-// nothing while the program quits; a failing step is reported and the next one runs.
+// The grids in which the scheduling rules are entered, one sheet per strategy: links,
+// affinities, verification, separation, plays count and, on the settings page, the
+// weekday paired with each weekday. Each layout works on the grid passed, on every one of
+// its sheets. With the build flag (-1) it names each sheet after its strategy and builds
+// its rows, columns, headers and cells, the drop-downs on their first choices; any other
+// value leaves what the grid shows as it is. With the width flag (-1) the value columns
+// (and the affinity grid's rows) share the grid's present size. They do nothing while the
+// program quits; a failing step is reported and the next one runs.
 namespace vl::grids {
 
-// Rows "Couleur" to "Tempo", columns "Valeur minimum" and "Valeur maximum"; each sheet is
-// named after its strategy.
-void InitGeneralTableurMusique_Priorites_01_Liaisons(Spread& Grille, int16_t Reconstruire, int16_t Largeur);
-// Element 0 to 4 in the category window, 5 to 9 in the subject window. The width flag
-// also shares the grid's height among the five criterion rows, so the caller sets the
-// height first.
-void InitGeneralTableurMusique_Priorites_02_Affinites(Spread& Grille, int16_t Element, int16_t Reconstruire,
-                                                      int16_t Largeur);
-// Element 0 to 2 in the category window, 3 to 5 in the subject window; above 5 nothing.
-void InitGeneralTableurMusique_Priorites_03_Verification(Spread& Grille, int16_t Element,
-                                                         int16_t Reconstruire, int16_t Largeur);
-// The ordinary separation grids and the one of optimised orders alike.
-void InitGeneralTableurMusique_Priorites_04_Separation(Spread& Grille, int16_t Reconstruire, int16_t Largeur);
-void InitGeneralTableurMusique_Priorites_05_Passages(Spread& Grille, int16_t Reconstruire, int16_t Largeur);
+// Rows "Couleur" to "Tempo", columns "Valeur minimum" and "Valeur maximum": "03" to "15".
+void InitGeneralTableurMusique_Priorites_01_Liaisons(Spread& Grille, int16_t NommerFeuilles,
+                                                     int16_t AjusterLargeurs);
+// Check boxes pairing the end of the previous title with the start of the next one, for
+// one attribute: NoCPSTT 0 or 5 colour, 1 or 6 power, 2 or 7 style, 3 or 8 type, 4 or 9
+// tempo; any other value builds the grid without the values' labels. The width flag also
+// shares the grid's height among the five rows, so the caller sets the height first.
+void InitGeneralTableurMusique_Priorites_02_Affinites(Spread& Grille, int16_t NoCPSTT,
+                                                      int16_t NommerFeuilles, int16_t AjusterLargeurs);
+// NoVerification 0, 1, 3 and 4: hours and minutes for title, artist and song ("Hier",
+// "Jour d'avant"); 2 and 5: the same for each of the days "J-2" to "J-7" ("Semaine");
+// any other value: nothing.
+void InitGeneralTableurMusique_Priorites_03_Verification(Spread& Grille, int16_t NoVerification,
+                                                         int16_t NommerFeuilles, int16_t AjusterLargeurs);
+// Days, hours and minutes between plays of an album, a title, an artist, a song.
+void InitGeneralTableurMusique_Priorites_04_Separation(Spread& Grille, int16_t NommerFeuilles,
+                                                       int16_t AjusterLargeurs);
+// A number of plays, and hours and minutes before and after.
+void InitGeneralTableurMusique_Priorites_05_Passages(Spread& Grille, int16_t NommerFeuilles,
+                                                     int16_t AjusterLargeurs);
+// The settings page's weekday paired with each weekday for the day-before rule.
+void InitGeneralTableurMusique_Priorites_06_JourAvant(Spread& Grille, int16_t NommerFeuilles,
+                                                      int16_t AjusterLargeurs);
 
 } // namespace vl::grids

@@ -75,4 +75,17 @@ QString TexteMusGroupeHorloge(int i) { return texte(FrmSetup::instance().TexteMu
 int NbTexteMusGroupeHorloge() { return nombre(FrmSetup::instance().TexteMusGroupeHorloge); }
 QString TexteMusFCN(int i) { return texte(FrmSetup::instance().TexteMusFCN, i); }
 
+QString TexteMusAttribut(int attribut, int i)
+{
+    FrmSetup& s = FrmSetup::instance();
+    switch (attribut) {
+    case 0: return texte(s.TexteMusCouleur, i);
+    case 1: return texte(s.TexteMusPuissance, i);
+    case 2: return texte(s.TexteMusStyle, i);
+    case 3: return texte(s.TexteMusType, i);
+    case 4: return texte(s.TexteMusTempo, i);
+    default: vl::raiseVbError(vl::vberr::SubscriptOutOfRange);
+    }
+}
+
 }  // namespace vl::grids

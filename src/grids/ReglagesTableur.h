@@ -62,6 +62,9 @@ int NbTexteMusTranche();
 QString TexteMusGroupeHorloge(int index);
 int NbTexteMusGroupeHorloge();
 QString TexteMusFCN(int index);
+// The label of value `index` (0 to 4) of an attribute: 0 colour (`TexteMusCouleur`),
+// 1 power (`TexteMusPuissance`), 2 style, 3 type, 4 tempo.
+QString TexteMusAttribut(int attribut, int index);
 
 // Colours: the system's inactive window border, and RGB as the grids take it.
 inline constexpr Color kCouleurBordureInactive = 0x8000000B;

@@ -1068,10 +1068,11 @@ void grilleRegle(vl::spread::Spread& g, int lignes = 5)
     g.setSheet(1);
 }
 
-// Both value columns of every sheet take half of what column 0 and the margin leave.
-void colonnesPartagees(vl::spread::Spread& g, double largeur)
+// Both value columns of every sheet take half of what column 0 and the margin leave (180
+// twips for the week of checks, 120 for every other rule grid).
+void colonnesPartagees(vl::spread::Spread& g, double largeur, int marge = 120)
 {
-    const double moitie = std::max(0.0, std::nearbyint(largeur - g.ColWidthToTwips(5) - 120)) / 2 / 120;
+    const double moitie = std::max(0.0, std::nearbyint(largeur - g.ColWidthToTwips(5) - marge)) / 2 / 120;
     for (int s = 1; s <= g.SheetCount(); ++s) {
         g.setSheet(s);
         EXPECT_NEAR(g.ColWidth(1), moitie, 1e-6) << s;
@@ -1103,7 +1104,8 @@ TEST_F(LibResize, RuleGridsAreFittedToTheirNewWidth)
         colonnesPartagees(*k.grille, k.grille->Width());
     }
 
-    // Affinities: the columns and the five rows share the grid's width and height.
+    // Affinities: the columns and the five rows share the grid's width and height, the
+    // rows at 22 twips a unit.
     vl::spread::Spread& a = w.fpSpreadMusPrioriteAffinites(2).Grille();
     grilleRegle(a);
     w.SftTabsMusCatPriorite.setCurrent(1);
@@ -1112,7 +1114,7 @@ TEST_F(LibResize, RuleGridsAreFittedToTheirNewWidth)
     colonnesPartagees(a, a.Width());
     const double entete = a.RowHeightToTwips(a.RowHeight(0));
     for (int r = 1; r <= 5; ++r)
-        EXPECT_NEAR(a.RowHeightToTwips(a.RowHeight(r)), (a.Height() - 350 - entete) / 5, 20) << r;
+        EXPECT_NEAR(a.RowHeight(r), (a.Height() - 350 - entete) / 22 / 5, 1e-9) << r;
 
     // Verification, "Semaine" of the subject window: element 5, under its tab control.
     c.SftTabsMusCatSuj.setCurrent(1);
@@ -1125,7 +1127,7 @@ TEST_F(LibResize, RuleGridsAreFittedToTheirNewWidth)
     EXPECT_EQ(ws.fpSpreadMusPrioriteVerification(5).Top(), 420);
     EXPECT_EQ(v.Width(), ws.SftTabsMusSujPrioriteHAS.Width() - 120);
     EXPECT_EQ(v.Height(), 2655);
-    colonnesPartagees(v, v.Width());
+    colonnesPartagees(v, v.Width(), 180);
     EXPECT_EQ(nouvellesErreurs(), 0);
 }
 
@@ -1203,7 +1205,7 @@ TEST_F(LibResize, RuleGridLayoutsBuildTheLinkSheetsAndRestWhileQuitting)
     vl::grids::InitGeneralTableurMusique_Priorites_03_Verification(q, 6, 0, -1);
     EXPECT_EQ(q.ColWidth(1), 1);
     vl::grids::InitGeneralTableurMusique_Priorites_03_Verification(q, 5, 0, -1);
-    colonnesPartagees(q, 4000);
+    colonnesPartagees(q, 4000, 180);
 }
 
 // ---- Switches of the tab controls whose pages the pass arranges -----------------------------

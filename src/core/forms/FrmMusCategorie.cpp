@@ -3,6 +3,7 @@
 #include "core/forms/Grilles.h"
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Crochets.h"
+#include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
 
 #include <exception>
@@ -165,6 +166,16 @@ void FenetreRegles::remettreDessin()
     }
     for (vl::ui::SftTabs* t : {&onglets_, &prioritesTV_, &priorite_, &cpstt_, &has_})
         t->setCurrent(0);
+    // The rule grids as made: start-up gives them their sheets and layouts.
+    for (const auto& g : grillesRegles_)
+        g->Reset();
+}
+
+GrilleSurPage& FenetreRegles::fpSpreadMusPrioriteSeparationOptDuree(int i)
+{
+    if (!separationOptDuree_ || i != 0)
+        vl::raiseVbError(vl::vberr::ControlArrayElementMissing);
+    return *separationOptDuree_;
 }
 
 VueRegles FenetreRegles::vue()

@@ -43,6 +43,16 @@ class FenetreRegles : public vl::ui::Form {
 public:
     VueRegles vue();
 
+    // The rule grids by their control names, the same in both windows; an element the
+    // window does not have is error 340.
+    GrilleSurPage& fpSpreadMusPrioriteAffinites(int i) { return affinites_(i); }
+    GrilleSurPage& fpSpreadMusPrioriteVerification(int i) { return verification_(i); }
+    GrilleSurPage& fpSpreadMusPrioriteLiaisons(int i) { return liaisons_(i); }
+    GrilleSurPage& fpSpreadMusPrioriteSeparation(int i) { return separation_(i); }
+    GrilleSurPage& fpSpreadMusPrioritePassages(int i) { return passagesRegle_(i); }
+    // The category window's only, element 0.
+    GrilleSurPage& fpSpreadMusPrioriteSeparationOptDuree(int i);
+
 protected:
     FenetreRegles(const QString& nom, const QString& caption, bool categorie);
     vl::ui::SftTabs& ongletsFenetre() { return onglets_; }
@@ -65,7 +75,8 @@ protected:
     bool categorie_;
 
 public:
-    // Every control back to its design place and each tab control on its first tab (tests).
+    // Every control back to its design place, each tab control on its first tab and the
+    // rule grids empty (tests).
     void remettreDessin();
 };
 
@@ -79,12 +90,6 @@ public:
     vl::ui::SftTabs& SftTabsMusCatPriorite = priorite_;
     vl::ui::SftTabs& SftTabsMusCatPrioriteCPSTT = cpstt_;
     vl::ui::SftTabs& SftTabsMusCatPrioriteHAS = has_;
-    GrilleSurPage& fpSpreadMusPrioriteAffinites(int i) { return affinites_(i); }
-    GrilleSurPage& fpSpreadMusPrioriteVerification(int i) { return verification_(i); }
-    GrilleSurPage& fpSpreadMusPrioriteLiaisons(int i) { return liaisons_(i); }
-    GrilleSurPage& fpSpreadMusPrioriteSeparation(int i) { return separation_(i); }
-    GrilleSurPage& fpSpreadMusPrioritePassages(int i) { return passagesRegle_(i); }
-    GrilleSurPage& fpSpreadMusPrioriteSeparationOptDuree(int) { return *separationOptDuree_; }
     GrilleSurPage& fpSpreadMusCatPassages() { return *rotation_[0]; }
     GrilleSurPage& fpSpreadMusCatPile() { return *rotation_[1]; }
     GrilleSurPage& fpSpreadMusCatHistorique() { return *rotation_[2]; }
@@ -109,11 +114,6 @@ public:
     vl::ui::SftTabs& SftTabsMusSujPriorite = priorite_;
     vl::ui::SftTabs& SftTabsMusSujPrioriteCPSTT = cpstt_;
     vl::ui::SftTabs& SftTabsMusSujPrioriteHAS = has_;
-    GrilleSurPage& fpSpreadMusPrioriteAffinites(int i) { return affinites_(i); }
-    GrilleSurPage& fpSpreadMusPrioriteVerification(int i) { return verification_(i); }
-    GrilleSurPage& fpSpreadMusPrioriteLiaisons(int i) { return liaisons_(i); }
-    GrilleSurPage& fpSpreadMusPrioriteSeparation(int i) { return separation_(i); }
-    GrilleSurPage& fpSpreadMusPrioritePassages(int i) { return passagesRegle_(i); }
     GrilleSurPage& fpSpreadMusSujPassages() { return *rotation_[0]; }
     GrilleSurPage& fpSpreadMusSujPile() { return *rotation_[1]; }
     GrilleSurPage& fpSpreadMusSujHistorique() { return *rotation_[2]; }

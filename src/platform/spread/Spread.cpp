@@ -994,12 +994,12 @@ int Spread::TypeComboBoxCurSel() const
 {
     if (col_ == -1 || row_ == -1)
         return -1;
-    return TypeComboBoxList().split(u'\t').indexOf(Text());
+    return comboItems(TypeComboBoxList()).indexOf(Text());
 }
 
 void Spread::setTypeComboBoxCurSel(int index)
 {
-    const QStringList items = TypeComboBoxList().split(u'\t');
+    const QStringList items = comboItems(TypeComboBoxList());
     if (index < -1 || index >= items.size())
         badValue();
     setText(index == -1 ? QString() : items[index]);
@@ -1119,6 +1119,18 @@ bool Spread::TypeTextWordWrap() const
 void Spread::setTypeTextWordWrap(bool on)
 {
     applyAttr(&CellAttributes::wordWrap, on);
+}
+
+TextOrient Spread::TypeTextOrient() const
+{
+    return readAttr(&CellAttributes::textOrient, TextOrient::Horizontal);
+}
+
+void Spread::setTypeTextOrient(int orient)
+{
+    if (orient != int(TextOrient::Horizontal) && orient != int(TextOrient::Vertical))
+        badValue();
+    applyAttr(&CellAttributes::textOrient, TextOrient(orient));
 }
 
 void Spread::SetOddEvenRowColor(Color oddBack, Color oddFore, Color evenBack, Color evenFore)

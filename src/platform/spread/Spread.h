@@ -187,6 +187,7 @@ public:
     void setBackColor(Color c);
     Color ForeColor() const;
     void setForeColor(Color c);
+    // The items separated by tabs; a tab after the last item ends the list.
     QString TypeComboBoxList() const;
     void setTypeComboBoxList(const QString& tabSeparated);
     bool TypeComboBoxEditable() const;
@@ -220,6 +221,10 @@ public:
     // Long texts folded over several lines inside their cell.
     bool TypeTextWordWrap() const;
     void setTypeTextWordWrap(bool on);
+    // Header captions written across (the default) or turned to read upwards.
+    TextOrient TypeTextOrient() const;
+    void setTypeTextOrient(int orient);
+    void setTypeTextOrient(TextOrient o) { setTypeTextOrient(int(o)); }
     bool TypeEditMultiLine() const { return TypeTextWordWrap(); }
     void setTypeEditMultiLine(bool on) { setTypeTextWordWrap(on); }
     void SetOddEvenRowColor(Color oddBack, Color oddFore, Color evenBack, Color evenFore);

@@ -196,7 +196,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     const auto type = CellType(index.data(SpreadTableModel::CellTypeRole).toInt());
     if (type == CellType::ComboBox) {
         auto* box = new QComboBox(parent);
-        box->addItems(index.data(SpreadTableModel::ComboListRole).toString().split(u'\t'));
+        box->addItems(comboItems(index.data(SpreadTableModel::ComboListRole).toString()));
         box->setEditable(index.data(SpreadTableModel::ComboEditableRole).toBool());
         box->setMaxVisibleItems(index.data(SpreadTableModel::ComboMaxDropRole).toInt());
         return box;

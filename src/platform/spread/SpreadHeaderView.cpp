@@ -35,7 +35,18 @@ void drawCaption(QPainter& p, const QWidget* w, const SpreadSheet& s, int c, int
         p.fillRect(rect.adjusted(1, 1, -1, -1), Spread::toQColor(*back));
     if (auto fore = s.foreColorAt(c, r))
         p.setPen(Spread::toQColor(*fore));
-    p.drawText(rect.adjusted(3, 0, -3, 0), int(opt.textAlignment), text);
+    int flags = int(opt.textAlignment);
+    if (s.attrAt(&CellAttributes::wordWrap, c, r, false))
+        flags |= Qt::TextWordWrap;
+    if (s.attrAt(&CellAttributes::textOrient, c, r, TextOrient::Horizontal) == TextOrient::Vertical) {
+        // Turned a quarter to the left: the caption reads upwards along a tall band.
+        const QRect inner = rect.adjusted(0, 3, 0, -3);
+        p.translate(inner.left(), inner.bottom() + 1);
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, inner.height(), inner.width()), flags, text);
+    } else {
+        p.drawText(rect.adjusted(3, 0, -3, 0), flags, text);
+    }
     p.restore();
 }
 

@@ -35,6 +35,14 @@ bool isValidCellType(int v) noexcept
     return v >= int(CellType::Date) && v <= int(CellType::Percent);
 }
 
+QStringList comboItems(const QString& tabSeparated)
+{
+    QStringList items = tabSeparated.split(u'\t');
+    if (items.size() > 1 && tabSeparated.endsWith(u'\t'))
+        items.removeLast();
+    return items;
+}
+
 SpreadSheet::SpreadSheet()
 {
     reset();

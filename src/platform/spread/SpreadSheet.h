@@ -45,6 +45,12 @@ enum class VAlign : int { Top = 0, Bottom = 1, Center = 2 };
 enum class MergeMode : int { None = 0, Always = 1, Restricted = 2 };
 enum class UnitType : int { Normal = 0, VGABase = 1, Twips = 2 };
 enum class SortOrder : int { None = 0, Ascending = 1, Descending = 2 };
+// How a caption runs: along its cell, or turned a quarter to read upwards.
+enum class TextOrient : int { Horizontal = 0, Vertical = 1 };
+
+// The items of a drop-down list as the control takes it: texts separated by tabs, a
+// tab after the last one ending the list rather than adding an empty item.
+QStringList comboItems(const QString& tabSeparated);
 
 bool isValidCellType(int v) noexcept;
 
@@ -70,6 +76,7 @@ struct CellAttributes {
     Layered<QString> checkText;
     Layered<QString> note; // shown when the pointer rests on the cell
     Layered<bool> wordWrap;
+    Layered<TextOrient> textOrient; // header captions only
     Layered<QPixmap> picture; // of picture cells
     Layered<bool> pictStretch;
     Layered<bool> pictMaintainScale;
@@ -97,6 +104,7 @@ struct CellAttributes {
         f(checkText);
         f(note);
         f(wordWrap);
+        f(textOrient);
         f(picture);
         f(pictStretch);
         f(pictMaintainScale);

@@ -845,3 +845,66 @@ TEST(Spread, EditorsForTheCellKindsAndTheirEvents)
 }
 
 }  // namespace
+
+// A list passed with a tab after its last item has just its items; a header caption
+// turned upright runs along its tall band, folded over lines when it is too long.
+TEST(Spread, ListsEndedByATabAndUprightHeaderCaptions)
+{
+    Grid t(2, 5);
+    Spread& g = t.g;
+    g.setCol(1);
+    g.setRow(-1);
+    g.setCellType(CellType::ComboBox);
+    g.setTypeComboBoxList(QStringLiteral("  \t01\t02\t"));
+    g.setRow(3);
+    g.setTypeComboBoxCurSel(2);
+    EXPECT_EQ(g.GetText(1, 3), QStringLiteral("02"));
+    EXPECT_EQ(g.TypeComboBoxCurSel(), 2);
+    EXPECT_EQ(errorOf([&] { g.setTypeComboBoxCurSel(3); }), 380);
+    g.setTypeComboBoxCurSel(0);
+    EXPECT_EQ(g.GetText(1, 3), QStringLiteral("  "));
+    EXPECT_EQ(comboItems(QStringLiteral("a\tb")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(comboItems(QString()), QStringList{QString()});
+
+    g.setRowHeaderCols(2);
+    g.setColWidth(SpreadHeader, 4);  // 480 twips: 32 pixels across
+    g.setCol(0);
+    g.setRow(-1);
+    g.setColMerge(MergeMode::Always);
+    g.setTypeTextOrient(TextOrient::Vertical);
+    g.setTypeTextWordWrap(true);
+    EXPECT_EQ(g.TypeTextOrient(), TextOrient::Vertical);
+    EXPECT_EQ(errorOf([&] { g.setTypeTextOrient(2); }), 380);
+    for (int r = 1; r <= 5; ++r) {
+        g.setRowHeight(r, 60);  // 1200 twips: 80 pixels each
+        g.SetText(0, r, QStringLiteral("Fin du titre précédent"));
+    }
+    g.setCol(1);
+    g.setTypeComboBoxList(QStringLiteral("a\tb\t"));
+    showNow(g);
+    auto* h = static_cast<SpreadHeaderView*>(g.view()->verticalHeader());
+    EXPECT_EQ(h->mergedRun(2, 0), std::make_pair(0, 4));
+    // The ink of the first band stays within it and is taller than it is wide.
+    const QImage img = g.grab().toImage();
+    const QColor fond = img.pixelColor(h->mapTo(&g, QPoint(2, 4)));
+    int haut = 1 << 30, bas = -1, gauche = 1 << 30, droite = -1;
+    for (int y = 0; y < h->height(); ++y)
+        for (int x = 3; x < 29; ++x) {
+            const QColor c = img.pixelColor(h->mapTo(&g, QPoint(x, y)));
+            if (qGray(c.rgb()) < qGray(fond.rgb()) - 80) {
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+        }
+    ASSERT_GE(bas, 0) << "no caption drawn";
+    EXPECT_GT(bas - haut, 3 * (droite - gauche));
+
+    const QModelIndex combo = g.model()->index(0, 0);
+    g.view()->setCurrentIndex(combo);
+    g.view()->edit(combo);
+    auto* box = g.view()->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), 2);
+}
