@@ -4,7 +4,7 @@
 #include "core/forms/FrmMusCategorie.h"
 #include "grids/Lib_Tableur.h"
 #include "grids/Lib_Tableur_Priorites.h"
-#include "music/Lib_Musique_StrategieCourante.h"
+#include "music/Lib_Musique_Priorites.h"
 
 #include <functional>
 

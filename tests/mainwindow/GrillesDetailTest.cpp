@@ -5,7 +5,7 @@
 #include "core/forms/Grilles.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "music/Lib_Musique_Regles.h"
-#include "music/Lib_Musique_StrategieCourante.h"
+#include "music/Lib_Musique_Priorites.h"
 
 #include <QDir>
 #include <QGuiApplication>

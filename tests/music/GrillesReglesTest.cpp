@@ -3,7 +3,7 @@
 
 #include "core/forms/FrmMusCategorie.h"
 #include "music/Lib_Musique_Regles.h"
-#include "music/Lib_Musique_StrategieCourante.h"
+#include "music/Lib_Musique_Priorites.h"
 #include "settings/FrmSetup.h"
 
 #include <functional>
