@@ -326,6 +326,17 @@ TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
     EXPECT_TRUE(main.Mnu("MnuCampagnes", 1).Checked());
     EXPECT_TRUE(main.Mnu("MnuCampagnes", 0).Checked());
     EXPECT_EQ(PbICoeffLargeur, 2);
+    // Every tab with a sheet set it up with the common look, its caption column at a quarter
+    // of its width; the week of clocks has none.
+    ControlesPages& pages = ControlesPages::instance();
+    for (auto* feuilles :
+         {&pages.PropertyGridMus, &pages.PropertyGridMusDetail, &pages.PropertyGridPub, &pages.PropertyGridPubDetail})
+        for (vl::propertygrid::PropertyGrid& g : *feuilles) {
+            const bool feuille = g.Index() != 4 || feuilles != &pages.PropertyGridMus;
+            EXPECT_DOUBLE_EQ(g.SplitterPos(), feuille ? 0.25 : 0.5) << g.Name().toStdString() << g.Index();
+            EXPECT_EQ(g.HelpVisible(), !feuille) << g.Name().toStdString() << g.Index();
+            EXPECT_EQ(g.LineColor(), feuille ? 12490355 : int32_t(0x8000000F)) << g.Name().toStdString();
+        }
     EXPECT_TRUE(PbBExpandedMorceau[0]);
     EXPECT_FALSE(PbBExpandedMorceau[1]);
     EXPECT_TRUE(PbBExpandedMorceau[2]);

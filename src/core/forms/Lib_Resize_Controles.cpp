@@ -524,11 +524,13 @@ void ControlesPages::remettreDessin()
     mus.place(fpSpreadExclusion, 5);
     fpSpreadExclusion.Move(13650, 3790, 5100, 6360);
     for (vl::propertygrid::PropertyGrid& p : PropertyGridMus) {
+        p.Reset();
         mus.place(p, p.Index() == 29 ? 2 : p.Index());
         p.Move(13650, 855, 5100, 9210);
         p.setVisible(p.Index() != 29);
     }
     for (vl::propertygrid::PropertyGrid& p : PropertyGridMusDetail) {
+        p.Reset();
         mus.place(p, p.Index());
         p.Move(13650, 3790, 5100, 6360);
     }
@@ -554,10 +556,12 @@ void ControlesPages::remettreDessin()
         g.Move(60, 8860, 13590, 1500);
     }
     for (vl::propertygrid::PropertyGrid& p : PropertyGridPub) {
+        p.Reset();
         pub.place(p, p.Index());
         p.Move(13650, 855, 5100, 5000);
     }
     for (vl::propertygrid::PropertyGrid& p : PropertyGridPubDetail) {
+        p.Reset();
         pub.place(p, p.Index());
         p.Move(13650, 6195, 5100, 4000);
     }

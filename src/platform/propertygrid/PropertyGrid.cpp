@@ -256,6 +256,25 @@ void PropertyGrid::RemoveAllCategories()
     applyHelp();
 }
 
+void PropertyGrid::Reset()
+{
+    RemoveAllCategories();
+    verbs_.Clear();
+    categoryFore_ = vl::ui::vbButtonText;
+    lineColor_ = vl::ui::vbButtonFace;
+    viewFore_ = vl::ui::vbWindowText;
+    viewBack_ = vl::ui::vbWindowBackground;
+    helpFore_ = vl::ui::vbButtonText;
+    helpBack_ = vl::ui::vbButtonFace;
+    helpVisible_ = true;
+    helpHeight_ = 60;
+    splitter_ = 0.5;
+    settle();
+    applyLook();
+    applyHelp();
+    applyColumns();
+}
+
 void PropertyGrid::itemDetached(PropertyItem& item)
 {
     item.detached_ = true;

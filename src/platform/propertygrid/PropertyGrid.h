@@ -72,6 +72,10 @@ public:
     PropertyItem* SelectedItem() const;
     Verbs& SheetVerbs() { return verbs_; }
 
+    // The sheet as the control starts: no category, no verb, its own colours, help and
+    // splitter.
+    void Reset();
+
     // ---- the view
     // The first row shown (rows counted from 0 over what is expanded and not hidden).
     int TopIndex() const;
