@@ -286,6 +286,35 @@ TEST_F(EditingTest, AHandlerMayRebuildTheSheetFromTheItemItWasGiven)
     EXPECT_EQ(rebuilt, 2);
 }
 
+TEST_F(EditingTest, AnEditorOpenOnTheViewCommitsIntoASheetItsHandlerRebuilds)
+{
+    PropertyItem& titre = item(ItemString, 1001, QStringLiteral("Avant"));
+    QString vu;
+    grid.ValueChanged = [&](PropertyItem& i) {
+        vu = i.Value().toString();
+        const int top = grid.TopIndex();
+        grid.RemoveAllCategories();
+        PropertyItem& c = grid.AddCategory(QStringLiteral("Général"));
+        c.setExpanded(true);
+        c.AddChildItem(ItemString, QStringLiteral("Titre"), vu).setId(1001);
+        grid.setTopIndex(top);
+    };
+    show();
+    QApplication::setActiveWindow(&form);
+    grid.view()->setCurrentIndex(indexOf(titre));
+    grid.view()->edit(indexOf(titre));
+    auto* line = grid.view()->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(line);
+    line->setText(QStringLiteral("Après"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(line, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(vu, "Après");
+    ASSERT_TRUE(grid.FindItem(1001));
+    EXPECT_EQ(grid.FindItem(1001)->Value(), QStringLiteral("Après"));
+    EXPECT_EQ(shown(*grid.FindItem(1001)), "Après");
+}
+
 TEST_F(EditingTest, TheControlHasTheFocusWhileAnyOfItsPartsHasIt)
 {
     QStringList seen;
