@@ -13,6 +13,7 @@
 
 #include <QFont>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace vl::grids {
