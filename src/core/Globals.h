@@ -76,6 +76,10 @@ struct GlobalsState {
 
     std::array<std::array<std::array<QString, kNbSeries>, kNbTypesSon>, kNbBasesMax> PbSDossierSon;
 
+    // The property sheets' width choice 0, 1 or 2 ("100%", "150%", "200%"), which also sets
+    // the share of their caption column; read by the main window from its settings file.
+    int16_t PbICoeffLargeur = 0;
+
     // Look globals (window look and skin).
     int32_t PbLLookStyle = 0;
     int32_t PbLLookCadreLarge = 0;
@@ -107,6 +111,7 @@ inline QString& PbSDossierSettings = globalsState.PbSDossierSettings;
 inline StructureVersionOS& PbVersionOS = globalsState.PbVersionOS;
 inline int32_t& PbLVersionWindows = globalsState.PbLVersionWindows;
 inline auto& PbSDossierSon = globalsState.PbSDossierSon;
+inline int16_t& PbICoeffLargeur = globalsState.PbICoeffLargeur;
 inline int32_t& PbLLookStyle = globalsState.PbLLookStyle;
 inline int32_t& PbLLookCadreLarge = globalsState.PbLLookCadreLarge;
 inline float& PbFEchelleEcran = globalsState.PbFEchelleEcran;

@@ -35,12 +35,21 @@ struct ReglagesLook {
     // Element 0 of the settings window's `CheckVersionSon`: 1 when sound versions are
     // managed.
     int16_t CheckVersionSon0 = 0;
-    // The back colour of the command bars (the system's button face until the look
-    // window gives its own).
-    Color ColorPickerFond16 = 0x8000000F;
-    // `ColorPickerTexte` 23: the colour the template's running-order cells are painted with
-    // when a new template empties them.
-    Color ColorPickerTexte23 = 0xFFFFFF;
+    // The property sheets, pair by pair: 16 category captions (text) and the lines, the
+    // category rows and the command bars (background); 17 items; 18 read-only items; 19 the
+    // help pane.
+    Color ColorPickerTexte16 = 11726847;  // 255, 239, 178
+    Color ColorPickerFond16 = 12490355;   // 115, 150, 190
+    Color ColorPickerTexte17 = 0;
+    Color ColorPickerFond17 = 16777215;
+    Color ColorPickerTexte18 = 0;
+    Color ColorPickerFond18 = 13158600;   // 200, 200, 200
+    Color ColorPickerTexte19 = 0;
+    Color ColorPickerFond19 = 12490355;
+    // "Cellule semaine 1": the background of the template's open running-order cells.
+    Color ColorPickerTexte23 = 7303023;   // 111, 111, 111
+    // "Masquer l'aide en bas": 1 ticked (the sheets hide their help pane), 0 not ticked.
+    int16_t CheckPropertyGrid0 = 1;
     // `CheckMusTabVisible`: one tick per music sub-tab, ticked when the sub-tab shows.
     std::vector<bool> CheckMusTabVisible = std::vector<bool>(26, true);
 };

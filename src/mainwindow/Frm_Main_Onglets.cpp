@@ -507,7 +507,7 @@ bool Frm_Main_Onglets::focusSurSaisie() const
     ControlesPages& c = ControlesPages::instance();
     for (auto* feuilles :
          {&c.PropertyGridMus, &c.PropertyGridMusDetail, &c.PropertyGridPub, &c.PropertyGridPubDetail})
-        for (ProprieteSurPage& p : *feuilles)
+        for (vl::propertygrid::PropertyGrid& p : *feuilles)
             if (p.widget() && (p.widget() == focus || p.widget()->isAncestorOf(focus)))
                 return true;
     return false;

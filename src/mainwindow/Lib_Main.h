@@ -44,8 +44,6 @@ struct LibMainState {
     // Title-bar allowance of the windows' resize handlers: 450 twips without visual
     // themes, 550 with them.
     int32_t PbLHauteurTitre = 0;
-    // Property-sheet width choice 0, 1 or 2 ("100%", "150%", "200%").
-    int16_t PbICoeffLargeur = 0;
     // The play-from position the sound panel keeps from the mouse over the main waveform;
     // 0 until the mouse has moved there, never reset during a run.
     int32_t PbLPositionPlayFrom = 0;
@@ -65,7 +63,8 @@ inline bool& PbBPosteVPN = vl::core::PbBPosteVPN;
 inline bool& PbBConversionEnCours = libMainState.PbBConversionEnCours;
 inline QString& PbSFormatHeure = libMainState.PbSFormatHeure;
 inline int32_t& PbLHauteurTitre = libMainState.PbLHauteurTitre;
-inline int16_t& PbICoeffLargeur = libMainState.PbICoeffLargeur;
+// Property-sheet width choice 0, 1 or 2 ("100%", "150%", "200%").
+using vl::core::PbICoeffLargeur;
 // Number of bases of the site, set when the settings window loads.
 using vl::core::PbINbBase;
 // The keyboard's transport: when the play button last showed pressed (before the action)

@@ -190,7 +190,7 @@ void Passe::morceau()
     vl::ui::SftTabs& nature = c.SftTabsMusNatureMorceau;
     vl::ui::SftTabs& strip = c.SftTabsMusMorceau;
     GrilleSurPage& liste = c.fpSpreadMusique(0);
-    ProprieteSurPage& pg = c.PropertyGridMus(0);
+    vl::propertygrid::PropertyGrid& pg = c.PropertyGridMus(0);
     int32_t lHauteurListe = 0, lLargeurListe = 0, lHauteurPG = 0;
 
     // A. The list area.
@@ -489,7 +489,7 @@ void Passe::artiste()
 {
     GrilleSurPage& liste = c.fpSpreadMusique(1);
     vl::ui::SftTabs& onglets = c.SftTabsMusArtiste;
-    ProprieteSurPage& pg = c.PropertyGridMus(1);
+    vl::propertygrid::PropertyGrid& pg = c.PropertyGridMus(1);
     int32_t lHauteurListe = 0, lHauteurDetail = 0, lHauteurPG = 0, lHauteurOnglet = 0;
 
     S([&] { lHauteurListe = R(0.55 * lHauteur); });
@@ -555,7 +555,7 @@ void Passe::listes()
 
     auto colonne = [&](bool hauteurApresLargeur, int32_t* hauteurPG) {
         const double droite = colonneDroite(liste);
-        ProprieteSurPage& pg = c.PropertyGridMus(n);
+        vl::propertygrid::PropertyGrid& pg = c.PropertyGridMus(n);
         S([&] { barre.setTop(V(iTop)); });
         S([&] { barre.setLeft(V(droite)); });
         S([&] { barre.setWidth(V(LargeurPG)); });
@@ -675,7 +675,7 @@ void Passe::categorieSujet()
         const int sub = catSuj.Current();
         if (sub != 0 && sub != 1)
             return;
-        ProprieteSurPage& pg = c.PropertyGridMus(sub == 0 ? 2 : 29);
+        vl::propertygrid::PropertyGrid& pg = c.PropertyGridMus(sub == 0 ? 2 : 29);
         S([&] { c.PropertyGridMus(sub == 0 ? 29 : 2).setVisible(false); });
         S([&] { pg.setTop(V(iTop + P(barre.Height()))); });
         S([&] { pg.setLeft(V(P(catSuj.Left()) + P(catSuj.Width()))); });
@@ -840,7 +840,7 @@ void Passe::publicite()
             lHauteurPGDetail = 0;
     auto colonne = [&](bool hauteurApresLargeur) {
         const double droite = colonneDroite(liste);
-        ProprieteSurPage& pg = c.PropertyGridPub(n);
+        vl::propertygrid::PropertyGrid& pg = c.PropertyGridPub(n);
         S([&] { barre.setTop(V(iTop)); });
         S([&] { barre.setLeft(V(droite)); });
         S([&] { barre.setWidth(V(LargeurPG)); });

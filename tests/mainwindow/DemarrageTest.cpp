@@ -7,9 +7,12 @@
 #include "core/forms/FrmMenu.h"
 #include "core/forms/Grilles.h"
 #include "core/forms/Lib_Resize_Controles.h"
+#include "grids/Lib_PropertyGrid.h"
 #include "grids/ReglagesTableur.h"
 #include "mainwindow/Lib_PanneauSon.h"
+#include "mainwindow/Lib_Resize.h"
 #include "music/Lib_Musique.h"
+#include "platform/propertygrid/PropertyGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/VbColor.h"
@@ -22,6 +25,7 @@
 #include <QMouseEvent>
 
 #include <QRegularExpression>
+#include <QThread>
 
 using namespace vl::mainwindow;
 using vl::test::MainWindowRun;
@@ -326,6 +330,17 @@ TEST_F(Demarrage, SettingsOfTheLastRunAreRestored)
     EXPECT_TRUE(main.Mnu("MnuCampagnes", 1).Checked());
     EXPECT_TRUE(main.Mnu("MnuCampagnes", 0).Checked());
     EXPECT_EQ(PbICoeffLargeur, 2);
+    // Every tab with a sheet set it up with the common look, its caption column at a quarter
+    // of its width; the week of clocks has none.
+    ControlesPages& pages = ControlesPages::instance();
+    for (auto* feuilles : {&pages.PropertyGridMus, &pages.PropertyGridMusDetail, &pages.PropertyGridPub,
+                           &pages.PropertyGridPubDetail})
+        for (vl::propertygrid::PropertyGrid& g : *feuilles) {
+            const bool feuille = g.Index() != 4 || feuilles != &pages.PropertyGridMus;
+            EXPECT_DOUBLE_EQ(g.SplitterPos(), feuille ? 0.25 : 0.5) << g.Name().toStdString() << g.Index();
+            EXPECT_EQ(g.HelpVisible(), !feuille) << g.Name().toStdString() << g.Index();
+            EXPECT_EQ(g.LineColor(), feuille ? 12490355 : int32_t(0x8000000F)) << g.Name().toStdString();
+        }
     EXPECT_TRUE(PbBExpandedMorceau[0]);
     EXPECT_FALSE(PbBExpandedMorceau[1]);
     EXPECT_TRUE(PbBExpandedMorceau[2]);
@@ -414,6 +429,51 @@ TEST_F(Demarrage, SoundPanelPlayerFiltersAndLookOfTheLastRunComeBack)
         QCoreApplication::sendEvent(onde, &e);
     }
     EXPECT_EQ(pressions, (std::vector<std::pair<float, float>>{{150.0f, 60.0f}}));
+}
+
+// The main window after start-up with its sheets in place, saved as pictures for a person
+// to look at: the song sheet with a few items a builder of this test writes, the campaign
+// sheets as start-up leaves them.
+TEST_F(Demarrage, PictureOfTheSheetsInPlaceWhenAsked)
+{
+    const QString dossier = qEnvironmentVariable("VL_SHEET_SHOTS");
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "VL_SHEET_SHOTS not set";
+    QDir().mkpath(dossier);
+    namespace pg = vl::propertygrid;
+    const vl::grids::SheetBuilder avant = vl::grids::setMusicSheetBuilder(0, [] {
+        pg::PropertyGrid& g = ControlesPages::instance().PropertyGridMus(0);
+        vl::grids::SheetRebuild cadre(g);
+        pg::PropertyItem& general = g.AddCategory(QStringLiteral("Général"));
+        general.AddChildItem(pg::ItemString, QStringLiteral("Code"), QStringLiteral("00000001"))
+            .setReadOnly(true);
+        general.AddChildItem(pg::ItemString, QStringLiteral("Titre"), QStringLiteral("Titre du morceau"));
+        general.AddChildItem(pg::ItemNumber, QStringLiteral("Année"), 1984);
+        general.AddChildItem(pg::ItemBool, QStringLiteral("Actif"), true);
+        general.setExpanded(true);
+        g.AddCategory(QStringLiteral("Validité"))
+            .AddChildItem(pg::ItemDate, QStringLiteral("Début"), QDate(2024, 1, 1));
+        g.Category(1).setExpanded(true);
+    });
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    vl::grids::setMusicSheetBuilder(0, avant);
+    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
+    main.Move(0, 0, vl::ui::Screen::Width(), vl::ui::Screen::Height() - 600);
+    const struct {
+        int onglet;
+        const char* nom;
+    } vues[] = {{0, "pg-main-music"}, {1, "pg-main-advertising"}};
+    for (const auto& v : vues) {
+        main.SftTabsMain.setCurrent(v.onglet);
+        (v.onglet == 0 ? main.SftTabsMusique : main.SftTabsPublicite).setCurrent(0);
+        vl::mainwindow::ResizeCurrentOngletMain(0, 0, QStringLiteral("DemarrageTest"));
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        ASSERT_TRUE(
+            main.grab().save(dossier + QLatin1Char('/') + QLatin1String(v.nom) + QStringLiteral(".png")));
+    }
 }
 
 struct PrerequisCase {

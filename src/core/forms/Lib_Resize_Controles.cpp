@@ -96,12 +96,6 @@ void GrilleSurPage::geometryChanged()
                   static_cast<int>(std::lround(Width())), static_cast<int>(std::lround(Height())));
 }
 
-ProprieteSurPage::ProprieteSurPage(vl::ui::Container& container, const QString& name)
-    : vl::ui::PictureBox(container, name)
-{
-    setBorderStyle(1);
-}
-
 Cartouche::Cartouche(SftTabs& panneau, int index)
     : PictureCartouche(panneau, QStringLiteral("PictureCartouche")),
       PictureBoutonsCartouche(PictureCartouche, QStringLiteral("PictureBoutonsCartouche")),
@@ -529,12 +523,14 @@ void ControlesPages::remettreDessin()
         }
     mus.place(fpSpreadExclusion, 5);
     fpSpreadExclusion.Move(13650, 3790, 5100, 6360);
-    for (ProprieteSurPage& p : PropertyGridMus) {
+    for (vl::propertygrid::PropertyGrid& p : PropertyGridMus) {
+        p.Reset();
         mus.place(p, p.Index() == 29 ? 2 : p.Index());
         p.Move(13650, 855, 5100, 9210);
         p.setVisible(p.Index() != 29);
     }
-    for (ProprieteSurPage& p : PropertyGridMusDetail) {
+    for (vl::propertygrid::PropertyGrid& p : PropertyGridMusDetail) {
+        p.Reset();
         mus.place(p, p.Index());
         p.Move(13650, 3790, 5100, 6360);
     }
@@ -559,11 +555,13 @@ void ControlesPages::remettreDessin()
         pub.place(g, g.Index());
         g.Move(60, 8860, 13590, 1500);
     }
-    for (ProprieteSurPage& p : PropertyGridPub) {
+    for (vl::propertygrid::PropertyGrid& p : PropertyGridPub) {
+        p.Reset();
         pub.place(p, p.Index());
         p.Move(13650, 855, 5100, 5000);
     }
-    for (ProprieteSurPage& p : PropertyGridPubDetail) {
+    for (vl::propertygrid::PropertyGrid& p : PropertyGridPubDetail) {
+        p.Reset();
         pub.place(p, p.Index());
         p.Move(13650, 6195, 5100, 4000);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/propertygrid/PropertyGrid.h"
 #include "platform/spread/Spread.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ControlArray.h"
@@ -39,14 +40,6 @@ protected:
 
 private:
     vl::spread::Spread* grille_;
-};
-
-// A property sheet's place on a page. The sheet's items come with the property-grid
-// layer; the layout gives it its place, its size and its visibility.
-class ProprieteSurPage : public vl::ui::PictureBox {
-public:
-    ProprieteSurPage(vl::ui::Container& container, const QString& name);
-    QString TypeName() const override { return QStringLiteral("PropertyGrid"); }
 };
 
 // A straight line drawn between two points of its container, in twips: the editor's
@@ -114,8 +107,8 @@ public:
     vl::ui::ControlArray<GrilleSurPage> fpSpreadMusiqueArtiste;
     GrilleSurPage fpSpreadExclusion;
     GrilleSurPage fpSpreadConversion;
-    vl::ui::ControlArray<ProprieteSurPage> PropertyGridMus;
-    vl::ui::ControlArray<ProprieteSurPage> PropertyGridMusDetail;
+    vl::ui::ControlArray<vl::propertygrid::PropertyGrid> PropertyGridMus;
+    vl::ui::ControlArray<vl::propertygrid::PropertyGrid> PropertyGridMusDetail;
     std::vector<std::unique_ptr<Cartouche>> cartouches;
     vl::ui::PictureBox& PictureCartouche(int j) const { return cartouche(j).PictureCartouche; }
     vl::ui::PictureBox& PictureBoutonsCartouche(int j) const { return cartouche(j).PictureBoutonsCartouche; }
@@ -169,8 +162,8 @@ public:
     vl::ui::ControlArray<GrilleSurPage> fpSpreadPublicite;
     vl::ui::ControlArray<GrilleSurPage> fpSpreadPubliciteDetail;
     vl::ui::ControlArray<GrilleSurPage> fpSpreadPubliciteDetailBis;
-    vl::ui::ControlArray<ProprieteSurPage> PropertyGridPub;
-    vl::ui::ControlArray<ProprieteSurPage> PropertyGridPubDetail;
+    vl::ui::ControlArray<vl::propertygrid::PropertyGrid> PropertyGridPub;
+    vl::ui::ControlArray<vl::propertygrid::PropertyGrid> PropertyGridPubDetail;
 
     // The property-sheet width buttons: 0 in the music bar, 1 in the advertising bar.
     vl::ui::PushButton PushButtonMusPub0;

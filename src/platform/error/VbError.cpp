@@ -44,6 +44,7 @@ QString vbErrorDescription(int32_t number)
     case vberr::InvalidPropertyArrayIndex: return QStringLiteral("Invalid property array index");
     case vberr::ModalFormFirst:
         return QStringLiteral("Must close or hide topmost modal form first");
+    case vberr::InvalidPicture: return QStringLiteral("Invalid picture");
     case vberr::Cancel: return QStringLiteral("Cancel was selected");
     default: return QStringLiteral("Application-defined or object-defined error");
     }

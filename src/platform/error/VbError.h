@@ -36,6 +36,7 @@ inline constexpr int32_t ControlArrayElementMissing = 340;
 inline constexpr int32_t InvalidPropertyValue = 380;
 inline constexpr int32_t InvalidPropertyArrayIndex = 381;
 inline constexpr int32_t ModalFormFirst = 402;
+inline constexpr int32_t InvalidPicture = 481;
 inline constexpr int32_t Cancel = 32755;
 }  // namespace vberr
 
