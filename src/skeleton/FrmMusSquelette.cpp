@@ -23,8 +23,9 @@ FrmMusSquelette*& instanceFrmMusSquelette()
 }
 
 // A new run starts without the window: the next opening of a clock loads it as designed.
-const vl::reset::Registration kResetFrmMusSquelette("FrmMusSquelette", vl::reset::Stage::Windows,
-                                                    [] { delete std::exchange(instanceFrmMusSquelette(), nullptr); });
+const vl::reset::Registration kResetFrmMusSquelette("FrmMusSquelette", vl::reset::Stage::Windows, [] {
+    delete std::exchange(instanceFrmMusSquelette(), nullptr);
+});
 
 // Height of the clock-duration line under the grid.
 constexpr int kHauteurLabel = 285;
@@ -158,4 +159,4 @@ void FrmMusSquelette::CreationDesObjets()
         });
 }
 
-}  // namespace vl::skeleton
+} // namespace vl::skeleton

@@ -18,14 +18,14 @@ namespace vl::skeleton {
 
 // The columns of a skeleton sheet. 1 to 11 show the line; the hidden ones carry the rest.
 namespace col {
-inline constexpr int Icone = 1, Timing = 2, Duree = 3, Nature1 = 4, Nature2 = 5, Pastille = 6,
-                     Libelle = 7, OpenAir = 8, Live = 9, Recycling = 10, Bed = 11;
-inline constexpr int TypeLigne = 20, SousType = 21, Code1 = 22, Code2 = 23, Code3 = 24,
-                     NoPeripherique = 25, NoParametre = 26, TimingTexte = 27, Mode = 28,
-                     SujetAutorise = 29, ArtistesAutorises = 51, SousCategorie = 60, BedOuiNon = 61,
-                     BedMorceau = 62, BedTitre = 63, DureeMaxAttente = 69;
-inline constexpr int NatureDuree = 70, DureeUtile = 71, DureeSecondes = 72, Coeff = 73,
-                     TimingSecondes = 74, FromTiming = 75, CumulTiming = 76;
+inline constexpr int Icone = 1, Timing = 2, Duree = 3, Nature1 = 4, Nature2 = 5, Pastille = 6, Libelle = 7,
+                     OpenAir = 8, Live = 9, Recycling = 10, Bed = 11;
+inline constexpr int TypeLigne = 20, SousType = 21, Code1 = 22, Code2 = 23, Code3 = 24, NoPeripherique = 25,
+                     NoParametre = 26, TimingTexte = 27, Mode = 28, SujetAutorise = 29,
+                     ArtistesAutorises = 51, SousCategorie = 60, BedOuiNon = 61, BedMorceau = 62,
+                     BedTitre = 63, DureeMaxAttente = 69;
+inline constexpr int NatureDuree = 70, DureeUtile = 71, DureeSecondes = 72, Coeff = 73, TimingSecondes = 74,
+                     FromTiming = 75, CumulTiming = 76;
 inline constexpr int ModeComblage = 80, MethodeComblage = 81, ChoixCategorieComblage = 82,
                      EcartMaximumSecondes = 83, EcartComplement = 84;
 inline constexpr int Classe = 90, DureeEstimee = 91, IconeTiming = 92, TexteComblage = 93;
@@ -86,4 +86,4 @@ private:
 // Drawn once per run of the background form.
 void PreparerImagesSquelette();
 
-}  // namespace vl::skeleton
+} // namespace vl::skeleton

@@ -29,11 +29,25 @@ struct Entete {
 
 // The columns with a header or a starting width.
 constexpr Entete kEntetes[] = {
-    {1, "", 4},           {2, "Timing", 5.5},      {3, "Durée", 5.5},        {4, "Nature", 11},
-    {5, "Nature", 11},    {6, "", 3},              {7, "Libellé", 50},       {8, "OpenAir", 4},
-    {9, "Live", 4},       {10, "Recycling", 4},    {11, "Bed", 4},           {70, "D/T", 4},
-    {71, "Durée utile", 6}, {72, "Durée", 6},      {73, "Coeff", 4},         {74, "Timing", 6},
-    {75, "From Timing", 6}, {76, "Cumul Timing", 6}, {90, "Idx PG", 6},
+    {1, "", 4},
+    {2, "Timing", 5.5},
+    {3, "Durée", 5.5},
+    {4, "Nature", 11},
+    {5, "Nature", 11},
+    {6, "", 3},
+    {7, "Libellé", 50},
+    {8, "OpenAir", 4},
+    {9, "Live", 4},
+    {10, "Recycling", 4},
+    {11, "Bed", 4},
+    {70, "D/T", 4},
+    {71, "Durée utile", 6},
+    {72, "Durée", 6},
+    {73, "Coeff", 4},
+    {74, "Timing", 6},
+    {75, "From Timing", 6},
+    {76, "Cumul Timing", 6},
+    {90, "Idx PG", 6},
 };
 
 void colonne(Spread& g, int c)
@@ -192,4 +206,4 @@ void FrmMusSquelette::InitGeneralTableurLargeurColonne(int16_t NoSheetMin, int16
     }
 }
 
-}  // namespace vl::skeleton
+} // namespace vl::skeleton

@@ -34,15 +34,24 @@ struct Colonne {
     void (*lire)(TypeTamponLigne&, const QString&);
 };
 
-#define VL_TEXTE(c, champ)                                                                                  \
-    Colonne{c, [](const TypeTamponLigne& t) { return QString(t.champ); },                                   \
-            [](TypeTamponLigne& t, const QString& s) { t.champ = s; }}
-#define VL_ENTIER16(c, champ)                                                                               \
-    Colonne{c, [](const TypeTamponLigne& t) { return QString::number(t.champ); },                           \
-            [](TypeTamponLigne& t, const QString& s) { t.champ = entier16(s); }}
-#define VL_ENTIER32(c, champ)                                                                               \
-    Colonne{c, [](const TypeTamponLigne& t) { return QString::number(t.champ); },                           \
-            [](TypeTamponLigne& t, const QString& s) { t.champ = entier32(s); }}
+#define VL_TEXTE(c, champ)                                                                                   \
+    Colonne                                                                                                  \
+    {                                                                                                        \
+        c, [](const TypeTamponLigne& t) { return QString(t.champ); },                                        \
+            [](TypeTamponLigne& t, const QString& s) { t.champ = s; }                                        \
+    }
+#define VL_ENTIER16(c, champ)                                                                                \
+    Colonne                                                                                                  \
+    {                                                                                                        \
+        c, [](const TypeTamponLigne& t) { return QString::number(t.champ); },                                \
+            [](TypeTamponLigne& t, const QString& s) { t.champ = entier16(s); }                              \
+    }
+#define VL_ENTIER32(c, champ)                                                                                \
+    Colonne                                                                                                  \
+    {                                                                                                        \
+        c, [](const TypeTamponLigne& t) { return QString::number(t.champ); },                                \
+            [](TypeTamponLigne& t, const QString& s) { t.champ = entier32(s); }                              \
+    }
 
 const Colonne kColonnes[] = {
     VL_TEXTE(20, TypeLigne),
@@ -268,4 +277,4 @@ void FrmMusSquelette::ChargerSqueletteLigne_00_ColorierLigne(int32_t NoLig, int1
     g.setBlockMode(false);
 }
 
-}  // namespace vl::skeleton
+} // namespace vl::skeleton

@@ -82,7 +82,8 @@ QString texteTempsGrille(int32_t secondes)
 {
     bool heures = false;
     bool heuresAuto = false;
-    return vl::core::Tps2MinSec(secondes, 3, QString(), QStringLiteral("FrmMusSquelette"), heures, heuresAuto);
+    return vl::core::Tps2MinSec(secondes, 3, QString(), QStringLiteral("FrmMusSquelette"), heures,
+                                heuresAuto);
 }
 
 bool estTexteLibre(const QString& Code1)
@@ -106,4 +107,4 @@ bool adresser(vl::spread::Spread& g, const char* procedure, int NoSheet, int NoL
         ou);
 }
 
-}  // namespace vl::skeleton::outils
+} // namespace vl::skeleton::outils

@@ -57,4 +57,4 @@ bool estTexteLibre(const QString& Code1);
 bool adresser(vl::spread::Spread& g, const char* procedure, int NoSheet, int NoLig,
               std::source_location ou = std::source_location::current());
 
-}  // namespace vl::skeleton::outils
+} // namespace vl::skeleton::outils

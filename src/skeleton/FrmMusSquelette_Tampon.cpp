@@ -3,10 +3,10 @@
 // database themselves, but for the two labels looked up on reading.
 #include "skeleton/FrmMusSquelette.h"
 
+#include "core/Globals.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Trace.h"
-#include "core/Globals.h"
 #include "grids/ReglagesTableur.h"
 #include "music/Lib_Library.h"
 #include "platform/error/VbError.h"
@@ -72,11 +72,11 @@ void FrmMusSquelette::ChargerSqueletteLigne_00_00_RAZ_Buffer(int16_t NoSheet)
         for (Fixe5* f : {&t.CodeCategorie, &t.CodeArtiste, &t.CodeSujet})
             *f = QString();
         t.CodeMorceau = QString();
-        for (Fixe5* f : {&t.SujetAutorise, &t.SonoritesAutorisees, &t.VoixAutorisees, &t.Liste1Autorisees,
-                         &t.Liste2Autorisees, &t.Liste3Autorisees, &t.CouleursAutorisees, &t.CouleursInterdites,
-                         &t.PuissancesAutorisees, &t.PuissancesInterdites, &t.StylesAutorises,
-                         &t.StylesInterdits, &t.TypesAutorises, &t.TypesInterdits, &t.TemposAutorises,
-                         &t.TemposInterdits})
+        for (Fixe5* f :
+             {&t.SujetAutorise, &t.SonoritesAutorisees, &t.VoixAutorisees, &t.Liste1Autorisees,
+              &t.Liste2Autorisees, &t.Liste3Autorisees, &t.CouleursAutorisees, &t.CouleursInterdites,
+              &t.PuissancesAutorisees, &t.PuissancesInterdites, &t.StylesAutorises, &t.StylesInterdits,
+              &t.TypesAutorises, &t.TypesInterdits, &t.TemposAutorises, &t.TemposInterdits})
             *f = QString();
         t.BpmSouhaite = "N";
         t.OpenAir = "N";
@@ -148,14 +148,14 @@ void FrmMusSquelette::ChargerSqueletteLigne_00_02_01_Record2Buffer(int16_t NoBas
     etape(proc, [&] { t.TimingTexte = r.TimingTexte().trimmed(); });
     etape(proc, [&] {
         if (estTexteLibre(r.TypeCode())) {
-            t.LibelleLigne = (r.LibelleLigne().str() + r.SujetAutorise().str() + r.SonoritesAutorisees().str() +
-                              r.VoixAutorisees().str() + r.Couleurs().str() + r.Puissances().str() +
-                              r.Styles().str() + r.Types().str() + r.Tempos().str())
+            t.LibelleLigne = (r.LibelleLigne().str() + r.SujetAutorise().str() +
+                              r.SonoritesAutorisees().str() + r.VoixAutorisees().str() + r.Couleurs().str() +
+                              r.Puissances().str() + r.Styles().str() + r.Types().str() + r.Tempos().str())
                                  .trimmed();
-            for (Fixe5* f : {&t.SujetAutorise, &t.SonoritesAutorisees, &t.VoixAutorisees, &t.CouleursAutorisees,
-                             &t.CouleursInterdites, &t.PuissancesAutorisees, &t.PuissancesInterdites,
-                             &t.StylesAutorises, &t.StylesInterdits, &t.TypesAutorises, &t.TypesInterdits,
-                             &t.TemposAutorises, &t.TemposInterdits})
+            for (Fixe5* f : {&t.SujetAutorise, &t.SonoritesAutorisees, &t.VoixAutorisees,
+                             &t.CouleursAutorisees, &t.CouleursInterdites, &t.PuissancesAutorisees,
+                             &t.PuissancesInterdites, &t.StylesAutorises, &t.StylesInterdits,
+                             &t.TypesAutorises, &t.TypesInterdits, &t.TemposAutorises, &t.TemposInterdits})
                 *f = QString();
         } else {
             t.LibelleLigne = r.LibelleLigne().trimmed();
@@ -390,4 +390,4 @@ void FrmMusSquelette::ChargerSqueletteLigne_00_02_04_Buffer2Record(int16_t NoShe
     });
 }
 
-}  // namespace vl::skeleton
+} // namespace vl::skeleton

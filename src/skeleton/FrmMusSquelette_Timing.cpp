@@ -56,7 +56,8 @@ int32_t FrmMusSquelette::ChargerSqueletteLigne_00_Chaine2DureeEnSeconde(const QS
         }();
         const auto nombre = [](const QString& t) {
             const int64_t v = vl::core::vbRound(vl::core::vbVal(t));
-            return (v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min()) ? 0 : v;
+            return (v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min()) ? 0
+                                                                                                        : v;
         };
         int64_t minutes = 0;
         int64_t secondes = 0;
@@ -98,9 +99,9 @@ void FrmMusSquelette::ChargerSqueletteResume_99_CalculerTiming(int16_t NoSheet)
         }))
         return;
     const int16_t nature = pt->NatureHorloge;
-    int32_t R = 0;  // start of the current line, from the top of the hour
-    int32_t E = 0;  // end of the last line that has a duration
-    int32_t O = 0;  // end of the optimisation on a duration met last
+    int32_t R = 0; // start of the current line, from the top of the hour
+    int32_t E = 0; // end of the last line that has a duration
+    int32_t O = 0; // end of the optimisation on a duration met last
     bool S = false;
     int derniere = 0;
     etape(proc, [&] { derniere = g.DataRowCnt(); });
@@ -201,4 +202,4 @@ void FrmMusSquelette::ChargerSqueletteResume_99_CalculerTiming(int16_t NoSheet)
     });
 }
 
-}  // namespace vl::skeleton
+} // namespace vl::skeleton

@@ -48,11 +48,13 @@ TEST_F(Libelles, CategoryLabel)
         r.label() = QString::fromUtf8(libelle);
         inserer(21, QStringLiteral("CATEG") + QString::fromLatin1(code));
     }
-    const std::pair<const char*, const char*> cas[] = {
-        {"POP01", "Pop actuelle"}, {"VIDE1", "Catégorie: VIDE1"}, {"ABSEN", "Catégorie: ABSEN"},
-        {"     ", "Catégorie:      "}};
+    const std::pair<const char*, const char*> cas[] = {{"POP01", "Pop actuelle"},
+                                                       {"VIDE1", "Catégorie: VIDE1"},
+                                                       {"ABSEN", "Catégorie: ABSEN"},
+                                                       {"     ", "Catégorie:      "}};
     for (const auto& [code, attendu] : cas)
-        EXPECT_EQ(vl::music::LibCategorie(0, 1, QString::fromLatin1(code)), QString::fromUtf8(attendu)) << code;
+        EXPECT_EQ(vl::music::LibCategorie(0, 1, QString::fromLatin1(code)), QString::fromUtf8(attendu))
+            << code;
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join('\n').toStdString();
 }
 
@@ -82,7 +84,8 @@ TEST_F(Libelles, SongTitle)
                {"        ", 0, ""}};
     for (const auto& k : cas) {
         int16_t version = k.version;
-        EXPECT_EQ(vl::music::LibMorceau(0, 1, QString::fromLatin1(k.code), version), QString::fromUtf8(k.attendu))
+        EXPECT_EQ(vl::music::LibMorceau(0, 1, QString::fromLatin1(k.code), version),
+                  QString::fromUtf8(k.attendu))
             << k.code << " " << k.version;
     }
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join('\n').toStdString();

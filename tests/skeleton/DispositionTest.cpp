@@ -41,11 +41,13 @@ QString dumpSheet(const Spread& g, int s)
              .arg(int(o.operationMode));
     if (const auto& oe = d.oddEven())
         t += QStringLiteral("odd rows %1 on %2, even rows %3 on %4\n")
-                 .arg(couleur(oe->oddFore), couleur(oe->oddBack), couleur(oe->evenFore), couleur(oe->evenBack));
+                 .arg(couleur(oe->oddFore), couleur(oe->oddBack), couleur(oe->evenFore),
+                      couleur(oe->evenBack));
     t += QStringLiteral("header row merges: %1\n").arg(int(d.rowMerge(vl::spread::SpreadHeader)));
     static const char* const kAlign[] = {"left", "right", "centre"};
-    static const char* const kGenre[] = {"date", "edit", "float", "integer", "pic", "text", "time", "button",
-                                         "combo", "picture", "check box", "owner", "currency", "number", "percent"};
+    static const char* const kGenre[] = {"date",      "edit",  "float",    "integer", "pic",
+                                         "text",      "time",  "button",   "combo",   "picture",
+                                         "check box", "owner", "currency", "number",  "percent"};
     for (int c = 1; c <= d.maxCols(); ++c) {
         const auto* h = d.attrs().hAlign.resolve(c, 1);
         const auto genre = d.cellTypeAt(c, 1);
@@ -219,7 +221,8 @@ TEST_F(Disposition, PicturesWhenAsked)
             QApplication::processEvents();
             QThread::msleep(10);
         }
-        ASSERT_TRUE(f.grab().save(dossier + QStringLiteral("/s34a-skeleton-%1.png").arg(QString::fromLatin1(t.nom))));
+        ASSERT_TRUE(
+            f.grab().save(dossier + QStringLiteral("/s34a-skeleton-%1.png").arg(QString::fromLatin1(t.nom))));
     }
     EXPECT_TRUE(erreurs().isEmpty()) << erreurs().join('\n').toStdString();
 }

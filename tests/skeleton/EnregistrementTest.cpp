@@ -164,7 +164,8 @@ TEST_F(Enregistrement, ALineBuiltInMemoryIsStoredAsTheseBytes)
     const QString data = host(vl::core::PbTBase[0].DossierData);
     const QStringList fichiers = QDir(data).entryList({QStringLiteral("ZERE?30.bt6")}, QDir::Files);
     ASSERT_EQ(fichiers.size(), 1) << fichiers.join(' ').toStdString();
-    const QString hex = sqlite(data + QLatin1Char('/') + fichiers.first(), QStringLiteral("SELECT hex(data) FROM rec;"));
+    const QString hex =
+        sqlite(data + QLatin1Char('/') + fichiers.first(), QStringLiteral("SELECT hex(data) FROM rec;"));
     QString lignes;
     for (int i = 0; i < hex.size(); i += 50)
         lignes += hex.mid(i, 50) + QLatin1Char('\n');
@@ -230,7 +231,7 @@ struct CasEcriture {
     std::function<void(TypeTamponLigne&)> preparer;
     std::vector<std::tuple<int, int, const char*>> attendu; // positions 1-based, inclusive
     int erreurs;
-    const char* trace; // a part of the one trace line expected, or nullptr
+    const char* trace;                                  // a part of the one trace line expected, or nullptr
     std::optional<int16_t> dureeMaximum = std::nullopt; // positions 249-250
 };
 
@@ -245,92 +246,162 @@ TEST_F(Enregistrement, WritingFillsTheRecordByLineKind)
          [](TypeTamponLigne& t) {
              t.TypeLigne = "Flx", t.NatureDuree = "T", t.Timing = 720, t.Duree = 5, t.NoParametre = 19;
          },
-         {{19, 24, " 12.00"}, {72, 72, "2"}, {64, 65, "19"}, {62, 63, "  "}}, 0, nullptr},
+         {{19, 24, " 12.00"}, {72, 72, "2"}, {64, 65, "19"}, {62, 63, "  "}},
+         0,
+         nullptr},
         {"web stream on a duration",
          [](TypeTamponLigne& t) { t.TypeLigne = "Flx", t.NatureDuree = "D", t.Duree = 240, t.Timing = 9; },
-         {{19, 24, " 04.00"}, {72, 72, "1"}, {64, 65, "0 "}}, 0, nullptr},
+         {{19, 24, " 04.00"}, {72, 72, "1"}, {64, 65, "0 "}},
+         0,
+         nullptr},
         {"web stream of 100 minutes",
-         [](TypeTamponLigne& t) { t.TypeLigne = "Flx", t.Duree = 6000; }, {{19, 24, "100.00"}}, 0, nullptr},
+         [](TypeTamponLigne& t) { t.TypeLigne = "Flx", t.Duree = 6000; },
+         {{19, 24, "100.00"}},
+         0,
+         nullptr},
         {"web stream of 999:59",
-         [](TypeTamponLigne& t) { t.TypeLigne = "Flx", t.Duree = 59999; }, {{19, 24, "999.59"}}, 0, nullptr},
+         [](TypeTamponLigne& t) { t.TypeLigne = "Flx", t.Duree = 59999; },
+         {{19, 24, "999.59"}},
+         0,
+         nullptr},
         {"web stream of 1000 minutes or more",
-         [](TypeTamponLigne& t) { t.TypeLigne = "Flx", t.Duree = 60000; }, {{19, 24, "999.59"}}, 0,
+         [](TypeTamponLigne& t) { t.TypeLigne = "Flx", t.Duree = 60000; },
+         {{19, 24, "999.59"}},
+         0,
          "60000 s ne tient pas"},
         {"device of a reception",
-         [](TypeTamponLigne& t) { t.TypeLigne = "Evt", t.SousType = "Rec", t.Code1 = "Att", t.NoPeripherique = 12; },
-         {{62, 63, "12"}}, 0, nullptr},
+         [](TypeTamponLigne& t) {
+             t.TypeLigne = "Evt", t.SousType = "Rec", t.Code1 = "Att", t.NoPeripherique = 12;
+         },
+         {{62, 63, "12"}},
+         0,
+         nullptr},
         {"device of a sending",
          [](TypeTamponLigne& t) { t.TypeLigne = "Evt", t.SousType = "Sen", t.NoPeripherique = 5; },
-         {{62, 63, "5 "}}, 0, nullptr},
-        {"device 0", [](TypeTamponLigne& t) { t.TypeLigne = "Evt", t.SousType = "Sen"; }, {{62, 63, "0 "}}, 0,
+         {{62, 63, "5 "}},
+         0,
+         nullptr},
+        {"device 0",
+         [](TypeTamponLigne& t) { t.TypeLigne = "Evt", t.SousType = "Sen"; },
+         {{62, 63, "0 "}},
+         0,
          nullptr},
         {"device of three digits is refused",
          [](TypeTamponLigne& t) { t.TypeLigne = "Evt", t.SousType = "Sen", t.NoPeripherique = 100; },
-         {{62, 63, "  "}}, 1, nullptr},
-        {"no device on a sound line", [](TypeTamponLigne& t) { t.TypeLigne = "Son", t.NoPeripherique = 7; },
-         {{62, 63, "  "}, {64, 65, "  "}}, 0, nullptr},
+         {{62, 63, "  "}},
+         1,
+         nullptr},
+        {"no device on a sound line",
+         [](TypeTamponLigne& t) { t.TypeLigne = "Son", t.NoPeripherique = 7; },
+         {{62, 63, "  "}, {64, 65, "  "}},
+         0,
+         nullptr},
         {"time of the hour",
          [](TypeTamponLigne& t) { t.TypeLigne = "Evt", t.SousType = "Clo", t.DureeMin = 12, t.DureeSec = 5; },
-         {{19, 24, " 12.05"}}, 0, nullptr},
+         {{19, 24, " 12.05"}},
+         0,
+         nullptr},
         {"time of the hour beyond 16 bits keeps the duration text",
          [](TypeTamponLigne& t) {
              t.TypeLigne = "Evt", t.SousType = "Clo", t.DureeMin = 600, t.DureeTexte = "  3.25";
          },
-         {{19, 24, "  3.25"}}, 1, nullptr},
+         {{19, 24, "  3.25"}},
+         1,
+         nullptr},
         {"optimisation",
          [](TypeTamponLigne& t) {
              t.TypeLigne = "Evt", t.SousType = "Opt", t.DureeMin = 50, t.NoParametre = 2, t.TimingTexte = "x";
          },
-         {{19, 24, " 50.00"}, {66, 71, " 50.00"}, {64, 65, "2 "}}, 0, nullptr},
+         {{19, 24, " 50.00"}, {66, 71, " 50.00"}, {64, 65, "2 "}},
+         0,
+         nullptr},
         {"from a time of the hour",
          [](TypeTamponLigne& t) { t.TypeLigne = "Son", t.NatureDuree = "F", t.FromTiming = 1500; },
-         {{19, 24, " 25.00"}, {66, 71, " 25.00"}}, 0, nullptr},
+         {{19, 24, " 25.00"}, {66, 71, " 25.00"}},
+         0,
+         nullptr},
         {"maximum wait of a reception while playing from a time",
          [](TypeTamponLigne& t) {
              t.TypeLigne = "Evt", t.SousType = "Rec", t.Code1 = "Dif", t.Mode = "3", t.DureeMaxAttente = 300,
              t.DureeSouhaiteeMax = 7;
          },
-         {}, 0, nullptr, 300},
+         {},
+         0,
+         nullptr,
+         300},
         {"maximum wait too long keeps the desired maximum",
          [](TypeTamponLigne& t) {
-             t.TypeLigne = "Evt", t.SousType = "Rec", t.Code1 = "Dif", t.Mode = "3", t.DureeMaxAttente = 40000,
-             t.DureeSouhaiteeMax = 7;
+             t.TypeLigne = "Evt", t.SousType = "Rec", t.Code1 = "Dif", t.Mode = "3",
+             t.DureeMaxAttente = 40000, t.DureeSouhaiteeMax = 7;
          },
-         {}, 1, nullptr, 7},
+         {},
+         1,
+         nullptr,
+         7},
         {"desired maximum of another line",
          [](TypeTamponLigne& t) {
              t.TypeLigne = "Evt", t.SousType = "Rec", t.Code1 = "Dif", t.Mode = "2", t.DureeMaxAttente = 300,
              t.DureeSouhaiteeMax = 7;
          },
-         {}, 0, nullptr, 7},
+         {},
+         0,
+         nullptr,
+         7},
         {"free text cut at 115 characters",
-         [&](TypeTamponLigne& t) { t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "CATEGTXT", t.LibelleLigne = texte120; },
-         {{73, 122, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}, {183, 187, "bbbbb"}}, 0,
+         [&](TypeTamponLigne& t) {
+             t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "CATEGTXT", t.LibelleLigne = texte120;
+         },
+         {{73, 122, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}, {183, 187, "bbbbb"}},
+         0,
          "texte libre de 120"},
         {"short free text",
-         [](TypeTamponLigne& t) { t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "CATEGTXT", t.LibelleLigne = "0123456789"; },
-         {{73, 82, "0123456789"}, {83, 187, ""}}, 0, nullptr},
+         [](TypeTamponLigne& t) {
+             t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "CATEGTXT", t.LibelleLigne = "0123456789";
+         },
+         {{73, 82, "0123456789"}, {83, 187, ""}},
+         0,
+         nullptr},
         {"free text under its short code",
-         [&](TypeTamponLigne& t) { t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "TXT", t.LibelleLigne = texte120.left(80); },
-         {{128, 132, "aaaaa"}, {133, 137, "bbbbb"}, {148, 152, "bbbbb"}, {153, 187, ""}}, 0, nullptr},
+         [&](TypeTamponLigne& t) {
+             t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "TXT", t.LibelleLigne = texte120.left(80);
+         },
+         {{128, 132, "aaaaa"}, {133, 137, "bbbbb"}, {148, 152, "bbbbb"}, {153, 187, ""}},
+         0,
+         nullptr},
         {"label of another line cut at 50",
-         [&](TypeTamponLigne& t) { t.TypeLigne = "Son", t.Code1 = "CATEG", t.LibelleLigne = texte120, t.SujetAutorise = "S"; },
-         {{73, 122, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}, {123, 127, "S"}}, 0, nullptr},
+         [&](TypeTamponLigne& t) {
+             t.TypeLigne = "Son", t.Code1 = "CATEG", t.LibelleLigne = texte120, t.SujetAutorise = "S";
+         },
+         {{73, 122, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}, {123, 127, "S"}},
+         0,
+         nullptr},
         {"bed",
          [](TypeTamponLigne& t) {
              t.TypeLigne = "Son", t.Bed = true, t.BedMorceau = "00012345", t.CouleursAutorisees = "12",
              t.CouleursInterdites = "   45";
          },
-         {{243, 243, "O"}, {138, 147, "0001234545"}}, 0, nullptr},
-        {"no bed", [](TypeTamponLigne& t) { t.TypeLigne = "Son", t.CouleursAutorisees = "12"; },
-         {{243, 243, "N"}, {138, 147, "12"}}, 0, nullptr},
+         {{243, 243, "O"}, {138, 147, "0001234545"}},
+         0,
+         nullptr},
+        {"no bed",
+         [](TypeTamponLigne& t) { t.TypeLigne = "Son", t.CouleursAutorisees = "12"; },
+         {{243, 243, "N"}, {138, 147, "12"}},
+         0,
+         nullptr},
         {"duration cell with its theoretical mark",
-         [](TypeTamponLigne& t) { t.TypeLigne = "Son", t.DureeTexte = "[T] 3.25"; }, {{19, 24, "  3.25"}}, 0,
+         [](TypeTamponLigne& t) { t.TypeLigne = "Son", t.DureeTexte = "[T] 3.25"; },
+         {{19, 24, "  3.25"}},
+         0,
          nullptr},
         {"duration cell of 1000 minutes",
-         [](TypeTamponLigne& t) { t.TypeLigne = "Son", t.DureeTexte = "1000.00"; }, {{19, 24, "999.59"}}, 0,
+         [](TypeTamponLigne& t) { t.TypeLigne = "Son", t.DureeTexte = "1000.00"; },
+         {{19, 24, "999.59"}},
+         0,
          "60000 s ne tient pas"},
-        {"nothing reads positions 11 to 18", [](TypeTamponLigne& t) { t.TypeLigne = "Son"; }, {{11, 18, ""}}, 0,
+        {"nothing reads positions 11 to 18",
+         [](TypeTamponLigne& t) { t.TypeLigne = "Son"; },
+         {{11, 18, ""}},
+         0,
          nullptr},
     };
     FrmMusSquelette& f = fenetre();

@@ -34,7 +34,8 @@ TEST_F(Lignes, AnEmptyRowReadsAsAnEmptyLine)
     t.DureeMin = 7;
     f.ChargerSqueletteLigne_00_02_03_Grid2Buffer(1, 5);
     EXPECT_EQ(t.NoLigne, 5);
-    EXPECT_TRUE(t.TypeLigne.isEmpty() && t.Code1.isEmpty() && t.LibelleLigne.isEmpty() && t.NatureDuree.isEmpty());
+    EXPECT_TRUE(t.TypeLigne.isEmpty() && t.Code1.isEmpty() && t.LibelleLigne.isEmpty() &&
+                t.NatureDuree.isEmpty());
     EXPECT_EQ(t.SujetAutorise.str(), QStringLiteral("     "));
     EXPECT_EQ(t.BedMorceau.str(), QStringLiteral("        "));
     EXPECT_EQ(t.NoPeripherique, 0);
@@ -194,8 +195,10 @@ TEST_F(Lignes, FlagsShowAsCheckBoxesOnTheLinesThatChooseSongs)
             EXPECT_EQ(textes.join('|'), QStringLiteral("x|x|x|x")) << k.type;
             EXPECT_EQ(genreCellule(g, 9, row), CellType::StaticText) << k.type;
         } else {
-            EXPECT_EQ(textes.join('|'), QString::fromUtf8(k.cases)) << k.type << " " << k.code1 << " " << k.code2;
-            EXPECT_EQ(genreCellule(g, 9, row), textes[0].isEmpty() ? CellType::StaticText : CellType::CheckBox)
+            EXPECT_EQ(textes.join('|'), QString::fromUtf8(k.cases))
+                << k.type << " " << k.code1 << " " << k.code2;
+            EXPECT_EQ(genreCellule(g, 9, row),
+                      textes[0].isEmpty() ? CellType::StaticText : CellType::CheckBox)
                 << k.type << " " << k.code1;
         }
     }
@@ -264,9 +267,10 @@ TEST_F(Lignes, IconOfTheFirstColumn)
     FrmMusSquelette& f = fenetre();
     Spread& g = f.fpSpreadSquelette;
     f.ChargerSqueletteLigne_00_AfficherIcone(4, 3, 19);
-    const auto image = [&] { return g.sheetData(3).attrAt(&vl::spread::CellAttributes::picture, 1, 4, QPixmap()); };
-    const QImage attendu =
-        vl::mainwindow::Frm_MainBis::instance().ImageListIcones(0).Picture(19).toImage();
+    const auto image = [&] {
+        return g.sheetData(3).attrAt(&vl::spread::CellAttributes::picture, 1, 4, QPixmap());
+    };
+    const QImage attendu = vl::mainwindow::Frm_MainBis::instance().ImageListIcones(0).Picture(19).toImage();
     EXPECT_FALSE(attendu.isNull());
     EXPECT_EQ(image().toImage(), attendu);
     EXPECT_EQ(g.Sheet(), 3);

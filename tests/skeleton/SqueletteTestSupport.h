@@ -91,4 +91,4 @@ private:
     bool baseOuverte_ = false;
 };
 
-}  // namespace vl::test
+} // namespace vl::test

@@ -76,12 +76,14 @@ const Champ kChamps[] = {
     {"TypesInterdits", TXT(TypesInterdits), "     "},
     {"TemposAutorises", TXT(TemposAutorises), "     "},
     {"TemposInterdits", TXT(TemposInterdits), "     "},
-    {"ArtistesAutorises", [](const TypeTamponLigne& t) {
+    {"ArtistesAutorises",
+     [](const TypeTamponLigne& t) {
          QString s;
          for (const auto& a : t.ArtistesAutorises)
              s += a.str() + u'|';
          return s;
-     }, "     |     |     |     |     |"},
+     },
+     "     |     |     |     |     |"},
     {"DureeSouhaitee", TXT(DureeSouhaitee), "N"},
     {"DureeSouhaiteeMin", NUM(DureeSouhaiteeMin), "0"},
     {"DureeSouhaiteeMax", NUM(DureeSouhaiteeMax), "0"},
@@ -135,11 +137,12 @@ void remplir(TypeTamponLigne& t, int graine)
                     &t.Indicateur196})
         *f = x;
     t.BpmSouhaite = x;
-    for (auto* f : {&t.CodeCategorie, &t.CodeArtiste, &t.CodeSujet, &t.SujetAutorise, &t.SonoritesAutorisees,
-                    &t.VoixAutorisees, &t.Liste1Autorisees, &t.Liste2Autorisees, &t.Liste3Autorisees,
-                    &t.CouleursAutorisees, &t.CouleursInterdites, &t.PuissancesAutorisees,
-                    &t.PuissancesInterdites, &t.StylesAutorises, &t.StylesInterdits, &t.TypesAutorises,
-                    &t.TypesInterdits, &t.TemposAutorises, &t.TemposInterdits, &t.CategorieComblage})
+    for (auto* f :
+         {&t.CodeCategorie,        &t.CodeArtiste,        &t.CodeSujet,          &t.SujetAutorise,
+          &t.SonoritesAutorisees,  &t.VoixAutorisees,     &t.Liste1Autorisees,   &t.Liste2Autorisees,
+          &t.Liste3Autorisees,     &t.CouleursAutorisees, &t.CouleursInterdites, &t.PuissancesAutorisees,
+          &t.PuissancesInterdites, &t.StylesAutorises,    &t.StylesInterdits,    &t.TypesAutorises,
+          &t.TypesInterdits,       &t.TemposAutorises,    &t.TemposInterdits,    &t.CategorieComblage})
         *f = x;
     for (auto& a : t.ArtistesAutorises)
         a = x;
@@ -207,7 +210,8 @@ TEST_F(Tampon, ResetOfASheetOutsideTheGridChangesNothing)
         vl::core::reportedErrors().clear();
         fenetre().ChargerSqueletteLigne_00_00_RAZ_Buffer(s);
         ASSERT_EQ(erreurs().size(), 1) << s;
-        EXPECT_TRUE(erreurs().first().contains(QStringLiteral("FrmMusSquelette:ChargerSqueletteLigne_00_00_RAZ_Buffer")))
+        EXPECT_TRUE(erreurs().first().contains(
+            QStringLiteral("FrmMusSquelette:ChargerSqueletteLigne_00_00_RAZ_Buffer")))
             << erreurs().first().toStdString();
         EXPECT_EQ(vl::core::PbLErrNumber, 9);
     }
@@ -225,33 +229,57 @@ TEST_F(Tampon, OtherNamesReachTheSameFields)
 
     TypeTamponLigne& t = tampon(4);
     const std::pair<const void*, const void*> paires[] = {
-        {&t.SqueletteId(), &t.CodeHorloge},       {&t.SousTypeLigne(), &t.SousType},
-        {&t.TypeCode(), &t.Code1},                {&t.CodeLigne(), &t.Code2},
-        {&t.IdSon(), &t.Code3},                   {&t.CodeSon(), &t.Code3},
-        {&t.ModeLigne(), &t.Mode},                {&t.TypeTemps(), &t.NatureDuree},
-        {&t.DureeOuTiming(), &t.NatureDuree},     {&t.Anomalie(), &t.DureeEstimee},
-        {&t.Coefficient(), &t.Coeff},             {&t.NatureLigne(), &t.Nature1},
-        {&t.NatureDetail(), &t.Nature2},          {&t.CouleurColonne6(), &t.CouleurPastille},
-        {&t.Liste2Autorisee(), &t.Liste2Autorisees}, {&t.CodesLibre3(), &t.Liste3Autorisees},
-        {&t.CodesSonorite(), &t.SonoritesAutorisees}, {&t.TempoInterdit(), &t.TemposInterdits},
-        {&t.CodesArtistes(), &t.ArtistesAutorises}, {&t.DureeMinimum(), &t.DureeSouhaiteeMin},
-        {&t.DureeMaximum(), &t.DureeSouhaiteeMax}, {&t.BPMSouhaite(), &t.BpmSouhaite},
-        {&t.SelRecycling(), &t.Recycling},        {&t.Drapeau26(), &t.Indicateur196},
-        {&t.Drapeau33(), &t.Indicateur239},       {&t.Drapeau34(), &t.Indicateur240},
-        {&t.Drapeau36(), &t.Indicateur242},       {&t.Drapeau38(), &t.Indicateur244},
-        {&t.Drapeau39(), &t.Indicateur245},       {&t.SousCategories(), &t.SousCategorie},
-        {&t.MasqueSousCategories(), &t.SousCategorie}, {&t.BedActif(), &t.Bed},
-        {&t.BedSongId(), &t.BedMorceau},          {&t.DureeTheoriqueActive(), &t.MarqueTiming},
-        {&t.Minutes(), &t.DureeMin},              {&t.ValeurSecondes(), &t.DureeSec},
-        {&t.DureeMaxAttenteMinutes(), &t.DureeMaxAttenteMin}, {&t.AttenteMaxSecondes(), &t.DureeMaxAttenteSec},
-        {&t.EcartMaximum(), &t.NoParametre},      {&t.NoEcart(), &t.NoParametre},
-        {&t.IndexComblage(), &t.MethodeComblage}, {&t.NoMethode(), &t.MethodeComblage},
+        {&t.SqueletteId(), &t.CodeHorloge},
+        {&t.SousTypeLigne(), &t.SousType},
+        {&t.TypeCode(), &t.Code1},
+        {&t.CodeLigne(), &t.Code2},
+        {&t.IdSon(), &t.Code3},
+        {&t.CodeSon(), &t.Code3},
+        {&t.ModeLigne(), &t.Mode},
+        {&t.TypeTemps(), &t.NatureDuree},
+        {&t.DureeOuTiming(), &t.NatureDuree},
+        {&t.Anomalie(), &t.DureeEstimee},
+        {&t.Coefficient(), &t.Coeff},
+        {&t.NatureLigne(), &t.Nature1},
+        {&t.NatureDetail(), &t.Nature2},
+        {&t.CouleurColonne6(), &t.CouleurPastille},
+        {&t.Liste2Autorisee(), &t.Liste2Autorisees},
+        {&t.CodesLibre3(), &t.Liste3Autorisees},
+        {&t.CodesSonorite(), &t.SonoritesAutorisees},
+        {&t.TempoInterdit(), &t.TemposInterdits},
+        {&t.CodesArtistes(), &t.ArtistesAutorises},
+        {&t.DureeMinimum(), &t.DureeSouhaiteeMin},
+        {&t.DureeMaximum(), &t.DureeSouhaiteeMax},
+        {&t.BPMSouhaite(), &t.BpmSouhaite},
+        {&t.SelRecycling(), &t.Recycling},
+        {&t.Drapeau26(), &t.Indicateur196},
+        {&t.Drapeau33(), &t.Indicateur239},
+        {&t.Drapeau34(), &t.Indicateur240},
+        {&t.Drapeau36(), &t.Indicateur242},
+        {&t.Drapeau38(), &t.Indicateur244},
+        {&t.Drapeau39(), &t.Indicateur245},
+        {&t.SousCategories(), &t.SousCategorie},
+        {&t.MasqueSousCategories(), &t.SousCategorie},
+        {&t.BedActif(), &t.Bed},
+        {&t.BedSongId(), &t.BedMorceau},
+        {&t.DureeTheoriqueActive(), &t.MarqueTiming},
+        {&t.Minutes(), &t.DureeMin},
+        {&t.ValeurSecondes(), &t.DureeSec},
+        {&t.DureeMaxAttenteMinutes(), &t.DureeMaxAttenteMin},
+        {&t.AttenteMaxSecondes(), &t.DureeMaxAttenteSec},
+        {&t.EcartMaximum(), &t.NoParametre},
+        {&t.NoEcart(), &t.NoParametre},
+        {&t.IndexComblage(), &t.MethodeComblage},
+        {&t.NoMethode(), &t.MethodeComblage},
         {&t.OptionCategorieComblage(), &t.ChoixCategorieComblage},
-        {&t.EcartComblage(), &t.EcartMaximumSecondes}, {&t.ValeurComblage2(), &t.EcartComplement},
+        {&t.EcartComblage(), &t.EcartMaximumSecondes},
+        {&t.ValeurComblage2(), &t.EcartComplement},
         {&t.LibelleMethodeComblage(), &t.LibelleComblage},
         {&t.LibelleCategorieComblage(), &t.CategorieComblageLibelle},
-        {&t.RepereTiming(), &t.TexteComblage},    {&t.NoPGLigne(), &t.TypeProprietes},
-        {&t.TypeFeuille(), &t.TypeProprietes},    {&t.EnteteId(), &t.CodeEntete},
+        {&t.RepereTiming(), &t.TexteComblage},
+        {&t.NoPGLigne(), &t.TypeProprietes},
+        {&t.TypeFeuille(), &t.TypeProprietes},
+        {&t.EnteteId(), &t.CodeEntete},
         {&t.PiedId(), &t.CodePied},
     };
     for (std::size_t i = 0; i < std::size(paires); ++i)

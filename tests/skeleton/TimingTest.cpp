@@ -24,10 +24,10 @@ TEST_F(Timing, DurationCellFromSeconds)
         bool marque;
         const char* texte;
     } cas[] = {
-        {0, false, ""},           {0, true, ""},           {59, false, "  0.59"},  {60, false, "  1.00"},
-        {180, false, "  3.00"},   {180, true, "[T] 3.00"}, {205, true, "[T] 3.25"}, {3600, false, " 60.00"},
-        {3725, false, " 62.05"},  {5999, false, " 99.59"}, {6000, false, "100.00"}, {60000, false, "1000.00"},
-        {-5, false, "avant"},     {-5, true, "avant"},
+        {0, false, ""},          {0, true, ""},           {59, false, "  0.59"},   {60, false, "  1.00"},
+        {180, false, "  3.00"},  {180, true, "[T] 3.00"}, {205, true, "[T] 3.25"}, {3600, false, " 60.00"},
+        {3725, false, " 62.05"}, {5999, false, " 99.59"}, {6000, false, "100.00"}, {60000, false, "1000.00"},
+        {-5, false, "avant"},    {-5, true, "avant"},
     };
     FrmMusSquelette& f = fenetre();
     for (const auto& k : cas) {
@@ -49,9 +49,23 @@ TEST_F(Timing, DurationTextsReadAsSeconds)
         const char* texte;
         int32_t secondes;
     } cas[] = {
-        {"03.25", 205},  {" 03.25", 205}, {"  3.25", 205}, {"125", 125}, {".45", 45},   {"3.", 180},
-        {"abc", 0},      {"1.2.3", 62},   {"03:25", 205},  {"", 0},      {"3.5", 185},  {"3.05", 185},
-        {"100.00", 6000}, {"-1.30", -30}, {"99999999999.00", 0}, {"35791394.08", 0}, {"35791394.00", 2147483640},
+        {"03.25", 205},
+        {" 03.25", 205},
+        {"  3.25", 205},
+        {"125", 125},
+        {".45", 45},
+        {"3.", 180},
+        {"abc", 0},
+        {"1.2.3", 62},
+        {"03:25", 205},
+        {"", 0},
+        {"3.5", 185},
+        {"3.05", 185},
+        {"100.00", 6000},
+        {"-1.30", -30},
+        {"99999999999.00", 0},
+        {"35791394.08", 0},
+        {"35791394.00", 2147483640},
     };
     for (const auto& k : cas)
         EXPECT_EQ(FrmMusSquelette::ChargerSqueletteLigne_00_Chaine2DureeEnSeconde(QString::fromUtf8(k.texte)),
@@ -74,24 +88,24 @@ TEST_F(Timing, TimingPictureAtTheBoundsOfItsRange)
 
 // A row of a sheet as the display routines leave it for the timing pass.
 struct Ligne {
-    const char* genre;  // column 70
-    const char* duree;  // 72
+    const char* genre; // column 70
+    const char* duree; // 72
     const char* coeff = "1";
-    const char* heure = "";  // 74
-    bool repere = false;     // 93 "O"
-    const char* type = "";   // 20, 21
+    const char* heure = ""; // 74
+    bool repere = false;    // 93 "O"
+    const char* type = "";  // 20, 21
     const char* sousType = "";
-    const char* utile = "";  // 71
+    const char* utile = ""; // 71
 };
 
 struct Feuille {
     const char* nom;
     int16_t nature;
     std::vector<Ligne> lignes;
-    std::vector<const char*> timing;  // column 2
-    std::vector<const char*> cumul;   // column 76
-    std::vector<const char*> ecart;   // column 3
-    const char* duree;                // the clock's duration label
+    std::vector<const char*> timing; // column 2
+    std::vector<const char*> cumul;  // column 76
+    std::vector<const char*> ecart;  // column 3
+    const char* duree;               // the clock's duration label
 };
 
 // Each sheet's start times, cumulative column, gaps and clock duration, for the three
@@ -101,37 +115,81 @@ TEST_F(Timing, TimingOfASheet)
     const Ligne son180{"D", "180"}, son200{"D", "200"}, son220{"D", "220"};
     const char* const lin = "Durée de l'horloge (hors optimisation): ";
     const Feuille cas[] = {
-        {"three sounds", 0, {son180, son200, son220},
-         {"  0:00", "  3:00", "  6:20"}, {"0", "180", "600"}, {"g", "g", "g"}, "10:00"},
-        {"show clock", 3, {son180, son200, son220},
-         {"  0:00", "  3:00", "  6:20"}, {"0", "180", "600"}, {"g", "g", "g"}, "Durée de l'horloge: 10:00"},
+        {"three sounds",
+         0,
+         {son180, son200, son220},
+         {"  0:00", "  3:00", "  6:20"},
+         {"0", "180", "600"},
+         {"g", "g", "g"},
+         "10:00"},
+        {"show clock",
+         3,
+         {son180, son200, son220},
+         {"  0:00", "  3:00", "  6:20"},
+         {"0", "180", "600"},
+         {"g", "g", "g"},
+         "Durée de l'horloge: 10:00"},
         {"random clock", 1, {son180}, {"  0:00"}, {"0"}, {"g"}, ""},
-        {"coefficients", 0,
+        {"coefficients",
+         0,
          {{"D", "120", "0,5"}, {"D", "120", "0"}, {"D", "100", ""}, {"D", "45", "0.5"}, {"D", "35", "0.5"}},
-         {"  0:00", "  1:00", "  3:00", "  4:40", "  5:02"}, {"0", "60", "180", "280", "320"},
-         {"g", "g", "g", "g", "g"}, "5:20"},
-        {"half to even from 1", 0, {{"D", "1"}, {"D", "45", "0.5"}, {"D", "35", "0.5"}},
-         {"  0:00", "  0:01", "  0:24"}, {"0", "1", "42"}, {"g", "g", "g"}, "0:42"},
-        {"marker after lines that end later", 0,
+         {"  0:00", "  1:00", "  3:00", "  4:40", "  5:02"},
+         {"0", "60", "180", "280", "320"},
+         {"g", "g", "g", "g", "g"},
+         "5:20"},
+        {"half to even from 1",
+         0,
+         {{"D", "1"}, {"D", "45", "0.5"}, {"D", "35", "0.5"}},
+         {"  0:00", "  0:01", "  0:24"},
+         {"0", "1", "42"},
+         {"g", "g", "g"},
+         "0:42"},
+        {"marker after lines that end later",
+         0,
          {{"D", "630"}, {"T", "", "1", "600", true}, son180},
-         {"  0:00", " 10:00", " 10:00"}, {"0", "630", "780"}, {"g", "  0:30+", "g"}, "13:00"},
-        {"marker after lines that end sooner", 0,
+         {"  0:00", " 10:00", " 10:00"},
+         {"0", "630", "780"},
+         {"g", "  0:30+", "g"},
+         "13:00"},
+        {"marker after lines that end sooner",
+         0,
          {{"D", "560"}, {"T", "", "1", "600", true}, son180},
-         {"  0:00", " 10:00", " 10:00"}, {"0", "560", "780"}, {"g", "  0:40-", "g"}, "13:00"},
-        {"marker right on time", 0,
+         {"  0:00", " 10:00", " 10:00"},
+         {"0", "560", "780"},
+         {"g", "  0:40-", "g"},
+         "13:00"},
+        {"marker right on time",
+         0,
          {{"D", "600"}, {"T", "", "1", "600", true}},
-         {"  0:00", " 10:00"}, {"0", "600"}, {"g", "  0:00"}, "10:00"},
-        {"optimisation on a duration", 0,
-         {{"D", "300"}, {"U", "", "1", "", false, "Evt", "OpD", "240"}, {"T", "", "1", "900", true},
-          son180, {"T", "", "1", "1200", true}},
-         {"  0:00", "  5:00", "  9:00", "  9:00", "  9:00"}, {"0", "300", "300", "540", "720"},
-         {"g", "g", "g", "g", "g"}, "12:00"},
-        {"kinds that do not move the time", 0,
+         {"  0:00", " 10:00"},
+         {"0", "600"},
+         {"g", "  0:00"},
+         "10:00"},
+        {"optimisation on a duration",
+         0,
+         {{"D", "300"},
+          {"U", "", "1", "", false, "Evt", "OpD", "240"},
+          {"T", "", "1", "900", true},
+          son180,
+          {"T", "", "1", "1200", true}},
+         {"  0:00", "  5:00", "  9:00", "  9:00", "  9:00"},
+         {"0", "300", "300", "540", "720"},
+         {"g", "g", "g", "g", "g"},
+         "12:00"},
+        {"kinds that do not move the time",
+         0,
          {son180, {"U", "30"}, {"F", "40"}, {"", "50"}, {"R", "60"}, son200},
-         {"  0:00", "  3:00", "  3:00", "g", "g", "  3:00"}, {"0", "180", "180", "g", "g", "380"},
-         {"g", "g", "g", "g", "g", "g"}, "6:20"},
-        {"fixed time without its time", 0, {son180, {"T", "", "1", ""}, son200},
-         {"  0:00", "  0:00", "  0:00"}, {"0", "180", "200"}, {"g", "g", "g"}, "3:20"},
+         {"  0:00", "  3:00", "  3:00", "g", "g", "  3:00"},
+         {"0", "180", "180", "g", "g", "380"},
+         {"g", "g", "g", "g", "g", "g"},
+         "6:20"},
+        {"fixed time without its time",
+         0,
+         {son180, {"T", "", "1", ""}, son200},
+         {"  0:00", "  0:00", "  0:00"},
+         {"0", "180", "200"},
+         {"g", "g", "g"},
+         "3:20"},
     };
     FrmMusSquelette& f = fenetre();
     Spread& g = f.fpSpreadSquelette;
@@ -145,8 +203,16 @@ TEST_F(Timing, TimingOfASheet)
         int row = 0;
         for (const Ligne& l : k.lignes) {
             ++row;
-            cellules(row, {{70, l.genre}, {72, l.duree}, {73, l.coeff}, {74, l.heure}, {20, l.type},
-                           {21, l.sousType}, {71, l.utile}, {2, "g"}, {3, "g"}, {76, "g"}});
+            cellules(row, {{70, l.genre},
+                           {72, l.duree},
+                           {73, l.coeff},
+                           {74, l.heure},
+                           {20, l.type},
+                           {21, l.sousType},
+                           {71, l.utile},
+                           {2, "g"},
+                           {3, "g"},
+                           {76, "g"}});
             if (l.repere)
                 g.SetText(93, row, QStringLiteral("O"));
         }
@@ -202,7 +268,8 @@ TEST_F(Timing, PicturesOnLinearClocksOnly)
     }
     tampon(9).NatureHorloge = 0;
     f.ChargerSqueletteResume_99_CalculerTiming(9);
-    EXPECT_EQ(f.LabelDureeHorloge(8).Caption(), QStringLiteral("Durée de l'horloge (hors optimisation): 0:00"));
+    EXPECT_EQ(f.LabelDureeHorloge(8).Caption(),
+              QStringLiteral("Durée de l'horloge (hors optimisation): 0:00"));
     EXPECT_EQ(g.sheetData(9).lastDataRow(), 0);
     EXPECT_TRUE(erreurs().isEmpty()) << erreurs().join('\n').toStdString();
 

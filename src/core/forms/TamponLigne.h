@@ -41,28 +41,34 @@ using Fixe5 = TexteFixe<5>;
 using Fixe8 = TexteFixe<8>;
 
 // Another name the system gives a field: a reference to the same field, never a copy.
-#define VL_TAMPON_ALIAS(alias, field)                                                                      \
-    auto& alias() { return field; }                                                                          \
-    const auto& alias() const { return field; }
+#define VL_TAMPON_ALIAS(alias, field)                                                                        \
+    auto& alias()                                                                                            \
+    {                                                                                                        \
+        return field;                                                                                        \
+    }                                                                                                        \
+    const auto& alias() const                                                                                \
+    {                                                                                                        \
+        return field;                                                                                        \
+    }
 
 // One sheet's buffer. Three fields belong to the sheet (the clock it shows, its nature,
 // whether it was edited); the others to the line held. Flags of one character are "O"
 // for yes.
 struct TypeTamponLigne {
     // ---- The sheet
-    Fixe5 CodeHorloge;          // clock shown; blank = sheet free
-    int16_t NatureHorloge = 0;  // 0 linear, 1 random, 2 cyclic, 3 show
-    bool Modifie = false;       // edited since opened or saved
+    Fixe5 CodeHorloge;         // clock shown; blank = sheet free
+    int16_t NatureHorloge = 0; // 0 linear, 1 random, 2 cyclic, 3 show
+    bool Modifie = false;      // edited since opened or saved
 
     // ---- The line
-    int32_t NoLigne = 0;  // grid row
-    QString TypeLigne;    // "Son", "Evt", "Pub", "PuF", "PuE", "Flx", "Hor"
+    int32_t NoLigne = 0; // grid row
+    QString TypeLigne;   // "Son", "Evt", "Pub", "PuF", "PuE", "Flx", "Hor"
     QString SousType;
-    QString Code1;        // first code key (8)
-    QString Code2;        // second code key (10)
-    QString Code3;        // third code key (13)
+    QString Code1; // first code key (8)
+    QString Code2; // second code key (10)
+    QString Code3; // third code key (13)
     QString Mode;
-    QString NatureDuree;  // which value is the duration: "U", "D", "T", "F", "R"
+    QString NatureDuree; // which value is the duration: "U", "D", "T", "F", "R"
     int32_t Duree = 0;
     int32_t DureeMaxAttente = 0;
     int16_t DureeMaxAttenteMin = 0;
@@ -72,16 +78,16 @@ struct TypeTamponLigne {
     int32_t FromTiming = 0;
     int32_t CumulTiming = 0;
     int32_t DureeUtile = 0;
-    QString DureeTexte;   // as the record keeps it, minutes "." seconds
+    QString DureeTexte; // as the record keeps it, minutes "." seconds
     QString TimingTexte;
-    QString ClasseLigne;  // "S", "E", "P", "F", "H", "O", "M"; empty or "R": no line
+    QString ClasseLigne; // "S", "E", "P", "F", "H", "O", "M"; empty or "R": no line
     QString Nature1;
     QString Nature2;
     Fixe1 DureeEstimee;   // "O": no duration of its own
     QString LibelleLigne; // up to 115 characters for a free text
     int32_t CouleurFond = 0;
     int32_t CouleurTexte = 0;
-    int32_t CouleurPastille = 0;  // back colour of the row's colour cell
+    int32_t CouleurPastille = 0; // back colour of the row's colour cell
     float TaillePolice = 0;
     Fixe1 IconeTiming;
     Fixe5 CodeCategorie;
@@ -105,7 +111,7 @@ struct TypeTamponLigne {
     Fixe5 TemposAutorises;
     Fixe5 TemposInterdits;
     std::array<Fixe5, 5> ArtistesAutorises;
-    Fixe1 DureeSouhaitee;  // carried as stored
+    Fixe1 DureeSouhaitee; // carried as stored
     int16_t DureeSouhaiteeMin = 0;
     int16_t DureeSouhaiteeMax = 0;
     Fixe3 BpmSouhaite;
@@ -114,23 +120,23 @@ struct TypeTamponLigne {
     Fixe1 Recycling;
     Fixe1 Indicateur240;
     Fixe1 Indicateur242;
-    int16_t SousCategorie = 0;  // bit mask of the sub-categories 0 to 8; 0 = all
+    int16_t SousCategorie = 0; // bit mask of the sub-categories 0 to 8; 0 = all
     bool Bed = false;
     Fixe8 BedMorceau;
     QString BedTitre;
     Fixe1 Indicateur239;
     Fixe1 Indicateur244;
     Fixe1 Indicateur245;
-    bool MarqueTiming = false;  // the duration is the song's theoretical one: "[T] " shown
-    int16_t DureeMin = 0;       // the time NatureDuree names, in minutes and seconds
+    bool MarqueTiming = false; // the duration is the song's theoretical one: "[T] " shown
+    int16_t DureeMin = 0;      // the time NatureDuree names, in minutes and seconds
     int16_t DureeSec = 0;
     int16_t NoPeripherique = 0;
-    int16_t NoParametre = 0;    // web-stream number, gap class of an optimisation
-    int16_t ModeComblage = 0;   // 0 category or algorithm, 1 method
-    int16_t MethodeComblage = 0;         // method index 0 to 9
-    int16_t ChoixCategorieComblage = 0;  // 1 a category, 2 the predefined ones, -1 a method
+    int16_t NoParametre = 0;            // web-stream number, gap class of an optimisation
+    int16_t ModeComblage = 0;           // 0 category or algorithm, 1 method
+    int16_t MethodeComblage = 0;        // method index 0 to 9
+    int16_t ChoixCategorieComblage = 0; // 1 a category, 2 the predefined ones, -1 a method
     QString LibelleComblage;
-    QString TexteComblage;      // "O" on optimisation and time-marker rows
+    QString TexteComblage; // "O" on optimisation and time-marker rows
     Fixe5 CategorieComblage;
     QString CategorieComblageLibelle;
     Fixe1 Indicateur196;
@@ -235,4 +241,4 @@ inline std::array<TypeTamponLigne, kNbSheetsSquelette>& BufferLigneSquelette = t
 // range), as the array's own bounds would answer.
 TypeTamponLigne& TamponSheet(int NoSheet);
 
-}  // namespace vl::skeleton
+} // namespace vl::skeleton
