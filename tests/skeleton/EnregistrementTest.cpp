@@ -240,7 +240,7 @@ struct CasEcriture {
 // nothing reads written as blanks.
 TEST_F(Enregistrement, WritingFillsTheRecordByLineKind)
 {
-    const QString texte120 = QString(60, u'a') + QString(60, u'b');
+    const QString texte200 = QString(60, u'a') + QString(140, u'b');
     const std::vector<CasEcriture> cas = {
         {"web stream on a timing",
          [](TypeTamponLigne& t) {
@@ -349,11 +349,11 @@ TEST_F(Enregistrement, WritingFillsTheRecordByLineKind)
          7},
         {"free text cut at 115 characters",
          [&](TypeTamponLigne& t) {
-             t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "CATEGTXT", t.LibelleLigne = texte120;
+             t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "CATEGTXT", t.LibelleLigne = texte200;
          },
          {{73, 122, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}, {183, 187, "bbbbb"}},
          0,
-         "texte libre de 120"},
+         "texte libre de 200"},
         {"short free text",
          [](TypeTamponLigne& t) {
              t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "CATEGTXT", t.LibelleLigne = "0123456789";
@@ -363,14 +363,14 @@ TEST_F(Enregistrement, WritingFillsTheRecordByLineKind)
          nullptr},
         {"free text under its short code",
          [&](TypeTamponLigne& t) {
-             t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "TXT", t.LibelleLigne = texte120.left(80);
+             t.TypeLigne = "Son", t.SousType = "Bre", t.Code1 = "TXT", t.LibelleLigne = texte200.left(80);
          },
          {{128, 132, "aaaaa"}, {133, 137, "bbbbb"}, {148, 152, "bbbbb"}, {153, 187, ""}},
          0,
          nullptr},
         {"label of another line cut at 50",
          [&](TypeTamponLigne& t) {
-             t.TypeLigne = "Son", t.Code1 = "CATEG", t.LibelleLigne = texte120, t.SujetAutorise = "S";
+             t.TypeLigne = "Son", t.Code1 = "CATEG", t.LibelleLigne = texte200, t.SujetAutorise = "S";
          },
          {{73, 122, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}, {123, 127, "S"}},
          0,
