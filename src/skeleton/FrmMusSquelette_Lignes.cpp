@@ -155,7 +155,8 @@ void FrmMusSquelette::ChargerSqueletteLigne_00_02_02_Buffer2Grid(int16_t NoSheet
     for (const Colonne& c : kColonnes)
         etape(proc, [&] { g.SetText(c.col, NoLig, c.ecrire(t)); });
 
-    const QString type = g.GetText(col::TypeLigne, NoLig);
+    QString type;
+    etape(proc, [&] { type = g.GetText(col::TypeLigne, NoLig); });
     const auto sansCases = [&](bool vider) {
         for (int c = col::OpenAir; c <= col::Bed; ++c)
             etape(proc, [&] {
@@ -177,8 +178,12 @@ void FrmMusSquelette::ChargerSqueletteLigne_00_02_02_Buffer2Grid(int16_t NoSheet
         g.SetText(col::Bed, NoLig, t.Bed ? QStringLiteral("1") : QStringLiteral("0"));
     });
     // Free texts, voice tracks, notes and hooks choose no songs: no flags to show.
-    const QString code1 = g.GetText(col::Code1, NoLig);
-    const QString code2 = g.GetText(col::Code2, NoLig);
+    QString code1;
+    QString code2;
+    etape(proc, [&] {
+        code1 = g.GetText(col::Code1, NoLig);
+        code2 = g.GetText(col::Code2, NoLig);
+    });
     if (code1 == QLatin1String("CATEGTXT") ||
         (code1 == QLatin1String("CATEGINT") && dans(code2, {"CATEGPRE", "CATEGBKN", "CATEGHOO"})))
         sansCases(true);

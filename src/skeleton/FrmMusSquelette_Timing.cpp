@@ -114,7 +114,8 @@ void FrmMusSquelette::ChargerSqueletteResume_99_CalculerTiming(int16_t NoSheet)
             g.setRow(r);
             G = g.GetText(col::TexteComblage, r) == QLatin1String("O");
         });
-        const QString genre = g.GetText(col::NatureDuree, r);
+        QString genre;
+        etape(proc, [&] { genre = g.GetText(col::NatureDuree, r); });
         const bool compte = genre == QLatin1String("U") || genre == QLatin1String("D") ||
                             genre == QLatin1String("T") || genre == QLatin1String("F");
         if (compte)
@@ -170,13 +171,14 @@ void FrmMusSquelette::ChargerSqueletteResume_99_CalculerTiming(int16_t NoSheet)
                     texte = texteTempsGrille(0);
                 g.SetText(col::Duree, r, texte);
             });
-        if (g.GetText(col::TypeLigne, r) == QLatin1String("Evt") &&
-            g.GetText(col::SousType, r) == QLatin1String("OpD"))
-            etape(proc, [&] {
+        etape(proc, [&] {
+            if (g.GetText(col::TypeLigne, r) == QLatin1String("Evt") &&
+                g.GetText(col::SousType, r) == QLatin1String("OpD")) {
                 O = enLong(int64_t(entier32(g.GetText(col::CumulTiming, r))) +
                            entier32(g.GetText(col::DureeUtile, r)));
                 S = true;
-            });
+            }
+        });
     }
 
     // The clock's duration, without the optimisations.
