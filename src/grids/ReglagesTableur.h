@@ -24,6 +24,9 @@ struct ReglagesLook {
     Color ColorPickerTexte21 = 0x000000;
     Color ColorPickerFond22 = 0xE0E0E0;                   // area outside the cells
     int16_t CheckModeGrise = 0;                           // "Mode grisé", 1 when ticked
+    // The clock skeleton grid, its rows and the skeleton lines in general.
+    QString ComboLookDivers3 = QStringLiteral("Tahoma");
+    QString TexteTaillePolice3 = QStringLiteral("10");
     // The week trees.
     QString ComboLookDivers2 = QStringLiteral("Tahoma");
     QString TexteTaillePolice2 = QStringLiteral("10");

@@ -14,6 +14,17 @@ namespace vl::music {
 QString LibArtiste(int16_t NoBase, int32_t NoStation, const QString& CodeArtiste, const QString& CodeArtiste2,
                    bool& Esperluette, bool& SecondNom);
 
+// The trimmed label of the category (coded list "CATEG" followed by the code, file 21); a
+// missing category, a blank label or another status (reported) give "Catégorie: "
+// followed by the code as passed.
+QString LibCategorie(int16_t NoBase, int32_t NoStation, const QString& CodeCategorie);
+
+// The trimmed title of a song (file 22, key 0), the display title with its version text
+// when AvecVersion is -1; the empty text for a blank code or a song that cannot be read
+// (nothing is reported). A song with a blank title gets "Morceau: " and its code as title
+// in the song buffer, and that text is returned.
+QString LibMorceau(int16_t NoBase, int32_t NoStation, const QString& CodeMorceau, int16_t& AvecVersion);
+
 // Puts back into the search field the text last typed on the current music or advertising
 // sub-tab (nothing on the incidents tab), then gives the field the focus.
 void AfficherTexteRecherche();

@@ -627,6 +627,11 @@ QString Spread::GetText(int col, int row) const
     return cur().data.text(col, row);
 }
 
+int Spread::DataRowCnt() const
+{
+    return cur().data.lastDataRow();
+}
+
 // ---------------------------------------------------------------- sizes
 
 UnitType Spread::unitType() const

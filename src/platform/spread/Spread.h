@@ -131,6 +131,8 @@ public:
     void setValue(const QString& value);
     bool SetText(int col, int row, const QString& text);
     QString GetText(int col, int row) const;
+    // The last row of the addressed sheet that holds a text; 0 when none does.
+    int DataRowCnt() const;
 
     // --- sizes
     UnitType unitType() const;

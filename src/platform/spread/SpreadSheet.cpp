@@ -264,6 +264,20 @@ QString SpreadSheet::text(int col, int row) const
     return pool_.text(idAt(normCol(col), normRow(row)));
 }
 
+int SpreadSheet::lastDataRow() const
+{
+    int last = 0;
+    for (std::size_t c = 1; c < cols_.size(); ++c) {
+        const std::vector<uint32_t>& ids = cols_[c].ids;
+        for (std::size_t i = ids.size(); i > std::size_t(last); --i)
+            if (ids[i - 1] != 0) {
+                last = int(i);
+                break;
+            }
+    }
+    return last;
+}
+
 void SpreadSheet::setText(int col, int row, const QString& text)
 {
     if (col >= 1 && col <= maxCols() && row >= 1 && row <= maxRows_) {

@@ -149,6 +149,8 @@ public:
     int normRow(int row, bool allowAll = false) const;
 
     QString text(int col, int row) const;
+    // The last data row with a text in any data column; 0 when there is none.
+    int lastDataRow() const;
     void setText(int col, int row, const QString& text);
     // Whether a normalised column or row exists on this sheet.
     bool validCol(int c) const noexcept

@@ -127,6 +127,26 @@ TEST(Spread, CurrentCellTextAndAddressedSheets)
     EXPECT_EQ(g.Sheet(), 2);
 }
 
+// The last row holding a text, whatever its column; an emptied cell no longer counts.
+TEST(Spread, DataRowCntIsTheLastRowWithAText)
+{
+    Grid t;
+    Spread& g = t.g;
+    g.setMaxCols(5);
+    g.setMaxRows(50);
+    EXPECT_EQ(g.DataRowCnt(), 0);
+    g.SetText(2, 7, QStringLiteral("a"));
+    g.SetText(5, 12, QStringLiteral("b"));
+    g.SetText(1, 3, QStringLiteral("c"));
+    EXPECT_EQ(g.DataRowCnt(), 12);
+    g.SetText(5, 12, QString());
+    EXPECT_EQ(g.DataRowCnt(), 7);
+    // Headers are not data.
+    g.SetText(3, 0, QStringLiteral("Titre"));
+    g.ClearRange(-1, -1, -1, -1, true);
+    EXPECT_EQ(g.DataRowCnt(), 0);
+}
+
 TEST(Spread, WidthsHeightsAndTheirUnits)
 {
     Grid t;
