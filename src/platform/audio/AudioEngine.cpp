@@ -23,6 +23,8 @@ const vl::reset::Registration kReset("AudioEngine", vl::reset::Stage::Services, 
     if (theEngine) {
         theEngine->closeAll();
         theEngine->setSinkFactory({});
+        // A new run hears nothing of the last one.
+        QCoreApplication::removePostedEvents(theEngine);
     }
 });
 
@@ -392,8 +394,11 @@ void AudioEngine::render(int output, int16_t* out, int frames)
     o.fresh.clear();
     for (int p = 0; p < kPlayers; ++p)
         o.players[static_cast<size_t>(p)].render(o.mix.data(), frames, o.rendered, output, p, o.fresh);
-    for (size_t i = 0; i < o.mix.size(); ++i)
-        out[i] = static_cast<int16_t>(std::clamp<long>(std::lrint(o.mix[i] * 32768.0f), -32768, 32767));
+    for (size_t i = 0; i < o.mix.size(); ++i) {
+        // Clamped first, so that the rounding never meets a value out of range.
+        const float v = std::clamp(o.mix[i] * 32768.0f, -32768.0f, 32767.0f);
+        out[i] = static_cast<int16_t>(std::lrintf(v));
+    }
     o.rendered += frames;
     if (!o.fresh.empty()) {
         std::stable_sort(o.fresh.begin(), o.fresh.end(),

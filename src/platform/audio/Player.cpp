@@ -11,7 +11,7 @@ namespace vl::audio {
 
 namespace {
 constexpr int64_t kNoTrigger = -1;
-constexpr int kVuPeriodFrames = kMixRate / 20;   // a level every 50 ms of sound
+constexpr int kVuPeriodFrames = kMixRate / 10;   // a level every 100 ms of sound
 constexpr int kVolumeRampFrames = kMixRate / 100;  // a volume change glides over 10 ms
 constexpr int kReadChunk = 2048;
 
@@ -377,7 +377,23 @@ void Player::render(float* mix, int frames, int64_t firstFrame, int output, int 
 
     int stopAt = -1;
     const float* in = samples_.data();
-    for (int i = 0; i < got; ++i) {
+    const bool steady = state_ == State::Playing && fadeInDone_ >= fadeInLength_ && gainStep_ == 0;
+    if (steady) {
+        // Most of the time: one gain, no ramp.
+        const auto g = static_cast<float>(gainNow_);
+        float pl = peakLeft_, pr = peakRight_;
+        for (int i = 0; i < got; ++i) {
+            const float left = in[2 * i] * g;
+            const float right = in[2 * i + 1] * g;
+            mix[2 * i] += left;
+            mix[2 * i + 1] += right;
+            pl = std::max(pl, std::fabs(left));
+            pr = std::max(pr, std::fabs(right));
+        }
+        peakLeft_ = pl;
+        peakRight_ = pr;
+    }
+    for (int i = 0; i < (steady ? 0 : got); ++i) {
         double env = 1.0;
         if (fadeInDone_ < fadeInLength_)
             env = static_cast<double>(fadeInDone_++) / static_cast<double>(fadeInLength_);

@@ -8,9 +8,13 @@
 #include <QAudioSink>
 #include <QDir>
 #include <QMediaDevices>
+#include <QCoreApplication>
 #include <QThread>
-#include <QTimer>
 #include <QtEndian>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <vector>
 
 namespace vl::audio {
@@ -77,76 +81,112 @@ void FileSink::logEvent(int64_t frame, const QString& text)
 
 // ---- DeviceSink -----------------------------------------------------------------------
 
-class DeviceSink::Worker : public QObject {
+// The output's thread: it opens the device, then every 20 ms tops its buffer up with the
+// mix, until it is told to stop. A plain loop on a timed wait, without an event loop of
+// its own, wakes the processor no more than the device needs.
+class DeviceSink::Worker : public QThread {
 public:
-    int32_t start(const QAudioDevice& device, int bufferMs, RenderFn render, std::atomic<int64_t>* queued,
-                  std::atomic<int>* granted)
+    Worker(QAudioDevice device, int bufferMs, RenderFn render, std::atomic<int64_t>* queued,
+           std::atomic<int>* granted)
+        : device_(std::move(device)), bufferMs_(bufferMs), render_(std::move(render)), queued_(queued),
+          granted_(granted)
+    {
+        setObjectName(QStringLiteral("audio output"));
+    }
+
+    // Starts the thread and answers once the device is open, or could not be.
+    int32_t launch()
+    {
+        std::future<int32_t> opened = opened_.get_future();
+        start(QThread::TimeCriticalPriority);
+        return opened.get();
+    }
+
+    void finish()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        wait();
+    }
+
+protected:
+    void run() override
     {
         QAudioFormat format;
         format.setSampleRate(kMixRate);
         format.setChannelCount(kMixChannels);
         format.setSampleFormat(QAudioFormat::Int16);
-        sink_ = std::make_unique<QAudioSink>(device, format);
-        sink_->setBufferSize(std::max(kPumpMs * 2, bufferMs) * kMixRate / 1000 * kFrameBytes);
-        io_ = sink_->start();
-        if (!io_ || sink_->error() != QAudio::NoError) {
-            qCWarning(lcAudio) << "output device" << device.description() << "cannot be opened:" << sink_->error();
-            stop();
-            return code::NoValidDriver;
+        auto sink = std::make_unique<QAudioSink>(device_, format);
+        sink->setBufferSize(std::max(kPumpMs * 2, bufferMs_) * kMixRate / 1000 * kFrameBytes);
+        QIODevice* io = sink->start();
+        if (!io || sink->error() != QAudio::NoError) {
+            qCWarning(lcAudio) << "output device" << device_.description() << "cannot be opened:" << sink->error();
+            sink.reset();
+            opened_.set_value(code::NoValidDriver);
+            return;
         }
-        render_ = std::move(render);
-        queued_ = queued;
-        const int grantedMs = static_cast<int>(int64_t(sink_->bufferSize()) * 1000 / (kMixRate * kFrameBytes));
-        granted->store(grantedMs);
+        bufferFrames_ = sink->bufferSize() / kFrameBytes;
+        const int grantedMs = static_cast<int>(bufferFrames_ * 1000 / kMixRate);
+        granted_->store(grantedMs);
         qCInfo(lcAudio).noquote() << QStringLiteral("output device \"%1\": buffer asked %2 ms, granted %3 ms")
-                                         .arg(device.description())
-                                         .arg(bufferMs)
+                                         .arg(device_.description())
+                                         .arg(bufferMs_)
                                          .arg(grantedMs);
-        timer_ = std::make_unique<QTimer>();
-        timer_->setTimerType(Qt::PreciseTimer);
-        timer_->setInterval(kPumpMs);
-        QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { pump(); });
-        pump();
-        timer_->start();
-        return code::Ok;
-    }
+        opened_.set_value(code::Ok);
 
-    void stop()
-    {
-        timer_.reset();
-        if (sink_)
-            sink_->stop();
-        sink_.reset();
-        io_ = nullptr;
+        std::vector<int16_t> buffer(static_cast<size_t>(kChunk) * kMixChannels);
+        auto next = std::chrono::steady_clock::now();
+        std::unique_lock lock(mutex_);
+        while (!stopping_) {
+            lock.unlock();
+            pump(*sink, *io, buffer);
+            // What the device's library posted to this thread (state changes) is let through.
+            QCoreApplication::sendPostedEvents();
+            lock.lock();
+            next += std::chrono::milliseconds(kPumpMs);
+            const auto now = std::chrono::steady_clock::now();
+            if (next < now)
+                next = now;  // late (a suspended machine): no burst of ticks to catch up
+            wake_.wait_until(lock, next, [this] { return stopping_; });
+        }
+        lock.unlock();
+        sink->stop();
+        sink.reset();
     }
 
 private:
-    void pump()
+    static constexpr int kChunk = 1024;
+
+    void pump(QAudioSink& sink, QIODevice& io, std::vector<int16_t>& buffer)
     {
-        if (!io_ || !sink_)
-            return;
-        int frames = static_cast<int>(sink_->bytesFree() / kFrameBytes);
-        // Small scraps wait for the next tick: each render call has a fixed cost.
-        constexpr int kMinFrames = kMixRate / 200;
-        constexpr int kChunk = 1024;
-        buffer_.resize(static_cast<size_t>(kChunk) * kMixChannels);
+        // Each question to the device takes the sound library's lock: one per tick.
+        const int64_t free = sink.bytesFree() / kFrameBytes;
+        int64_t frames = free;
+        // Small scraps wait for the next tick: each write wakes the sound server.
+        constexpr int kMinFrames = kMixRate * kPumpMs / 1000;
         while (frames >= kMinFrames) {
-            const int n = std::min(frames, kChunk);
-            render_(buffer_.data(), n);
-            const qint64 written = io_->write(reinterpret_cast<const char*>(buffer_.data()), qint64(n) * kFrameBytes);
-            if (written <= 0)
+            const int n = static_cast<int>(std::min<int64_t>(frames, kChunk));
+            render_(buffer.data(), n);
+            if (io.write(reinterpret_cast<const char*>(buffer.data()), qint64(n) * kFrameBytes) <= 0)
                 break;
             frames -= n;
         }
-        queued_->store(std::max<int64_t>(0, (sink_->bufferSize() - sink_->bytesFree()) / kFrameBytes));
+        queued_->store(std::max<int64_t>(0, bufferFrames_ - frames));
     }
 
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* io_ = nullptr;
-    std::unique_ptr<QTimer> timer_;
+    QAudioDevice device_;
+    int bufferMs_;
+    int64_t bufferFrames_ = 0;
     RenderFn render_;
-    std::atomic<int64_t>* queued_ = nullptr;
-    std::vector<int16_t> buffer_;
+    std::atomic<int64_t>* queued_;
+    std::atomic<int>* granted_;
+    std::promise<int32_t> opened_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
 };
 
 DeviceSink::DeviceSink() = default;
@@ -183,16 +223,8 @@ int32_t DeviceSink::open(int device, int bufferMs, RenderFn render)
         qCWarning(lcAudio) << "no output device" << device;
         return code::NoValidDriver;
     }
-    thread_ = std::make_unique<QThread>();
-    thread_->setObjectName(QStringLiteral("audio output"));
-    thread_->start(QThread::TimeCriticalPriority);
-    worker_ = new Worker;
-    worker_->moveToThread(thread_.get());
-    int32_t result = code::NoValidDriver;
-    QMetaObject::invokeMethod(
-        worker_,
-        [&] { result = worker_->start(chosen, bufferMs, std::move(render), &queued_, &granted_); },
-        Qt::BlockingQueuedConnection);
+    worker_ = new Worker(chosen, bufferMs, std::move(render), &queued_, &granted_);
+    const int32_t result = worker_->launch();
     if (result != code::Ok)
         close();
     return result;
@@ -200,17 +232,11 @@ int32_t DeviceSink::open(int device, int bufferMs, RenderFn render)
 
 void DeviceSink::close()
 {
-    if (!thread_)
+    if (!worker_)
         return;
-    if (worker_) {
-        Worker* w = worker_;
-        QMetaObject::invokeMethod(w, [w] { w->stop(); }, Qt::BlockingQueuedConnection);
-    }
-    thread_->quit();
-    thread_->wait();
+    worker_->finish();
     delete worker_;
     worker_ = nullptr;
-    thread_.reset();
     queued_ = 0;
     granted_ = 0;
 }

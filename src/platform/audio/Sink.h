@@ -7,8 +7,6 @@
 #include <functional>
 #include <memory>
 
-class QThread;
-
 // Where an output's mix goes. A device sink pulls the mix itself, from a thread of its
 // own, as the device asks for it. A manual sink (the file and the null sink) takes the
 // mix only when the engine is told to advance its clock, so positions, ends and events
@@ -71,7 +69,7 @@ private:
 
 // The sound device through Qt Multimedia (PulseAudio on Debian). Device 0 is the
 // system's default output, device n the n-th output QMediaDevices lists. The sink lives
-// on its own thread, whose 20 ms timer keeps the device's buffer filled.
+// on its own thread, which every 20 ms tops the device's buffer up with the mix.
 class DeviceSink : public Sink {
 public:
     DeviceSink();
@@ -88,7 +86,6 @@ public:
 
 private:
     class Worker;
-    std::unique_ptr<QThread> thread_;
     Worker* worker_ = nullptr;
     std::atomic<int64_t> queued_{0};
     std::atomic<int> granted_{0};
