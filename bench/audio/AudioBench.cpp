@@ -71,18 +71,33 @@ QString minuteFile()
     const QString f = fixtureDir() + QStringLiteral("/minute.s48");
     if (QFileInfo(f).size() == 2500 * 768)
         return f;
-    const bool ok = runQuiet(
-        QStringLiteral("ffmpeg"),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-         QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("aevalsrc=exprs=0.3*sin(2*PI*220*t)+0.2*sin(2*PI*330*t+0.2*sin(2*PI*0.5*t))+"
-                        "0.1*sin(2*PI*1760*t)|0.3*sin(2*PI*277*t)+0.2*sin(2*PI*440*t):s=48000:d=60"),
-         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("anoisesrc=c=pink:r=48000:a=0.05:d=60"), QStringLiteral("-filter_complex"),
-         QStringLiteral("[1]aformat=channel_layouts=stereo[n];[0][n]amix=inputs=2:normalize=0"),
-         QStringLiteral("-c:a"), QStringLiteral("libtwolame"), QStringLiteral("-b:a"), QStringLiteral("256k"),
-         QStringLiteral("-ar"), QStringLiteral("48000"), QStringLiteral("-ac"), QStringLiteral("2"),
-         QStringLiteral("-f"), QStringLiteral("mp2"), f});
+    const bool ok =
+        runQuiet(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"),
+                  QStringLiteral("error"),
+                  QStringLiteral("-y"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("aevalsrc=exprs=0.3*sin(2*PI*220*t)+0.2*sin(2*PI*330*t+0.2*sin(2*PI*0.5*t))+"
+                                 "0.1*sin(2*PI*1760*t)|0.3*sin(2*PI*277*t)+0.2*sin(2*PI*440*t):s=48000:d=60"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("anoisesrc=c=pink:r=48000:a=0.05:d=60"),
+                  QStringLiteral("-filter_complex"),
+                  QStringLiteral("[1]aformat=channel_layouts=stereo[n];[0][n]amix=inputs=2:normalize=0"),
+                  QStringLiteral("-c:a"),
+                  QStringLiteral("libtwolame"),
+                  QStringLiteral("-b:a"),
+                  QStringLiteral("256k"),
+                  QStringLiteral("-ar"),
+                  QStringLiteral("48000"),
+                  QStringLiteral("-ac"),
+                  QStringLiteral("2"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("mp2"),
+                  f});
     if (!ok || QFileInfo(f).size() < 2500 * 768) {
         std::fprintf(stderr, "cannot make the benchmark's sound with ffmpeg and libtwolame\n");
         std::exit(1);
@@ -107,10 +122,22 @@ QString framesFile(const QString& name, int frames, int times)
     return f;
 }
 
-QString hourFile() { return framesFile(QStringLiteral("hour.s48"), 2500, 60); }
-QString tenMinutesFile() { return framesFile(QStringLiteral("ten-minutes.s48"), 2500, 10); }
-QString tenSecondsFile() { return framesFile(QStringLiteral("ten-seconds.s48"), 417, 1); }
-QString oneSecondFile() { return framesFile(QStringLiteral("one-second.s48"), 42, 1); }
+QString hourFile()
+{
+    return framesFile(QStringLiteral("hour.s48"), 2500, 60);
+}
+QString tenMinutesFile()
+{
+    return framesFile(QStringLiteral("ten-minutes.s48"), 2500, 10);
+}
+QString tenSecondsFile()
+{
+    return framesFile(QStringLiteral("ten-seconds.s48"), 417, 1);
+}
+QString oneSecondFile()
+{
+    return framesFile(QStringLiteral("one-second.s48"), 42, 1);
+}
 
 // ---- measuring -------------------------------------------------------------------------
 
@@ -207,7 +234,7 @@ int64_t renderAtTempo(const QString& file)
     engine.play(0, 0);
     while (engine.info(0, 0).status == 1) {
         engine.advance(0, 10000);
-        QCoreApplication::processEvents();  // the players' events, not to let them pile up
+        QCoreApplication::processEvents(); // the players' events, not to let them pile up
     }
     return engine.renderedFrames(0);
 }
@@ -246,9 +273,9 @@ void BM_Tempo_OursThenFfmpeg(benchmark::State& state)
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(renderAtTempo(f));
         note("tempo_ours", t0);
-        seconds()["tempo_peer"].runs.push_back(
-            spawnTool({"ffmpeg", "-v", "error", "-nostdin", "-i", tool, "-af", "atempo=1.05", "-f", "null", "-"})
-                .seconds);
+        seconds()["tempo_peer"].runs.push_back(spawnTool({"ffmpeg", "-v", "error", "-nostdin", "-i", tool,
+                                                          "-af", "atempo=1.05", "-f", "null", "-"})
+                                                   .seconds);
     }
 }
 
@@ -313,7 +340,8 @@ void streamCpu()
         return;
     }
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"PULSE_SERVER", "PULSE_SINK", "PULSE_RUNTIME_PATH", "VELMORA_AUDIO_SINK"})
         env.remove(QString::fromLatin1(v));
@@ -323,7 +351,8 @@ void streamCpu()
     server.setProcessEnvironment(env);
     server.setWorkingDirectory(runtime.path());
     server.start(QStringLiteral("pulseaudio"),
-                 {QStringLiteral("-n"), QStringLiteral("-F"), QStringLiteral(VL_SOURCE_DIR "/tests/fixtures/audio/null.pa"),
+                 {QStringLiteral("-n"), QStringLiteral("-F"),
+                  QStringLiteral(VL_SOURCE_DIR "/tests/fixtures/audio/null.pa"),
                   QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                   QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
                   QStringLiteral("--log-level=error")});
@@ -378,9 +407,8 @@ const vl::bench::Summary kAudioLines([] {
     const double oursFirstMem = ourPeak("first");
     const std::string hour = str(hourFile());
     const Spawned decodePeer = spawnTool({"mpg123", "-q", "-s", hour});
-    const Spawned tempoPeer =
-        spawnTool({"ffmpeg", "-v", "error", "-nostdin", "-i", str(tenMinutesFile()), "-af", "atempo=1.05", "-f",
-                   "null", "-"});
+    const Spawned tempoPeer = spawnTool({"ffmpeg", "-v", "error", "-nostdin", "-i", str(tenMinutesFile()),
+                                         "-af", "atempo=1.05", "-f", "null", "-"});
     const Spawned firstPeer = spawnTool({"mpg123", "-q", "-n", "1", "-s", hour});
 
     std::printf("decode of an hour: ours %.3f s, mpg123 %.3f s (best of 5)\n", s["decode_ours"].best(),
@@ -388,20 +416,21 @@ const vl::bench::Summary kAudioLines([] {
     std::printf("ten minutes at +5 %%: ours %.3f s, ffmpeg atempo %.3f s\n", s["tempo_ours"].best(),
                 s["tempo_peer"].best());
     std::printf("load to first frame: ours %.3f ms on an hour, %.3f ms on a second; mpg123 -n 1 %.3f ms\n",
-                s["first_ours"].best() * 1e3, s["first_ours_short"].best() * 1e3, s["first_peer"].best() * 1e3);
+                s["first_ours"].best() * 1e3, s["first_ours_short"].best() * 1e3,
+                s["first_peer"].best() * 1e3);
     std::printf("RATIO audio_decode time=%.3f mem=%.3f ours=%.3fs/hour\n",
-                ratio(s["decode_ours"].best(), s["decode_peer"].best()), ratio(oursDecodeMem, decodePeer.peakBytes),
-                s["decode_ours"].best());
+                ratio(s["decode_ours"].best(), s["decode_peer"].best()),
+                ratio(oursDecodeMem, decodePeer.peakBytes), s["decode_ours"].best());
     std::printf("RATIO audio_tempo time=%.3f mem=%.3f ours=%.3fs/10min\n",
-                ratio(s["tempo_ours"].best(), s["tempo_peer"].best()), ratio(oursTempoMem, tempoPeer.peakBytes),
-                s["tempo_ours"].best());
+                ratio(s["tempo_ours"].best(), s["tempo_peer"].best()),
+                ratio(oursTempoMem, tempoPeer.peakBytes), s["tempo_ours"].best());
     std::printf("RATIO audio_first_frame time=%.3f mem=%.3f ours=%.2fms\n",
-                ratio(s["first_ours"].best(), s["first_peer"].best()), ratio(oursFirstMem, firstPeer.peakBytes),
-                s["first_ours"].best() * 1e3);
+                ratio(s["first_ours"].best(), s["first_peer"].best()),
+                ratio(oursFirstMem, firstPeer.peakBytes), s["first_ours"].best() * 1e3);
     streamCpu();
 });
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

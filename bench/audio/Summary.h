@@ -17,4 +17,4 @@ struct Summary {
     explicit Summary(std::function<void()> print) { summaries().push_back(std::move(print)); }
 };
 
-}  // namespace vl::bench
+} // namespace vl::bench

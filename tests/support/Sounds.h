@@ -19,4 +19,4 @@ inline bool writeSilentSound(const QString& logical, int ms = 200)
     return vl::audio::writeWav(host, silence.data(), static_cast<int64_t>(ms) * 48, 2, 48000);
 }
 
-}  // namespace vl::test
+} // namespace vl::test

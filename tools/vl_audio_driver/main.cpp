@@ -43,7 +43,8 @@ QString threadTimes()
 {
     QStringList parts;
     const long tick = sysconf(_SC_CLK_TCK);
-    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& tid :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
         if (!stat.open(QIODevice::ReadOnly))
             continue;
@@ -51,7 +52,9 @@ QString threadTimes()
         const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
         const QList<QByteArray> f = line.mid(close + 2).split(' ');
         const double s = static_cast<double>(f.value(11).toLongLong() + f.value(12).toLongLong()) / tick;
-        parts << QStringLiteral("%1=%2").arg(QString::fromUtf8(line.mid(open + 1, close - open - 1)).replace(u' ', u'_')).arg(s);
+        parts << QStringLiteral("%1=%2")
+                     .arg(QString::fromUtf8(line.mid(open + 1, close - open - 1)).replace(u' ', u'_'))
+                     .arg(s);
     }
     return parts.join(u' ');
 }
@@ -83,11 +86,13 @@ int play(const QString& file, int maxMs)
     QStringList events;
     QElapsedTimer clock;
     double cpu0 = 0;
-    QObject::connect(&player, &vl::audio::Amp3dj::SoundPlaying, [&](int16_t, int16_t) { events << "playing"; });
+    QObject::connect(&player, &vl::audio::Amp3dj::SoundPlaying,
+                     [&](int16_t, int16_t) { events << "playing"; });
     QObject::connect(&player, &vl::audio::Amp3dj::SoundDone, [&](int16_t, int16_t) {
         events << "done";
         say(QStringLiteral("elapsed %1").arg(clock.elapsed()));
-        say(QStringLiteral("cpu %1").arg((cpuSeconds() - cpu0) * 100.0 / (static_cast<double>(clock.elapsed()) / 1000.0)));
+        say(QStringLiteral("cpu %1").arg((cpuSeconds() - cpu0) * 100.0 /
+                                         (static_cast<double>(clock.elapsed()) / 1000.0)));
         say(QStringLiteral("threads %1").arg(threadTimes()));
         QCoreApplication::exit(0);
     });
@@ -126,7 +131,7 @@ int record(int ms, const QString& wav, int rate, int channels)
     return QCoreApplication::exec();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

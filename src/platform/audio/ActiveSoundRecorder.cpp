@@ -16,15 +16,18 @@ double installedVersion = ActiveSoundRecorder::kVersion;
 const vl::reset::Registration kReset("ActiveSoundRecorder", vl::reset::Stage::Values,
                                      [] { installedVersion = ActiveSoundRecorder::kVersion; });
 
-}  // namespace
+} // namespace
 
 ActiveSoundRecorder::ActiveSoundRecorder(QObject* parent) : QObject(parent)
 {
     // The control's events come after the call that caused them, never inside it.
-    connect(&recorder_, &Recorder::started, this, &ActiveSoundRecorder::RecordingStarted, Qt::QueuedConnection);
+    connect(&recorder_, &Recorder::started, this, &ActiveSoundRecorder::RecordingStarted,
+            Qt::QueuedConnection);
     connect(&recorder_, &Recorder::paused, this, &ActiveSoundRecorder::RecordingPaused, Qt::QueuedConnection);
-    connect(&recorder_, &Recorder::resumed, this, &ActiveSoundRecorder::RecordingResumed, Qt::QueuedConnection);
-    connect(&recorder_, &Recorder::levels, this, &ActiveSoundRecorder::VUMeterValueChange, Qt::QueuedConnection);
+    connect(&recorder_, &Recorder::resumed, this, &ActiveSoundRecorder::RecordingResumed,
+            Qt::QueuedConnection);
+    connect(&recorder_, &Recorder::levels, this, &ActiveSoundRecorder::VUMeterValueChange,
+            Qt::QueuedConnection);
 }
 
 ActiveSoundRecorder::~ActiveSoundRecorder() = default;
@@ -58,7 +61,8 @@ int32_t ActiveSoundRecorder::init()
 int32_t ActiveSoundRecorder::InitRecordingSystem(int64_t)
 {
     if (std::lround(installedVersion * 100) < 400)
-        throw VbError(438, QStringLiteral("Object doesn't support this property or method (InitRecordingSystem)"));
+        throw VbError(438,
+                      QStringLiteral("Object doesn't support this property or method (InitRecordingSystem)"));
     return init();
 }
 
@@ -165,7 +169,8 @@ int32_t ActiveSoundRecorder::Stop()
     int32_t result = code::Ok;
     if (!outputFile_.isEmpty() && !recorder_.saveTake(outputFile_))
         result = code::NothingToStop;
-    QMetaObject::invokeMethod(this, [this, result] { emit RecordingStopped(result); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, result] { emit RecordingStopped(result); }, Qt::QueuedConnection);
     return answer(result);
 }
 
@@ -211,4 +216,4 @@ void ActiveSoundRecorder::reset()
     lastError_ = 0;
 }
 
-}  // namespace vl::audio
+} // namespace vl::audio

@@ -31,7 +31,7 @@ public:
 
     Recorder& recorder() { return recorder_; }
 
-    int32_t InitRecordingSystem(int64_t HWnd);  // from 4
+    int32_t InitRecordingSystem(int64_t HWnd); // from 4
     int32_t InitRecorder(int64_t HWnd, int32_t Reserved, bool Flag);
     QString ControlVersion() const;
     QString EngineVersion() const;
@@ -94,4 +94,4 @@ private:
     int32_t lastError_ = 0;
 };
 
-}  // namespace vl::audio
+} // namespace vl::audio

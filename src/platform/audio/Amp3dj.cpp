@@ -28,7 +28,7 @@ int32_t wholeMs(double ms)
     return static_cast<int32_t>(std::llround(ms));
 }
 
-}  // namespace
+} // namespace
 
 QString hostPathOf(const QString& file)
 {
@@ -52,16 +52,30 @@ Amp3dj::Amp3dj(int index, QObject* parent) : QObject(parent), index_(index)
         const auto i = static_cast<int16_t>(index_);
         const auto p = static_cast<int16_t>(e.player);
         switch (e.kind) {
-        case PlayerEventKind::SoundLoaded: emit SoundLoaded(i, p, 0); break;
-        case PlayerEventKind::SoundPlaying: emit SoundPlaying(i, p); break;
-        case PlayerEventKind::SoundPaused: emit SoundPaused(i, p); break;
-        case PlayerEventKind::SoundStopped: emit SoundStopped(i, p); break;
-        case PlayerEventKind::SoundDone: emit SoundDone(i, p); break;
-        case PlayerEventKind::SoundClosed: emit SoundClosed(i, p); break;
+        case PlayerEventKind::SoundLoaded:
+            emit SoundLoaded(i, p, 0);
+            break;
+        case PlayerEventKind::SoundPlaying:
+            emit SoundPlaying(i, p);
+            break;
+        case PlayerEventKind::SoundPaused:
+            emit SoundPaused(i, p);
+            break;
+        case PlayerEventKind::SoundStopped:
+            emit SoundStopped(i, p);
+            break;
+        case PlayerEventKind::SoundDone:
+            emit SoundDone(i, p);
+            break;
+        case PlayerEventKind::SoundClosed:
+            emit SoundClosed(i, p);
+            break;
         case PlayerEventKind::VuMeter:
             emit VUMeterValueChange(i, p, static_cast<int16_t>(e.a), static_cast<int16_t>(e.b));
             break;
-        case PlayerEventKind::TriggerReached: emit TriggerReached(i, p, e.a); break;
+        case PlayerEventKind::TriggerReached:
+            emit TriggerReached(i, p, e.a);
+            break;
         }
     });
 }
@@ -93,8 +107,9 @@ void Amp3dj::requireVersion(double since, const char* method) const
 {
     // The version is major + minor / 100: compare on whole hundredths.
     if (std::lround(installedVersion * 100) < std::lround(since * 100))
-        throw VbError(kObjectDoesNotSupport,
-                      QStringLiteral("Object doesn't support this property or method (%1)").arg(QLatin1String(method)));
+        throw VbError(
+            kObjectDoesNotSupport,
+            QStringLiteral("Object doesn't support this property or method (%1)").arg(QLatin1String(method)));
 }
 
 bool Amp3dj::playerValid(int16_t Player) const
@@ -164,7 +179,8 @@ void Amp3dj::Invoke(int Disp, const std::array<int64_t, 6>* Arguments)
         return;
     }
     default:
-        throw VbError(kObjectDoesNotSupport, QStringLiteral("Object doesn't support this property or method"));
+        throw VbError(kObjectDoesNotSupport,
+                      QStringLiteral("Object doesn't support this property or method"));
     }
 }
 
@@ -520,4 +536,4 @@ void Amp3dj::reset()
     bufferMs_ = 500;
 }
 
-}  // namespace vl::audio
+} // namespace vl::audio

@@ -78,8 +78,8 @@ public:
     int32_t LoadSound(int16_t Player, const QString& File);
     int32_t SeekSound(int16_t Player, int32_t PositionMs);
     // Volume where 100 is the sound's own level, 94 half its amplitude.
-    int32_t StreamVolumeLevelSet(int16_t Player, float Volume, int32_t Reserved);  // from 7
-    int32_t StreamVolumeSet(int16_t Player, float Volume, int32_t Reserved);       // from 5
+    int32_t StreamVolumeLevelSet(int16_t Player, float Volume, int32_t Reserved); // from 7
+    int32_t StreamVolumeSet(int16_t Player, float Volume, int32_t Reserved);      // from 5
     int32_t SetPlayerVolumeEx(int16_t Player, float Volume, int32_t Reserved);
     // Ramp lengths of the volume: Which 1 is the fade-in of the next play, 2 the fade-out
     // of the next stop (0 ms: the stop cuts at once). From version 7.
@@ -107,7 +107,7 @@ public:
     int32_t GetPlayerPosition(int16_t Player);
     int32_t GetPlayerPositionEx(int16_t Player, double& PositionMs, int32_t Unit);
     int32_t GetSoundDuration(int16_t Player);
-    int32_t GetSoundDurationEx(int16_t Player, double& DurationMs, int32_t Unit);  // from 7
+    int32_t GetSoundDurationEx(int16_t Player, double& DurationMs, int32_t Unit); // from 7
     // The duration of a file in ms without loading it (a house file: from its size). From 4.
     int32_t GetSoundFileDuration(const QString& File);
     // 1 PCM wave, 2 MPEG.
@@ -117,9 +117,9 @@ public:
     int32_t GetSoundBitsPerSample(int16_t Player);
 
     // ---- position triggers: kinds 0 to 8, at a position of the sound in ms
-    int32_t AddTrigger(int16_t Player, int32_t Kind, int32_t PositionMs);  // from 4
+    int32_t AddTrigger(int16_t Player, int32_t Kind, int32_t PositionMs); // from 4
     int32_t AddTriggerLegacy(int16_t Player, int16_t Kind, int32_t PositionMs);
-    int32_t RemoveTrigger(int16_t Player, int32_t Kind);  // from 4
+    int32_t RemoveTrigger(int16_t Player, int32_t Kind); // from 4
     int32_t RemoveTriggerLegacy(int16_t Player, int16_t Kind);
 
     // ---- what the control holds now
@@ -159,7 +159,7 @@ private:
     int16_t nbPlayers_ = 0;
     int64_t hwnd_ = 0;
     std::array<int16_t, 4> devices_{};
-    int16_t device_ = -1;  // the device the output is open on
+    int16_t device_ = -1; // the device the output is open on
     int restarts_ = 0;
     int32_t lastError_ = 0;
     double bufferMs_ = 500;
@@ -169,4 +169,4 @@ private:
 // empty when it is neither.
 QString hostPathOf(const QString& file);
 
-}  // namespace vl::audio
+} // namespace vl::audio

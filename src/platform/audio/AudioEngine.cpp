@@ -15,7 +15,7 @@ namespace vl::audio {
 
 namespace {
 
-constexpr int kBlockFrames = kMixRate / 50;  // a manual clock renders in 20 ms steps, as a device does
+constexpr int kBlockFrames = kMixRate / 50; // a manual clock renders in 20 ms steps, as a device does
 
 AudioEngine* theEngine = nullptr;
 
@@ -28,7 +28,7 @@ const vl::reset::Registration kReset("AudioEngine", vl::reset::Stage::Services, 
     }
 });
 
-}  // namespace
+} // namespace
 
 SinkFactory deviceSinks()
 {
@@ -44,7 +44,9 @@ SinkFactory nullSinks()
 SinkFactory fileSinks(const QString& folder)
 {
     return {[folder](int output) { return std::make_unique<FileSink>(folder, output); },
-            [folder] { return QStringList{QStringLiteral("Fichiers %1").arg(QDir::toNativeSeparators(folder))}; }};
+            [folder] {
+                return QStringList{QStringLiteral("Fichiers %1").arg(QDir::toNativeSeparators(folder))};
+            }};
 }
 
 SinkFactory sinksFromEnvironment()
@@ -100,9 +102,8 @@ int32_t AudioEngine::openOutput(int output, int device, int bufferMs)
         o.pending.clear();
     }
     // A device starts pulling at once, from its own thread: no lock may be held here.
-    const int32_t result = raw->open(device, bufferMs, [this, output](int16_t* out, int frames) {
-        render(output, out, frames);
-    });
+    const int32_t result = raw->open(
+        device, bufferMs, [this, output](int16_t* out, int frames) { render(output, out, frames); });
     std::lock_guard lock(o.mutex);
     if (result != code::Ok) {
         o.sink.reset();
@@ -172,7 +173,8 @@ Sink* AudioEngine::sink(int output) const
 
 void AudioEngine::post(const PlayerEvent& e)
 {
-    QMetaObject::invokeMethod(this, [this, e] { emit playerEvent(e); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, e] { emit playerEvent(e); }, Qt::QueuedConnection);
 }
 
 void AudioEngine::announce(Output& o, int output, int player, PlayerEventKind kind)
@@ -224,7 +226,7 @@ template <class F> int32_t onPlayer(std::mutex& m, F&& f)
     std::lock_guard lock(m);
     return f();
 }
-}  // namespace
+} // namespace
 
 int32_t AudioEngine::play(int output, int player)
 {
@@ -460,4 +462,4 @@ AudioEngine& engine()
     return *theEngine;
 }
 
-}  // namespace vl::audio
+} // namespace vl::audio

@@ -34,7 +34,7 @@ SinkFactory sinksFromEnvironment();
 
 struct PlayerInfo {
     bool loaded = false;
-    int status = 0;  // 0 stopped, 1 playing, 2 paused
+    int status = 0; // 0 stopped, 1 playing, 2 paused
     double positionMs = 0;
     double durationMs = 0;
     SoundKind kind = SoundKind::PcmWave;
@@ -117,6 +117,6 @@ private:
 // The engine of the program, created on first use in the user-interface thread.
 AudioEngine& engine();
 
-}  // namespace vl::audio
+} // namespace vl::audio
 
 Q_DECLARE_METATYPE(vl::audio::PlayerEvent)

@@ -138,7 +138,7 @@ bool otherSoundFormat(const QByteArray& h)
 {
     static const char kAsf[] = "\x30\x26\xB2\x75\x8E\x66\xCF\x11";
     const auto* u = reinterpret_cast<const unsigned char*>(h.constData());
-    const bool adts = h.size() >= 2 && u[0] == 0xFF && (u[1] & 0xF6) == 0xF0;  // AAC: layer bits 00
+    const bool adts = h.size() >= 2 && u[0] == 0xFF && (u[1] & 0xF6) == 0xF0; // AAC: layer bits 00
     return startsWith(h, 0, "OggS", 4) || startsWith(h, 0, "fLaC", 4) ||
            (startsWith(h, 0, "FORM", 4) && (startsWith(h, 8, "AIFF", 4) || startsWith(h, 8, "AIFC", 4))) ||
            startsWith(h, 0, kAsf, 8) || startsWith(h, 4, "ftyp", 4) || startsWith(h, 0, "MAC ", 4) ||
@@ -147,7 +147,7 @@ bool otherSoundFormat(const QByteArray& h)
            adts;
 }
 
-}  // namespace
+} // namespace
 
 bool isHouseFrameHeader(const unsigned char* h)
 {
@@ -202,10 +202,10 @@ OpenedSound openSound(const QString& hostPath)
     auto mpeg = std::make_unique<Mpg123Decoder>();
     r.code = mpeg->open(hostPath, size, house);
     if (r.code == code::InvalidSoundFile && startsWith(head, 0, "ID3", 3))
-        r.code = code::CannotLoad;  // a tagged file of another sound format
+        r.code = code::CannotLoad; // a tagged file of another sound format
     if (r.code == code::Ok)
         r.decoder = std::move(mpeg);
     return r;
 }
 
-}  // namespace vl::audio
+} // namespace vl::audio

@@ -16,7 +16,7 @@ public:
     virtual ~Decoder() = default;
     virtual SoundKind kind() const = 0;
     virtual int sampleRate() const = 0;
-    virtual int channels() const = 0;  // 1 or 2
+    virtual int channels() const = 0; // 1 or 2
     virtual int bitsPerSample() const = 0;
     // Length in frames; a house file's comes from its size, without reading it.
     virtual int64_t frames() const = 0;
@@ -28,7 +28,7 @@ public:
 
 struct OpenedSound {
     std::unique_ptr<Decoder> decoder;
-    int32_t code = 0;  // 0, or the control's code: file not found, invalid file, cannot load
+    int32_t code = 0; // 0, or the control's code: file not found, invalid file, cannot load
 };
 
 // Opens a host file by its content, whatever its extension.
@@ -42,4 +42,4 @@ inline constexpr int kHouseRate = 48000;
 // True when the four bytes open a house-format frame.
 bool isHouseFrameHeader(const unsigned char* h);
 
-}  // namespace vl::audio
+} // namespace vl::audio

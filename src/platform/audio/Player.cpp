@@ -11,15 +11,15 @@ namespace vl::audio {
 
 namespace {
 constexpr int64_t kNoTrigger = -1;
-constexpr int kVuPeriodFrames = kMixRate / 10;   // a level every 100 ms of sound
-constexpr int kVolumeRampFrames = kMixRate / 100;  // a volume change glides over 10 ms
+constexpr int kVuPeriodFrames = kMixRate / 10;    // a level every 100 ms of sound
+constexpr int kVolumeRampFrames = kMixRate / 100; // a volume change glides over 10 ms
 constexpr int kReadChunk = 2048;
 
 int16_t vuLevel(float peak)
 {
     return static_cast<int16_t>(std::min<long>(32767, std::lround(peak * 32768.0f)));
 }
-}  // namespace
+} // namespace
 
 QString describe(const PlayerEvent& e)
 {
@@ -219,7 +219,7 @@ int32_t Player::setTempo(double percent)
     tempo_ = percent;
     if (state_ == State::Playing || state_ == State::Paused || state_ == State::Stopping) {
         if (wasStretching && needsStretch())
-            stretch_->setTempo(speed());  // glides on without a gap
+            stretch_->setTempo(speed()); // glides on without a gap
         else
             resync();
     }
@@ -256,9 +256,12 @@ void Player::clearTriggers()
 int Player::status() const
 {
     switch (state_) {
-    case State::Playing: return 1;
-    case State::Paused: return 2;
-    default: return 0;
+    case State::Playing:
+        return 1;
+    case State::Paused:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -343,7 +346,8 @@ int Player::produceStretched(int frames)
     return produced;
 }
 
-void Player::finish(PlayerEventKind why, int64_t frame, int output, int index, std::vector<PlayerEvent>& events)
+void Player::finish(PlayerEventKind why, int64_t frame, int output, int index,
+                    std::vector<PlayerEvent>& events)
 {
     state_ = State::Stopped;
     if (why == PlayerEventKind::SoundStopped)
@@ -402,7 +406,8 @@ void Player::render(float* mix, int frames, int64_t firstFrame, int output, int 
                 stopAt = i;
                 break;
             }
-            env = fadeOutFrom_ * (1.0 - static_cast<double>(fadeOutDone_++) / static_cast<double>(fadeOutLength_));
+            env = fadeOutFrom_ *
+                  (1.0 - static_cast<double>(fadeOutDone_++) / static_cast<double>(fadeOutLength_));
         }
         if (gainStep_ != 0) {
             gainNow_ += gainStep_;
@@ -435,4 +440,4 @@ void Player::render(float* mix, int frames, int64_t firstFrame, int output, int 
         finish(PlayerEventKind::SoundDone, firstFrame + got, output, index, events);
 }
 
-}  // namespace vl::audio
+} // namespace vl::audio

@@ -18,10 +18,10 @@ enum class PlayerEventKind {
     SoundPlaying,
     SoundPaused,
     SoundStopped,
-    SoundDone,  // played to the end of the sound or of its range
+    SoundDone, // played to the end of the sound or of its range
     SoundClosed,
-    VuMeter,    // a: left, b: right peak on 0..32767
-    TriggerReached,  // a: the trigger's kind
+    VuMeter,        // a: left, b: right peak on 0..32767
+    TriggerReached, // a: the trigger's kind
 };
 
 struct PlayerEvent {
@@ -30,7 +30,7 @@ struct PlayerEvent {
     PlayerEventKind kind = PlayerEventKind::SoundLoaded;
     int32_t a = 0;
     int32_t b = 0;
-    int64_t frame = 0;  // the output's frame where it falls
+    int64_t frame = 0; // the output's frame where it falls
 };
 
 // "SoundDone 2", "TriggerReached 1 7", "VuMeter 0 1200 1180": player, event, values.
@@ -59,7 +59,7 @@ public:
     std::unique_ptr<Decoder> unload();
 
     int32_t play();
-    int32_t playRange(int64_t startMs, int64_t endMs);  // end -1: to the end of the sound
+    int32_t playRange(int64_t startMs, int64_t endMs); // end -1: to the end of the sound
     int32_t pause();
     int32_t resume();
     // Stops, fading out over the fade-out length when it is set; answers whether the
@@ -101,9 +101,9 @@ private:
     int rate_ = 48000;
     int channels_ = 2;
     int64_t length_ = 0;
-    int64_t decoded_ = 0;  // next frame the decoder gives
-    double position_ = 0;  // source frame of the next output frame
-    int64_t end_ = 0;      // the play ends before this frame
+    int64_t decoded_ = 0; // next frame the decoder gives
+    double position_ = 0; // source frame of the next output frame
+    int64_t end_ = 0;     // the play ends before this frame
     bool sourceEnded_ = false;
 
     double gain_ = 1.0;
@@ -130,4 +130,4 @@ private:
     std::vector<float> stretchIn_;
 };
 
-}  // namespace vl::audio
+} // namespace vl::audio

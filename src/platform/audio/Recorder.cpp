@@ -46,7 +46,8 @@ public:
         source_ = std::make_unique<QAudioSource>(d, f);
         io_ = source_->start();
         if (!io_ || source_->error() != QAudio::NoError) {
-            qCWarning(lcAudio) << "input device" << d.description() << "cannot be opened:" << source_->error();
+            qCWarning(lcAudio) << "input device" << d.description()
+                               << "cannot be opened:" << source_->error();
             stop();
             return code::NoValidDriver;
         }
@@ -85,7 +86,8 @@ private:
         const qsizetype whole = pending_.size() / frameBytes_ * frameBytes_;
         if (whole == 0)
             return;
-        deliver_(reinterpret_cast<const int16_t*>(pending_.constData()), static_cast<int>(whole / frameBytes_));
+        deliver_(reinterpret_cast<const int16_t*>(pending_.constData()),
+                 static_cast<int>(whole / frameBytes_));
         pending_.remove(0, whole);
     }
 
@@ -161,7 +163,7 @@ int16_t peakLevel(const int16_t* s, int64_t n, int stride)
     return static_cast<int16_t>(std::min(peak, 32767));
 }
 
-}  // namespace
+} // namespace
 
 QString formatName(const CaptureFormat& f)
 {
@@ -212,7 +214,9 @@ SourceFactory wavFileSources(const QString& hostPath)
 {
     SourceFactory f;
     f.make = [hostPath] { return std::make_unique<WavFileSource>(hostPath); };
-    f.deviceNames = [hostPath] { return QStringList{QStringLiteral("Fichier %1").arg(QFileInfo(hostPath).fileName())}; };
+    f.deviceNames = [hostPath] {
+        return QStringList{QStringLiteral("Fichier %1").arg(QFileInfo(hostPath).fileName())};
+    };
     f.formats = [hostPath](int device) {
         WavReader r;
         if (device != 0 || r.open(hostPath) != WavReader::Status::Ok)
@@ -346,4 +350,4 @@ int64_t Recorder::advance(int64_t ms)
     return source_ && source_->manualClock() ? source_->advance(ms) : 0;
 }
 
-}  // namespace vl::audio
+} // namespace vl::audio

@@ -100,4 +100,4 @@ private:
     std::vector<int16_t> take_;
 };
 
-}  // namespace vl::audio
+} // namespace vl::audio

@@ -6,9 +6,9 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMediaDevices>
-#include <QCoreApplication>
 #include <QThread>
 #include <QtEndian>
 #include <chrono>
@@ -22,7 +22,7 @@ namespace vl::audio {
 namespace {
 constexpr int kFrameBytes = kMixChannels * 2;
 constexpr int kPumpMs = 20;
-}  // namespace
+} // namespace
 
 // ---- FileSink -------------------------------------------------------------------------
 
@@ -123,7 +123,8 @@ protected:
         sink->setBufferSize(std::max(kPumpMs * 2, bufferMs_) * kMixRate / 1000 * kFrameBytes);
         QIODevice* io = sink->start();
         if (!io || sink->error() != QAudio::NoError) {
-            qCWarning(lcAudio) << "output device" << device_.description() << "cannot be opened:" << sink->error();
+            qCWarning(lcAudio) << "output device" << device_.description()
+                               << "cannot be opened:" << sink->error();
             sink.reset();
             opened_.set_value(code::NoValidDriver);
             return;
@@ -149,7 +150,7 @@ protected:
             next += std::chrono::milliseconds(kPumpMs);
             const auto now = std::chrono::steady_clock::now();
             if (next < now)
-                next = now;  // late (a suspended machine): no burst of ticks to catch up
+                next = now; // late (a suspended machine): no burst of ticks to catch up
             wake_.wait_until(lock, next, [this] { return stopping_; });
         }
         lock.unlock();
@@ -241,4 +242,4 @@ void DeviceSink::close()
     granted_ = 0;
 }
 
-}  // namespace vl::audio
+} // namespace vl::audio

@@ -91,4 +91,4 @@ private:
     std::atomic<int> granted_{0};
 };
 
-}  // namespace vl::audio
+} // namespace vl::audio

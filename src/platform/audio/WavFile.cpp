@@ -53,7 +53,7 @@ bool parseFmt(QFile& f, int64_t body, int64_t size, WavFormat& fmt)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 WavReader::Status WavReader::open(const QString& hostPath)
 {
@@ -65,7 +65,8 @@ WavReader::Status WavReader::open(const QString& hostPath)
     if (size == 0)
         return Status::Empty;
     char head[12];
-    if (!readAt(file_, 0, head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+    if (!readAt(file_, 0, head, 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0)
         return Status::NotWav;
 
     bool haveFmt = false, haveData = false;
@@ -151,8 +152,7 @@ int64_t WavReader::read(int16_t* out, int64_t frames)
     return got;
 }
 
-bool writeWav(const QString& hostPath, const int16_t* samples, int64_t frames, int channels,
-              int sampleRate)
+bool writeWav(const QString& hostPath, const int16_t* samples, int64_t frames, int channels, int sampleRate)
 {
     const int64_t dataBytes = frames * channels * 2;
     if (channels < 1 || sampleRate < 1 || dataBytes > 0xFFFFFFFFLL - 36)
@@ -186,4 +186,4 @@ bool writeWav(const QString& hostPath, const int16_t* samples, int64_t frames, i
     return f.commit();
 }
 
-}  // namespace vl::audio
+} // namespace vl::audio

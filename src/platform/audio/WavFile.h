@@ -12,11 +12,11 @@
 namespace vl::audio {
 
 struct WavFormat {
-    int formatTag = 0;      // 1 PCM, 3 float...; for the extensible form, the tag of its sub-format
+    int formatTag = 0; // 1 PCM, 3 float...; for the extensible form, the tag of its sub-format
     bool extensible = false;
     int channels = 0;
     int sampleRate = 0;
-    int blockAlign = 0;     // bytes from one frame to the next
+    int blockAlign = 0; // bytes from one frame to the next
     int bitsPerSample = 0;
 };
 
@@ -24,11 +24,11 @@ class WavReader {
 public:
     enum class Status {
         Ok,
-        NotFound,     // no such file, or it cannot be opened
-        Empty,        // zero bytes
-        NotWav,       // not a RIFF/WAVE file
-        Unsupported,  // a WAV file, but not 8/16-bit PCM in one or two channels
-        Damaged,      // a RIFF/WAVE file without a usable "fmt " or "data" chunk
+        NotFound,    // no such file, or it cannot be opened
+        Empty,       // zero bytes
+        NotWav,      // not a RIFF/WAVE file
+        Unsupported, // a WAV file, but not 8/16-bit PCM in one or two channels
+        Damaged,     // a RIFF/WAVE file without a usable "fmt " or "data" chunk
     };
 
     Status open(const QString& hostPath);
@@ -54,7 +54,6 @@ private:
 
 // Writes 16-bit PCM as a canonical WAV file: the 44-byte header ("RIFF", "WAVE", a
 // 16-byte "fmt " chunk, "data") and the samples. The file is replaced whole or not at all.
-bool writeWav(const QString& hostPath, const int16_t* samples, int64_t frames, int channels,
-              int sampleRate);
+bool writeWav(const QString& hostPath, const int16_t* samples, int64_t frames, int channels, int sampleRate);
 
-}  // namespace vl::audio
+} // namespace vl::audio

@@ -23,21 +23,28 @@ protected:
     PlayerControl()
     {
         engine().setSinkFactory(fileSinks(out.path()));
-        QObject::connect(&control, &Amp3dj::SoundLoaded, &control,
-                         [this](int16_t i, int16_t p, int32_t) { seen << QStringLiteral("loaded %1/%2").arg(i).arg(p); });
-        QObject::connect(&control, &Amp3dj::SoundPlaying, &control,
-                         [this](int16_t i, int16_t p) { seen << QStringLiteral("playing %1/%2").arg(i).arg(p); });
-        QObject::connect(&control, &Amp3dj::SoundPaused, &control,
-                         [this](int16_t i, int16_t p) { seen << QStringLiteral("paused %1/%2").arg(i).arg(p); });
-        QObject::connect(&control, &Amp3dj::SoundStopped, &control,
-                         [this](int16_t i, int16_t p) { seen << QStringLiteral("stopped %1/%2").arg(i).arg(p); });
-        QObject::connect(&control, &Amp3dj::SoundDone, &control,
-                         [this](int16_t i, int16_t p) { seen << QStringLiteral("done %1/%2").arg(i).arg(p); });
-        QObject::connect(&control, &Amp3dj::SoundClosed, &control,
-                         [this](int16_t i, int16_t p) { seen << QStringLiteral("closed %1/%2").arg(i).arg(p); });
-        QObject::connect(&control, &Amp3dj::TriggerReached, &control, [this](int16_t i, int16_t p, int32_t k) {
-            seen << QStringLiteral("trigger %1/%2 %3").arg(i).arg(p).arg(k);
+        QObject::connect(&control, &Amp3dj::SoundLoaded, &control, [this](int16_t i, int16_t p, int32_t) {
+            seen << QStringLiteral("loaded %1/%2").arg(i).arg(p);
         });
+        QObject::connect(&control, &Amp3dj::SoundPlaying, &control, [this](int16_t i, int16_t p) {
+            seen << QStringLiteral("playing %1/%2").arg(i).arg(p);
+        });
+        QObject::connect(&control, &Amp3dj::SoundPaused, &control, [this](int16_t i, int16_t p) {
+            seen << QStringLiteral("paused %1/%2").arg(i).arg(p);
+        });
+        QObject::connect(&control, &Amp3dj::SoundStopped, &control, [this](int16_t i, int16_t p) {
+            seen << QStringLiteral("stopped %1/%2").arg(i).arg(p);
+        });
+        QObject::connect(&control, &Amp3dj::SoundDone, &control, [this](int16_t i, int16_t p) {
+            seen << QStringLiteral("done %1/%2").arg(i).arg(p);
+        });
+        QObject::connect(&control, &Amp3dj::SoundClosed, &control, [this](int16_t i, int16_t p) {
+            seen << QStringLiteral("closed %1/%2").arg(i).arg(p);
+        });
+        QObject::connect(&control, &Amp3dj::TriggerReached, &control,
+                         [this](int16_t i, int16_t p, int32_t k) {
+                             seen << QStringLiteral("trigger %1/%2 %3").arg(i).arg(p).arg(k);
+                         });
         QObject::connect(&control, &Amp3dj::VUMeterValueChange, &control,
                          [this](int16_t, int16_t, int16_t l, int16_t) { lastLeft = l; });
     }
@@ -67,17 +74,21 @@ TEST_F(PlayerControl, AnswersTheControlsCodes)
     } loads[] = {
         {"house file", house, code::Ok},
         {"house file with a truncated last frame", cut, code::Ok},
-        {"MP3", sounds.encoded(QStringLiteral("a.mp3"), {QStringLiteral("-c:a"), QStringLiteral("libmp3lame")}),
+        {"MP3",
+         sounds.encoded(QStringLiteral("a.mp3"), {QStringLiteral("-c:a"), QStringLiteral("libmp3lame")}),
          code::Ok},
         {"8-bit WAV", sounds.wav(QStringLiteral("a.wav"), 22050, 1, 8, 0.5), code::Ok},
         {"24-bit WAV: convert it", sounds.wav(QStringLiteral("b.wav"), 48000, 2, 24, 0.5), code::CannotLoad},
-        {"Ogg: convert it", sounds.encoded(QStringLiteral("a.ogg"), {QStringLiteral("-c:a"), QStringLiteral("libvorbis")}),
+        {"Ogg: convert it",
+         sounds.encoded(QStringLiteral("a.ogg"), {QStringLiteral("-c:a"), QStringLiteral("libvorbis")}),
          code::CannotLoad},
         {"FLAC: convert it", sounds.encoded(QStringLiteral("a.flac"), {}), code::CannotLoad},
         {"AIFF: convert it", sounds.wav(QStringLiteral("a.aiff"), 44100, 2, 16, 0.5), code::CannotLoad},
         {"empty file", sounds.write(QStringLiteral("empty.s48"), {}), code::InvalidSoundFile},
-        {"not a sound", sounds.write(QStringLiteral("text.s48"), QByteArray(5000, 'x')), code::InvalidSoundFile},
-        {"a WAV without its data", sounds.write(QStringLiteral("nodata.wav"), QByteArray("RIFF\x04\0\0\0WAVE", 12)),
+        {"not a sound", sounds.write(QStringLiteral("text.s48"), QByteArray(5000, 'x')),
+         code::InvalidSoundFile},
+        {"a WAV without its data",
+         sounds.write(QStringLiteral("nodata.wav"), QByteArray("RIFF\x04\0\0\0WAVE", 12)),
          code::InvalidSoundFile},
         {"missing file", sounds.path(QStringLiteral("absent.s48")), code::FileNotFound},
         {"a folder", sounds.path(QStringLiteral("folder.s48")), code::FileNotFound},
@@ -159,14 +170,15 @@ TEST_F(PlayerControl, TheVersionDecidesWhichFormsOfTheCallsExist)
     ASSERT_EQ(control.LoadSoundFast(0, house), code::Ok);
     EXPECT_EQ(Amp3dj::InstalledVersion(), 7.0);
     EXPECT_EQ(control.ControlVersion(), QStringLiteral("7.00"));
-    const QStringList always{QStringLiteral("SetPlayerOutputDeviceLegacy"), QStringLiteral("SetPlayerVolumeEx"),
-                             QStringLiteral("SetSmoothingTimeLength"), QStringLiteral("AddTriggerLegacy"),
-                             QStringLiteral("RemoveTriggerLegacy")};
+    const QStringList always{QStringLiteral("SetPlayerOutputDeviceLegacy"),
+                             QStringLiteral("SetPlayerVolumeEx"), QStringLiteral("SetSmoothingTimeLength"),
+                             QStringLiteral("AddTriggerLegacy"), QStringLiteral("RemoveTriggerLegacy")};
     const QStringList from4{QStringLiteral("GetSoundFileDuration"), QStringLiteral("AddTrigger"),
                             QStringLiteral("RemoveTrigger")};
     const QStringList from5{QStringLiteral("SetPlayerOutputDevice"), QStringLiteral("StreamVolumeSet")};
-    const QStringList from7{QStringLiteral("StreamVolumeLevelSet"), QStringLiteral("StreamVolumeSmoothingSet"),
-                            QStringLiteral("GetSoundDurationEx"), QStringLiteral("GetPlayerPositionEx")};
+    const QStringList from7{QStringLiteral("StreamVolumeLevelSet"),
+                            QStringLiteral("StreamVolumeSmoothingSet"), QStringLiteral("GetSoundDurationEx"),
+                            QStringLiteral("GetPlayerPositionEx")};
     const auto sorted = [](QStringList l) {
         l.sort();
         return l;
@@ -182,7 +194,8 @@ TEST_F(PlayerControl, TellsItsSoundAndPositionAndRaisesItsEventsAfterTheCall)
 {
     QDir().mkpath(root.hostPath(QStringLiteral("C/Sons")));
     sounds.house(QStringLiteral("x.s48"), 2.016);
-    ASSERT_TRUE(QFile::copy(sounds.path(QStringLiteral("x.s48")), root.hostPath(QStringLiteral("C/Sons/X.s48"))));
+    ASSERT_TRUE(
+        QFile::copy(sounds.path(QStringLiteral("x.s48")), root.hostPath(QStringLiteral("C/Sons/X.s48"))));
     start();
     // The system's own path, in another letter case, as Windows would find it.
     ASSERT_EQ(control.LoadSoundFast(1, QStringLiteral("C:\\Sons\\x.s48")), code::Ok);
@@ -267,4 +280,4 @@ TEST_F(PlayerControl, ADeviceOfTheFileSinkIsAnyNumberAndTheBufferLengthIsKept)
     EXPECT_FALSE(control.EngineVersion().isEmpty());
 }
 
-}  // namespace
+} // namespace

@@ -24,7 +24,7 @@ struct ToolRun {
 };
 
 inline ToolRun run(const QString& program, const QStringList& args, int timeoutMs = 60000,
-               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -72,9 +72,10 @@ struct SoxStat {
 
 inline SoxStat soxStat(const QStringList& input, const QStringList& effects = {})
 {
-    const ToolRun r = run(QStringLiteral("sox"), input + QStringList{QStringLiteral("-n"), QStringLiteral("remix"),
-                                                             QStringLiteral("1")} +
-                                                 effects + QStringList{QStringLiteral("stat")});
+    const ToolRun r =
+        run(QStringLiteral("sox"),
+            input + QStringList{QStringLiteral("-n"), QStringLiteral("remix"), QStringLiteral("1")} +
+                effects + QStringList{QStringLiteral("stat")});
     SoxStat s;
     for (const QByteArray& line : r.err.split('\n')) {
         const QList<QByteArray> kv = line.split(':');
@@ -97,9 +98,17 @@ inline SoxStat soxStat(const QStringList& input, const QStringList& effects = {}
 // Raw 16-bit stereo at 48 kHz, as the file sink writes it.
 inline QStringList rawInput(const QString& path)
 {
-    return {QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"), QStringLiteral("48000"),
-            QStringLiteral("-e"), QStringLiteral("signed"), QStringLiteral("-b"), QStringLiteral("16"),
-            QStringLiteral("-c"), QStringLiteral("2"), path};
+    return {QStringLiteral("-t"),
+            QStringLiteral("raw"),
+            QStringLiteral("-r"),
+            QStringLiteral("48000"),
+            QStringLiteral("-e"),
+            QStringLiteral("signed"),
+            QStringLiteral("-b"),
+            QStringLiteral("16"),
+            QStringLiteral("-c"),
+            QStringLiteral("2"),
+            path};
 }
 
 // A temporary folder of sounds made by the real tools.
@@ -114,12 +123,13 @@ public:
         const QString p = path(name);
         const QString sine = QStringLiteral("%1*sin(2*PI*%2*t)").arg(volume).arg(frequency);
         const ToolRun r = run(QStringLiteral("ffmpeg"),
-                          {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                           QStringLiteral("lavfi"), QStringLiteral("-i"),
-                           QStringLiteral("aevalsrc=exprs=%1|%1:s=48000:d=%2").arg(sine).arg(seconds),
-                           QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a"), QStringLiteral("libtwolame"),
-                           QStringLiteral("-b:a"), QStringLiteral("256k"), QStringLiteral("-ar"),
-                           QStringLiteral("48000"), QStringLiteral("-f"), QStringLiteral("mp2"), p});
+                              {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                               QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("aevalsrc=exprs=%1|%1:s=48000:d=%2").arg(sine).arg(seconds),
+                               QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a"),
+                               QStringLiteral("libtwolame"), QStringLiteral("-b:a"), QStringLiteral("256k"),
+                               QStringLiteral("-ar"), QStringLiteral("48000"), QStringLiteral("-f"),
+                               QStringLiteral("mp2"), p});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         return p;
     }
@@ -128,11 +138,12 @@ public:
     QString encoded(const QString& name, const QStringList& codec, double seconds = 1) const
     {
         const QString p = path(name);
-        const ToolRun r = run(QStringLiteral("ffmpeg"),
-                          QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                      QStringLiteral("sine=frequency=1000:duration=%1:sample_rate=48000").arg(seconds)} +
-                              codec + QStringList{p});
+        const ToolRun r = run(
+            QStringLiteral("ffmpeg"),
+            QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("sine=frequency=1000:duration=%1:sample_rate=48000").arg(seconds)} +
+                codec + QStringList{p});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         return p;
     }
@@ -142,11 +153,12 @@ public:
                 double volume = 0.5) const
     {
         const QString p = path(name);
-        const ToolRun r = run(QStringLiteral("sox"),
-                          {QStringLiteral("-n"), QStringLiteral("-r"), QString::number(rate), QStringLiteral("-c"),
-                           QString::number(channels), QStringLiteral("-b"), QString::number(bits), p,
-                           QStringLiteral("synth"), QString::number(seconds), QStringLiteral("sine"),
-                           QString::number(frequency), QStringLiteral("vol"), QString::number(volume)});
+        const ToolRun r =
+            run(QStringLiteral("sox"),
+                {QStringLiteral("-n"), QStringLiteral("-r"), QString::number(rate), QStringLiteral("-c"),
+                 QString::number(channels), QStringLiteral("-b"), QString::number(bits), p,
+                 QStringLiteral("synth"), QString::number(seconds), QStringLiteral("sine"),
+                 QString::number(frequency), QStringLiteral("vol"), QString::number(volume)});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         return p;
     }
@@ -165,10 +177,11 @@ public:
         f.write(bytes);
         f.close();
         const QString p = path(name);
-        const ToolRun r = run(QStringLiteral("sox"),
-                          {QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"), QString::number(rate),
-                           QStringLiteral("-e"), QStringLiteral("signed"), QStringLiteral("-b"), QStringLiteral("16"),
-                           QStringLiteral("-c"), QStringLiteral("2"), raw, p});
+        const ToolRun r =
+            run(QStringLiteral("sox"),
+                {QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"), QString::number(rate),
+                 QStringLiteral("-e"), QStringLiteral("signed"), QStringLiteral("-b"), QStringLiteral("16"),
+                 QStringLiteral("-c"), QStringLiteral("2"), raw, p});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         return p;
     }
@@ -210,7 +223,7 @@ inline QMap<QString, QString> facts(const QByteArray& out)
     return m;
 }
 
-}  // namespace vl::test::audio
+} // namespace vl::test::audio
 
 // QStrings in GoogleTest's messages as text.
 inline void PrintTo(const QString& s, std::ostream* os)

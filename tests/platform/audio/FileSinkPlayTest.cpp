@@ -95,9 +95,9 @@ TEST_F(FileSinkPlay, RangesAndSeeksStartAndEndOnTheirSample)
     const std::vector<int16_t> reference = samples(mpg123Pcm(f));
     const struct {
         const char* name;
-        int64_t seekMs;  // -1: no seek, a range
+        int64_t seekMs; // -1: no seek, a range
         int64_t startMs, endMs;
-        int64_t from, to;  // the source frames heard
+        int64_t from, to; // the source frames heard
     } cases[] = {
         {"range", -1, 1000, 2000, 48000, 96000},
         {"range to the end", -1, 2500, -1, 120000, 144000},
@@ -253,7 +253,7 @@ TEST_F(FileSinkPlay, TriggersFireOnTheOutputFrameOfTheirSourceSample)
         const char* name;
         int64_t startMs;
         double tempo;
-        int64_t intro, stop, step;  // expected output frames of kinds 0, 7 and 8; -1 when not reached
+        int64_t intro, stop, step; // expected output frames of kinds 0, 7 and 8; -1 when not reached
     } cases[] = {
         {"from the start", 0, 0, 12000, 48000, 143952},
         {"from 500 ms: an earlier trigger is not reached", 500, 0, -1, 24000, 119952},
@@ -320,4 +320,4 @@ TEST_F(FileSinkPlay, ThePlayersOfAnOutputAreMixedAndMeteredPerChannel)
     EXPECT_EQ(engine.info(0, 1).loaded, false) << "closing the output closes its sounds";
 }
 
-}  // namespace
+} // namespace

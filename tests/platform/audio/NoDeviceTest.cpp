@@ -22,13 +22,15 @@ TEST(NoSoundServer, ListsNoDeviceAndAnswersNoValidDriver)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
     env.insert(QStringLiteral("HOME"), empty.path());
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + empty.filePath(QStringLiteral("none")));
+    env.insert(QStringLiteral("PULSE_SERVER"),
+               QStringLiteral("unix:") + empty.filePath(QStringLiteral("none")));
     env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), conf.fileName());
     env.remove(QStringLiteral("VELMORA_AUDIO_SINK"));
     env.remove(QStringLiteral("VELMORA_AUDIO_SOURCE"));
     for (const char* device : {"0", "1"}) {
         SCOPED_TRACE(device);
-        const ToolRun r = run(driverPath(), {QStringLiteral("init"), QString::fromLatin1(device)}, 30000, env);
+        const ToolRun r =
+            run(driverPath(), {QStringLiteral("init"), QString::fromLatin1(device)}, 30000, env);
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         const auto f = facts(r.out);
         EXPECT_EQ(f.value(QStringLiteral("outputs")), QStringLiteral("0"));
@@ -37,4 +39,4 @@ TEST(NoSoundServer, ListsNoDeviceAndAnswersNoValidDriver)
     }
 }
 
-}  // namespace
+} // namespace

@@ -20,9 +20,12 @@ protected:
     {
         input = sounds.wav(QStringLiteral("input.wav"), 44100, 1, 16, 2.0, 440, 0.7);
         control.recorder().setSourceFactory(wavFileSources(input));
-        QObject::connect(&control, &ActiveSoundRecorder::RecordingStarted, &control, [this] { seen << "started"; });
-        QObject::connect(&control, &ActiveSoundRecorder::RecordingPaused, &control, [this] { seen << "paused"; });
-        QObject::connect(&control, &ActiveSoundRecorder::RecordingResumed, &control, [this] { seen << "resumed"; });
+        QObject::connect(&control, &ActiveSoundRecorder::RecordingStarted, &control,
+                         [this] { seen << "started"; });
+        QObject::connect(&control, &ActiveSoundRecorder::RecordingPaused, &control,
+                         [this] { seen << "paused"; });
+        QObject::connect(&control, &ActiveSoundRecorder::RecordingResumed, &control,
+                         [this] { seen << "resumed"; });
         QObject::connect(&control, &ActiveSoundRecorder::RecordingStopped, &control,
                          [this](int32_t r) { seen << QStringLiteral("stopped %1").arg(r); });
         QObject::connect(&control, &ActiveSoundRecorder::VUMeterValueChange, &control,
@@ -74,7 +77,8 @@ TEST_F(RecorderControl, TheVersionDecidesHowItStarts)
 TEST_F(RecorderControl, RecordsATakeWithoutItsPausesAndWritesItAsACanonicalWav)
 {
     ASSERT_EQ(control.InitRecordingSystem(1), code::Ok);
-    EXPECT_EQ(control.StartFromDirectSoundDevice(0, 0, {}), code::InvalidInputFormat) << "48 kHz stereo asked";
+    EXPECT_EQ(control.StartFromDirectSoundDevice(0, 0, {}), code::InvalidInputFormat)
+        << "48 kHz stereo asked";
     ASSERT_EQ(control.SetEncodingFormat(44100, 1), code::Ok);
     EXPECT_EQ(control.Pause(), code::IncoherentSession);
     EXPECT_EQ(control.Stop(), code::NoTakeInMemory);
@@ -87,7 +91,7 @@ TEST_F(RecorderControl, RecordsATakeWithoutItsPausesAndWritesItAsACanonicalWav)
     control.recorder().advance(500);
     ASSERT_EQ(control.Pause(), code::Ok);
     EXPECT_EQ(control.GetRecorderStatus(), ActiveSoundRecorder::StatusPaused);
-    control.recorder().advance(300);  // said while paused: not in the take
+    control.recorder().advance(300); // said while paused: not in the take
     ASSERT_EQ(control.Resume(), code::Ok);
     control.recorder().advance(200);
     ASSERT_EQ(control.Stop(), code::Ok);
@@ -104,7 +108,9 @@ TEST_F(RecorderControl, RecordsATakeWithoutItsPausesAndWritesItAsACanonicalWav)
     EXPECT_EQ(bytes.size(), 44 + 30870 * 2);
     EXPECT_EQ(bytes.mid(36, 4), QByteArray("data"));
     const auto raw = [](const QString& file) {
-        return samples(run(QStringLiteral("sox"), {file, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-")}).out);
+        return samples(run(QStringLiteral("sox"),
+                           {file, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-")})
+                           .out);
     };
     const std::vector<int16_t> source = raw(input);
     const std::vector<int16_t> got = raw(take);
@@ -120,4 +126,4 @@ TEST_F(RecorderControl, RecordsATakeWithoutItsPausesAndWritesItAsACanonicalWav)
     EXPECT_EQ(control.RecordedSound.ExportWav(sounds.path(QStringLiteral("none.wav"))), code::NoTakeInMemory);
 }
 
-}  // namespace
+} // namespace

@@ -71,34 +71,58 @@ TEST(WavReader, ReadsTheFilesOfTheFieldAndRefusesWhatIsNotPcm)
         const char* name;
         QByteArray file;
         S status;
-        std::vector<int16_t> expected;  // every sample read
+        std::vector<int16_t> expected; // every sample read
     } cases[] = {
-        {"canonical", riff(chunk("fmt ", fmt) + chunk("data", stereo)), S::Ok, {100, -100, 200, -200, 300, -300}},
-        {"odd chunk with its pad byte", riff(chunk("fmt ", fmt) + chunk("junk", "abc") + chunk("data", stereo)),
-         S::Ok, {100, -100, 200, -200, 300, -300}},
+        {"canonical",
+         riff(chunk("fmt ", fmt) + chunk("data", stereo)),
+         S::Ok,
+         {100, -100, 200, -200, 300, -300}},
+        {"odd chunk with its pad byte",
+         riff(chunk("fmt ", fmt) + chunk("junk", "abc") + chunk("data", stereo)),
+         S::Ok,
+         {100, -100, 200, -200, 300, -300}},
         {"odd chunk without its pad byte",
-         riff(chunk("fmt ", fmt) + chunk("junk", "abc", false) + chunk("data", stereo)), S::Ok,
+         riff(chunk("fmt ", fmt) + chunk("junk", "abc", false) + chunk("data", stereo)),
+         S::Ok,
          {100, -100, 200, -200, 300, -300}},
-        {"list and fact chunks first", riff(chunk("LIST", "INFOISFT\x05\0\0\0Velm") + chunk("fmt ", fmt) +
-                                            chunk("fact", u32(3)) + chunk("data", stereo)),
-         S::Ok, {100, -100, 200, -200, 300, -300}},
-        {"data before fmt", riff(chunk("data", stereo) + chunk("fmt ", fmt)), S::Ok,
+        {"list and fact chunks first",
+         riff(chunk("LIST", "INFOISFT\x05\0\0\0Velm") + chunk("fmt ", fmt) + chunk("fact", u32(3)) +
+              chunk("data", stereo)),
+         S::Ok,
          {100, -100, 200, -200, 300, -300}},
-        {"extensible header", riff(chunk("fmt ", fmtExtensible(1, 2, 48000, 16)) + chunk("data", stereo)), S::Ok,
+        {"data before fmt",
+         riff(chunk("data", stereo) + chunk("fmt ", fmt)),
+         S::Ok,
          {100, -100, 200, -200, 300, -300}},
-        {"data longer than the file: cut short", riff(chunk("fmt ", fmt) + chunk("data", stereo, true, 4000)),
-         S::Ok, {100, -100, 200, -200, 300, -300}},
-        {"a half frame at the end is left out", riff(chunk("fmt ", fmt) + chunk("data", stereo + u16(7))), S::Ok,
+        {"extensible header",
+         riff(chunk("fmt ", fmtExtensible(1, 2, 48000, 16)) + chunk("data", stereo)),
+         S::Ok,
          {100, -100, 200, -200, 300, -300}},
-        {"8-bit mono", riff(chunk("fmt ", fmtPcm(1, 1, 8000, 8)) + chunk("data", QByteArray("\x80\xFF\x00", 3))),
-         S::Ok, {0, 127 * 256, -128 * 256}},
-        {"block wider than its samples", riff(chunk("fmt ", fmtPcm(1, 1, 48000, 16, 4)) +
-                                              chunk("data", pcm16({11, 0, 22, 0}))),
-         S::Ok, {11, 22}},
-        {"extensible float", riff(chunk("fmt ", fmtExtensible(3, 2, 48000, 32)) + chunk("data", stereo)),
-         S::Unsupported, {}},
+        {"data longer than the file: cut short",
+         riff(chunk("fmt ", fmt) + chunk("data", stereo, true, 4000)),
+         S::Ok,
+         {100, -100, 200, -200, 300, -300}},
+        {"a half frame at the end is left out",
+         riff(chunk("fmt ", fmt) + chunk("data", stereo + u16(7))),
+         S::Ok,
+         {100, -100, 200, -200, 300, -300}},
+        {"8-bit mono",
+         riff(chunk("fmt ", fmtPcm(1, 1, 8000, 8)) + chunk("data", QByteArray("\x80\xFF\x00", 3))),
+         S::Ok,
+         {0, 127 * 256, -128 * 256}},
+        {"block wider than its samples",
+         riff(chunk("fmt ", fmtPcm(1, 1, 48000, 16, 4)) + chunk("data", pcm16({11, 0, 22, 0}))),
+         S::Ok,
+         {11, 22}},
+        {"extensible float",
+         riff(chunk("fmt ", fmtExtensible(3, 2, 48000, 32)) + chunk("data", stereo)),
+         S::Unsupported,
+         {}},
         {"24-bit", riff(chunk("fmt ", fmtPcm(1, 2, 48000, 24)) + chunk("data", stereo)), S::Unsupported, {}},
-        {"six channels", riff(chunk("fmt ", fmtPcm(1, 6, 48000, 16)) + chunk("data", stereo)), S::Unsupported, {}},
+        {"six channels",
+         riff(chunk("fmt ", fmtPcm(1, 6, 48000, 16)) + chunk("data", stereo)),
+         S::Unsupported,
+         {}},
         {"ADPCM", riff(chunk("fmt ", fmtPcm(2, 2, 48000, 4)) + chunk("data", stereo)), S::Unsupported, {}},
         {"no data chunk", riff(chunk("fmt ", fmt)), S::Damaged, {}},
         {"no fmt chunk", riff(chunk("data", stereo)), S::Damaged, {}},
@@ -128,9 +152,9 @@ TEST(WavReader, SeeksToAFrameAndReadsEightBitAsSoxWidensIt)
     SoundFolder folder;
     const QString f = folder.wav(QStringLiteral("u8.wav"), 22050, 2, 8, 0.5, 440);
     const std::vector<int16_t> bySox =
-        samples(run(QStringLiteral("sox"), {f, QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-e"),
-                                            QStringLiteral("signed"), QStringLiteral("-t"), QStringLiteral("raw"),
-                                            QStringLiteral("-")})
+        samples(run(QStringLiteral("sox"), {f, QStringLiteral("-b"), QStringLiteral("16"),
+                                            QStringLiteral("-e"), QStringLiteral("signed"),
+                                            QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-")})
                     .out);
     WavReader r;
     ASSERT_EQ(r.open(f), WavReader::Status::Ok);
@@ -142,7 +166,8 @@ TEST(WavReader, SeeksToAFrameAndReadsEightBitAsSoxWidensIt)
     ASSERT_TRUE(r.seek(10000));
     int16_t two[4];
     ASSERT_EQ(r.read(two, 2), 2);
-    EXPECT_EQ(std::vector<int16_t>(two, two + 4), std::vector<int16_t>(bySox.begin() + 20000, bySox.begin() + 20004));
+    EXPECT_EQ(std::vector<int16_t>(two, two + 4),
+              std::vector<int16_t>(bySox.begin() + 20000, bySox.begin() + 20004));
     EXPECT_EQ(r.read(two, 2), 2);
     EXPECT_FALSE(r.seek(11026));
 }
@@ -158,15 +183,16 @@ TEST(WavWriter, WritesTheCanonicalHeaderThatSoxReads)
     QFile file(f);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    const QByteArray header = "RIFF" + u32(36 + 176400) + "WAVEfmt " + u32(16) + fmtPcm(1, 2, 44100, 16) + "data" +
-                              u32(176400);
+    const QByteArray header =
+        "RIFF" + u32(36 + 176400) + "WAVEfmt " + u32(16) + fmtPcm(1, 2, 44100, 16) + "data" + u32(176400);
     EXPECT_EQ(bytes.left(44), header);
     EXPECT_EQ(bytes.size(), 44 + 176400);
     const SoxStat s = soxStat({f});
     EXPECT_DOUBLE_EQ(s.seconds, 1.0);
     const std::vector<int16_t> bySox = samples(
-        run(QStringLiteral("sox"), {f, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-")}).out);
+        run(QStringLiteral("sox"), {f, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-")})
+            .out);
     EXPECT_EQ(bySox, ramp);
 }
 
-}  // namespace
+} // namespace

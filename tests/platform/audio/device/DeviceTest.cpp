@@ -20,14 +20,14 @@ protected:
         if (!haveTool(QStringLiteral("pulseaudio")) || !haveTool(QStringLiteral("pactl")))
             GTEST_SKIP() << "PulseAudio is not installed";
         ASSERT_TRUE(runtime_.isValid());
-        QFile::setPermissions(runtime_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner);
+        QFile::setPermissions(runtime_.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The server and its clients share this folder and nothing else: the socket and
         // the pipe under pulse/, the cookie under the home. As root or not, the same.
         env_ = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"PULSE_SERVER", "PULSE_SINK", "PULSE_SOURCE", "PULSE_RUNTIME_PATH",
-                              "PULSE_STATE_PATH", "PULSE_CLIENTCONFIG", "VELMORA_AUDIO_SINK", "VELMORA_AUDIO_SOURCE",
-                              "DBUS_SESSION_BUS_ADDRESS"})
+        for (const char* v :
+             {"PULSE_SERVER", "PULSE_SINK", "PULSE_SOURCE", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH",
+              "PULSE_CLIENTCONFIG", "VELMORA_AUDIO_SINK", "VELMORA_AUDIO_SOURCE", "DBUS_SESSION_BUS_ADDRESS"})
             env_.remove(QString::fromLatin1(v));
         env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         env_.insert(QStringLiteral("HOME"), runtime_.path());
@@ -84,9 +84,9 @@ TEST_F(PrivateSoundServer, PlaysASoundOnTheNullOutputAsItIsHeard)
     // What reaches the null output, recorded from its monitor while the layer plays.
     QProcess monitor;
     monitor.setProcessEnvironment(env_);
-    monitor.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("vl_null.monitor"),
-                                           QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
-                                           QStringLiteral("--channels=2"), QStringLiteral("--raw")});
+    monitor.start(QStringLiteral("parec"),
+                  {QStringLiteral("-d"), QStringLiteral("vl_null.monitor"), QStringLiteral("--format=s16le"),
+                   QStringLiteral("--rate=48000"), QStringLiteral("--channels=2"), QStringLiteral("--raw")});
     ASSERT_TRUE(monitor.waitForStarted(5000));
 
     const ToolRun r = driver({QStringLiteral("play"), sine, QStringLiteral("5000")});
@@ -107,9 +107,10 @@ TEST_F(PrivateSoundServer, PlaysASoundOnTheNullOutputAsItIsHeard)
                 qPrintable(f.value(QStringLiteral("granted"))), qPrintable(f.value(QStringLiteral("cpu"))));
 
     const QString heard = sounds.write(QStringLiteral("heard.raw"), monitor.readAllStandardOutput());
-    const SoxStat s = soxStat(rawInput(heard), {QStringLiteral("silence"), QStringLiteral("1"),
-                                                QStringLiteral("0.01"), QStringLiteral("1%"),
-                                                QStringLiteral("trim"), QStringLiteral("0.1"), QStringLiteral("0.6")});
+    const SoxStat s =
+        soxStat(rawInput(heard),
+                {QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.01"), QStringLiteral("1%"),
+                 QStringLiteral("trim"), QStringLiteral("0.1"), QStringLiteral("0.6")});
     EXPECT_NEAR(s.frequency, 1000, 20);
     EXPECT_NEAR(s.maxAmplitude, 0.5, 0.03);
 }
@@ -128,13 +129,14 @@ TEST_F(PrivateSoundServer, RecordsTheSineFedIntoThePipeInput)
     ASSERT_TRUE(said.contains("recording\n")) << said.toStdString();
 
     // Half a second of a 1 kHz sine at half scale, written into the server's pipe.
-    const ToolRun feed = run(QStringLiteral("sox"),
-                         {QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"),
-                          QStringLiteral("48000"), QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                          QStringLiteral("16"), QStringLiteral("-e"), QStringLiteral("signed"), fifo(),
-                          QStringLiteral("synth"), QStringLiteral("0.5"), QStringLiteral("sine"),
-                          QStringLiteral("1000"), QStringLiteral("vol"), QStringLiteral("0.5")},
-                         10000);
+    const ToolRun feed =
+        run(QStringLiteral("sox"),
+            {QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"),
+             QStringLiteral("48000"), QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
+             QStringLiteral("16"), QStringLiteral("-e"), QStringLiteral("signed"), fifo(),
+             QStringLiteral("synth"), QStringLiteral("0.5"), QStringLiteral("sine"), QStringLiteral("1000"),
+             QStringLiteral("vol"), QStringLiteral("0.5")},
+            10000);
     ASSERT_EQ(feed.exitCode, 0) << feed.err.toStdString();
     ASSERT_TRUE(rec.waitForFinished(10000));
     said += rec.readAllStandardOutput();
@@ -144,12 +146,12 @@ TEST_F(PrivateSoundServer, RecordsTheSineFedIntoThePipeInput)
     EXPECT_GT(f.value(QStringLiteral("take")).toInt(), 400);
 
     // The take as sox reads it: past its leading silence, the sine that was fed in.
-    const SoxStat s = soxStat({take}, {QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.005"),
-                                       QStringLiteral("1%"), QStringLiteral("trim"), QStringLiteral("0"),
-                                       QStringLiteral("0.4")});
+    const SoxStat s = soxStat({take}, {QStringLiteral("silence"), QStringLiteral("1"),
+                                       QStringLiteral("0.005"), QStringLiteral("1%"), QStringLiteral("trim"),
+                                       QStringLiteral("0"), QStringLiteral("0.4")});
     EXPECT_NEAR(s.seconds, 0.4, 0.001);
     EXPECT_NEAR(s.frequency, 1000, 20);
     EXPECT_NEAR(s.maxAmplitude, 0.5, 0.03);
 }
 
-}  // namespace
+} // namespace
