@@ -7,7 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <limits>
+#include <mutex>
+#include <thread>
 
 Q_LOGGING_CATEGORY(lcAudio, "velmora.audio")
 
@@ -18,6 +23,17 @@ namespace {
 constexpr int kBlockFrames = kMixRate / 50; // a manual clock renders in 20 ms steps, as a device does
 
 AudioEngine* theEngine = nullptr;
+
+// Long enough for the sound server to answer the closing of a stream.
+constexpr auto kSettle = std::chrono::milliseconds(200);
+std::atomic<int64_t> lastStreamClosed{std::numeric_limits<int64_t>::min()};
+
+int64_t nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 const vl::reset::Registration kReset("AudioEngine", vl::reset::Stage::Services, [] {
     if (theEngine) {
@@ -447,6 +463,26 @@ int64_t AudioEngine::renderedFrames(int output) const
     const Output& o = *outputs_[static_cast<size_t>(output)];
     std::lock_guard lock(o.mutex);
     return o.rendered;
+}
+
+void deviceStreamOpened()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Runs before the engine's own closing (routines run last added, first run).
+        qAddPostRoutine([] {
+            if (theEngine)
+                theEngine->closeAll();
+            const int64_t since = nowMs() - lastStreamClosed.load();
+            if (since >= 0 && since < kSettle.count())
+                std::this_thread::sleep_for(std::chrono::milliseconds(kSettle.count() - since));
+        });
+    });
+}
+
+void deviceStreamClosed()
+{
+    lastStreamClosed = nowMs();
 }
 
 AudioEngine& engine()

@@ -180,7 +180,11 @@ OpenedSound openSound(const QString& hostPath)
         auto reader = std::make_unique<WavReader>();
         switch (reader->open(hostPath)) {
         case WavReader::Status::Ok:
-            r.decoder = std::make_unique<WavDecoder>(std::move(reader));
+            // The players mix mono and stereo; more channels go to conversion.
+            if (reader->format().channels > 2)
+                r.code = code::CannotLoad;
+            else
+                r.decoder = std::make_unique<WavDecoder>(std::move(reader));
             return r;
         case WavReader::Status::NotFound:
             r.code = code::FileNotFound;

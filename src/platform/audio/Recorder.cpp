@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/ControlCodes.h"
+#include "platform/audio/Sink.h"
 #include "platform/audio/WavFile.h"
 
 #include <QAudioDevice>
@@ -43,6 +44,7 @@ public:
         f.setSampleFormat(QAudioFormat::Int16);
         if (!d.isFormatSupported(f))
             return code::InvalidInputFormat;
+        deviceStreamOpened();
         source_ = std::make_unique<QAudioSource>(d, f);
         io_ = source_->start();
         if (!io_ || source_->error() != QAudio::NoError) {
@@ -71,8 +73,9 @@ public:
         if (source_) {
             drain();
             source_->stop();
+            source_.reset();
+            deviceStreamClosed();
         }
-        source_.reset();
         io_ = nullptr;
         pending_.clear();
     }

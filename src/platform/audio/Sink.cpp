@@ -224,6 +224,7 @@ int32_t DeviceSink::open(int device, int bufferMs, RenderFn render)
         qCWarning(lcAudio) << "no output device" << device;
         return code::NoValidDriver;
     }
+    deviceStreamOpened();
     worker_ = new Worker(chosen, bufferMs, std::move(render), &queued_, &granted_);
     const int32_t result = worker_->launch();
     if (result != code::Ok)
@@ -238,6 +239,7 @@ void DeviceSink::close()
     worker_->finish();
     delete worker_;
     worker_ = nullptr;
+    deviceStreamClosed();
     queued_ = 0;
     granted_ = 0;
 }

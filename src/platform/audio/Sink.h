@@ -91,4 +91,10 @@ private:
     std::atomic<int> granted_{0};
 };
 
+// Qt's PulseAudio engine, torn down when the program ends, aborts when the server has not
+// yet answered what the closing of a stream asked of it (a few milliseconds). Device
+// streams note when they open and close, so that the program's end waits out that moment.
+void deviceStreamOpened();
+void deviceStreamClosed();
+
 } // namespace vl::audio

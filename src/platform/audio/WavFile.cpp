@@ -103,7 +103,7 @@ WavReader::Status WavReader::open(const QString& hostPath)
         return Status::Damaged;
     const int bytes = format_.bitsPerSample / 8;
     if (format_.formatTag != kTagPcm || (format_.bitsPerSample != 8 && format_.bitsPerSample != 16) ||
-        format_.channels < 1 || format_.channels > 2 || format_.sampleRate < 1)
+        format_.channels < 1 || format_.channels > 8 || format_.sampleRate < 1)
         return Status::Unsupported;
     // The block may be wider than its samples (padded containers), never narrower.
     format_.blockAlign = std::max(format_.blockAlign, bytes * format_.channels);

@@ -5,7 +5,7 @@
 #include <vector>
 
 // WAV files as the players, the simple editor and the recorder meet them: 8- and 16-bit
-// PCM, mono or stereo, in a RIFF file whose chunks are walked one by one. Files from the
+// PCM in up to eight channels, in a RIFF file whose chunks are walked one by one. Files from the
 // field are not always tidy: an odd-sized chunk without its pad byte, a data chunk that
 // claims more than the file holds (a recording cut short), a "fmt " chunk in the
 // extensible form, chunks in any order. All of these read.

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +79,7 @@ TEST_F(PlayerControl, AnswersTheControlsCodes)
          sounds.encoded(QStringLiteral("a.mp3"), {QStringLiteral("-c:a"), QStringLiteral("libmp3lame")}),
          code::Ok},
         {"8-bit WAV", sounds.wav(QStringLiteral("a.wav"), 22050, 1, 8, 0.5), code::Ok},
+        {"5.1 WAV: convert it", sounds.wav(QStringLiteral("c.wav"), 48000, 6, 16, 0.5), code::CannotLoad},
         {"24-bit WAV: convert it", sounds.wav(QStringLiteral("b.wav"), 48000, 2, 24, 0.5), code::CannotLoad},
         {"Ogg: convert it",
          sounds.encoded(QStringLiteral("a.ogg"), {QStringLiteral("-c:a"), QStringLiteral("libvorbis")}),
@@ -278,6 +280,37 @@ TEST_F(PlayerControl, ADeviceOfTheFileSinkIsAnyNumberAndTheBufferLengthIsKept)
     EXPECT_FALSE(control.SystemeDemarre());
     EXPECT_EQ(control.PlaySound(0), code::InvalidPlayer);
     EXPECT_FALSE(control.EngineVersion().isEmpty());
+}
+
+TEST_F(PlayerControl, TheEnvironmentChoosesTheSink)
+{
+    const QByteArray before = qgetenv("VELMORA_AUDIO_SINK");
+    const QString house = sounds.house(QStringLiteral("a.s48"), 0.096);
+    QTemporaryDir folder;
+    const struct {
+        QByteArray value;
+        QString device;
+        bool written;
+    } cases[] = {
+        {"file:" + QFile::encodeName(folder.path()),
+         QStringLiteral("Fichiers ") + QDir::toNativeSeparators(folder.path()), true},
+        {"null", QStringLiteral("Sortie muette"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        qputenv("VELMORA_AUDIO_SINK", c.value);
+        engine().setSinkFactory({});
+        EXPECT_EQ(control.OutputDeviceName(0), c.device);
+        start();
+        ASSERT_EQ(control.LoadSoundFast(0, house), code::Ok);
+        ASSERT_EQ(control.PlaySound(0), code::Ok);
+        engine().advance(2, 200);
+        control.ReleaseDJSystem();
+        EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("output2.raw"))).size() == 200 * 48 * 4,
+                  c.written);
+        QFile::remove(folder.filePath(QStringLiteral("output2.raw")));
+    }
+    qputenv("VELMORA_AUDIO_SINK", before);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(PrivateSoundServer, PlaysASoundOnTheNullOutputAsItIsHeard)
     const auto devices = facts(driver({QStringLiteral("devices")}).out);
     EXPECT_GE(devices.value(QStringLiteral("outputs")).toInt(), 2) << "the default, then the null output";
 
-    const QString sine = sounds.wav(QStringLiteral("sine.wav"), 48000, 2, 16, 1.0, 1000, 0.5);
+    const QString sine = sounds.wav(QStringLiteral("sine.wav"), 48000, 2, 16, 0.5, 1000, 0.5);
     // What reaches the null output, recorded from its monitor while the layer plays.
     QProcess monitor;
     monitor.setProcessEnvironment(env_);
@@ -98,10 +98,10 @@ TEST_F(PrivateSoundServer, PlaysASoundOnTheNullOutputAsItIsHeard)
     EXPECT_EQ(f.value(QStringLiteral("load")), QStringLiteral("0"));
     EXPECT_EQ(f.value(QStringLiteral("events")), QStringLiteral("playing,done"));
     EXPECT_GT(f.value(QStringLiteral("granted")).toInt(), 0) << "the buffer the server granted";
-    // The end is announced when it is heard: not before the second of sound has gone
+    // The end is announced when it is heard: not before the half second of sound has gone
     // through, nor long after (the null output's own latency is up to two seconds).
     const int elapsed = f.value(QStringLiteral("elapsed")).toInt();
-    EXPECT_GE(elapsed, 950);
+    EXPECT_GE(elapsed, 480);
     EXPECT_LE(elapsed, 3500);
     std::printf("device playback: granted %s ms, %s %% of a core while playing\n",
                 qPrintable(f.value(QStringLiteral("granted"))), qPrintable(f.value(QStringLiteral("cpu"))));
@@ -110,7 +110,7 @@ TEST_F(PrivateSoundServer, PlaysASoundOnTheNullOutputAsItIsHeard)
     const SoxStat s =
         soxStat(rawInput(heard),
                 {QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.01"), QStringLiteral("1%"),
-                 QStringLiteral("trim"), QStringLiteral("0.1"), QStringLiteral("0.6")});
+                 QStringLiteral("trim"), QStringLiteral("0.1"), QStringLiteral("0.3")});
     EXPECT_NEAR(s.frequency, 1000, 20);
     EXPECT_NEAR(s.maxAmplitude, 0.5, 0.03);
 }
