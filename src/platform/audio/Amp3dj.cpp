@@ -382,6 +382,25 @@ int32_t Amp3dj::CloseSound(int16_t Player)
     return answer(engine().close(index_, Player));
 }
 
+int32_t Amp3dj::ofSound(int16_t Player, const std::function<int32_t(const PlayerInfo&)>& value)
+{
+    if (!playerValid(Player))
+        return answer(code::InvalidPlayer);
+    const PlayerInfo i = engine().info(index_, Player);
+    return i.loaded ? value(i) : answer(code::NoSoundLoaded);
+}
+
+int32_t Amp3dj::ofSoundEx(int16_t Player, int32_t Unit, double& out,
+                          const std::function<double(const PlayerInfo&)>& value)
+{
+    if (playerValid(Player) && Unit != 0)
+        return answer(code::OutOfRange);
+    return ofSound(Player, [&](const PlayerInfo& i) {
+        out = value(i);
+        return code::Ok;
+    });
+}
+
 int32_t Amp3dj::GetPlayerStatus(int16_t Player)
 {
     if (!playerValid(Player))
@@ -391,46 +410,24 @@ int32_t Amp3dj::GetPlayerStatus(int16_t Player)
 
 int32_t Amp3dj::GetPlayerPosition(int16_t Player)
 {
-    if (!playerValid(Player))
-        return answer(code::InvalidPlayer);
-    const PlayerInfo i = engine().info(index_, Player);
-    return i.loaded ? wholeMs(i.positionMs) : answer(code::NoSoundLoaded);
+    return ofSound(Player, [](const PlayerInfo& i) { return wholeMs(i.positionMs); });
 }
 
 int32_t Amp3dj::GetPlayerPositionEx(int16_t Player, double& PositionMs, int32_t Unit)
 {
     requireVersion(7, "GetPlayerPositionEx");
-    if (!playerValid(Player))
-        return answer(code::InvalidPlayer);
-    if (Unit != 0)
-        return answer(code::OutOfRange);
-    const PlayerInfo i = engine().info(index_, Player);
-    if (!i.loaded)
-        return answer(code::NoSoundLoaded);
-    PositionMs = i.positionMs;
-    return code::Ok;
+    return ofSoundEx(Player, Unit, PositionMs, [](const PlayerInfo& i) { return i.positionMs; });
 }
 
 int32_t Amp3dj::GetSoundDuration(int16_t Player)
 {
-    if (!playerValid(Player))
-        return answer(code::InvalidPlayer);
-    const PlayerInfo i = engine().info(index_, Player);
-    return i.loaded ? wholeMs(i.durationMs) : answer(code::NoSoundLoaded);
+    return ofSound(Player, [](const PlayerInfo& i) { return wholeMs(i.durationMs); });
 }
 
 int32_t Amp3dj::GetSoundDurationEx(int16_t Player, double& DurationMs, int32_t Unit)
 {
     requireVersion(7, "GetSoundDurationEx");
-    if (!playerValid(Player))
-        return answer(code::InvalidPlayer);
-    if (Unit != 0)
-        return answer(code::OutOfRange);
-    const PlayerInfo i = engine().info(index_, Player);
-    if (!i.loaded)
-        return answer(code::NoSoundLoaded);
-    DurationMs = i.durationMs;
-    return code::Ok;
+    return ofSoundEx(Player, Unit, DurationMs, [](const PlayerInfo& i) { return i.durationMs; });
 }
 
 int32_t Amp3dj::GetSoundFileDuration(const QString& File)
@@ -447,34 +444,22 @@ int32_t Amp3dj::GetSoundFileDuration(const QString& File)
 
 int32_t Amp3dj::GetSoundFormat(int16_t Player)
 {
-    if (!playerValid(Player))
-        return answer(code::InvalidPlayer);
-    const PlayerInfo i = engine().info(index_, Player);
-    return i.loaded ? static_cast<int32_t>(i.kind) : answer(code::NoSoundLoaded);
+    return ofSound(Player, [](const PlayerInfo& i) { return static_cast<int32_t>(i.kind); });
 }
 
 int32_t Amp3dj::GetSoundSampleRate(int16_t Player)
 {
-    if (!playerValid(Player))
-        return answer(code::InvalidPlayer);
-    const PlayerInfo i = engine().info(index_, Player);
-    return i.loaded ? i.sampleRate : answer(code::NoSoundLoaded);
+    return ofSound(Player, [](const PlayerInfo& i) { return i.sampleRate; });
 }
 
 int32_t Amp3dj::GetSoundChannels(int16_t Player)
 {
-    if (!playerValid(Player))
-        return answer(code::InvalidPlayer);
-    const PlayerInfo i = engine().info(index_, Player);
-    return i.loaded ? i.channels : answer(code::NoSoundLoaded);
+    return ofSound(Player, [](const PlayerInfo& i) { return i.channels; });
 }
 
 int32_t Amp3dj::GetSoundBitsPerSample(int16_t Player)
 {
-    if (!playerValid(Player))
-        return answer(code::InvalidPlayer);
-    const PlayerInfo i = engine().info(index_, Player);
-    return i.loaded ? i.bitsPerSample : answer(code::NoSoundLoaded);
+    return ofSound(Player, [](const PlayerInfo& i) { return i.bitsPerSample; });
 }
 
 int32_t Amp3dj::addTrigger(int16_t Player, int32_t Kind, int32_t PositionMs)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // The DirectX player control as the system calls it: one control per output, four
 // players in each, played by the audio engine. Calls answer 0 (or a count, or a value)
@@ -17,6 +18,8 @@
 //
 // Events come on the user-interface thread, each with the control's index and the player.
 namespace vl::audio {
+
+struct PlayerInfo;
 
 class Amp3dj : public QObject {
     Q_OBJECT
@@ -152,6 +155,10 @@ private:
     int32_t addTrigger(int16_t Player, int32_t Kind, int32_t PositionMs);
     int32_t removeTrigger(int16_t Player, int32_t Kind);
     int32_t openOn(int16_t Device);
+    // A value of the player's sound, or the code that tells why there is none.
+    int32_t ofSound(int16_t Player, const std::function<int32_t(const PlayerInfo&)>& value);
+    int32_t ofSoundEx(int16_t Player, int32_t Unit, double& out,
+                      const std::function<double(const PlayerInfo&)>& value);
     int32_t bindDevice(int16_t Player, int32_t Device);
 
     int index_;
