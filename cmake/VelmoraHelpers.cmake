@@ -58,10 +58,14 @@ function(vl_platform_module name)
   target_link_libraries(vl_platform INTERFACE vl_platform_${name})
 endfunction()
 
-# vl_test(<name> <dir> LIBS ...): one GoogleTest executable per test folder.
+# vl_test(<name> <dir> LIBS ... [LABELS ...] [EXCLUDE <regex>]): one GoogleTest executable per
+# test folder; EXCLUDE leaves out the sources under it that another executable takes.
 function(vl_test name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "LIBS;LABELS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT srcs)
     return()
   endif()
@@ -74,7 +78,7 @@ function(vl_test name dir)
   # stays valid, both define __OPTIMIZE__.)
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
   # The tools the tests start as processes are built before the tests.
-  foreach(tool vl_create_base vl_engine_driver)
+  foreach(tool vl_create_base vl_engine_driver vl_audio_driver)
     if(TARGET ${tool})
       add_dependencies(${name} ${tool})
     endif()

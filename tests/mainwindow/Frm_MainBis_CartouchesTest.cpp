@@ -15,6 +15,7 @@
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/donnees/Lib_DonneesSon.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
+#include "support/Sounds.h"
 #include "support/TempRoot.h"
 #include "support/Templates.h"
 
@@ -121,6 +122,7 @@ TEST_F(Cartouches, BlanksEjectTheCartridge)
     PbLNaturePipeOut[3] = kNatureDirectX;
     PbDirectXOut[3].Init = true;
     ASSERT_GE(Amp3dj1(3).InitDJSystem(4, 1, {0, 0, 0, 0}), 0);
+    ASSERT_TRUE(vl::test::writeSilentSound(QStringLiteral("C:\\Sons\\x.wav")));
     ASSERT_EQ(Amp3dj1(3).LoadSound(1, QStringLiteral("C:\\Sons\\x.wav")), 0);
     afficher(5);
     bis().LabelCartSoundFile(5).setCaption(QStringLiteral("C:\\Sons\\x.wav"));
@@ -162,12 +164,7 @@ TEST_F(Cartouches, ASongWithItsSoundLoadsOnASetUpOutput)
     EXPECT_TRUE(bis().LabelCartSongId(1).Caption().isEmpty());
 
     // With the output set up and the sound file there, it loads.
-    const QString hote = vl::paths::toHost(fichier);
-    QDir().mkpath(QFileInfo(hote).path());
-    QFile f(hote);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("RIFF");
-    f.close();
+    ASSERT_TRUE(vl::test::writeSilentSound(fichier));
     PbLNaturePipeOut[2] = kNatureDirectX;
     PbDirectXOut[2].Init = true;
     ASSERT_GE(Amp3dj1(2).InitDJSystem(4, 1, {0, 0, 0, 0}), 0);

@@ -21,6 +21,8 @@
 #include "sound/pcxstatus/Lib_PCXStatus.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 #include "sound/transport/Lib_Transport.h"
+#include "support/Sounds.h"
+#include "support/TempRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,7 @@ protected:
         PbDirectXOut[0].Init = true;
         Amp3dj& c = Amp3dj1(0);
         ASSERT_GE(c.InitDJSystem(4, 1, {0, 0, 0, 0}), 0);
+        ASSERT_TRUE(vl::test::writeSilentSound(QStringLiteral("C:\\Sons\\A.wav")));
         ASSERT_EQ(c.LoadSound(0, QStringLiteral("C:\\Sons\\A.wav")), 0);
         if (joue) {
             ASSERT_EQ(c.PlaySound(0), 0);
@@ -122,6 +125,7 @@ protected:
         return l;
     }
 
+    vl::test::TempRoot root_;
     OutilsPCX outils_;
     vl::clock::FakeClock clock_;
     vl::spread::Spread grille_;
@@ -457,6 +461,7 @@ TEST_F(SoundWork, CartridgeTickShowsPositionOrRemainingTime)
 TEST_F(SoundWork, ChainingStagesStartTheSecondSoundOnceItsPositionIsReached)
 {
     sortieDirectX(false);
+    ASSERT_TRUE(vl::test::writeSilentSound(QStringLiteral("C:\\Sons\\B.wav")));
     ASSERT_EQ(Amp3dj1(0).LoadSound(3, QStringLiteral("C:\\Sons\\B.wav")), 0);
     bouton = true;
     PbBMixeAttenteSon = true;

@@ -6,6 +6,7 @@
 #include "sound/pcx/Lib_PCXTools.h"
 #include "sound/pcx/PCX_VL.h"
 #include "sound/pcx/PcxTl_QZ.h"
+#include "support/Sounds.h"
 
 #include <map>
 
@@ -81,7 +82,9 @@ protected:
         Amp3dj& c = Amp3dj1(Sortie);
         ASSERT_GT(c.InitDJSystem(4, HandleFenetrePrincipale(), {Device, Device, Device, Device}), 0);
         for (int16_t j = 0; j < 4; ++j) {
-            ASSERT_EQ(c.LoadSound(j, QStringLiteral("C:\\Sons\\%1.wav").arg(j)), 0);
+            const QString son = QStringLiteral("C:\\Sons\\%1.wav").arg(j);
+            ASSERT_TRUE(vl::test::writeSilentSound(son));
+            ASSERT_EQ(c.LoadSound(j, son), 0);
             ASSERT_EQ(c.PlaySound(j), 0);
             PbPipeOut[static_cast<size_t>(Sortie)].CheckStatusAfterStopSound[static_cast<size_t>(j)] = true;
         }

@@ -39,7 +39,8 @@ private:
 
 }  // namespace
 
-// Every test runs headless: the offscreen platform needs no display. Writes do not wait
+// Every test runs headless: the offscreen platform needs no display, the audio layer no
+// sound device. Writes do not wait
 // for the disk (see platform/durability/Durability.h) unless the run sets VL_TEST_NO_SYNC
 // itself; the tests of durability turn the wait back on.
 int main(int argc, char** argv)
@@ -48,6 +49,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("VL_TEST_NO_SYNC"))
         qputenv("VL_TEST_NO_SYNC", "1");
+    // No sound device: the players play into a sink whose clock the tests move, and the
+    // recorder has no input unless a test gives it one. A run may choose otherwise.
+    if (!qEnvironmentVariableIsSet("VELMORA_AUDIO_SINK"))
+        qputenv("VELMORA_AUDIO_SINK", "null");
+    if (!qEnvironmentVariableIsSet("VELMORA_AUDIO_SOURCE"))
+        qputenv("VELMORA_AUDIO_SOURCE", "null");
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRun);
     QApplication app(argc, argv);

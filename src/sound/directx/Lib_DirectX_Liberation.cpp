@@ -4,10 +4,12 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/forms/Frm_Main.h"
+#include "platform/audio/ControlCodes.h"
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace vl::sound {
 
@@ -18,13 +20,15 @@ const vl::reset::Registration kReset("Lib_DirectX_Liberation", vl::reset::Stage:
                                      [] { resetSortiesSon(); });
 
 // Codes of the player control.
-constexpr int32_t kPlayerInvalide = -1;
-constexpr int32_t kAucunSon = -20;
-constexpr int32_t kSystemeArrete = -100;
+constexpr int32_t kPlayerInvalide = vl::audio::code::InvalidPlayer;
+constexpr int32_t kAucunSon = vl::audio::code::NoSoundLoaded;
+constexpr int32_t kSystemeArrete = vl::audio::code::NothingToStop;
 
-std::array<Amp3dj, kNbControlesAmp3dj>& controles()
+// The main window's controls live as long as the program: what the main window connects
+// to their events stays connected from one run of the tests to the next.
+std::array<std::unique_ptr<Amp3dj>, kNbControlesAmp3dj>& controles()
 {
-    static std::array<Amp3dj, kNbControlesAmp3dj> c;
+    static std::array<std::unique_ptr<Amp3dj>, kNbControlesAmp3dj> c;
     return c;
 }
 
@@ -48,126 +52,14 @@ void verifierSortie(int16_t NoPipe, int16_t NoStream)
 
 } // namespace
 
-bool Amp3dj::playerValide(int16_t Player) const
-{
-    return demarre_ && Player >= 0 && Player < nbPlayers_ && Player < static_cast<int16_t>(players_.size());
-}
-
-int32_t Amp3dj::InitDJSystem(int16_t NbPlayers, int64_t HWnd, const std::array<int16_t, 4>& Devices)
-{
-    if (NbPlayers < 1 || NbPlayers > static_cast<int16_t>(players_.size()))
-        return kPlayerInvalide;
-    demarre_ = true;
-    nbPlayers_ = NbPlayers;
-    hwnd_ = HWnd;
-    devices_ = Devices;
-    players_ = {};
-    return NbPlayers;
-}
-
-void Amp3dj::ReleaseDJSystem()
-{
-    // Every sound is closed with the system that carried it.
-    demarre_ = false;
-    players_ = {};
-}
-
-void Amp3dj::ResetDJSystem(int16_t NbPlayers, int64_t HWnd, const std::array<int16_t, 4>& Devices)
-{
-    ++redemarrages_;
-    players_ = {};
-    nbPlayers_ = NbPlayers;
-    hwnd_ = HWnd;
-    devices_ = Devices;
-    demarre_ = false;
-}
-
-void Amp3dj::Invoke(int Disp, const std::array<int64_t, 6>* Arguments)
-{
-    switch (Disp) {
-    case kDispReleaseDJSystem:
-        if (Arguments)
-            vl::raiseVbError(450); // wrong number of arguments
-        ReleaseDJSystem();
-        return;
-    case kDispResetDJSystem: {
-        if (!Arguments)
-            vl::raiseVbError(450);
-        const auto& a = *Arguments;
-        std::array<int16_t, 4> devices{};
-        for (size_t i = 0; i < devices.size(); ++i)
-            devices[i] = static_cast<int16_t>(a[i + 2]);
-        ResetDJSystem(static_cast<int16_t>(a[0]), a[1], devices);
-        return;
-    }
-    default:
-        vl::raiseVbError(438); // the object does not support this property or method
-    }
-}
-
-int32_t Amp3dj::LoadSound(int16_t Player, const QString& Fichier)
-{
-    if (!playerValide(Player))
-        return kPlayerInvalide;
-    players_[static_cast<size_t>(Player)] = EtatPlayer{Fichier, false, 0};
-    return 0;
-}
-
-int32_t Amp3dj::PlaySound(int16_t Player)
-{
-    if (!playerValide(Player))
-        return kPlayerInvalide;
-    auto& p = players_[static_cast<size_t>(Player)];
-    if (p.fichier.isEmpty())
-        return kAucunSon;
-    p.lecture = true;
-    return 0;
-}
-
-int32_t Amp3dj::SetSmoothingTimeLength(int16_t Player, int16_t /*Sens*/, int32_t DureeMs)
-{
-    if (!playerValide(Player))
-        return kPlayerInvalide;
-    players_[static_cast<size_t>(Player)].lissageMs = DureeMs < 0 ? 0 : DureeMs;
-    return 0;
-}
-
-int32_t Amp3dj::StopSound(int16_t Player)
-{
-    if (!demarre_)
-        return kSystemeArrete;
-    if (!playerValide(Player))
-        return kPlayerInvalide;
-    players_[static_cast<size_t>(Player)].lecture = false;
-    return 0;
-}
-
-int32_t Amp3dj::CloseSound(int16_t Player)
-{
-    if (!playerValide(Player))
-        return kPlayerInvalide;
-    auto& p = players_[static_cast<size_t>(Player)];
-    if (p.fichier.isEmpty())
-        return kAucunSon;
-    p = {};
-    return 0;
-}
-
-bool Amp3dj::SonCharge(int16_t Player) const
-{
-    return playerValide(Player) && !players_[static_cast<size_t>(Player)].fichier.isEmpty();
-}
-
-bool Amp3dj::EnLecture(int16_t Player) const
-{
-    return playerValide(Player) && players_[static_cast<size_t>(Player)].lecture;
-}
-
 Amp3dj& Amp3dj1(int Index)
 {
     if (Index < 0 || Index >= kNbControlesAmp3dj)
         vl::raiseVbError(340); // control array element does not exist
-    return controles()[static_cast<size_t>(Index)];
+    auto& c = controles()[static_cast<size_t>(Index)];
+    if (!c)
+        c = std::make_unique<Amp3dj>(Index);
+    return *c;
 }
 
 int64_t HandleFenetrePrincipale()
@@ -249,7 +141,8 @@ void resetSortiesSon()
 {
     vl::reset::renew(libDirectXLiberationState);
     for (auto& c : controles())
-        c = Amp3dj{};
+        if (c)
+            c->reset();
 }
 
 } // namespace vl::sound

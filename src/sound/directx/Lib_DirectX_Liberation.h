@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/audio/Amp3dj.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -59,51 +61,8 @@ inline auto& PbDirectXOut = libDirectXLiberationState.PbDirectXOut;
 inline auto& PbPipeOut = libDirectXLiberationState.PbPipeOut;
 inline int16_t& PbINoSortieEditeur = libDirectXLiberationState.PbINoSortieEditeur;
 
-// The DirectX player control: four players on the output devices it was started with.
-// Its calls answer 0 (or a count) on success and a negative code on failure.
-class Amp3dj {
-public:
-    // Dispatch numbers of the two calls that restart the control's sound system.
-    static constexpr int kDispReleaseDJSystem = 130;
-    static constexpr int kDispResetDJSystem = 129;
-
-    int32_t InitDJSystem(int16_t NbPlayers, int64_t HWnd, const std::array<int16_t, 4>& Devices);
-    void ReleaseDJSystem();
-    void ResetDJSystem(int16_t NbPlayers, int64_t HWnd, const std::array<int16_t, 4>& Devices);
-    // The late-bound form of the two calls above, as the control's dispatch interface takes
-    // them: 130 without argument, 129 with the player count, the window handle and four
-    // devices. An unknown number or a wrong argument count raises the automation error 438/450.
-    void Invoke(int Disp, const std::array<int64_t, 6>* Arguments = nullptr);
-
-    int32_t LoadSound(int16_t Player, const QString& Fichier);
-    int32_t PlaySound(int16_t Player);
-    int32_t SetSmoothingTimeLength(int16_t Player, int16_t Sens, int32_t DureeMs);
-    int32_t StopSound(int16_t Player);
-    int32_t CloseSound(int16_t Player);
-
-    // What the control holds now.
-    bool SystemeDemarre() const { return demarre_; }
-    int16_t NbPlayers() const { return nbPlayers_; }
-    const std::array<int16_t, 4>& Devices() const { return devices_; }
-    int64_t HWnd() const { return hwnd_; }
-    int NbRedemarrages() const { return redemarrages_; }
-    bool SonCharge(int16_t Player) const;
-    bool EnLecture(int16_t Player) const;
-
-private:
-    bool playerValide(int16_t Player) const;
-    struct EtatPlayer {
-        QString fichier;
-        bool lecture = false;
-        int32_t lissageMs = 0;
-    };
-    bool demarre_ = false;
-    int16_t nbPlayers_ = 0;
-    int64_t hwnd_ = 0;
-    std::array<int16_t, 4> devices_{};
-    std::array<EtatPlayer, 24> players_{};
-    int redemarrages_ = 0;
-};
+// The DirectX player control of each output, played by the audio layer.
+using Amp3dj = vl::audio::Amp3dj;
 
 // The player control of output Index (0 to 3); any other index raises error 340, as a
 // missing element of a control array does.
