@@ -1779,6 +1779,12 @@ void Spread::InsertRows(int row, int count)
     changed(Structure);
 }
 
+SortOrder Spread::ColUserSortIndicator(int col) const
+{
+    const SheetState& s = cur();
+    return s.lastUserSortCol == col ? s.lastUserSort : SortOrder::None;
+}
+
 void Spread::DeleteRows(int row, int count)
 {
     SheetState& s = cur();

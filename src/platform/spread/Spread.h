@@ -287,6 +287,9 @@ public:
     // Sorts rows row..row2 of columns col..col2 (-1: all) on the key columns.
     void Sort(int col, int row, int col2, int row2, const std::vector<int>& keys,
               const std::vector<SortOrder>& orders);
+    // The sort indicator of a column of the addressed sheet: the order of the user's last
+    // sort by it, None when the user last sorted by another column or never.
+    SortOrder ColUserSortIndicator(int col) const;
 
     // --- notes, blocks and the clipboard
     QString CellNote() const;
