@@ -11,6 +11,7 @@
 #include "platform/paths/Paths.h"
 #include "platform/process/Termination.h"
 #include "platform/text/Cp1252.h"
+#include "support/ScriptedUser.h"
 #include "support/TempRoot.h"
 #include "support/Templates.h"
 
@@ -40,7 +41,6 @@ protected:
         QDir().mkpath(dossier);
         QDir().mkpath(root_.hostPath(QStringLiteral("C/Velmora/Log")));
         ASSERT_EQ(copyFixtureLibrary(dossier), QString()) << "the base tools must be built";
-        user_.onFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
         const char* const dossiers[] = {"Musique",  "Jingles",    "Liners", "Rubriques", "Infos", "Emissions",
                                         "Annonces", "Chroniques", "Speak",  "PreEcoute", "Pub"};
         for (int t = 0; t < 11; ++t)
@@ -112,8 +112,7 @@ protected:
     }
 
     TempRoot root_;
-    vl::interaction::ScriptedInteraction user_;
-    vl::interaction::ScopedInteraction scopedUser_{user_};
+    ScriptedUser user_;
     vl::process::RecordingTermination termination_;
     vl::process::ScopedTermination scopedTermination_{termination_};
     vl::clock::FakeClock clock_{5'000'000, QDateTime(QDate(2026, 12, 16), QTime(9, 5, 3))};
