@@ -270,6 +270,7 @@ void AttenteFinMAJBase()
                     break;
                 attendu = true;
                 barre.setPanelText(7, QString::fromUtf8(texte));
+                vl::clock::doEvents();
                 vl::clock::current().idle(10);
             }
         });

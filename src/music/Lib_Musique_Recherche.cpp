@@ -408,16 +408,24 @@ void Recherche::feuilleEquivalence(const QString& code, const QString& titre, co
     g.SetText(1, n, code);
     g.SetText(2, n, version.isEmpty() ? titre : titre + QStringLiteral(" [") + version + u']');
     auto& bis = vl::mainwindow::Frm_MainBis::instance();
-    for (int k = 1; k < static_cast<int>(bis.ListeEquivalence.size()); ++k) {
+    // A list shorter than the index (a station the base does not have) reads as empty, and
+    // a column beyond the sheet's is left out, as the grid control leaves them.
+    const auto entree = [](const vl::ui::DataList& l, int i) {
+        return i < l.ListCount() ? l.List(i) : QString();
+    };
+    const int nbListes = static_cast<int>(bis.ListeEquivalence.size());
+    for (int k = 1; k < nbListes; ++k) {
         const int i = IndexEquivalence(k, code);
         if (i < 0)
             continue;
-        for (int j = 1; j < static_cast<int>(bis.ListeEquivalence.size()); ++j) {
-            // A cell beyond the sheet's columns costs that cell only.
+        for (int j = 1; j < nbListes; ++j) {
             guard(id_, [&] {
-                const QString equivalent = bis.ListeEquivalence[static_cast<size_t>(j)].List(i);
-                g.SetText(j + 12, n, equivalent);
-                g.SetText(j + 2, n, bis.ListeEquivalenceLib[static_cast<size_t>(j)].List(i));
+                const QString equivalent = entree(bis.ListeEquivalence[static_cast<size_t>(j)], i);
+                if (j + 12 <= g.MaxCols())
+                    g.SetText(j + 12, n, equivalent);
+                if (j + 2 > g.MaxCols())
+                    return;
+                g.SetText(j + 2, n, entree(bis.ListeEquivalenceLib[static_cast<size_t>(j)], i));
                 if (equivalent != code) {
                     g.setCol(j + 2);
                     g.setRow(n);
