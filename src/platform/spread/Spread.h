@@ -109,6 +109,9 @@ public:
     void setMaxCols(int n);
     int MaxRows() const;
     void setMaxRows(int n);
+    // The number of rows the addressed sheet is about to hold while it grows a row at a
+    // time (a search adding its rows one by one): its columns take room for them at once.
+    void setRowsHint(int n);
     int ColHeaderRows() const;
     void setColHeaderRows(int n);
     int RowHeaderCols() const;
@@ -425,6 +428,9 @@ private:
     int mousePointer_ = 0;
     int borderStyle_ = 1;
     QPixmap mouseIcon_;
+    // The rows whose merges the view holds as spans (0 and 0: none).
+    static constexpr int kSpanMargin = 400;
+    int spanFirst_ = 0, spanLast_ = 0;
     std::map<int, bool> appliedHiddenRows_;
     std::map<int, double> appliedRowHeights_;
 

@@ -213,7 +213,7 @@ void SpreadSheet::extendColumn(std::vector<uint32_t>& ids, std::size_t i) const
     if (i >= ids.capacity()) {
         // A column filled row after row grows by doubling, but never past the
         // sheet's last row: a full column of 50 000 rows holds 50 000 ids.
-        const std::size_t rows = std::size_t(std::max(maxRows_, 1));
+        const std::size_t rows = std::size_t(std::max({maxRows_, rowsHint_, 1}));
         ids.reserve(std::max(i + 1, std::min(rows, std::max<std::size_t>(16, ids.capacity() * 2))));
     }
     if (i == ids.size())

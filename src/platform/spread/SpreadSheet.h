@@ -125,6 +125,10 @@ public:
     int maxRows() const noexcept { return maxRows_; }
     void setMaxCols(int n);
     void setMaxRows(int n); // fewer rows drop the texts and settings below them
+    // How many rows the sheet is about to hold, when it grows a row at a time: a column
+    // filled row after row then takes room for that many at once instead of growing with
+    // every row. 0 for no hint.
+    void setRowsHint(int n) noexcept { rowsHint_ = n > 0 ? n : 0; }
     int colHeaderRows() const noexcept { return colHeaderRows_; }
     int rowHeaderCols() const noexcept { return rowHeaderCols_; }
     void setColHeaderRows(int n);
@@ -255,6 +259,7 @@ private:
     std::vector<Column> headerCols_; // the row-header columns
     std::vector<HeaderRow> headerRows_;
     int maxRows_ = 500;
+    int rowsHint_ = 0;
     int colHeaderRows_ = 1;
     int rowHeaderCols_ = 1;
     std::map<int, double> rowHeights_;
