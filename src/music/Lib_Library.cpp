@@ -24,6 +24,7 @@
 #include "platform/ui/Form.h"
 #include "sound/donnees/Lib_DonneesSon.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -52,6 +53,16 @@ constexpr int16_t kFichierCles = 29;
 const vl::reset::Registration kReset("Lib_Library", vl::reset::Stage::Values,
                                      [] { vl::reset::renew(libLibraryState); });
 
+// A lookup's identity as a text, made once: the lookups run for every row of a list.
+const QString& identiteDe(const char* procedure)
+{
+    static QHash<const void*, QString> faites;
+    auto it = faites.find(procedure);
+    if (it == faites.end())
+        it = faites.insert(procedure, kLibrary(procedure).text());
+    return *it;
+}
+
 // One read by key 0 with operation 5 through the call context; answers the status.
 int16_t lireEgal(int16_t base, int32_t station, int16_t fichier, QString cle, const QString& appelant)
 {
@@ -74,16 +85,17 @@ struct Lecture {
 enum class Blanc { Vide, Lu };
 enum class LibelleVide { Vide, Repli };
 
-QString libelleCode(int16_t base, int16_t station, const QString& code, const Identity& id,
+QString libelleCode(int16_t base, int16_t station, const QString& code, const char* procedure,
                     PaireLibelle* memoire, Blanc blanc, LibelleVide vide, const QString& prefixe,
                     const Lecture& lecture)
 {
+    const Identity id = kLibrary(procedure);
     return guard(id, [&]() -> QString {
         if (memoire && code == memoire->Code && !memoire->Code.isNull())
             return memoire->Libelle;
         if (blanc == Blanc::Vide && code.trimmed().isEmpty())
             return QString();
-        const QString ident = id.text();
+        const QString& ident = identiteDe(procedure);
         const QString repli = prefixe + code;
         QString libelle;
         const int16_t status = lireEgal(base, station, lecture.fichier, lecture.cle, ident);
@@ -106,7 +118,7 @@ QString libelleListe(int16_t base, int16_t station, const QString& code, const c
                      PaireLibelle* memoire, Blanc blanc, LibelleVide vide, const QString& prefixe,
                      const QString& genre, const QString& codeCle)
 {
-    return libelleCode(base, station, code, kLibrary(procedure), memoire, blanc, vide, prefixe,
+    return libelleCode(base, station, code, procedure, memoire, blanc, vide, prefixe,
                        {kFichierCodes, genre + codeCle, [] { return Current<kFichierCodes>().label(); }});
 }
 
@@ -422,13 +434,14 @@ void SelectBanque(int16_t Index)
 
 bool FiltresSon(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t Filtre)
 {
-    const Identity id = kLibrary("FiltresSon");
+    static const Identity id = kLibrary("FiltresSon");
+    static const QString ident = id.text();
     return guard(
         id,
         [&] {
             if (Filtre != 1 && Filtre != 2)
                 return true;
-            if (lireEgal(NoBase, NoStation, kFichierSons, SongId, id.text()) != 0)
+            if (lireEgal(NoBase, NoStation, kFichierSons, SongId, ident) != 0)
                 return true;
             QString fichier;
             QDateTime creation, modification;
@@ -446,8 +459,8 @@ bool FiltresSon(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_
 QString LibArtiste(int16_t NoBase, int32_t NoStation, const QString& CodeArtiste, const QString& CodeArtiste2,
                    bool& Esperluette, bool& Export)
 {
-    const Identity id = kLibrary("LibArtiste");
-    const QString ident = id.text();
+    static const Identity id = kLibrary("LibArtiste");
+    static const QString ident = id.text();
     QString resultat;
     // 0 found, 4 not found, anything else reported.
     const auto nom = [&](const QString& code, QString& texte) {
@@ -510,21 +523,21 @@ QString LibSujet(int16_t NoBase, int16_t NoStation, const QString& Code)
 
 QString LibClient(int16_t NoBase, int16_t NoStation, const QString& Code)
 {
-    return libelleCode(NoBase, NoStation, Code, kLibrary("LibClient"), &CacheLibelles.Client, Blanc::Vide,
+    return libelleCode(NoBase, NoStation, Code, "LibClient", &CacheLibelles.Client, Blanc::Vide,
                        LibelleVide::Vide, QStringLiteral("Client: "),
                        {kFichierClients, Code, [] { return Current<kFichierClients>().name(); }});
 }
 
 QString LibCommercial(int16_t NoBase, int16_t NoStation, const QString& Code)
 {
-    return libelleCode(NoBase, NoStation, Code, kLibrary("LibCommercial"), &CacheLibelles.Commercial,
-                       Blanc::Vide, LibelleVide::Vide, QStringLiteral("Commercial: "),
+    return libelleCode(NoBase, NoStation, Code, "LibCommercial", &CacheLibelles.Commercial, Blanc::Vide,
+                       LibelleVide::Vide, QStringLiteral("Commercial: "),
                        {kFichierCommerciaux, Code, [] { return Current<kFichierCommerciaux>().surname(); }});
 }
 
 QString LibProduit(int16_t NoBase, int16_t NoStation, const QString& Code)
 {
-    return libelleCode(NoBase, NoStation, Code, kLibrary("LibProduit"), &CacheLibelles.Produit, Blanc::Vide,
+    return libelleCode(NoBase, NoStation, Code, "LibProduit", &CacheLibelles.Produit, Blanc::Vide,
                        LibelleVide::Vide, QStringLiteral("Produit: "),
                        {kFichierProduits, Code, [] { return Current<kFichierProduits>().label(); }});
 }
@@ -561,9 +574,8 @@ QString LibLot(int16_t NoBase, int16_t NoStation, const QString& Code)
 
 QString LibSecteurActivite(int16_t NoBase, int16_t NoStation, const QString& Code)
 {
-    return libelleCode(NoBase, NoStation, Code, kLibrary("LibSecteurActivite"),
-                       &CacheLibelles.SecteurActivite, Blanc::Vide, LibelleVide::Vide,
-                       QStringLiteral("Secteur: "),
+    return libelleCode(NoBase, NoStation, Code, "LibSecteurActivite", &CacheLibelles.SecteurActivite,
+                       Blanc::Vide, LibelleVide::Vide, QStringLiteral("Secteur: "),
                        {kFichierSecteurs, Code, [] { return Current<kFichierSecteurs>().label(); }});
 }
 
@@ -583,11 +595,12 @@ QString LibVoix(int16_t NoBase, int16_t NoStation, const QString& Code)
 
 QString LibMorceau(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t& AvecVersion)
 {
-    const Identity id = kLibrary("LibMorceau");
+    static const Identity id = kLibrary("LibMorceau");
+    static const QString ident = id.text();
     return guard(id, [&]() -> QString {
         if (SongId.trimmed().isEmpty())
             return QString();
-        if (lireEgal(NoBase, NoStation, kFichierMorceaux, SongId, id.text()) != 0)
+        if (lireEgal(NoBase, NoStation, kFichierMorceaux, SongId, ident) != 0)
             return QString();
         RecordMorceau& m = Current<kFichierMorceaux>();
         if (m.title().trimmed().isEmpty())

@@ -107,8 +107,8 @@ QString derniereDiffusion(int16_t base, int16_t station, const QString& code, co
 
 void ligneMorceau(int16_t NoBase, int16_t NoStation, int32_t NoLig, bool Suppr, vl::spread::Spread& g)
 {
-    const Identity id = kMusique("AfficherDataDansGrille");
-    const QString ident = id.text();
+    static const Identity id = kMusique("AfficherDataDansGrille");
+    static const QString ident = id.text();
     RecordMorceau& m = Current<kFichierMorceaux>();
     // Each cell on its own: a cell that fails keeps its text and the row goes on.
     const auto cellule = [&](int col, auto&& texte) { guard(id, [&] { g.SetText(col, NoLig, texte()); }); };

@@ -500,6 +500,18 @@ void Recherche::afficher(const QString& chiffres)
 {
     const bool suppr = vl::menus::PbIFiltreSon == 1;
     const int total = triee_.ListCount();
+    // The sheets grow a row per song: their columns take room for the whole list at once.
+    vl::spread::Spread& g = vl::grids::Grilles::instance().fpSpreadMusique(tableur_);
+    const auto reserver = [&](int lignes) {
+        guard(id_, [&] {
+            for (int s = 1; s <= g.SheetCount(); ++s) {
+                g.setSheet(s);
+                g.setRowsHint(lignes);
+            }
+            g.setSheet(1);
+        });
+    };
+    reserver(total);
     for (int m = 0; m < total; ++m) {
         guard(id_, [&] { ligne(m, total, chiffres, suppr); });
         if (cadence_.due()) {
@@ -510,6 +522,7 @@ void Recherche::afficher(const QString& chiffres)
         if (PbBStopRecherche)
             break;
     }
+    reserver(0);
 }
 
 } // namespace

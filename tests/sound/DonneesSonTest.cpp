@@ -170,7 +170,8 @@ TEST_F(DonneesSon, TheSoundInformationRecordFollowsTheFile)
     // No file, no record: unknown dates, nothing written.
     InfoFichierSon(0, 1, QStringLiteral("00000001"), 5000, fichier, creation, modification, taille, duree,
                    false);
-    EXPECT_EQ(creation, QDateTime(QDate(1899, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(creation.date(), QDate(1899, 1, 1));
+    EXPECT_EQ(creation.time(), QTime(0, 0));
     EXPECT_EQ(modification, creation);
     EXPECT_EQ(taille, 0);
     EXPECT_EQ(duree, 0);

@@ -340,7 +340,7 @@ void bench(long songs, long artists, long entries)
         Song s;
         // One song in fifty is a jingle; titles repeat every 7000 songs.
         const bool jingle = i % 50 == 0;
-        s.code = (jingle ? QStringLiteral("JIN") : QStringLiteral("000")) + digits(i, 5);
+        s.code = jingle ? QStringLiteral("JIN") + digits(i / 50, 5) : digits(i, 8);
         const long t = i % 7000;
         s.title =
             QStringLiteral("%1 %2 %3")

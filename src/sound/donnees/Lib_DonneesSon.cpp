@@ -100,27 +100,38 @@ QString texteDate(const QDateTime& d)
     return d.toString(QStringLiteral("yyyyMMddHHmm"));
 }
 
-// A stored "YYYYMMDDhhmm" text as a date, seconds 0.
+// A stored "YYYYMMDDhhmm" text as a date, seconds 0. The text holds the workstation's
+// time as it reads on the clock; the date is kept as such, without a time zone to look up.
 QDateTime dateDuTexte(const QString& t)
 {
     const QDate d(t.mid(0, 4).toInt(), t.mid(4, 2).toInt(), t.mid(6, 2).toInt());
-    return QDateTime(d.isValid() ? d : QDate(1899, 1, 1), QTime(t.mid(8, 2).toInt(), t.mid(10, 2).toInt()));
+    return QDateTime(d.isValid() ? d : QDate(1899, 1, 1), QTime(t.mid(8, 2).toInt(), t.mid(10, 2).toInt()),
+                     Qt::UTC);
+}
+
+} // namespace
+
+namespace {
+
+// The series-0 folder of a sound's nature in the current base.
+QString dossierDuSon(const QString& SongId)
+{
+    const int16_t type = SerieDeRepertoire(SongId.left(3));
+    const auto serie = static_cast<int16_t>(CheckDrive(PbINoBase, type, QStringLiteral("0"), SongId).toInt());
+    return DetermineDossierSon(PbINoBase, type, serie);
 }
 
 } // namespace
 
 QString DetermineFichierSonServeur(const QString& SongId)
 {
-    const Identity id = kCharger("DetermineFichierSonServeur");
-    const QString ident = id.text();
+    static const Identity id = kCharger("DetermineFichierSonServeur");
+    static const QString ident = id.text();
     return guard(id, [&]() -> QString {
         const int16_t base = PbINoBase;
         const int32_t station = stationCourante();
         const QString nature = SongId.left(3);
-        const int16_t type = SerieDeRepertoire(nature);
-        const int16_t serie =
-            static_cast<int16_t>(CheckDrive(base, type, QStringLiteral("0"), SongId).toInt());
-        const QString dossier = DetermineDossierSon(base, type, serie);
+        const QString dossier = dossierDuSon(SongId);
         const QString code = SongId.trimmed();
         if (nature == QLatin1String("EXT") || nature == QLatin1String("PRE") ||
             nature == QLatin1String("PUB"))
@@ -156,7 +167,13 @@ bool ChargerDonneesSonMorceau(int16_t NoBase, int32_t NoStation, const QString& 
         const int16_t status = PbIStatus;
         if (status == 0) {
             DureeMs = Current<kFichierSons>().durationMs();
-            FichierSon = DetermineFichierSonServeur(SongId);
+            // The record of the current base and station is the one just read: its format
+            // gives the file without reading it again.
+            if (NoBase == PbINoBase && NoStation == stationCourante())
+                FichierSon = dossierDuSon(SongId) + SongId.trimmed() +
+                             extensionDuFormat(Current<kFichierSons>().formatCode(), SongId);
+            else
+                FichierSon = DetermineFichierSonServeur(SongId);
             trouve = true;
             if (DureeMs != 0 || FichierSon.trimmed().isEmpty() || !File_Exist(FichierSon, ident, true))
                 return;
@@ -257,8 +274,8 @@ void InfoFichierSon(int16_t NoBase, int16_t NoStation, const QString& SongId, in
                     QString& FichierSon, QDateTime& DateCreation, QDateTime& DateModification,
                     int32_t& TailleFichier, int32_t& DureeMs, bool Rafraichir)
 {
-    const Identity id = kLibrary("InfoFichierSon");
-    const QString ident = id.text();
+    static const Identity id = kLibrary("InfoFichierSon");
+    static const QString ident = id.text();
     guard(id, [&] {
         ChargerDonneesSonMorceau(NoBase, NoStation, SongId, FichierSon, DureeMs, false, ident);
         if (DureeMs == 0 && DureeParDefaut > 0)
