@@ -156,13 +156,19 @@ public:
     void noter()
     {
         const auto t = std::chrono::steady_clock::now();
-        if (actif)
-            plusLong = std::max(plusLong, std::chrono::duration<double>(t - dernier).count());
+        const double ecart = std::chrono::duration<double>(t - dernier).count();
+        if (actif && ecart > plusLong) {
+            plusLong = ecart;
+            finPlusLong = t;
+        }
+        if (actif && ecart > 0.035 && qEnvironmentVariableIsSet("VL_BENCH_TRACE"))
+            std::fprintf(stderr, "wait of %.0f ms\n", ecart * 1000);
         dernier = t;
     }
     bool actif = false;
     double plusLong = 0;
     std::chrono::steady_clock::time_point dernier;
+    std::chrono::steady_clock::time_point finPlusLong;
 };
 ClockMesure& horloge()
 {
@@ -205,6 +211,8 @@ void ouvrirBase()
     f.ComboRecherche(2).AddItem(QStringLiteral("Station 1"));
     f.ComboRecherche(2).setListIndex(0);
     vl::grids::InitGeneralTableur(0, 0);
+    // The menu window is loaded at start-up, which sets the song list's filters through it.
+    vl::menus::FrmMenu::instance();
     vl::menus::PbBAfficherDataSons = true;
 }
 
@@ -314,6 +322,12 @@ int mesurerSeul(const std::string& quoi)
                 vl::core::PbBFrmSetupEnChargement = true;
             const double s = chercher(c);
             horloge().noter();
+            if (qEnvironmentVariableIsSet("VL_BENCH_TRACE"))
+                std::fprintf(
+                    stderr, "longest wait ended %.0f ms before the end\n",
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - horloge().finPlusLong)
+                            .count() *
+                        1000);
             if (qEnvironmentVariableIsSet("VL_BENCH_TRACE"))
                 for (const QString& l : vl::core::ListeLogTemp())
                     std::fprintf(stderr, "%s\n", qPrintable(l));

@@ -10,6 +10,17 @@
 
 namespace vl::core {
 
+int16_t AppelBase(int16_t NoBase, int32_t NoStation, int16_t NoFichier, int16_t Op, int16_t NoCle,
+                  QString& Cle, const QString& Appelant)
+{
+    PbIOP = Op;
+    PbSCle = Cle;
+    PbINoCle = NoCle;
+    PbINoFichier = NoFichier;
+    BTRieve(NoBase, Op, Cle, NoCle, NoFichier, NoStation, Appelant);
+    return PbIStatus;
+}
+
 std::vector<SegmentDeCle> segmentsDeCle(int16_t NoFichier, int16_t NoCle)
 {
     std::vector<SegmentDeCle> segments;
@@ -89,13 +100,8 @@ KeyRangeWalk::Fin KeyRangeWalk::parcourir(const std::function<bool(const QString
     int16_t op = 9;
     int echecs = 0;
     for (;;) {
-        PbIOP = op;
-        PbSCle = gardee;
-        PbINoCle = cle_;
-        PbINoFichier = fichier_;
         QString cle = gardee;
-        BTRieve(base_, op, cle, cle_, fichier_, station_, appelant_);
-        const int16_t status = PbIStatus;
+        const int16_t status = AppelBase(base_, station_, fichier_, op, cle_, cle, appelant_);
         if (status == 9)
             return Fin::FinDeFichier;
         if (status != 0) {

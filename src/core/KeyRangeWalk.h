@@ -71,6 +71,12 @@ private:
     int visites_ = 0;
 };
 
+// One call of the database by a key, the shared call context set as every caller sets it
+// (operation, key, key number, file); answers the status. Cle comes back as the call leaves
+// it: the key of the record read.
+int16_t AppelBase(int16_t NoBase, int32_t NoStation, int16_t NoFichier, int16_t Op, int16_t NoCle,
+                  QString& Cle, const QString& Appelant);
+
 // The segments of a key of a catalogue file, in key order: length and whether the engine
 // folds its letters. Empty for a file or key the catalogue does not hold.
 struct SegmentDeCle {

@@ -66,12 +66,7 @@ const QString& identiteDe(const char* procedure)
 // One read by key 0 with operation 5 through the call context; answers the status.
 int16_t lireEgal(int16_t base, int32_t station, int16_t fichier, QString cle, const QString& appelant)
 {
-    PbIOP = 5;
-    PbSCle = cle;
-    PbINoCle = 0;
-    PbINoFichier = fichier;
-    BTRieve(base, 5, cle, 0, fichier, station, appelant);
-    return PbIStatus;
+    return AppelBase(base, station, fichier, 5, 0, cle, appelant);
 }
 
 // The label of one record of a lookup: the record's label field trimmed when found, the

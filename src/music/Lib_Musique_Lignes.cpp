@@ -3,6 +3,7 @@
 // their texts are exact: codes as stored, dates "YYYY-MM-DD", durations as minutes, a point
 // and two-digit seconds, check boxes "1" or "0".
 #include "core/Globals.h"
+#include "core/KeyRangeWalk.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
@@ -49,12 +50,7 @@ QString duree(int64_t secondes, int16_t largeur, const QString& remplissage, con
 int16_t lire(int16_t base, int16_t station, int16_t fichier, const QString& cle, const QString& appelant)
 {
     QString c = cle;
-    PbIOP = 5;
-    PbSCle = c;
-    PbINoCle = 0;
-    PbINoFichier = fichier;
-    BTRieve(base, 5, c, 0, fichier, station, appelant);
-    return PbIStatus;
+    return AppelBase(base, station, fichier, 5, 0, c, appelant);
 }
 
 // The song record in the buffer brings its validity flags to one of the four validity

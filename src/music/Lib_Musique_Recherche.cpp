@@ -80,17 +80,6 @@ QString chiffresSousCategorie()
     return chiffres.isEmpty() ? QStringLiteral("0123456789") : chiffres;
 }
 
-int16_t lire(int16_t base, int16_t station, int16_t fichier, int16_t op, int16_t noCle, QString& cle,
-             const QString& appelant)
-{
-    PbIOP = op;
-    PbSCle = cle;
-    PbINoCle = noCle;
-    PbINoFichier = fichier;
-    BTRieve(base, op, cle, noCle, fichier, station, appelant);
-    return PbIStatus;
-}
-
 // One search: its arguments, its working state and the steps of both modes.
 class Recherche {
 public:
@@ -135,6 +124,20 @@ private:
     void examinerCle(const QString& cle, int16_t noCle);
     void retrouverPlace(const QString& cle, const QString& code, int16_t noCle);
     void ligne(int m, int total, const QString& chiffres, bool suppr);
+    // The sound file's data and duration of a song whose sound-data record is in the buffer.
+    struct InfosSon {
+        QString fichier;
+        QDateTime creation, modification;
+        int32_t taille = 0;
+        int32_t longueur = 0;
+    };
+    InfosSon infosSon(const QString& code, bool rafraichir) const
+    {
+        InfosSon i;
+        vl::sound::InfoFichierSon(base_, station_, code, Current<kFichierSons>().durationMs(), i.fichier,
+                                  i.creation, i.modification, i.taille, i.longueur, rafraichir);
+        return i;
+    }
     void reparerDuree(const QString& code, bool& sansEnregistrementSon);
     void creerEnregistrementSon(int32_t ligne, const QString& code, const QString& titre);
     void feuilleSon(const QString& code, const QString& titre, const QString& version, const QString& jeu);
@@ -225,7 +228,7 @@ void Recherche::examinerCle(const QString& cle, int16_t noCle)
 void Recherche::retrouverPlace(const QString& cle, const QString& code, int16_t noCle)
 {
     QString k = cle;
-    int16_t status = lire(base_, station_, kFichierMorceaux, 5, noCle, k, ident_);
+    int16_t status = AppelBase(base_, station_, kFichierMorceaux, 5, noCle, k, ident_);
     if (noCle != 5)
         return;
     // Among songs of the same title, the one in hand.
@@ -233,7 +236,7 @@ void Recherche::retrouverPlace(const QString& cle, const QString& code, int16_t 
     int tours = 0;
     while (status == 0 && Current<kFichierMorceaux>().code() != code &&
            vl::text::upper1252(Current<kFichierMorceaux>().title()).contains(valeur) && ++tours < 1000000)
-        status = lire(base_, station_, kFichierMorceaux, 6, noCle, k, ident_);
+        status = AppelBase(base_, station_, kFichierMorceaux, 6, noCle, k, ident_);
 }
 
 void Recherche::parcourirParCle()
@@ -279,19 +282,14 @@ void Recherche::categoriesInactives()
 void Recherche::reparerDuree(const QString& code, bool& sansEnregistrementSon)
 {
     QString cle = code;
-    const int16_t status = lire(base_, station_, kFichierSons, 5, 0, cle, ident_);
+    const int16_t status = AppelBase(base_, station_, kFichierSons, 5, 0, cle, ident_);
     if (status != 0) {
         if (status != 4)
             ErreurBTrieve(base_, kFichierSons, cle, ident_, false, false);
         sansEnregistrementSon = true;
         return;
     }
-    QString fichier;
-    QDateTime creation, modification;
-    int32_t taille = 0;
-    int32_t longueur = 0;
-    vl::sound::InfoFichierSon(base_, station_, code, Current<kFichierSons>().durationMs(), fichier, creation,
-                              modification, taille, longueur, true);
+    const int32_t longueur = infosSon(code, true).longueur;
     int32_t fadeIn = 0, fadeInDuree = 0, intro = 0, fadeOut = 0, fadeOutDuree = 0, suivant = 0;
     int32_t boucleDebut = 0, boucleFin = 0, accrocheDebut = 0, accrocheFin = 0, joue = 0, envoi = 0;
     int32_t vitesse = 0, equi = 0;
@@ -309,18 +307,18 @@ void Recherche::reparerDuree(const QString& code, bool& sansEnregistrementSon)
     for (int16_t s = 1; s <= nb; ++s) {
         guard(id_, [&] {
             QString k = code;
-            if (lire(base_, s, kFichierMorceaux, 5, 0, k, ident_) != 0)
+            if (AppelBase(base_, s, kFichierMorceaux, 5, 0, k, ident_) != 0)
                 return;
             RecordMorceau& m = Current<kFichierMorceaux>();
             m.durationHigh() = chiffres.left(2);
             m.durationLow() = chiffres.right(4);
-            if (lire(base_, s, kFichierMorceaux, 3, 0, k, ident_) != 0)
+            if (AppelBase(base_, s, kFichierMorceaux, 3, 0, k, ident_) != 0)
                 ErreurBTrieve(base_, kFichierMorceaux, k, ident_, false, false);
         });
     }
     // The buffer holds the song of the last station now: the row shows the station's own.
     QString k = code;
-    lire(base_, station_, kFichierMorceaux, 5, 0, k, ident_);
+    AppelBase(base_, station_, kFichierMorceaux, 5, 0, k, ident_);
 }
 
 void Recherche::creerEnregistrementSon(int32_t ligne, const QString& code, const QString& titre)
@@ -343,7 +341,7 @@ void Recherche::creerEnregistrementSon(int32_t ligne, const QString& code, const
                  QStringLiteral(" not found in FRADx26: Create record: End"),
              false, true, {}, true, {});
     QString cle = code;
-    if (lire(base_, station_, kFichierSons, 5, 0, cle, ident_) == 0)
+    if (AppelBase(base_, station_, kFichierSons, 5, 0, cle, ident_) == 0)
         return;
     namespace ia = vl::interaction;
     ia::current().msgBox(QStringLiteral("La base est incohérente: Enr. ZERE") + QChar(u'@' + station_) +
@@ -371,28 +369,23 @@ void Recherche::feuilleSon(const QString& code, const QString& titre, const QStr
     bool trouve = Current<kFichierSons>().soundCode() == code;
     if (!trouve) {
         QString cle = code;
-        const int16_t status = lire(base_, station_, kFichierSons, 5, 0, cle, ident_);
+        const int16_t status = AppelBase(base_, station_, kFichierSons, 5, 0, cle, ident_);
         trouve = status == 0;
         if (status != 0 && status != 4)
             ErreurBTrieve(base_, kFichierSons, cle, ident_, false, false);
     }
     if (!trouve)
         return;
-    QString fichier;
-    QDateTime creation, modification;
-    int32_t taille = 0;
-    int32_t longueur = 0;
-    vl::sound::InfoFichierSon(base_, station_, code, Current<kFichierSons>().durationMs(), fichier, creation,
-                              modification, taille, longueur, false);
+    const InfosSon son = infosSon(code, false);
     const auto date = [](const QDateTime& d) {
         return d.date().year() == 1899 ? QString() : d.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     };
-    g.SetText(5, n, QString::number(longueur));
-    g.SetText(6, n, date(modification));
-    g.SetText(7, n, date(creation));
-    g.SetText(8, n, fichier);
+    g.SetText(5, n, QString::number(son.longueur));
+    g.SetText(6, n, date(son.modification));
+    g.SetText(7, n, date(son.creation));
+    g.SetText(8, n, son.fichier);
     g.setSheet(1);
-    g.SetText(7, g.MaxRows(), longueur != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    g.SetText(7, g.MaxRows(), son.longueur != 0 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void Recherche::feuilleEquivalence(const QString& code, const QString& titre, const QString& version)
@@ -444,7 +437,7 @@ void Recherche::ligne(int m, int total, const QString& chiffres, bool suppr)
     if (code.trimmed().isEmpty())
         return;
     QString cle = code;
-    if (lire(base_, station_, kFichierMorceaux, 5, 0, cle, ident_) != 0) {
+    if (AppelBase(base_, station_, kFichierMorceaux, 5, 0, cle, ident_) != 0) {
         ErreurBTrieve(base_, kFichierMorceaux, cle, ident_, false, false);
         return;
     }

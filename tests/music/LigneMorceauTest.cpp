@@ -172,8 +172,7 @@ TEST_F(LigneMorceau, DurationsSoundBoxAndTitle)
     lire(QStringLiteral("00000004"));
     ecrireLigne();
     EXPECT_EQ(cellule(5), QStringLiteral("Über alles"));
-    grille().setRow(1);
-    EXPECT_EQ(grille().RowMerge(), vl::spread::MergeMode::Always);
+    EXPECT_TRUE(grille().IsMergedLeft(5, 1));
     EXPECT_EQ(cellule(136), QString());
     lire(QStringLiteral("00000002"));
     ecrireLigne();

@@ -429,7 +429,7 @@ private:
     int borderStyle_ = 1;
     QPixmap mouseIcon_;
     // The rows whose merges the view holds as spans (0 and 0: none).
-    static constexpr int kSpanMargin = 400;
+    static constexpr int kSpanMargin = 150;
     int spanFirst_ = 0, spanLast_ = 0;
     std::map<int, bool> appliedHiddenRows_;
     std::map<int, double> appliedRowHeights_;

@@ -444,6 +444,13 @@ void SpreadSheet::setRowMerge(int row, MergeMode m)
     }
 }
 
+bool SpreadSheet::sameCellText(uint32_t a, uint32_t b) const
+{
+    // The pool may hold one text under two ids (see StringPool): equal texts merge all
+    // the same. Empty cells never do.
+    return a != 0 && b != 0 && (a == b || pool_.text(a) == pool_.text(b));
+}
+
 bool SpreadSheet::joinsAbove(int c, int r) const
 {
     // Vertical merging runs down the data rows of a column.
@@ -452,8 +459,7 @@ bool SpreadSheet::joinsAbove(int c, int r) const
     const MergeMode m = (c >= 1 ? cols_[c] : headerCols_[c - SpreadHeader]).merge;
     if (m == MergeMode::None)
         return false;
-    const uint32_t id = idAt(c, r);
-    if (id == 0 || id != idAt(c, r - 1))
+    if (!sameCellText(idAt(c, r), idAt(c, r - 1)))
         return false;
     if (m == MergeMode::Restricted && c > 1)
         return joinsAbove(c - 1, r);
@@ -475,8 +481,7 @@ bool SpreadSheet::joinsLeft(int c, int r) const
     }
     if (m == MergeMode::None)
         return false;
-    const uint32_t id = idAt(c, r);
-    if (id == 0 || id != idAt(c - 1, r))
+    if (!sameCellText(idAt(c, r), idAt(c - 1, r)))
         return false;
     if (m == MergeMode::Restricted) {
         const int above = r == 1 ? SpreadHeader + headerRowSlots() - 1 : r - 1;

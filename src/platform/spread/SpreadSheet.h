@@ -229,6 +229,8 @@ public:
     std::size_t heldTexts() const noexcept { return pool_.size(); }
 
 private:
+    // Two cells' texts are the same non-empty text.
+    bool sameCellText(uint32_t a, uint32_t b) const;
     struct Column {
         std::vector<uint32_t> ids; // ids[r - 1] for data row r, up to the last written
         double width = -1;         // twips, -1 the default

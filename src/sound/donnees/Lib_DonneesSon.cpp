@@ -1,6 +1,7 @@
 #include "sound/donnees/Lib_DonneesSon.h"
 
 #include "core/Globals.h"
+#include "core/KeyRangeWalk.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
@@ -77,21 +78,12 @@ int32_t stationCourante()
 
 void lire(int16_t base, int32_t station, int16_t fichier, QString& cle, const QString& appelant)
 {
-    PbIOP = 5;
-    PbSCle = cle;
-    PbINoCle = 0;
-    PbINoFichier = fichier;
-    BTRieve(base, 5, cle, 0, fichier, station, appelant);
+    AppelBase(base, station, fichier, 5, 0, cle, appelant);
 }
 
 void ecrire(int16_t base, int32_t station, int16_t fichier, int16_t op, QString& cle, const QString& appelant)
 {
-    PbIOP = op;
-    PbSCle = cle;
-    PbINoCle = 0;
-    PbINoFichier = fichier;
-    BTRieve(base, op, cle, 0, fichier, station, appelant);
-    if (PbIStatus != 0)
+    if (AppelBase(base, station, fichier, op, 0, cle, appelant) != 0)
         ErreurBTrieve(base, fichier, cle, appelant, false, false);
 }
 
