@@ -60,6 +60,11 @@ TEST_F(RechercheBarre, ATextTypedAndEnterFillTheSongGridAndAskForRowOne)
 {
     ASSERT_EQ(main.TagOngletCourant(), QStringLiteral("Musique"));
     ASSERT_EQ(main.SftTabsMusique.Current(), 0);
+    // The start-up set the song list's filters: music only, and the sound sheet from the
+    // settings file's "Sons", which a new workstation has on.
+    EXPECT_EQ(vl::menus::PbIFiltreNature, 1);
+    EXPECT_TRUE(vl::menus::PbBAfficherDataSons);
+    EXPECT_TRUE(vl::menus::FrmMenu::instance().Mnu(QStringLiteral("Mnu13AfficherDataSons"))->Checked());
     taper(QStringLiteral("hello"));
     EXPECT_EQ(codes(), (QStringList{"00000002", "00000003", "00000008"}));
     ASSERT_FALSE(selections_.empty());

@@ -62,6 +62,23 @@ TEST_F(RechercheMorceau, EachWalkGathersTheSongsItShould)
         {"contains on title and version", 0, 1, "hellorad", 1, 2, {"00000002"}},
         {"begins on the version", 0, 0, "radio", 1, 1, {"00000002"}},
         {"a field choice of no part in a nature walk", 1, 1, "jingle", 2, 0, {"JIN00001", "JIN00002"}},
+        // Bad input: a text of more than 40 characters, blanks only, a text no title holds.
+        {"a text beyond 40 characters",
+         0,
+         0,
+         "A long title that goes well beyond forty characters and more",
+         1,
+         0,
+         {"00000012", "00000011"}},
+        {"contains, beyond 40 characters",
+         0,
+         1,
+         "A long title that goes well beyond forty characters",
+         1,
+         0,
+         {}},
+        {"blanks only", 0, 0, "   ", 1, 0, {}},
+        {"contains blanks only", 0, 1, "   ", 1, 0, {}},
     };
     for (const Cas& c : cas) {
         vl::menus::PbIFiltreNature = c.nature;
