@@ -101,9 +101,15 @@ QString peerSql(const Cas& c)
 }
 
 // Runs a program with its output thrown away; answers its wall time in seconds and its peak
-// resident memory in bytes.
-std::pair<double, double> spawn(const std::vector<std::string>& args, const std::string& folder)
+// resident memory in bytes, as GNU time measures it in a process of its own (a child spawned
+// from this big process would count this process's pages until it starts the program).
+std::pair<double, double> spawn(const std::vector<std::string>& programme, const std::string& folder)
 {
+    const std::string mesure = folder + "/../peak-memory.txt";
+    std::vector<std::string> args = programme;
+    const bool time = QFileInfo::exists(QStringLiteral("/usr/bin/time"));
+    if (time)
+        args.insert(args.begin(), {"/usr/bin/time", "-f", "%M", "-o", mesure});
     std::vector<char*> argv;
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -121,7 +127,11 @@ std::pair<double, double> spawn(const std::vector<std::string>& args, const std:
     wait4(pid, &status, 0, &ru);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     posix_spawn_file_actions_destroy(&actions);
-    return {s, double(ru.ru_maxrss) * 1024.0};
+    double octets = double(ru.ru_maxrss) * 1024.0;
+    QFile f(QString::fromStdString(mesure));
+    if (time && f.open(QIODevice::ReadOnly))
+        octets = f.readAll().trimmed().toDouble() * 1024.0;
+    return {s, octets};
 }
 
 long statusKb(const char* field)

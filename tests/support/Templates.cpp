@@ -158,7 +158,7 @@ QString copyFixtureLibrary(const QString& hostFolder)
         QStringLiteral("fixture-library"), {kTool, kLibraryTool},
         [](const QString& dir) {
             if (!QFileInfo::exists(kTool) || !QFileInfo::exists(kLibraryTool))
-                return QStringLiteral("the base tools (targets vl_create_base, vl_make_library) must be built");
+                return QStringLiteral("the base tools (vl_create_base, vl_make_library) must be built");
             QString e = runProcess(kTool, {dir, QStringLiteral("3")});
             return e.isEmpty() ? runProcess(kLibraryTool, {dir, QStringLiteral("fixture")}) : e;
         },
