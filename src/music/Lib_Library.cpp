@@ -8,6 +8,7 @@
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Interface.h"
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Public_Titre.h"
 #include "core/Lib_Public_Trace.h"
@@ -364,6 +365,7 @@ void SelectCategorie(int16_t Index)
             return;
         const QString code = PbSCleNoeudCategorie.mid(ou + 4, 5);
         auto& triee = vl::mainwindow::Frm_MainBis::instance().ListeTriee;
+        SablierOn(Frm_Main::instance());
         AfficherFrmMsg(-1, ident);
         triee.Clear();
         Cadence cadence;
@@ -382,6 +384,7 @@ void SelectCategorie(int16_t Index)
             return true;
         });
         AfficherFrmMsg(0, ident);
+        SablierOff(Frm_Main::instance());
         TraceLog(-1, -1, -1, QStringLiteral("SelectCategorie: Middle"), false, true, {}, true, {});
         montrerMorceaux(base, station, id);
         triee.Clear();
@@ -404,6 +407,7 @@ void SelectBanque(int16_t Index)
             return;
         const QString banque = PbSCleNoeudCategorie.mid(ou + 8, 5);
         auto& triee = vl::mainwindow::Frm_MainBis::instance().ListeTriee;
+        SablierOn(Frm_Main::instance());
         triee.Clear();
         QSet<QString> vus;
         Cadence cadence;
@@ -423,6 +427,7 @@ void SelectBanque(int16_t Index)
             }
             return true;
         });
+        SablierOff(Frm_Main::instance());
         montrerMorceaux(base, station, id);
     });
 }
