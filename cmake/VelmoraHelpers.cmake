@@ -78,7 +78,7 @@ function(vl_test name dir)
   # stays valid, both define __OPTIMIZE__.)
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
   # The tools the tests start as processes are built before the tests.
-  foreach(tool vl_create_base vl_engine_driver vl_audio_driver)
+  foreach(tool vl_create_base vl_engine_driver vl_audio_driver vl_make_library)
     if(TARGET ${tool})
       add_dependencies(${name} ${tool})
     endif()

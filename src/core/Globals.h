@@ -49,6 +49,12 @@ struct GlobalsState {
     bool PbBSuppressionMusEnCours = false;
     bool PbBSuppressionPubEnCours = false;
     bool PbBSuppressionListeEnCours = false;
+    // The long saves that yield to the message loop while they run: a music record (the
+    // song search's own repair of a song among them), the cue points of a sound, an
+    // advertising record. Commands that must not run into one wait for it (AttenteFinMAJBase).
+    bool PbBSauvegardeMusiqueEnCours = false;
+    bool PbBSauvegardePointeursEnCours = false;
+    bool PbBSauvegardePubliciteEnCours = false;
 
     // Start-up runs with the wait window up.
     bool PbBInitEnCours = false;
@@ -101,6 +107,13 @@ inline bool& PbBStopSuppression = globalsState.PbBStopSuppression;
 inline bool& PbBSuppressionMusEnCours = globalsState.PbBSuppressionMusEnCours;
 inline bool& PbBSuppressionPubEnCours = globalsState.PbBSuppressionPubEnCours;
 inline bool& PbBSuppressionListeEnCours = globalsState.PbBSuppressionListeEnCours;
+inline bool& PbBSauvegardeMusiqueEnCours = globalsState.PbBSauvegardeMusiqueEnCours;
+inline bool& PbBSauvegardePointeursEnCours = globalsState.PbBSauvegardePointeursEnCours;
+inline bool& PbBSauvegardePubliciteEnCours = globalsState.PbBSauvegardePubliciteEnCours;
+// The same flags under the other names the music browser gives them.
+inline bool& PbBSuppressionMusiqueEnCours = globalsState.PbBSuppressionMusEnCours;
+inline bool& PbBSuppressionPubliciteEnCours = globalsState.PbBSuppressionPubEnCours;
+inline bool& PbBMAJBaseEnCours = globalsState.PbBSauvegardeMusiqueEnCours;
 inline bool& PbBInitEnCours = globalsState.PbBInitEnCours;
 inline int16_t& PbINbBase = globalsState.PbINbBase;
 inline int32_t& PbLHandlePCXTools = globalsState.PbLHandlePCXTools;

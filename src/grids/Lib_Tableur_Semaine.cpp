@@ -1,6 +1,7 @@
 // The week planning: one grid per kind (clocks, strategies, time slots, optimisation), one
 // sheet per day type, a column per weekday and a row per hour; the code grids behind them,
 // filled from the database, and the clock tree beside the clock week.
+#include "core/KeyRangeWalk.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
@@ -372,38 +373,17 @@ void RefreshHorlogesSemaine(int16_t NoBase, int16_t NoStation, const QString& Co
     vl::ui::DataList triee(QStringLiteral("ListeTriee"), true);
 
     etape(proc, [&] {
-        QString cle = QStringLiteral("HORLO") + QString(10, QChar(0));
-        int16_t op = 9;
-        // A status that persists past a few retries ends the scan instead of holding the
-        // window in a loop.
-        int essais = 0;
-        for (;;) {
-            PbIOP = op;
-            PbSCle = cle;
-            PbINoCle = 1;
-            PbINoFichier = kFichierCodes;
-            QString retour = cle;
-            BTRieve(NoBase, op, retour, 1, kFichierCodes, NoStation, id);
-            if (PbIStatus == 9)
-                break;
-            if (PbIStatus != 0) {
-                ErreurBTrieve(NoBase, kFichierCodes, retour, id, false, false);
-                if (++essais > 3)
-                    break;
-                continue;
-            }
-            essais = 0;
-            if (retour.left(5) != QStringLiteral("HORLO"))
-                break;
-            cle = retour;
-            op = 6;
+        KeyRangeWalk parcours(NoBase, NoStation, kFichierCodes, 1, id);
+        parcours.setPrefixe(QStringLiteral("HORLO"), 15);
+        parcours.parcourir([&](const QString&) {
             RecordCode& r = Current<21>();
             const QString d = r.dataBlock().str();
-            if (car(d, 1) == u'L' && car(d, 7) != u'N' && car(d, 84 + NoStation) != u'N')
-                triee.AddItem(N2S(vl::settings::DetermineNoGroupe(QString(car(d, 71)), QString(car(d, 74))), 2,
-                                  0, QStringLiteral("0")) +
-                              r.label().str() + r.code().str());
-        }
+            if (car(d, 1) != u'L' || car(d, 7) == u'N' || car(d, 84 + NoStation) == u'N')
+                return true;
+            const int16_t groupe = vl::settings::DetermineNoGroupe(QString(car(d, 71)), QString(car(d, 74)));
+            triee.AddItem(N2S(groupe, 2, 0, QStringLiteral("0")) + r.label().str() + r.code().str());
+            return true;
+        });
     });
 
     etape(proc, [&] {

@@ -31,6 +31,7 @@
 #include "mainwindow/Lib_PanneauSon.h"
 #include "mainwindow/Lib_Resize.h"
 #include "menus/FrmMenu_Filtres.h"
+#include "music/Lib_Equivalence.h"
 #include "music/Lib_Library.h"
 #include "music/Lib_Musique.h"
 #include "music/Lib_Musique_Regles.h"

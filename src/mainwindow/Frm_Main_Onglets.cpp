@@ -194,6 +194,7 @@ void Frm_Main_Onglets::SftTabsMain_Switched()
         vl::core::guard(identite, [] { vl::music::AfficherTexteRecherche(); });
     } else if (tag == QLatin1String("Incidents")) {
         vl::core::guard(identite, [] { vl::music::AfficherTexteRecherche(); });
+        vl::core::guard(identite, [] { vl::music::AfficherStationsMAJ(); });
         vl::core::guard(identite, [&] {
             AcquitterIncident();
             setCaption(CaptionSansErreur());

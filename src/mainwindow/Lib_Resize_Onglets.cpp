@@ -9,6 +9,7 @@
 #include "mainwindow/Lib_Resize.h"
 #include "core/forms/Crochets.h"
 #include "core/forms/Lib_Resize_Controles.h"
+#include "music/Lib_Library.h"
 
 #include <exception>
 #include <functional>
@@ -44,12 +45,20 @@ void BrancherOngletsPages(ControlesPages& c)
 {
     Frm_Main_Evenements& f = Frm_Main_Evenements::instance();
 
-    brancher(f.SftTabsMusique, [] { passe(QStringLiteral("Frm_Main:SftTabsMusique_Switched")); });
+    // A sub-tab brings back its own search text and station scope.
+    brancher(f.SftTabsMusique, [] {
+        const QString id = QStringLiteral("Frm_Main:SftTabsMusique_Switched");
+        passe(id);
+        vl::core::guard(id, [] { vl::music::AfficherTexteRecherche(); });
+        vl::core::guard(id, [] { vl::music::AfficherStationsMAJ(); });
+    });
 
     brancher(f.SftTabsPublicite, [&f] {
         const QString id = QStringLiteral("Frm_Main:SftTabsPublicite_Switched");
         vl::core::guard(id, [&] { f.PushButtonMenu(2).setEnabled(false); });
         passe(id);
+        vl::core::guard(id, [] { vl::music::AfficherTexteRecherche(); });
+        vl::core::guard(id, [] { vl::music::AfficherStationsMAJ(); });
     });
 
     brancher(c.SftTabsMusMorceau, [] { passe(QStringLiteral("Frm_Main:SftTabsMusMorceau_Switched")); });

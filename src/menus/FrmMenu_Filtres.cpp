@@ -1,17 +1,72 @@
 #include "menus/FrmMenu_Filtres.h"
 
+#include "core/Edition.h"
 #include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Settings.h"
+#include "core/Lib_Systeme_Settings.h"
 #include "core/forms/FrmMenu.h"
+#include "core/forms/Frm_Main.h"
+#include "music/Lib_Library.h"
 
 namespace vl::menus {
 
 namespace {
 
-void basculer(const QString& identite, const QString& entree, int index = -1)
+const vl::core::Module kFrmMenu{"FrmMenu"};
+
+vl::ui::Menu& entree(const QString& nom, int index = -1)
+{
+    FrmMenu& m = FrmMenu::instance();
+    return index < 0 ? *m.Mnu(nom) : m.Mnu(nom, index);
+}
+
+// Ticks one entry of a menu array and clears the others.
+void cocherSeul(const QString& nom, int index, int nb)
+{
+    for (int i = 0; i < nb; ++i)
+        entree(nom, i).setChecked(i == index);
+}
+
+void memoriser(const QString& cle, bool valeur)
+{
+    vl::core::EcritureIni(vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), vl::programName()),
+                          QStringLiteral("Filtres"), cle, valeur ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// Every new menu window gets the commands of its entries and the marks of the current
+// choices.
+void brancher(FrmMenu& m)
+{
+    for (int i = 0; i <= 9; ++i) {
+        m.Mnu(QStringLiteral("Mnu13Nature"), i).Click = [i] { Mnu13Nature_Click(static_cast<int16_t>(i)); };
+        m.Mnu(QStringLiteral("Mnu13Nature"), i).setChecked(i == PbIFiltreNature);
+        m.Mnu(QStringLiteral("Mnu13FiltreSSCategorie"), i).Click = [i] {
+            Mnu13FiltreSSCategorie_Click(static_cast<int16_t>(i));
+        };
+    }
+    for (int i = 0; i <= 2; ++i) {
+        m.Mnu(QStringLiteral("Mnu13FiltreSons"), i).Click = [i] {
+            Mnu13FiltreSons_Click(static_cast<int16_t>(i));
+        };
+        m.Mnu(QStringLiteral("Mnu13FiltreSons"), i).setChecked(i == PbIFiltreSon);
+        m.Mnu(QStringLiteral("Mnu13TV"), i).Click = [i] { Mnu13TV_Click(static_cast<int16_t>(i)); };
+        m.Mnu(QStringLiteral("Mnu13TV"), i).setChecked(i == PbIRechercheSur);
+    }
+    for (int i = 0; i <= 1; ++i)
+        m.Mnu(QStringLiteral("Mnu13Masquer"), i).Click = [i] { Mnu13Masquer_Click(static_cast<int16_t>(i)); };
+    m.Mnu(QStringLiteral("Mnu13Masquer"), 0).setChecked(PbBMasquerMorceauxStationNonActive);
+    m.Mnu(QStringLiteral("Mnu13Masquer"), 1).setChecked(PbBMasquerMorceauxCategorieNonActive);
+    m.Mnu(QStringLiteral("Mnu13AfficherDataSons"))->Click = [] { Mnu13AfficherDataSons_Click(); };
+    m.Mnu(QStringLiteral("Mnu13AfficherDataSons"))->setChecked(PbBAfficherDataSons);
+    m.Mnu(QStringLiteral("Mnu13RechercheMC"))->Click = [] { Mnu13RechercheMC_Click(); };
+}
+
+const bool kBranche = (FrmMenu::setBranchement(&brancher), true);
+
+void basculer(const vl::core::Identity& identite, const QString& nom, int index = -1)
 {
     vl::core::guard(identite, [&] {
-        FrmMenu& m = FrmMenu::instance();
-        vl::ui::Menu& e = index < 0 ? *m.Mnu(entree) : m.Mnu(entree, index);
+        vl::ui::Menu& e = entree(nom, index);
         e.setChecked(!e.Checked());
     });
 }
@@ -20,23 +75,82 @@ void basculer(const QString& identite, const QString& entree, int index = -1)
 
 void AfficherMorceauxArtiste()
 {
-    basculer(QStringLiteral("FrmMenu:AfficherMorceauxArtiste"),
-             QStringLiteral("Mnu15AfficherMorceauxArtiste"));
+    basculer(kFrmMenu("AfficherMorceauxArtiste"), QStringLiteral("Mnu15AfficherMorceauxArtiste"));
 }
 
 void AfficherMorceaux()
 {
-    basculer(QStringLiteral("FrmMenu:AfficherMorceaux"), QStringLiteral("Mnu16AfficherMorceaux"));
+    basculer(kFrmMenu("AfficherMorceaux"), QStringLiteral("Mnu16AfficherMorceaux"));
 }
 
-void Mnu13AfficherDataSons_Click()
+void Mnu13Nature_Click(int16_t Index)
 {
-    basculer(QStringLiteral("FrmMenu:Mnu13AfficherDataSons_Click"), QStringLiteral("Mnu13AfficherDataSons"));
+    const vl::core::Identity id = kFrmMenu("Mnu13Nature_Click");
+    vl::core::guard(id, [&] {
+        PbIFiltreNature = Index;
+        cocherSeul(QStringLiteral("Mnu13Nature"), Index, 10);
+    });
+    // The category list follows the nature at once.
+    vl::core::guard(id, [&] {
+        auto& f = vl::mainwindow::Frm_Main::instance();
+        if (f.TagOngletCourant() == QLatin1String("Musique") && f.SftTabsMusique.Current() == 2)
+            vl::music::RechercheDansLaBase();
+    });
+}
+
+void Mnu13FiltreSons_Click(int16_t Index)
+{
+    vl::core::guard(kFrmMenu("Mnu13FiltreSons_Click"), [&] {
+        PbIFiltreSon = Index;
+        cocherSeul(QStringLiteral("Mnu13FiltreSons"), Index, 3);
+    });
+}
+
+void Mnu13TV_Click(int16_t Index)
+{
+    vl::core::guard(kFrmMenu("Mnu13TV_Click"), [&] {
+        PbIRechercheSur = Index;
+        cocherSeul(QStringLiteral("Mnu13TV"), Index, 3);
+    });
 }
 
 void Mnu13Masquer_Click(int16_t Index)
 {
-    basculer(QStringLiteral("FrmMenu:Mnu13Masquer_Click"), QStringLiteral("Mnu13Masquer"), Index);
+    const vl::core::Identity id = kFrmMenu("Mnu13Masquer_Click");
+    basculer(id, QStringLiteral("Mnu13Masquer"), Index);
+    vl::core::guard(id, [&] {
+        const bool coche = entree(QStringLiteral("Mnu13Masquer"), Index).Checked();
+        if (Index == 0) {
+            PbBMasquerMorceauxStationNonActive = coche;
+            memoriser(QStringLiteral("MasquerMorceauxStationNonActive"), coche);
+        } else if (Index == 1) {
+            PbBMasquerMorceauxCategorieNonActive = coche;
+            memoriser(QStringLiteral("MasquerMorceauxCategorieNonActiveSurStation"), coche);
+        }
+    });
+}
+
+void Mnu13AfficherDataSons_Click()
+{
+    const vl::core::Identity id = kFrmMenu("Mnu13AfficherDataSons_Click");
+    basculer(id, QStringLiteral("Mnu13AfficherDataSons"));
+    vl::core::guard(id, [&] {
+        PbBAfficherDataSons = entree(QStringLiteral("Mnu13AfficherDataSons")).Checked();
+        memoriser(QStringLiteral("Sons"), PbBAfficherDataSons);
+    });
+}
+
+void Mnu13FiltreSSCategorie_Click(int16_t Index)
+{
+    const vl::core::Identity id = kFrmMenu("Mnu13FiltreSSCategorie_Click");
+    basculer(id, QStringLiteral("Mnu13FiltreSSCategorie"), Index);
+    if (Index != 0)
+        return;
+    vl::core::guard(id, [&] {
+        const bool coche = entree(QStringLiteral("Mnu13FiltreSSCategorie"), 0).Checked();
+        for (int i = 1; i <= 9; ++i)
+            entree(QStringLiteral("Mnu13FiltreSSCategorie"), i).setChecked(coche);
+    });
 }
 
 void Mnu13RechercheMC_Click() {}

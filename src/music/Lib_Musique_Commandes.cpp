@@ -6,4 +6,10 @@ void Supprimer(int16_t /*NoBase*/, int16_t /*NoStation*/, int16_t /*NoTableur*/,
 {
 }
 
+void CommandButton_01_Sauvegarder(int16_t /*NoBase*/, int16_t /*NoStation*/, int16_t /*NoTableur*/,
+                                  bool& Sortie)
+{
+    Sortie = false;
+}
+
 } // namespace vl::music

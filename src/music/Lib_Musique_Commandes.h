@@ -10,4 +10,9 @@ namespace vl::music {
 // record deletions are not built yet: nothing is deleted.
 void Supprimer(int16_t NoBase, int16_t NoStation, int16_t NoTableur, const QString& Appelant);
 
+// Saves the current record of a tab as the "Sauvegarder" command does (for a song, with its
+// secondary records, its sound-data record among them); Sortie tells the caller whether it
+// was saved. The record saves are not built yet: nothing is written and Sortie is false.
+void CommandButton_01_Sauvegarder(int16_t NoBase, int16_t NoStation, int16_t NoTableur, bool& Sortie);
+
 } // namespace vl::music

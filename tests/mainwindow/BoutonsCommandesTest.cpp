@@ -217,7 +217,7 @@ TEST_F(BoutonsCommandes, AClickOnTheFaceOrTheArrowOpensTheSameMenu)
     EXPECT_EQ(popups().size(), 6);
     // The entries of the menus are there for their commands to come.
     EXPECT_EQ(menu("Mnu26Main").entries().size(), 3u);
-    EXPECT_EQ(menu("Mnu26Station", 2).Caption(), QStringLiteral("Sur les stations sélectionnées"));
+    EXPECT_EQ(menu("Mnu26", 2).Caption(), QStringLiteral("Sur les stations sélectionnées"));
     EXPECT_EQ(menu("Mnu38Service", 1).Caption(), QStringLiteral("Musicovery..."));
     EXPECT_EQ(menu("Mnu14Groupe", 18).Caption(), QStringLiteral("Groupe 18"));
     EXPECT_EQ(menu("Mnu13FiltreSSCategorieMain").entries().size(), 10u);

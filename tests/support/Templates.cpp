@@ -20,6 +20,7 @@ namespace {
 
 const QString kTool = QStringLiteral(VL_BINARY_DIR "/tools/vl_create_base");
 const QString kSiteScript = QStringLiteral(VL_SOURCE_DIR "/scripts/make-default-site");
+const QString kLibraryTool = QStringLiteral(VL_BINARY_DIR "/tools/vl_make_library");
 
 QString templatesRoot()
 {
@@ -139,6 +140,27 @@ QString copyEmptyBase(const QString& hostFolder, int stations, bool optional)
             if (optional)
                 args << QStringLiteral("--optional");
             return runProcess(kTool, args);
+        },
+        error);
+    if (folder.isEmpty())
+        return error;
+    QStringList refused;
+    copyTree(
+        folder, hostFolder, [](const QString&) { return true; }, refused);
+    return refused.isEmpty() ? QString()
+                             : QStringLiteral("left as they were: ") + refused.join(QLatin1String(", "));
+}
+
+QString copyFixtureLibrary(const QString& hostFolder)
+{
+    QString error;
+    const QString folder = templateFolder(
+        QStringLiteral("fixture-library"), {kTool, kLibraryTool},
+        [](const QString& dir) {
+            if (!QFileInfo::exists(kTool) || !QFileInfo::exists(kLibraryTool))
+                return QStringLiteral("the base tools (vl_create_base, vl_make_library) must be built");
+            QString e = runProcess(kTool, {dir, QStringLiteral("3")});
+            return e.isEmpty() ? runProcess(kLibraryTool, {dir, QStringLiteral("fixture")}) : e;
         },
         error);
     if (folder.isEmpty())

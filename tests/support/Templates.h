@@ -16,6 +16,10 @@ namespace vl::test {
 // made, else what was left or what failed.
 QString copyEmptyBase(const QString& hostFolder, int stations, bool optional = false);
 
+// The three-station music library the base tools make for the music browser's tests
+// (vl_create_base, then vl_make_library "fixture"), copied into `hostFolder` as above.
+QString copyFixtureLibrary(const QString& hostFolder);
+
 // The default site scripts/make-default-site makes, copied under the run root `root`, with
 // the script's rules: nothing when the site file is there, a settings file only when
 // missing, the base only when its marker file is missing or empty. Answers an empty text

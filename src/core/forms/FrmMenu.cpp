@@ -12,6 +12,10 @@ int16_t PbIFiltreHorlogeType = 0;
 int16_t PbIFiltreHorlogeGroupe = 0;
 int16_t PbIFiltreArtiste = 0;
 int16_t PbIPasSpots = 0;
+int16_t PbIRechercheSur = 0;
+bool PbBMasquerMorceauxStationNonActive = false;
+bool PbBMasquerMorceauxCategorieNonActive = false;
+bool PbBAfficherDataSons = false;
 
 namespace {
 
@@ -102,9 +106,9 @@ constexpr MenuDessin kMenus[] = {
     {"Mnu25Main", "Mnu25FiltreSons", 1, "Sans son"},
     {"Mnu25Main", "Mnu25FiltreSons", 2, "Avec son"},
     {nullptr, "Mnu26Main", -1, "Gérer"},
-    {"Mnu26Main", "Mnu26Station", 0, "Sur toutes les stations"},
-    {"Mnu26Main", "Mnu26Station", 1, "Sur la station en cours"},
-    {"Mnu26Main", "Mnu26Station", 2, "Sur les stations sélectionnées"},
+    {"Mnu26Main", "Mnu26", 0, "Sur toutes les stations"},
+    {"Mnu26Main", "Mnu26", 1, "Sur la station en cours"},
+    {"Mnu26Main", "Mnu26", 2, "Sur les stations sélectionnées"},
     {nullptr, "Mnu38Main", -1, "Big Data"},
     {"Mnu38Main", "Mnu38Service", 0, "Music Story..."},
     {"Mnu38Main", "Mnu38Service", 1, "Musicovery..."},
@@ -132,7 +136,17 @@ const vl::reset::Registration kReset("FrmMenu", vl::reset::Stage::Windows, [] {
     PbIFiltreHorlogeGroupe = 0;
     PbIFiltreArtiste = 0;
     PbIPasSpots = 0;
+    PbIRechercheSur = 0;
+    PbBMasquerMorceauxStationNonActive = false;
+    PbBMasquerMorceauxCategorieNonActive = false;
+    PbBAfficherDataSons = false;
 });
+
+FrmMenu::Branchement& branchement()
+{
+    static FrmMenu::Branchement b = nullptr;
+    return b;
+}
 } // namespace
 
 FrmMenu::FrmMenu() : vl::ui::Form(QStringLiteral("FrmMenu"))
@@ -151,6 +165,13 @@ FrmMenu::FrmMenu() : vl::ui::Form(QStringLiteral("FrmMenu"))
         },
         std::initializer_list<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     creerMenus();
+    if (branchement())
+        branchement()(*this);
+}
+
+void FrmMenu::setBranchement(Branchement b)
+{
+    branchement() = b;
 }
 
 void FrmMenu::creerMenus()

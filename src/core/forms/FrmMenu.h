@@ -21,6 +21,14 @@ extern int16_t PbIFiltreHorlogeType;
 extern int16_t PbIFiltreHorlogeGroupe;
 extern int16_t PbIFiltreArtiste;
 extern int16_t PbIPasSpots;
+// The sound filter under the name the searches give it (0 all, 1 without sound, 2 with).
+inline int16_t& PbIFiltreSon = PbIFiltreSons;
+// The other choices of the song list's menu: the text searched (0 the title, 1 the title
+// complement, 2 both), the two hiding switches and the fill of the sound sheet.
+extern int16_t PbIRechercheSur;
+extern bool PbBMasquerMorceauxStationNonActive;
+extern bool PbBMasquerMorceauxCategorieNonActive;
+extern bool PbBAfficherDataSons;
 
 // The hidden window that carries the pop-up menus of the library and the scheduling
 // grids and their commands. It is loaded by its first use and stays loaded to the end
@@ -33,6 +41,9 @@ public:
     static FrmMenu& instance();
     // Drops the window, so the next use loads a fresh one (tests).
     static void resetInstance();
+    // The menus' commands live with their own module, which gives each new window them.
+    using Branchement = void (*)(FrmMenu&);
+    static void setBranchement(Branchement b);
 
     // The pop-up of the week duplication commands.
     std::unique_ptr<vl::ui::Menu> MnuDupliquerSemaineMain;
@@ -44,7 +55,7 @@ public:
     // "Name(index)" for an element of a menu array; nullptr when there is none:
     // "Mnu13Main" song filters, "Mnu14Main" clock filters, "Mnu15Main" artist filters,
     // "Mnu16Main" the other lists, "Mnu25Main" advertising sound filter, "Mnu26Main"
-    // station scope, "Mnu38Main" web data.
+    // station scope (its entries "Mnu26(0)" to "Mnu26(2)"), "Mnu38Main" web data.
     vl::ui::Menu* Mnu(const QString& name) const;
     // An element of a menu array; error 340 when there is none.
     vl::ui::Menu& Mnu(const QString& name, int index) const;

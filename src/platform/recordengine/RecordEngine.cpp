@@ -715,6 +715,11 @@ struct RecordEngine::Impl {
                                   : network                        ? "PRAGMA synchronous=FULL"
                                                                    : "PRAGMA synchronous=NORMAL";
         sqlite3_exec(db, synchronous, nullptr, nullptr, nullptr);
+        // On a local folder the file's pages are read through a memory map: a walk of a big
+        // file and the lookups it makes take them from the system's cache without a read
+        // call each, and no page is held twice. A share keeps plain reads.
+        if (!network)
+            sqlite3_exec(db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
         return !network || journalMode(db) != "wal";
     }
 

@@ -139,7 +139,15 @@ Spread::Spread(QWidget* parent) : QWidget(parent)
             s.blockRow2 = r.bottom() + 1;
         }
     });
-    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emitTopLeftIfMoved(); });
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        emitTopLeftIfMoved();
+        // Rows beyond those given their spans came into view.
+        if (spanLast_ > 0 && !syncing_ && redraw_) {
+            const int top = shownTopRow();
+            if (top < spanFirst_ + kSpanMargin / 2 || top > spanLast_ - kSpanMargin / 2)
+                applySpans();
+        }
+    });
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { emitTopLeftIfMoved(); });
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int i) {
@@ -496,6 +504,11 @@ void Spread::setMaxRows(int n)
     SheetState& s = cur();
     s.selectedRows.erase(s.selectedRows.upper_bound(n), s.selectedRows.end());
     rowsGrew(before, n);
+}
+
+void Spread::setRowsHint(int n)
+{
+    cur().data.setRowsHint(n);
 }
 
 int Spread::ColHeaderRows() const
@@ -1541,6 +1554,7 @@ void Spread::applySpans()
 {
     const SpreadSheet& d = sheets_[std::size_t(activeSheet_ - 1)]->data;
     view_->clearSpans();
+    spanFirst_ = spanLast_ = 0;
     if (!d.anyMerge())
         return;
     const int rows = std::min(d.maxRows(), model_->rowCount());
@@ -1561,13 +1575,19 @@ void Spread::applySpans()
             r = end + 1;
         }
     }
-    for (auto& [r, m] : d.rowMerges()) {
-        if (r > rows)
-            break;
+    // Rows merge their equal neighbours one row at a time: only the rows around those on
+    // view get their spans, the others when the view comes to them. A list of 100 000
+    // merged rows would otherwise hold spans by the million.
+    const int top = shownTopRow();
+    spanFirst_ = std::max(1, top - kSpanMargin);
+    spanLast_ = std::min(rows, top + kSpanMargin + std::max(1, view_->viewport()->height() / 8));
+    const auto& merges = d.rowMerges();
+    for (auto it = merges.lower_bound(spanFirst_); it != merges.end() && it->first <= spanLast_; ++it) {
+        const int r = it->first;
         for (int c = 1; c <= cols;) {
             int end = c;
-            while (end + 1 <= cols && d.joinsLeft(end + 1, r) && !covered.count({end + 1, r}) &&
-                   !covered.count({c, r}))
+            while (end + 1 <= cols && d.joinsLeft(end + 1, r) &&
+                   (covered.empty() || (!covered.count({end + 1, r}) && !covered.count({c, r}))))
                 ++end;
             if (end > c)
                 view_->setSpan(r - 1, c - 1, 1, end - c + 1);
@@ -1794,6 +1814,12 @@ void Spread::InsertRows(int row, int count)
             moved.insert(n);
     s.selectedRows.swap(moved);
     changed(Structure);
+}
+
+SortOrder Spread::ColUserSortIndicator(int col) const
+{
+    const SheetState& s = cur();
+    return s.lastUserSortCol == col ? s.lastUserSort : SortOrder::None;
 }
 
 void Spread::DeleteRows(int row, int count)

@@ -109,6 +109,9 @@ public:
     void setMaxCols(int n);
     int MaxRows() const;
     void setMaxRows(int n);
+    // The number of rows the addressed sheet is about to hold while it grows a row at a
+    // time (a search adding its rows one by one): its columns take room for them at once.
+    void setRowsHint(int n);
     int ColHeaderRows() const;
     void setColHeaderRows(int n);
     int RowHeaderCols() const;
@@ -294,6 +297,9 @@ public:
     // Sorts rows row..row2 of columns col..col2 (-1: all) on the key columns.
     void Sort(int col, int row, int col2, int row2, const std::vector<int>& keys,
               const std::vector<SortOrder>& orders);
+    // The sort indicator of a column of the addressed sheet: the order of the user's last
+    // sort by it, None when the user last sorted by another column or never.
+    SortOrder ColUserSortIndicator(int col) const;
 
     // --- notes, blocks and the clipboard
     QString CellNote() const;
@@ -429,6 +435,9 @@ private:
     int mousePointer_ = 0;
     int borderStyle_ = 1;
     QPixmap mouseIcon_;
+    // The rows whose merges the view holds as spans (0 and 0: none).
+    static constexpr int kSpanMargin = 150;
+    int spanFirst_ = 0, spanLast_ = 0;
     std::map<int, bool> appliedHiddenRows_;
     std::map<int, double> appliedRowHeights_;
 

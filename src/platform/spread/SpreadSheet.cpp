@@ -221,7 +221,7 @@ void SpreadSheet::extendColumn(std::vector<uint32_t>& ids, std::size_t i) const
     if (i >= ids.capacity()) {
         // A column filled row after row grows by doubling, but never past the
         // sheet's last row: a full column of 50 000 rows holds 50 000 ids.
-        const std::size_t rows = std::size_t(std::max(maxRows_, 1));
+        const std::size_t rows = std::size_t(std::max({maxRows_, rowsHint_, 1}));
         ids.reserve(std::max(i + 1, std::min(rows, std::max<std::size_t>(16, ids.capacity() * 2))));
     }
     if (i == ids.size())
@@ -466,6 +466,13 @@ void SpreadSheet::setRowMerge(int row, MergeMode m)
     }
 }
 
+bool SpreadSheet::sameCellText(uint32_t a, uint32_t b) const
+{
+    // The pool may hold one text under two ids (see StringPool): equal texts merge all
+    // the same. Empty cells never do.
+    return a != 0 && b != 0 && (a == b || pool_.text(a) == pool_.text(b));
+}
+
 bool SpreadSheet::joinsAbove(int c, int r) const
 {
     // Vertical merging runs down the data rows of a column.
@@ -474,8 +481,7 @@ bool SpreadSheet::joinsAbove(int c, int r) const
     const MergeMode m = (c >= 1 ? cols_[c] : headerCols_[c - SpreadHeader]).merge;
     if (m == MergeMode::None)
         return false;
-    const uint32_t id = idAt(c, r);
-    if (id == 0 || id != idAt(c, r - 1))
+    if (!sameCellText(idAt(c, r), idAt(c, r - 1)))
         return false;
     if (m == MergeMode::Restricted && c > 1)
         return joinsAbove(c - 1, r);
@@ -497,8 +503,7 @@ bool SpreadSheet::joinsLeft(int c, int r) const
     }
     if (m == MergeMode::None)
         return false;
-    const uint32_t id = idAt(c, r);
-    if (id == 0 || id != idAt(c - 1, r))
+    if (!sameCellText(idAt(c, r), idAt(c - 1, r)))
         return false;
     if (m == MergeMode::Restricted) {
         const int above = r == 1 ? SpreadHeader + headerRowSlots() - 1 : r - 1;

@@ -133,6 +133,10 @@ public:
     int maxRows() const noexcept { return maxRows_; }
     void setMaxCols(int n);
     void setMaxRows(int n); // fewer rows drop the texts and settings below them
+    // How many rows the sheet is about to hold, when it grows a row at a time: a column
+    // filled row after row then takes room for that many at once instead of growing with
+    // every row. 0 for no hint.
+    void setRowsHint(int n) noexcept { rowsHint_ = n > 0 ? n : 0; }
     int colHeaderRows() const noexcept { return colHeaderRows_; }
     int rowHeaderCols() const noexcept { return rowHeaderCols_; }
     void setColHeaderRows(int n);
@@ -235,6 +239,8 @@ public:
     std::size_t heldTexts() const noexcept { return pool_.size(); }
 
 private:
+    // Two cells' texts are the same non-empty text.
+    bool sameCellText(uint32_t a, uint32_t b) const;
     struct Column {
         std::vector<uint32_t> ids; // ids[r - 1] for data row r, up to the last written
         double width = -1;         // twips, -1 the default
@@ -265,6 +271,7 @@ private:
     std::vector<Column> headerCols_; // the row-header columns
     std::vector<HeaderRow> headerRows_;
     int maxRows_ = 500;
+    int rowsHint_ = 0;
     int colHeaderRows_ = 1;
     int rowHeaderCols_ = 1;
     std::map<int, double> rowHeights_;

@@ -115,4 +115,54 @@ bool isCp1252(const QString& text) noexcept
     return true;
 }
 
+namespace {
+
+uint8_t upperByte(uint8_t b) noexcept
+{
+    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+        return static_cast<uint8_t>(b - 0x20);
+    switch (b) {
+    case 0x9A: return 0x8A;
+    case 0x9C: return 0x8C;
+    case 0x9E: return 0x8E;
+    case 0xFF: return 0x9F;
+    default: return b;
+    }
+}
+
+uint8_t lowerByte(uint8_t b) noexcept
+{
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
+        return static_cast<uint8_t>(b + 0x20);
+    switch (b) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return b;
+    }
+}
+
+QString mapCase(const QString& text, uint8_t (*map)(uint8_t) noexcept)
+{
+    QString out(text);
+    for (QChar& c : out) {
+        if (const std::optional<uint8_t> b = unicodeToCp1252(c.unicode()))
+            c = QChar(cp1252ToUnicode(map(*b)));
+    }
+    return out;
+}
+
+} // namespace
+
+QString upper1252(const QString& text)
+{
+    return mapCase(text, &upperByte);
+}
+
+QString lower1252(const QString& text)
+{
+    return mapCase(text, &lowerByte);
+}
+
 } // namespace vl::text

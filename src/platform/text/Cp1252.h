@@ -31,4 +31,12 @@ QByteArray toCp1252(const QString& text);
 // True when every character of the text has a byte of its own.
 bool isCp1252(const QString& text) noexcept;
 
+// Upper and lower case as the code page maps its letters, one character for one: a-z, the
+// accented letters (0xE0-0xFE but 0xF7 against 0xC0-0xDE but 0xD7), the three letters with
+// caron or ligature of 0x8A/0x9A, 0x8C/0x9C, 0x8E/0x9E, and y with diaeresis (0xFF) against
+// its capital at 0x9F. Every other character, and any character the code page cannot hold,
+// stays as it is: "ß" and "µ" keep their one character, unlike Unicode's case mapping.
+QString upper1252(const QString& text);
+QString lower1252(const QString& text);
+
 } // namespace vl::text

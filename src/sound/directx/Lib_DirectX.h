@@ -29,6 +29,13 @@ void DirectXUpdateInputFormats(int16_t NoEntree);
 // Where the devices are read from: the kernel's sound device table by default.
 QString& sourcePeripheriquesEntree();
 
+// The duration in ms of a sound file (a logical path), 0 when it cannot be measured. The
+// same file asked again within 1000 ms is answered from the last measure. Until the
+// players measure sounds, the file is read: a wave file by its format and data chunks,
+// an MPEG audio file by the bit rate of its first frame and its size. Valeur and Option
+// are passed through for the players' own measure and not used here.
+int32_t VerificationDureeSon(const QString& FichierSon, int32_t& Valeur, int16_t Option);
+
 void resetLibDirectX();
 
 } // namespace vl::sound

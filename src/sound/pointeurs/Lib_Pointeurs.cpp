@@ -94,6 +94,20 @@ void AfficheNiveauPCXTools(float Gauche, float Droite)
     }
 }
 
+int32_t DeterminePlayDurationCheckPtx(int32_t SoundDuration, int32_t StartNextPosition,
+                                      int32_t FadeOutPosition, int32_t FadeInPosition, int32_t FadeInDuration)
+{
+    const auto dedans = [&](int32_t p) { return p > 0 && p < SoundDuration; };
+    int64_t duree = dedans(StartNextPosition) ? StartNextPosition
+                    : dedans(FadeOutPosition) ? FadeOutPosition
+                                              : SoundDuration;
+    if (FadeInPosition > 0)
+        duree -= FadeInPosition;
+    if (FadeInDuration > 0)
+        duree -= FadeInDuration;
+    return static_cast<int32_t>(std::clamp<int64_t>(duree, 0, INT32_MAX));
+}
+
 void resetLibPointeurs()
 {
     vl::reset::renew(libPointeursState);

@@ -71,6 +71,14 @@ void InitGeneralPointeurs();
 // deleted.
 void RAZUndoFichierSonVL(const QString& FichierSon);
 
+// The play length of a sound from its cue points, all in ms: it ends at the start of the
+// next item when that lies inside the sound, else at the fade-out when that does, else at
+// the sound's end; the fade-in position and the fade-in duration, when positive, come off
+// its start. Never below 0.
+int32_t DeterminePlayDurationCheckPtx(int32_t SoundDuration, int32_t StartNextPosition,
+                                      int32_t FadeOutPosition, int32_t FadeInPosition,
+                                      int32_t FadeInDuration);
+
 // Every value above back to its state at start-up.
 void resetLibPointeurs();
 

@@ -454,6 +454,39 @@ TEST(Spread, MergedCellsBecomeSpansOfTheView)
     EXPECT_EQ(v->rowSpan(0, 0), 4);
 }
 
+// Rows merged along their cells, by the thousand, as a search fills a list: the rows around
+// those on view hold their spans, and rows further down get theirs when the view comes to
+// them. A sheet told how many rows it will hold takes them row by row all the same.
+TEST(Spread, MergedRowsGetTheirSpansAroundTheView)
+{
+    Grid t(3, 0);
+    Spread& g = t.g;
+    g.setReDraw(false);
+    g.setRowsHint(3000);
+    for (int r = 1; r <= 3000; ++r) {
+        g.setMaxRows(r);
+        g.setRow(r);
+        g.setRowMerge(MergeMode::Always);
+        g.SetText(1, r, QStringLiteral("Titre %1").arg(r));
+        g.SetText(2, r, QStringLiteral("Titre %1").arg(r));
+        g.SetText(3, r, QStringLiteral("v"));
+    }
+    g.setRowsHint(0);
+    g.setReDraw(true);
+    g.show();
+    QApplication::processEvents();
+    QTableView* v = g.view();
+    EXPECT_EQ(g.MaxRows(), 3000);
+    EXPECT_EQ(g.GetText(2, 2999), QStringLiteral("Titre 2999"));
+    EXPECT_EQ(v->columnSpan(0, 0), 2);
+    EXPECT_EQ(v->columnSpan(0, 2), 1);
+    EXPECT_EQ(v->columnSpan(2999, 0), 1) << "far below the view: no span yet";
+    g.setTopRow(2990);
+    QApplication::processEvents();
+    EXPECT_EQ(v->columnSpan(2999, 0), 2);
+    EXPECT_TRUE(g.IsMergedLeft(2, 3000));
+}
+
 TEST(Spread, SelectionOfRowsAndTheActiveCell)
 {
     Grid t(3, 50);

@@ -113,3 +113,48 @@ TEST(Cp1252, CharactersWithoutAByteBecomeAQuestionMark)
 }
 
 } // namespace
+
+namespace {
+
+// Python's own case mapping, kept where it gives one character of the code page: what the
+// code page's upper and lower case are.
+QByteArray pythonCase(const char* method)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys\n"
+                            "out=bytearray()\n"
+                            "for b in range(256):\n"
+                            "  try: c=bytes([b]).decode('cp1252')\n"
+                            "  except UnicodeDecodeError: out.append(b); continue\n"
+                            "  m=c.%1()\n"
+                            "  try: e=m.encode('cp1252')\n"
+                            "  except UnicodeEncodeError: e=b''\n"
+                            "  out += e if len(e)==1 else bytes([b])\n"
+                            "sys.stdout.buffer.write(bytes(out))")
+                 .arg(QLatin1String(method))});
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput();
+}
+
+TEST(Cp1252, CaseMappingIsThePythonOneCharacterForOne)
+{
+    const QByteArray upper = pythonCase("upper");
+    const QByteArray lower = pythonCase("lower");
+    ASSERT_EQ(upper.size(), 256);
+    ASSERT_EQ(lower.size(), 256);
+    for (int b = 0; b < 256; ++b) {
+        if (undefinedByte(b))
+            continue;
+        const QString c = fromCp1252(QByteArray(1, static_cast<char>(b)));
+        EXPECT_EQ(toCp1252(upper1252(c)), upper.mid(b, 1)) << "byte " << b;
+        EXPECT_EQ(toCp1252(lower1252(c)), lower.mid(b, 1)) << "byte " << b;
+    }
+    // Length is kept where Unicode's own mapping would change it, and characters the code
+    // page cannot hold stay as they are.
+    EXPECT_EQ(upper1252(QStringLiteral("straße µ ÿ œ ✓")), QStringLiteral("STRAßE µ Ÿ Œ ✓"));
+    EXPECT_EQ(lower1252(QStringLiteral("ÉTÉ Ÿ Š")), QStringLiteral("été ÿ š"));
+}
+
+} // namespace

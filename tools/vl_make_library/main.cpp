@@ -1,0 +1,397 @@
+// vl_make_library <host data folder> fixture
+// vl_make_library <host data folder> bench <songs> <artists> <list entries>
+//
+// Fills a base that vl_create_base has made with a music library, written straight into
+// the database files as the program stores its records.
+//
+// "fixture": the small library of three stations that the music browser's tests search:
+// accented titles, titles whose first bytes lie above the capitals of the code page, two
+// songs of one title, jingles, songs of natures the lists never show, a song whose category
+// is off on station 1, a song off on station 1, a song without stored duration whose cue
+// points give one, a song without sound-data record, sub-categories, artists (one without
+// name), categories, a sound bank, records of files 26, 32 and 47, and equivalences in
+// file 46 between stations 1 and 3.
+//
+// "bench": a library of the given size for the benchmarks, one station: songs of every
+// nature with accented and repeated titles, each with its sound-data and sound-information
+// records, every tenth with additional information, every fifth with a broadcast history;
+// artists; categories and other list entries.
+#include "core/Lib_Data_BTRieve_Catalogue.h"
+#include "core/Lib_Data_Layouts.h"
+#include "platform/recordengine/RecordEngine.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace vl::core;
+using namespace vl::recordengine;
+
+namespace {
+
+std::string g_folder;
+std::map<std::string, std::array<uint8_t, kPositionBlockSize>> g_blocks;
+int g_errors = 0;
+
+std::string fileName(int number, int station)
+{
+    for (const CatalogueLigne& row : kCatalogueBTR)
+        if (row.fichier == number) {
+            std::string name = std::string(row.nom) + ".bt6";
+            if (row.parStation == 'O')
+                name[4] = static_cast<char>('A' + station - 1);
+            return g_folder + "/" + name;
+        }
+    return {};
+}
+
+std::array<uint8_t, kPositionBlockSize>& block(int number, int station)
+{
+    const std::string path = fileName(number, station);
+    auto it = g_blocks.find(path);
+    if (it != g_blocks.end())
+        return it->second;
+    auto& b = g_blocks[path];
+    std::array<uint8_t, 255> key{};
+    std::memcpy(key.data(), path.c_str(), std::min<std::size_t>(path.size(), 254));
+    std::vector<uint8_t> data(8192);
+    int32_t length = static_cast<int32_t>(data.size());
+    const int16_t st = BTRCALL(op::Open, b.data(), data.data(), &length, key.data(), 255, 0);
+    if (st != status::Ok) {
+        std::fprintf(stderr, "vl_make_library: %s: open status %d\n", path.c_str(), st);
+        std::exit(1);
+    }
+    return b;
+}
+
+void insert(int number, int station, const rec::RecordBuffer& r)
+{
+    QByteArray data = r.stored(r.length());
+    std::array<uint8_t, 255> key{};
+    int32_t length = static_cast<int32_t>(data.size());
+    const int16_t st =
+        BTRCALL(op::Insert, block(number, station).data(), data.data(), &length, key.data(), 255, 0);
+    if (st != status::Ok) {
+        std::fprintf(stderr, "vl_make_library: file %d station %d: insert status %d\n", number, station, st);
+        ++g_errors;
+    }
+}
+
+void transaction(int16_t operation)
+{
+    BTRCALL(operation, nullptr, nullptr, nullptr, nullptr, 0, 0);
+}
+
+QString digits(long value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+// ---- Records -----------------------------------------------------------------------------------
+
+struct Song {
+    QString code;
+    QString title;
+    QString version;
+    QString artist1;
+    QString artist2;
+    QString category;
+    int seconds = 205;
+    QString stations = QStringLiteral("OOOOO");
+    QString subCategory = QStringLiteral("0");
+};
+
+void song(int station, const Song& s)
+{
+    RecordMorceau m;
+    m.code() = s.code;
+    m.title() = s.title;
+    m.versionLabel() = s.version;
+    m.artistCodes()[0] = s.artist1;
+    m.artistCodes()[1] = s.artist2;
+    m.categoryCode() = s.category;
+    const QString d = digits(s.seconds, 6);
+    m.durationHigh() = d.left(2);
+    m.durationLow() = d.right(4);
+    m.stationsActive() = s.stations;
+    m.subCategory() = s.subCategory;
+    m.musicQuota() = "O";
+    m.releaseYear() = "1999";
+    m.creationDate() = "20240115";
+    m.lastSaveDate() = "20250302";
+    m.permanentValidity() = "O";
+    m.validityDate() = "N";
+    m.validityWeek() = "N";
+    insert(22, station, m);
+}
+
+void sound(int station, const QString& code, const QString& artist, int32_t ms)
+{
+    RecordMagnetophone r;
+    r.soundCode() = code;
+    r.natureLetter() = code.left(3) == QLatin1String("JIN") ? "J" : "*";
+    r.artistOrClientCode() = artist;
+    r.soundCode2() = code;
+    r.soundCode3() = code;
+    r.soundCode4() = code;
+    r.soundLongerThan1s() = ms > 1000 ? "E" : "N";
+    r.durationMs() = ms;
+    r.zone120() = "S";
+    r.formatCode() = "s48";
+    r.zone149() = "0";
+    insert(26, station, r);
+}
+
+void soundInfo(const QString& code, int32_t ms)
+{
+    RecordInfoSon r;
+    r.soundCode() = code;
+    r.fileDateTime() = "202401150930";
+    r.fileDateTime2() = "202502011200";
+    r.fileSize() = ms * 32;
+    r.duration() = ms;
+    r.zone140() = "N";
+    insert(37, 1, r);
+}
+
+void artist(int station, const QString& code, const QString& name)
+{
+    RecordArtiste a;
+    a.code() = code;
+    a.sortLabel() = name.left(10);
+    a.name() = name;
+    insert(20, station, a);
+}
+
+void list(int station, const QString& kind, const QString& code, const QString& label,
+          const QString& data = {})
+{
+    RecordCode c;
+    c.kind() = kind;
+    c.code() = code;
+    c.label() = label;
+    c.dataBlock() = data;
+    insert(21, station, c);
+}
+
+// A category and its second record, with the ten station flags at 809 of its data block.
+void category(int station, const QString& code, const QString& label, const QString& stationFlags)
+{
+    QString data(940, QLatin1Char(' '));
+    data[621] = u'O';
+    list(station, QStringLiteral("CATEG"), code, label, data);
+    QString second(940, QLatin1Char(' '));
+    second.replace(808, 10, stationFlags);
+    list(station, QStringLiteral("CAT_2"), code, label, second);
+}
+
+void information(int station, const QString& code, const QString& kind, const QString& text)
+{
+    RecordRenseignement r;
+    r.owner() = code;
+    r.kind() = kind;
+    r.text() = text;
+    insert(32, station, r);
+}
+
+// A broadcast history: stamps of year - 1968, then month, day, hour, minute, second, each + 32.
+void history(int station, const QString& code, const std::vector<std::array<int, 6>>& stamps)
+{
+    RecordHistoDiffusion h;
+    h.kind() = "M";
+    h.code() = code;
+    h.stampCount() = static_cast<int16_t>(stamps.size());
+    QByteArray block;
+    for (const auto& s : stamps) {
+        block.append(static_cast<char>(s[0] - 1968));
+        for (int i = 1; i < 6; ++i)
+            block.append(static_cast<char>(s[i] + 32));
+    }
+    block.append(QByteArray(4032 - block.size(), ' '));
+    h.history().setBytes(block);
+    insert(47, station, h);
+}
+
+void cuePoint(int station, const QString& code, char kind, long value1, long value2)
+{
+    RecordPointeur p;
+    p.SongId() = code;
+    p.TypePointeur() = QString(QLatin1Char(kind));
+    p.NoOrdre() = "01";
+    p.Valeur1() = digits(value1, 10);
+    p.Valeur2() = digits(value2, 10);
+    insert(31, station, p);
+}
+
+void equivalence(const QString& code, const std::vector<QString>& songs)
+{
+    RecordEquivalence e;
+    e.code() = code;
+    for (std::size_t i = 0; i < songs.size(); ++i)
+        e.songCodes()[static_cast<int>(i)] = songs[i];
+    insert(46, 1, e);
+}
+
+void bankEntry(int station, const QString& bank, const QString& code, const QString& title)
+{
+    RecordCleMorceau k;
+    k.attributeKind() = "BANKS";
+    k.attributeValue() = bank;
+    k.songCode() = code;
+    k.title() = title;
+    insert(29, station, k);
+}
+
+// ---- The fixture ------------------------------------------------------------------------------------
+
+void fixture()
+{
+    for (int st = 1; st <= 3; ++st) {
+        artist(st, QStringLiteral("A0001"), QStringLiteral("Céline Martin"));
+        artist(st, QStringLiteral("A0002"), QStringLiteral("Les Matinaux"));
+        artist(st, QStringLiteral("A0003"), QString());
+        artist(st, QStringLiteral("A0004"), QStringLiteral("éric Blanc"));
+        artist(st, QStringLiteral("A0005"), QStringLiteral("Ça && Là"));
+        category(st, QStringLiteral("00001"), QStringLiteral("Pop"), QStringLiteral("OOOOOOOOOO"));
+        category(st, QStringLiteral("00002"), QStringLiteral("Rock"), QStringLiteral("NOOOOOOOOO"));
+        category(st, QStringLiteral("JIN01"), QStringLiteral("Jingles"), QStringLiteral("OOOOOOOOOO"));
+        list(st, QStringLiteral("BANKS"), QStringLiteral("B0001"), QStringLiteral("Banque du matin"));
+        list(st, QStringLiteral("CODEO"), QStringLiteral("00001"), QStringLiteral("Fin nette"));
+        list(st, QStringLiteral("SONOR"), QStringLiteral("A    "), QStringLiteral("Acoustique"));
+        list(st, QStringLiteral("VOIX "), QStringLiteral("F    "), QStringLiteral("Féminine"));
+        list(st, QStringLiteral("ALBUM"), QStringLiteral("AL001"), QStringLiteral("Premier album"));
+    }
+    const std::vector<Song> songs = {
+        {"00000001", "Été indien", "", "A0001", "", "00001", 205},
+        {"00000002", "Hello", "Radio Edit", "A0002", "A0005", "00001", 180},
+        {"00000003", "Hello", "", "A0002", "", "00002", 181},
+        {"00000004", "Über alles", "", "A0004", "", "00001", 240},
+        {"00000005", "Ñandú", "", "A0003", "", "00001", 199},
+        {"00000006", "Zéro défaut", "", "A0001", "", "00001", 0},
+        {"00000007", "Sans enregistrement", "", "A0002", "", "00001", 0},
+        {"00000008", "hello world", "", "A0009", "", "00001", 200},
+        {"00000009", "Station éteinte", "", "A0001", "", "00001", 210, "NOOOO"},
+        {"00000010", "Sous-catégorie trois", "", "A0001", "", "00001", 220, "OOOOO", "2"},
+        {"00000011", "A long title that goes well beyond", "", "A0001", "", "00001", 230},
+        {"00000012", "A long title that goes elsewhere", "", "A0001", "", "00001", 231},
+        {"JIN00001", "Jingle du matin", "Court", "A0002", "", "JIN01", 12},
+        {"JIN00002", "Jingle du soir", "", "A0002", "", "JIN01", 9},
+        {"PRE00001", "Pré-écoute", "", "", "", "", 30},
+        {"PUB00001", "Message hello", "", "", "", "", 30},
+        {"VER00001", "Hello version", "", "", "", "", 30},
+    };
+    for (const Song& s : songs) {
+        song(1, s);
+        if (s.code != QLatin1String("00000007"))
+            sound(1, s.code, s.artist1,
+                  s.code == QLatin1String("00000002") ? 999 : (s.seconds ? s.seconds * 1000 : 90000));
+    }
+    // The song without stored duration lives on every station; its cue points on station 1
+    // end it at 83 400 ms.
+    song(2, songs[5]);
+    song(3, songs[5]);
+    cuePoint(1, QStringLiteral("00000006"), '5', 83400, 0);
+    song(3, {"00000301", "Indian Summer", "Live", "A0001", "", "00001", 206});
+    song(3, songs[0]);
+    information(1, QStringLiteral("00000001"), QStringLiteral("90"),
+                QStringLiteral("Été indien|Céline Martin|ICO|205000|RN-123|IT-456"));
+    information(1, QStringLiteral("00000002"), QStringLiteral("03"),
+                QStringLiteral("Hello export").leftJustified(140) +
+                    QStringLiteral("https://clips.example/hello"));
+    history(1, QStringLiteral("00000001"),
+            {{2024, 3, 1, 8, 15, 0}, {2025, 1, 20, 17, 45, 30}, {2023, 6, 2, 9, 0, 0}});
+    equivalence(QStringLiteral("E0001"), {"00000001", "", "00000301"});
+    equivalence(QStringLiteral("E0002"), {"00000002"});
+    bankEntry(1, QStringLiteral("B0001"), QStringLiteral("00000001"), QStringLiteral("Été indien"));
+    bankEntry(1, QStringLiteral("B0001"), QStringLiteral("00000001"), QStringLiteral("Été indien bis"));
+    bankEntry(1, QStringLiteral("B0001"), QStringLiteral("00000004"), QStringLiteral("Über alles"));
+}
+
+// ---- The benchmark library -----------------------------------------------------------------------
+
+void bench(long songs, long artists, long entries)
+{
+    static const char* const words[] = {"Amour",    "été",     "Nuit",  "Soleil", "Océan",  "Rêve",
+                                        "Lumière",  "Ville",   "Été",   "Cœur",   "Étoile", "Danse",
+                                        "Pluie",    "Vent",    "Île",   "Désir",  "Fièvre", "Ange",
+                                        "Nocturne", "Horizon", "Ñandú", "Über",   "Ça",     "Route"};
+    constexpr int kWords = static_cast<int>(sizeof words / sizeof *words);
+    const int categories = 200;
+    transaction(op::BeginTransaction);
+    for (long i = 1; i <= artists; ++i)
+        artist(1, digits(i, 5), QStringLiteral("%1 %2").arg(QString::fromUtf8(words[i % kWords])).arg(i));
+    for (int c = 1; c <= categories; ++c)
+        category(1, digits(c, 5), QStringLiteral("Catégorie %1").arg(c), QStringLiteral("OOOOOOOOOO"));
+    static const char* const kinds[] = {"ALBUM", "SONOR", "VOIX ", "LABEL",
+                                        "DISTR", "PAQUE", "CODEO", "CODEI"};
+    for (long e = 2L * categories; e < entries; ++e)
+        list(1, QString::fromLatin1(kinds[e % 8]), digits(e, 5), QStringLiteral("Entrée %1").arg(e));
+    transaction(op::EndTransaction);
+    for (long i = 1; i <= songs; ++i) {
+        if (i % 5000 == 1)
+            transaction(op::BeginTransaction);
+        Song s;
+        // One song in fifty is a jingle; titles repeat every 7000 songs.
+        const bool jingle = i % 50 == 0;
+        s.code = jingle ? QStringLiteral("JIN") + digits(i / 50, 5) : digits(i, 8);
+        const long t = i % 7000;
+        s.title =
+            QStringLiteral("%1 %2 %3")
+                .arg(QString::fromUtf8(words[t % kWords]), QString::fromUtf8(words[(t / kWords) % kWords]))
+                .arg(t);
+        s.version = i % 3 == 0 ? QStringLiteral("Radio Edit") : QString();
+        s.artist1 = digits(1 + i % artists, 5);
+        s.artist2 = i % 4 == 0 ? digits(1 + (i * 7) % artists, 5) : QString();
+        s.category = digits(1 + i % categories, 5);
+        s.seconds = 150 + static_cast<int>(i % 120);
+        s.subCategory = QString::number(i % 3);
+        song(1, s);
+        sound(1, s.code, s.artist1, s.seconds * 1000);
+        soundInfo(s.code, s.seconds * 1000);
+        if (i % 10 == 0)
+            information(
+                1, s.code, QStringLiteral("90"),
+                QStringLiteral("%1|Artiste|ICO|%2|RN-%3|IT-%3").arg(s.title).arg(s.seconds * 1000).arg(i));
+        if (i % 5 == 0)
+            history(1, s.code, {{2024, 1 + static_cast<int>(i % 12), 1 + static_cast<int>(i % 28), 8, 0, 0}});
+        if (i % 5000 == 0 || i == songs)
+            transaction(op::EndTransaction);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr,
+                     "usage: vl_make_library <host data folder> fixture\n"
+                     "       vl_make_library <host data folder> bench <songs> <artists> <list entries>\n");
+        return 2;
+    }
+    g_folder = argv[1];
+    while (g_folder.size() > 1 && g_folder.back() == '/')
+        g_folder.pop_back();
+    const std::string what = argv[2];
+    if (what == "fixture") {
+        fixture();
+    } else if (what == "bench" && argc == 6) {
+        bench(std::atol(argv[3]), std::atol(argv[4]), std::atol(argv[5]));
+    } else {
+        std::fprintf(stderr, "vl_make_library: unknown library %s\n", what.c_str());
+        return 2;
+    }
+    // Every file closed, as the program leaves them.
+    BTRCALL(op::Stop, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    if (g_errors > 0)
+        return 1;
+    std::printf("vl_make_library: %s library made in %s\n", what.c_str(), g_folder.c_str());
+    return 0;
+}
