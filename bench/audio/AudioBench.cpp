@@ -43,6 +43,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchSupport.h"
+
+using vl::bench::peakResident;
+using vl::bench::ratio;
+
 extern char** environ;
 
 namespace {
@@ -193,16 +198,6 @@ Spawned spawnTool(const std::vector<std::string>& args, char** env = environ)
     return s;
 }
 
-double peakResident()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) * 1024.0;
-    return 0;
-}
-
 std::string str(const QString& s)
 {
     return QFile::encodeName(s).toStdString();
@@ -323,11 +318,6 @@ double ourPeak(const char* task)
     if (!p.waitForFinished(600000) || p.exitCode() != 0)
         return 0;
     return p.readAllStandardOutput().trimmed().toDouble();
-}
-
-double ratio(double a, double b)
-{
-    return b > 0 ? a / b : 0.0;
 }
 
 // ---- a stream playing in real time, on a private sound server ---------------------------

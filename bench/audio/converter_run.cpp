@@ -27,6 +27,11 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "BenchSupport.h"
+
+using vl::bench::measureInChild;
+using vl::bench::ratio;
+
 extern char** environ;
 
 namespace {
@@ -189,15 +194,6 @@ int measureAlone(const std::string& side)
     return peak < 0 ? 1 : 0;
 }
 
-double measureInChild(const QString& side)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure=") + side});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0)
-        return 0;
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -232,7 +228,6 @@ int main(int argc, char** argv)
         "converter on %d s of sound, mean: runner %.0f ms, ffmpeg alone %.0f ms (goal: at most %.0f ms); "
         "peak memory: runner %.1f MiB, ffmpeg alone %.1f MiB\n",
         kSeconds, ours * 1000, peer * 1000, (peer * 1.05 + 0.1) * 1000, oursMem / 1024, peerMem / 1024);
-    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("RATIO converter_run time=%.3f mem=%.3f ours=%.0fms\n", ratio(ours, peer),
                 ratio(oursMem, peerMem), ours * 1000);
     return 0;

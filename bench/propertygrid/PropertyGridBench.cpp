@@ -25,6 +25,11 @@
 #include <map>
 #include <string>
 
+#include "BenchSupport.h"
+
+using vl::bench::measureInChild;
+using vl::bench::peakResident;
+
 namespace {
 
 namespace pg = vl::propertygrid;
@@ -299,17 +304,6 @@ void BM_Build_QStandardItemModel(benchmark::State& state)
 BENCHMARK(BM_Build_PropertyGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Build_QStandardItemModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Peak resident size, bytes.
-double peakResident()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) * 1024.0;
-    return 0;
-}
-
 // One side alone in this fresh process: its sheet built and emptied 1000 times, then
 // built once more and shown; prints the growth of the peak resident size in bytes.
 template <class Side> int measureAlone()
@@ -329,15 +323,6 @@ template <class Side> int measureAlone()
         std::printf("%.0f\n", peakResident() - before);
     }
     return 0;
-}
-
-double measureInChild(const QString& side)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure=") + side});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0)
-        return 0;
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
 }
 
 } // namespace

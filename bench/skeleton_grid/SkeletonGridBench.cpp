@@ -25,6 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+
+using vl::bench::measureInChild;
+using vl::bench::procStatusBytes;
+
 namespace {
 
 using vl::skeleton::FrmMusSquelette;
@@ -201,17 +206,6 @@ void BM_SetUp_QStandardItemModel(benchmark::State& state)
 BENCHMARK(BM_SetUp_Skeleton)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SetUp_QStandardItemModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Resident size now, bytes (VmRSS), or the peak so far (VmHWM).
-double resident(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stod(line.substr(std::string(key).size())) * 1024.0;
-    return 0;
-}
-
 // One side alone, in this fresh process; prints how far the peak resident size rose above
 // what the process held before: the program's windows and the texts to write, the grid
 // made for them given back, and the peak started again from there.
@@ -221,24 +215,15 @@ int measureAlone(const std::string& side)
     fenetre().fpSpreadSquelette.Reset();
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
-    const double avant = resident("VmRSS:");
+    const double avant = procStatusBytes("VmRSS:");
     if (side == "ours") {
         oursSetUpAndFill();
-        std::printf("%.0f\n", resident("VmHWM:") - avant);
+        std::printf("%.0f\n", procStatusBytes("VmHWM:") - avant);
     } else {
         auto sheets = peerSetUpAndFill(texts);
-        std::printf("%.0f\n", resident("VmHWM:") - avant);
+        std::printf("%.0f\n", procStatusBytes("VmHWM:") - avant);
     }
     return 0;
-}
-
-double measureInChild(const QString& side)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure=") + side});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0)
-        return 0;
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
 }
 
 } // namespace

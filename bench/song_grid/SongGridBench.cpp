@@ -25,6 +25,11 @@
 #include <map>
 #include <string>
 
+#include "BenchSupport.h"
+
+using vl::bench::heapInUse;
+using vl::bench::measureInChild;
+
 namespace {
 
 constexpr int kRows = 50000;
@@ -196,12 +201,6 @@ BENCHMARK(BM_Fill_QStandardItemModel)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(BM_Scroll_SongGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Scroll_QStandardItemModel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-double tasUtilise()
-{
-    const struct mallinfo2 mi = mallinfo2();
-    return double(mi.uordblks + mi.hblkhd);
-}
-
 // One fill alone in this fresh process; prints the heap it added, in bytes.
 int mesurerSeul(const std::string& cote)
 {
@@ -210,26 +209,17 @@ int mesurerSeul(const std::string& cote)
     if (cote == "ours") {
         grille();
         vl::mainwindow::Frm_Main::instance();
-        avant = tasUtilise();
+        avant = heapInUse();
         remplirNotre();
-        apres = tasUtilise();
+        apres = heapInUse();
     } else {
         QStandardItemModel m;
-        avant = tasUtilise();
+        avant = heapInUse();
         remplirPair(m);
-        apres = tasUtilise();
+        apres = heapInUse();
     }
     std::printf("%.0f\n", apres - avant);
     return 0;
-}
-
-double mesurerEnfant(const QString& cote)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure=") + cote});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0)
-        return 0;
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
 }
 
 }  // namespace
@@ -266,8 +256,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double notre = mesurerEnfant(QStringLiteral("ours"));
-    const double pair = mesurerEnfant(QStringLiteral("peer"));
+    const double notre = measureInChild(QStringLiteral("ours"));
+    const double pair = measureInChild(QStringLiteral("peer"));
     auto& m = mesures();
     auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("heap of the filled song grid: ours %.1f MiB, QStandardItemModel %.1f MiB\n", notre / 1048576,

@@ -27,6 +27,11 @@
 #include <map>
 #include <string>
 
+#include "BenchSupport.h"
+
+using vl::bench::heapInUse;
+using vl::bench::peakResident;
+
 namespace {
 
 constexpr int kRows = 100000;
@@ -255,24 +260,6 @@ BENCHMARK(BM_Fill_QStandardItemModel)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_Scroll_Spread)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Scroll_QStandardItemModel)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Heap in use (main arena and mapped blocks), bytes.
-double heapInUse()
-{
-    const struct mallinfo2 mi = mallinfo2();
-    return double(mi.uordblks + mi.hblkhd);
-}
-
-// Peak resident size, bytes.
-double peakResident()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) * 1024.0;
-    return 0;
-}
-
 // One fill alone, in this fresh process; prints "<heap bytes> <peak bytes>".
 int measureAlone(const std::string& side)
 {
@@ -294,18 +281,6 @@ int measureAlone(const std::string& side)
     return 0;
 }
 
-std::pair<double, double> measureInChild(const QString& side)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure=") + side});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0)
-        return {0, 0};
-    const QStringList f = QString::fromLatin1(p.readAllStandardOutput()).simplified().split(u' ');
-    if (f.size() < 2)
-        return {0, 0};
-    return {f[0].toDouble(), f[1].toDouble()};
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -322,8 +297,14 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const auto [oursHeap, oursPeak] = measureInChild(QStringLiteral("ours"));
-    const auto [peerHeap, peerPeak] = measureInChild(QStringLiteral("peer"));
+    // Each side prints "<heap bytes> <peak bytes>".
+    const auto measured = [](const char* side) {
+        std::vector<double> v = vl::bench::measureInChildAll(QString::fromLatin1(side));
+        v.resize(2, 0.0);
+        return std::pair<double, double>{v[0], v[1]};
+    };
+    const auto [oursHeap, oursPeak] = measured("ours");
+    const auto [peerHeap, peerPeak] = measured("peer");
     std::printf("memory of the filled sheet: ours heap %.1f MiB peak %.1f MiB; "
                 "QStandardItemModel heap %.1f MiB peak %.1f MiB\n",
                 oursHeap / 1048576, oursPeak / 1048576, peerHeap / 1048576, peerPeak / 1048576);
