@@ -176,6 +176,19 @@ FrmSetup::FrmSetup() : vl::ui::Form(QStringLiteral("FrmSetup"))
     sauvegardes_[5] = [this] { SaveSettingsSignatures(); };
 }
 
+void FrmSetup::GestionCartesPCXOut(int16_t NoSortie, bool Actif)
+{
+    // The device list stays enabled: it is also the DirectX output's list of devices.
+    vl::core::guard(QStringLiteral("FrmSetup:GestionCartesPCXOut"), [&] {
+        if (SliderDigitalLevelOut->exists(NoSortie))
+            (*SliderDigitalLevelOut)(NoSortie).setEnabled(Actif);
+        if (CheckSortieNumerique->exists(NoSortie))
+            (*CheckSortieNumerique)(NoSortie).setEnabled(Actif);
+        if (ComboForcerCarteOut->exists(NoSortie))
+            (*ComboForcerCarteOut)(NoSortie).setEnabled(Actif);
+    });
+}
+
 QString FrmSetup::LegendeEtape(int Etape)
 {
     return Etape >= 1 && Etape <= kNbEtapes ? QString::fromUtf8(kLegendes[Etape]) : QString();
@@ -518,6 +531,12 @@ void FrmSetup::construireControles()
         curseur.setMin(-100);
         curseur.setMax(0);
     }
+    SliderDigitalLevelOut = tableau<vl::ui::ScrollBar>(c, QStringLiteral("SliderDigitalLevelOut"), 5);
+    for (vl::ui::ScrollBar& curseur : *SliderDigitalLevelOut) {
+        curseur.setMin(-100);
+        curseur.setMax(0);
+    }
+    ComboPeripheriqueOut = tableau<ComboBox>(c, QStringLiteral("ComboPeripheriqueOut"), 5);
     CheckSortieNumerique = tableau<CheckBox>(c, QStringLiteral("CheckSortieNumerique"), 1);
     (*CheckSortieNumerique)(0).setCaption(QStringLiteral("Actif"));
     const int liste = vl::ui::vbComboDropdownList;

@@ -151,6 +151,9 @@ public:
     void CommandSave_Click();
 
     void InitGeneral();
+    // Enables or disables the board-only controls of the current output, whatever output
+    // is named.
+    void GestionCartesPCXOut(int16_t NoSortie, bool Actif);
     void InitSettings();
     void SaveSettings();
     void CheckComportement_Click(int Index);
@@ -194,6 +197,9 @@ public:
     std::unique_ptr<vl::ui::CheckBox> CheckNumeriqueIn;
     // The analog level of each output, and whether the first output's digital output is on.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ScrollBar>> SliderAnalogLevelOut;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ScrollBar>> SliderDigitalLevelOut;
+    // The output devices of each output, filled by the sound engine's set-up.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboPeripheriqueOut;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckSortieNumerique;
     std::unique_ptr<vl::ui::ComboBox> ComboDigitalInputSource;
     std::unique_ptr<vl::ui::ComboBox> ComboEntreeeNumeriqueClock;

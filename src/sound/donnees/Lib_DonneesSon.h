@@ -10,8 +10,4 @@ namespace vl::sound {
 bool ChargerDonneesSonMorceau(int16_t NoBase, int32_t NoStation, const QString& SongId, QString& FichierSon,
                               int32_t& DureeMs, bool Option, const QString& SubAppelant);
 
-// Loads a sound file into a player of a DirectX output. False when the output is not a
-// DirectX output that is set up, the file does not exist, or the player refuses it.
-bool DirectXOutLoadSound(int16_t NoSortie, int16_t NoPlayer, const QString& FichierSon);
-
 } // namespace vl::sound

@@ -4,6 +4,8 @@
 #include "platform/reset/ResetRegistry.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 
+#include <algorithm>
+
 namespace vl::sound {
 
 LibPreEcouteState libPreEcouteState;
@@ -23,17 +25,24 @@ void verifierPlayer(int16_t NoPlayer)
 int16_t DirectXStatutPlayer(int16_t NoSortie, int16_t NoPlayer)
 {
     verifierPlayer(NoPlayer);
-    const Amp3dj& c = Amp3dj1(NoSortie);
-    if (c.EnLecture(NoPlayer))
+    Amp3dj& c = Amp3dj1(NoSortie);
+    const int32_t etat = c.GetPlayerStatus(NoPlayer);
+    if (etat == 1)
         return kPlayerLecture;
+    if (etat == 2)
+        return kPlayerPause;
     return c.SonCharge(NoPlayer) ? kPlayerArret : kPlayerRien;
 }
 
 double DirectXPositionPlayer(int16_t NoSortie, int16_t NoPlayer)
 {
     verifierPlayer(NoPlayer);
-    (void)Amp3dj1(NoSortie);
-    return 0.0;
+    Amp3dj& c = Amp3dj1(NoSortie);
+    if (PbSngVersionAmp3dj >= 7) {
+        double position = 0;
+        return c.GetPlayerPositionEx(NoPlayer, position, 0) < 0 ? 0.0 : position;
+    }
+    return std::max(0, c.GetPlayerPosition(NoPlayer));
 }
 
 bool PreEcouteSon(int16_t Mode, const QString& FichierSon)
