@@ -512,3 +512,100 @@ TEST_F(MoteurDirectX, StartUpSetsUpTheConversionAndCartridgeOutputs)
 }
 
 } // namespace
+
+namespace {
+
+class DureesSons : public MoteurDirectX {
+protected:
+    // A file of `octets` bytes at a path of the system.
+    static QString fichier(const QString& logique, int64_t octets)
+    {
+        const QString hote = vl::paths::toHost(logique);
+        QDir().mkpath(QFileInfo(hote).path());
+        QFile f(hote);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.resize(octets));
+        return logique;
+    }
+    // A WAV of `secondes` written by sox at a path of the system.
+    QString wav(const QString& logique, double secondes)
+    {
+        const QString hote = vl::paths::toHost(logique);
+        QDir().mkpath(QFileInfo(hote).path());
+        QFile::remove(hote);
+        EXPECT_TRUE(QFile::copy(sons_.wav(QStringLiteral("m%1.wav").arg(++n_), 48000, 2, 16, secondes), hote));
+        return logique;
+    }
+    int n_ = 0;
+};
+
+TEST_F(DureesSons, HouseFilesByTheirSizeOthersByThePlayer)
+{
+    struct Cas {
+        const char* nom;
+        const char* chemin;
+        int64_t octets;
+        bool forcer;
+        int32_t duree;
+        int32_t frequence;
+    };
+    // No output is set up: only the size can measure.
+    const Cas cas[] = {
+        {"halves to even", "C:\\Sons\\JIN00001.s48", 8000016, false, 250000, 48000},
+        {"two more frames", "C:\\Sons\\JIN00002.S48", 8000048, false, 250002, 48000},
+        {"an advertisement is not measured by size", "C:\\Sons\\PUB00001.s48", 8000016, false, 0, 0},
+        {"lower-case pub is a song", "C:\\Sons\\pub00001.s48", 3200, false, 100, 48000},
+        {"forced to the player", "C:\\Sons\\JIN00003.s48", 3200, true, 0, 0},
+        {"empty file", "C:\\Sons\\JIN00004.s48", 0, false, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString f = fichier(QString::fromUtf8(c.chemin), c.octets);
+        int32_t frequence = -1;
+        EXPECT_EQ(VerificationDureeSon(f, frequence, c.forcer), c.duree);
+        EXPECT_EQ(frequence, c.frequence);
+    }
+    // A WAV is measured by the player from its header, without loading it.
+    sortieCourante();
+    effacerTrace();
+    const QString w = wav(QStringLiteral("C:\\Sons\\Jingle.wav"), 1.5);
+    int32_t frequence = -1;
+    EXPECT_EQ(VerificationDureeSon(w, frequence, false), 1500);
+    EXPECT_EQ(frequence, 0);
+    EXPECT_FALSE(contient(QStringLiteral("---> Load sound file")));
+}
+
+TEST_F(DureesSons, TheLastAnswerServesTheSameUnchangedFileForOneSecond)
+{
+    sortieCourante();
+    // The oldest control has no file-duration call: every measurement loads the file.
+    PbSngVersionAmp3dj = 3;
+    const QString w = wav(QStringLiteral("C:\\Sons\\Jingle.wav"), 1);
+    auto mesurer = [&](const QString& chemin) {
+        int32_t frequence = -1;
+        return VerificationDureeSon(chemin, frequence, false);
+    };
+    auto chargements = [] { return lignes().filter(QStringLiteral("---> Load sound file")).size(); };
+    effacerTrace();
+    EXPECT_EQ(mesurer(w), 1000);
+    EXPECT_EQ(chargements(), 1);
+    EXPECT_FALSE(Amp3dj1(0).SonCharge(0));
+    clock_.advance(999);
+    EXPECT_EQ(mesurer(w), 1000);
+    EXPECT_EQ(chargements(), 1);
+    clock_.advance(1);
+    EXPECT_EQ(mesurer(w), 1000);
+    EXPECT_EQ(chargements(), 2);
+    // Another spelling of the path is measured again.
+    EXPECT_EQ(mesurer(QStringLiteral("C:\\SONS\\Jingle.wav")), 1000);
+    EXPECT_EQ(chargements(), 3);
+    // The file cut within the second: a new file, measured again.
+    EXPECT_EQ(mesurer(w), 1000);
+    wav(w, 0.5);
+    EXPECT_EQ(mesurer(w), 500);
+    // A vanished file is unknown.
+    QFile::remove(vl::paths::toHost(w));
+    EXPECT_EQ(mesurer(w), 0);
+}
+
+} // namespace

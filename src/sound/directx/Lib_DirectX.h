@@ -70,6 +70,12 @@ bool DirectXOutPause(int16_t NoPipe, int16_t NoStream, bool Pause);
 // A tempo change in percent on the output's four players; their triggers are placed again.
 bool DirectXOutPitch(int16_t NoPipe, int16_t NoStream, float Pitch, const QString& SubAppelant);
 
+// The duration of a sound file in ms (0: unknown, or the control's negative code), with
+// its sample rate when the tools library or the house format's size gave it. The same file,
+// unchanged, asked again within a second gets the last answer. ForcerPlayer measures a
+// house-format file by the player rather than by its size.
+int32_t VerificationDureeSon(const QString& FichierSon, int32_t& Frequence, const bool& ForcerPlayer);
+
 // Lists the capture devices of the host's sound cards and their recording formats.
 // PbBFormatsEntreeOK becomes True when at least one device was listed, False when none
 // could be. Only input 0 exists.
