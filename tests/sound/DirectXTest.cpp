@@ -609,3 +609,65 @@ TEST_F(DureesSons, TheLastAnswerServesTheSameUnchangedFileForOneSecond)
 }
 
 } // namespace
+
+#include "core/forms/Frm_MainBis.h"
+#include "platform/ui/Keys.h"
+#include "sound/preecoute/FrmPlayer.h"
+
+namespace {
+
+TEST_F(MoteurDirectX, ThePlayerWindowPlaysPausesStopsAndPlaysFromTheClickedPoint)
+{
+    sortieCourante();
+    const QString son = sons_.wav(QStringLiteral("preecoute.wav"), 48000, 2, 16, 4);
+    auto& bis = vl::mainwindow::Frm_MainBis::instance();
+    bis.LabelFichierSonPreEcoute.setCaption(son);
+    PbLDureePreEcoute = 4000;
+    AfficherFrmPlayer(true);
+    FrmPlayer& f = FrmPlayer::instance();
+    ASSERT_TRUE(f.IsLoaded());
+    EXPECT_TRUE(PbBFrmPlayerOuvert);
+    EXPECT_EQ(f.ShapeProgressBarIn.Width(), 0);
+    EXPECT_EQ(f.ImagePreEcoute(1).ToolTipText(), QStringLiteral("Pause"));
+
+    f.ImagePreEcoute_Click(0);
+    avancer(1000);
+    EXPECT_EQ(DirectXStatutPlayer(0, 0), kPlayerLecture);
+    EXPECT_EQ(f.ImagePreEcoute(0).Tag(), QStringLiteral("ON"));
+    f.ImagePreEcoute_Click(1);
+    EXPECT_EQ(DirectXStatutPlayer(0, 0), kPlayerPause);
+    EXPECT_EQ(f.ImagePreEcoute(1).Tag(), QStringLiteral("ON"));
+    f.ImagePreEcoute_Click(1);
+    EXPECT_EQ(DirectXStatutPlayer(0, 0), kPlayerLecture);
+    f.ImagePreEcoute_Click(2);
+    EXPECT_FALSE(Amp3dj1(0).SonCharge(0));
+    EXPECT_TRUE(f.ImagePreEcoute(0).Tag().isEmpty());
+
+    // A click on the bar three quarters along plays from there; one beside it does nothing.
+    const double gauche = f.ShapeProgressBarOut.Left();
+    const double largeur = f.ShapeProgressBarOut.Width();
+    const double milieu = f.ShapeProgressBarOut.Top() + f.ShapeProgressBarOut.Height() / 2;
+    bis.LabelCodeMorceauPreEcoute.setCaption(QStringLiteral("JIN00001"));
+    f.PicturePreEcoute_MouseDown(0, vl::ui::vbLeftButton, 0, gauche + largeur * 0.75, milieu);
+    EXPECT_NEAR(position(), 3000, 1);
+    EXPECT_EQ(DirectXStatutPlayer(0, 0), kPlayerLecture);
+    f.PicturePreEcoute_MouseDown(0, vl::ui::vbLeftButton, 0, gauche + largeur * 0.25, milieu - 1000);
+    f.PicturePreEcoute_MouseDown(0, vl::ui::vbRightButton, 0, gauche + largeur * 0.25, milieu);
+    EXPECT_NEAR(position(), 3000, 1);
+    // The progress bar follows the play.
+    BarresPreEcoute.LargeurIn = largeur / 2;
+    AfficherProgressionPreEcoute();
+    EXPECT_NEAR(f.ShapeProgressBarIn.Width(), largeur / 2, 15);
+    // With no sound selected a click only stops.
+    bis.LabelCodeMorceauPreEcoute.setCaption(QString());
+    f.PicturePreEcoute_MouseDown(0, vl::ui::vbLeftButton, 0, gauche, milieu);
+    EXPECT_FALSE(Amp3dj1(0).SonCharge(0));
+
+    // Closed with its own close box: the choice is stored and the menu unchecked.
+    f.Unload(vl::ui::vbFormControlMenu);
+    EXPECT_FALSE(PbBFrmPlayerOuvert);
+    EXPECT_EQ(vl::core::LectureIni(ini_, QStringLiteral("FrmPlayer"), QStringLiteral("Actif"), QStringLiteral("1")),
+              QStringLiteral("0"));
+}
+
+} // namespace

@@ -40,8 +40,10 @@ struct LibPreEcouteState {
     int16_t PbINoTrancheConvert = 1;
     std::array<int16_t, 4> PlayerEtat{};
     std::array<StructurePreEcouteEtat, 4> PreEcouteEtat{};
-    // Duration of the sound being pre-listened, ms.
+    // Duration of the sound being pre-listened, ms; where the next play starts and its fade-in.
     int32_t PbLDureePreEcoute = 0;
+    int32_t PbLPositionPreEcoute = 0;
+    int32_t PbLFadeInPreEcoute = 0;
     // The pre-listen window: open or not, and its two progress bars (widths in twips).
     bool PbBFrmPlayerOuvert = false;
     StructureBarresPreEcoute BarresPreEcoute;
@@ -59,11 +61,14 @@ inline int16_t& PbINoTrancheConvert = libPreEcouteState.PbINoTrancheConvert;
 inline auto& PlayerEtat = libPreEcouteState.PlayerEtat;
 inline auto& PreEcouteEtat = libPreEcouteState.PreEcouteEtat;
 inline int32_t& PbLDureePreEcoute = libPreEcouteState.PbLDureePreEcoute;
+inline int32_t& PbLPositionPreEcoute = libPreEcouteState.PbLPositionPreEcoute;
+inline int32_t& PbLFadeInPreEcoute = libPreEcouteState.PbLFadeInPreEcoute;
 inline bool& PbBFrmPlayerOuvert = libPreEcouteState.PbBFrmPlayerOuvert;
 inline StructureBarresPreEcoute& BarresPreEcoute = libPreEcouteState.BarresPreEcoute;
-// Loads and shows the pre-listen window over the main window, or unloads it. The window
-// comes with the DirectX sound engine, which is not built yet: nothing opens or closes.
+// Loads and shows the pre-listen window over the main window, or unloads it.
 void AfficherFrmPlayer(bool Afficher);
+// The pre-listen window's progress bar follows BarresPreEcoute.
+void AfficherProgressionPreEcoute();
 
 // A player's state as the player control of a DirectX output reports it: 1 while it plays,
 // 2 paused, 3 when a sound is loaded and does not play, 0 when it holds nothing. A player or an
