@@ -144,6 +144,12 @@ constexpr const char* kLegendes[FrmSetup::kNbEtapes + 1] = {
 
 // ---- Construction ----------------------------------------------------------------------------
 
+MoteurSonPage& moteurSonPage()
+{
+    static MoteurSonPage m;
+    return m;
+}
+
 FrmSetup& FrmSetup::instance()
 {
     // Lives until the process ends, like the program's other windows.
@@ -537,6 +543,38 @@ void FrmSetup::construireControles()
         curseur.setMax(0);
     }
     ComboPeripheriqueOut = tableau<ComboBox>(c, QStringLiteral("ComboPeripheriqueOut"), 5);
+    // The output's kind and device go to the sound engine at once; the loading of the page
+    // leaves the kind's set-up to its own load.
+    for (const char* nature : {"Aucune", "DirectX", "PCX"})
+        (*ComboNatureTrancheOut)(0).AddItem(QString::fromUtf8(nature));
+    ComboNatureTrancheOut->on(&vl::ui::Control::Click, [this](int i) {
+        const int16_t nature = static_cast<int16_t>((*ComboNatureTrancheOut)(i).ListIndex());
+        if (moteurSonPage().NatureSortieChoisie)
+            vl::core::guard(QStringLiteral("FrmSetup:ComboNatureTrancheOut_Click"),
+                            [&] { moteurSonPage().NatureSortieChoisie(static_cast<int16_t>(i), nature); });
+    });
+    ComboPeripheriqueOut->on(&vl::ui::Control::Click, [this](int i) {
+        if (PbBInModeChargement)
+            return;
+        const int16_t device = static_cast<int16_t>((*ComboPeripheriqueOut)(i).ListIndex());
+        if (i == 0)
+            PbTSortie0.DeviceDirectX = device;
+        if (moteurSonPage().PeripheriqueSortieChoisi)
+            vl::core::guard(QStringLiteral("FrmSetup:ComboPeripheriqueOut_Click"),
+                            [&] { moteurSonPage().PeripheriqueSortieChoisi(static_cast<int16_t>(i), device); });
+    });
+    SliderAnalogLevelOut->on(&vl::ui::ScrollBar::Scroll, [this](int i) {
+        if (PbBInModeChargement)
+            return;
+        const auto niveau = static_cast<float>((*SliderAnalogLevelOut)(i).Value());
+        if (i == 0)
+            PbTSortie0.NiveauAnalogique = niveau;
+        if (moteurSonPage().NiveauxSortie)
+            vl::core::guard(QStringLiteral("FrmSetup:SliderAnalogLevelOut_Scroll"), [&] {
+                moteurSonPage().NiveauxSortie(static_cast<int16_t>(i), niveau,
+                                              static_cast<float>((*SliderDigitalLevelOut)(i).Value()), true);
+            });
+    });
     CheckSortieNumerique = tableau<CheckBox>(c, QStringLiteral("CheckSortieNumerique"), 1);
     (*CheckSortieNumerique)(0).setCaption(QStringLiteral("Actif"));
     const int liste = vl::ui::vbComboDropdownList;

@@ -121,6 +121,18 @@ inline auto& PbTPeripheriquesVL3 = frmSetupState.PbTPeripheriquesVL3;
 // ---- The window -----------------------------------------------------------------------------------
 // The settings window: loaded once at start-up, kept hidden, and the program's store of
 // settings. Its controls are the settings that the rest of the program reads.
+// What the sound engine does for the audio page: the engine, a higher layer, fills these in.
+struct MoteurSonPage {
+    // The kind of an output was chosen (0 none, 1 DirectX, 2 PCX).
+    std::function<void(int16_t NoSortie, int16_t Nature)> NatureSortieChoisie;
+    // The device of an output was chosen.
+    std::function<void(int16_t NoSortie, int16_t Device)> PeripheriqueSortieChoisi;
+    // The stored levels of an output were read (Appliquer false), or its analog slider was
+    // moved (Appliquer true: the players take the new level).
+    std::function<void(int16_t NoSortie, float Analogique, float Numerique, bool Appliquer)> NiveauxSortie;
+};
+MoteurSonPage& moteurSonPage();
+
 class FrmSetup : public vl::ui::Form {
 public:
     static FrmSetup& instance();

@@ -91,6 +91,28 @@ void messageErreur(const QString& texte)
                                       vl::mainwindow::Frm_Main::instance().Caption());
 }
 
+// The audio page of the settings window hands its choices to the engine.
+const bool kPageBranchee = [] {
+    vl::settings::MoteurSonPage& m = vl::settings::moteurSonPage();
+    m.NatureSortieChoisie = [](int16_t, int16_t Nature) {
+        if (Nature == kNatureDirectX)
+            InitDirectXOut(PbINoSortie, QStringLiteral("DirectX_Player_"));
+    };
+    m.PeripheriqueSortieChoisi = [](int16_t, int16_t Device) {
+        const auto o = static_cast<size_t>(PbINoSortie);
+        if (o < PbDirectXOut.size() && PbLNaturePipeOut[o] == kNatureDirectX)
+            PbDirectXOut[o].Device = Device;
+    };
+    m.NiveauxSortie = [](int16_t NoSortie, float Analogique, float Numerique, bool Appliquer) {
+        if (NoSortie < 0 || NoSortie >= kNbSorties)
+            return;
+        PbNiveauxOut[static_cast<size_t>(NoSortie)] = {Numerique, Numerique, Analogique, Analogique};
+        if (Appliquer && PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)] == kNatureDirectX)
+            DirectXPipeSetLevelOut(PbINoSortie, 0);
+    };
+    return true;
+}();
+
 } // namespace
 
 // ---- Set-up -----------------------------------------------------------------------------------
