@@ -60,3 +60,35 @@ TEST_F(DemarrageSon, FourDirectXOutputsAndThePreListenWindowThatPlays)
 }
 
 } // namespace
+
+#include <QDir>
+#include <QPixmap>
+
+namespace {
+
+// A picture of the pre-listen window while it plays, for the eye, when a folder is given.
+TEST_F(DemarrageSon, PictureOfThePlayerWhenAsked)
+{
+    const QString dossier = qEnvironmentVariable("VL_SOUND_SHOTS");
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "VL_SOUND_SHOTS not set";
+    QDir().mkpath(dossier);
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    const QString son = QStringLiteral("C:\\Sons\\Chanson.wav");
+    ASSERT_TRUE(vl::test::writeSilentSound(son, 4000));
+    auto& bis = vl::mainwindow::Frm_MainBis::instance();
+    bis.LabelFichierSonPreEcoute.setCaption(son);
+    FrmPlayer& player = FrmPlayer::instance();
+    player.LabelTitrePreEcoute(0).setCaption(QStringLiteral("Les Matinaux - Le jingle du matin"));
+    PbLDureePreEcoute = 4000;
+    player.ImagePreEcoute_Click(0);
+    vl::audio::engine().advance(0, 1500);
+    BarresPreEcoute.LargeurIn = std::nearbyint(BarresPreEcoute.LargeurOut * DirectXPositionPlayer(0, 0) / 4000.0);
+    BarresPreEcoute.InDevant = true;
+    AfficherProgressionPreEcoute();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(player.grab().save(dossier + QStringLiteral("/s19-player.png")));
+}
+
+} // namespace
