@@ -14,6 +14,7 @@
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/forms/Frm_Main.h"
+#include "core/forms/Frm_MainBis.h"
 #include "core/Globals.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "platform/clock/Clock.h"
@@ -192,6 +193,17 @@ void FrmSetup::GestionCartesPCXOut(int16_t NoSortie, bool Actif)
             (*CheckSortieNumerique)(NoSortie).setEnabled(Actif);
         if (ComboForcerCarteOut->exists(NoSortie))
             (*ComboForcerCarteOut)(NoSortie).setEnabled(Actif);
+    });
+}
+
+void FrmSetup::GestionCartesPCXIn(bool Actif)
+{
+    vl::core::guard(QStringLiteral("FrmSetup:GestionCartesPCXIn"), [&] {
+        for (vl::ui::Control* c : std::initializer_list<vl::ui::Control*>{
+                 CheckNumeriqueIn.get(), ComboClockNoBoardIn.get(), ComboClockUERIn.get(),
+                 ComboEntreeeNumeriqueClock.get(), ComboDigitalInputSource.get(), &(*ComboForcerCarteIn)(0),
+                 &(*CommandReInitPipeIn)(0)})
+            c->setEnabled(Actif);
     });
 }
 
@@ -563,6 +575,30 @@ void FrmSetup::construireControles()
             vl::core::guard(QStringLiteral("FrmSetup:ComboPeripheriqueOut_Click"),
                             [&] { moteurSonPage().PeripheriqueSortieChoisi(static_cast<int16_t>(i), device); });
     });
+    for (const char* nature : {"Aucune", "DirectX", "PCX"})
+        (*ComboNatureTrancheIn)(0).AddItem(QString::fromUtf8(nature));
+    ComboNatureTrancheIn->on(&vl::ui::Control::Click, [this](int i) {
+        if (PbBInModeChargement)
+            return;
+        const int16_t nature = static_cast<int16_t>((*ComboNatureTrancheIn)(i).ListIndex());
+        vl::core::guard(QStringLiteral("FrmSetup:ComboNatureTrancheIn_Click"), [&] {
+            // The DirectX recorder lists its formats in the background: the background
+            // form's timer asks again until they are known.
+            vl::mainwindow::Frm_MainBis::instance().TimerFormat.setEnabled(nature == 1);
+            if (moteurSonPage().NatureEntreeChoisie)
+                moteurSonPage().NatureEntreeChoisie(nature);
+            if (nature == 0)
+                GestionCartesPCXIn(false);
+        });
+    });
+    ComboPeripheriqueIn->on(&vl::ui::Control::Click, [this](int i) {
+        if (PbBInModeChargement)
+            return;
+        PbTDirectXRecorder.Device = static_cast<int16_t>((*ComboPeripheriqueIn)(i).ListIndex());
+        if (moteurSonPage().PeripheriqueEntreeChoisi)
+            vl::core::guard(QStringLiteral("FrmSetup:ComboPeripheriqueIn_Click"),
+                            [&] { moteurSonPage().PeripheriqueEntreeChoisi(); });
+    });
     SliderAnalogLevelOut->on(&vl::ui::ScrollBar::Scroll, [this](int i) {
         if (PbBInModeChargement)
             return;
@@ -584,6 +620,9 @@ void FrmSetup::construireControles()
     ComboClockNoBoardIn = std::make_unique<ComboBox>(c, QStringLiteral("ComboClockNoBoardIn"), liste);
     ComboClockUERIn = std::make_unique<ComboBox>(c, QStringLiteral("ComboClockUERIn"), liste);
     ComboInputFormats = std::make_unique<ComboBox>(c, QStringLiteral("ComboInputFormats"), liste);
+    ComboInputQuality = std::make_unique<ComboBox>(c, QStringLiteral("ComboInputQuality"), liste);
+    CommandReInitPipeIn = tableau<vl::ui::CommandButton>(c, QStringLiteral("CommandReInitPipeIn"), 1);
+    (*CommandReInitPipeIn)(0).setCaption(QStringLiteral("Re-Init"));
 
     TextePodcastEmission = tableau<TextBox>(c, QStringLiteral("TextePodcastEmission"), 9);
     TextePodcastArticle = tableau<TextBox>(c, QStringLiteral("TextePodcastArticle"), 2);

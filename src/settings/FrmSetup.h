@@ -130,6 +130,9 @@ struct MoteurSonPage {
     // The stored levels of an output were read (Appliquer false), or its analog slider was
     // moved (Appliquer true: the players take the new level).
     std::function<void(int16_t NoSortie, float Analogique, float Numerique, bool Appliquer)> NiveauxSortie;
+    // The kind of the input was chosen; its device was chosen.
+    std::function<void(int16_t Nature)> NatureEntreeChoisie;
+    std::function<void()> PeripheriqueEntreeChoisi;
 };
 MoteurSonPage& moteurSonPage();
 
@@ -166,6 +169,8 @@ public:
     // Enables or disables the board-only controls of the current output, whatever output
     // is named.
     void GestionCartesPCXOut(int16_t NoSortie, bool Actif);
+    // Enables or disables the board-only controls of the input.
+    void GestionCartesPCXIn(bool Actif);
     void InitSettings();
     void SaveSettings();
     void CheckComportement_Click(int Index);
@@ -218,6 +223,9 @@ public:
     std::unique_ptr<vl::ui::ComboBox> ComboClockNoBoardIn;
     std::unique_ptr<vl::ui::ComboBox> ComboClockUERIn;
     std::unique_ptr<vl::ui::ComboBox> ComboInputFormats;
+    std::unique_ptr<vl::ui::ComboBox> ComboInputQuality;
+    // Re-initialises the board input; the DirectX input has no use for it.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CommandButton>> CommandReInitPipeIn;
 
     // Music page: label lists, options, commands and web streams, optimisation.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusStrategie;

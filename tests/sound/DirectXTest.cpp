@@ -671,3 +671,89 @@ TEST_F(MoteurDirectX, ThePlayerWindowPlaysPausesStopsAndPlaysFromTheClickedPoint
 }
 
 } // namespace
+
+#include <QCoreApplication>
+
+namespace {
+
+TEST_F(MoteurDirectX, TheRecordingInputListsItsDevicesThenItsFormatsOnceEnumerated)
+{
+    const QString prise = QStringLiteral("C:\\Sons\\Entree.wav");
+    const QString hote = vl::paths::toHost(prise);
+    QDir().mkpath(QFileInfo(hote).path());
+    ASSERT_TRUE(QFile::copy(sons_.wav(QStringLiteral("entree.wav"), 44100, 2, 16, 0.5), hote));
+    auto& setup = vl::settings::FrmSetup::instance();
+    struct Cas {
+        int16_t stocke;
+        int16_t choisi;
+    };
+    for (const Cas c : {Cas{7, 0}, Cas{-1, 0}}) {
+        SCOPED_TRACE(c.stocke);
+        resetLibDirectX();
+        PbLNatureIn = kNatureAucune;
+        ActiveSoundRecorder1(0).recorder().setSourceFactory(vl::audio::wavFileSources(hote));
+        vl::settings::PbTDirectXRecorder.Device = c.stocke;
+        effacerTrace();
+        InitDirectXIn(0);
+        EXPECT_FLOAT_EQ(PbSngVersionRecorder, 7.0f);
+        EXPECT_EQ(PbLNatureIn, kNatureDirectX);
+        EXPECT_EQ((*setup.ComboPeripheriqueIn)(0).ListCount(), 1);
+        EXPECT_EQ((*setup.ComboPeripheriqueIn)(0).ListIndex(), c.choisi);
+        EXPECT_FALSE((*setup.CommandReInitPipeIn)(0).Enabled());
+        dansLOrdre({QStringLiteral("File: ActiveSoundRecorder |ControlVersion: 7"), QStringLiteral("Init DirectX: In"),
+                    QStringLiteral("ControlVersion: "), QStringLiteral("EngineVersion: "), QString(31, u'=')});
+    }
+
+    // While the control enumerates, the list says so and the stored index goes back to 0;
+    // once the formats are known, the stored text selects its format again.
+    vl::settings::PbTDirectXRecorder.Quality = 3;
+    vl::settings::PbTDirectXRecorder.LibQuality.clear();
+    DirectXUpdateInputFormats(0);
+    EXPECT_FALSE(PbBFormatsEntreeOK);
+    EXPECT_EQ(setup.ComboInputQuality->Text(), QStringLiteral("Enumerating..."));
+    EXPECT_EQ(vl::settings::PbTDirectXRecorder.Quality, 0);
+    QCoreApplication::processEvents();
+    DirectXUpdateInputFormats(0);
+    EXPECT_TRUE(PbBFormatsEntreeOK);
+    ASSERT_EQ(setup.ComboInputQuality->ListCount(), 1);
+    EXPECT_EQ(setup.ComboInputQuality->ListIndex(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MoteurDirectX, TheAudioPageHandsItsChoicesToTheEngine)
+{
+    auto& setup = vl::settings::FrmSetup::instance();
+    PbINoSortie = 0;
+    // The page's handlers work once it has loaded.
+    vl::core::PbBFrmSetupEnChargement = false;
+    vl::core::PbBFrmSetupCharge = true;
+    // Choosing DirectX for the output sets it up.
+    (*setup.ComboNatureTrancheOut)(0).setListIndex(1);
+    EXPECT_TRUE(PbDirectXOut[0].Init);
+    // Moving the analog slider stores the level and applies it.
+    effacerTrace();
+    (*setup.SliderAnalogLevelOut)(0).setValue(-12);
+    (*setup.SliderAnalogLevelOut)(0).Scroll();
+    EXPECT_FLOAT_EQ(PbNiveauxOut[0].AnalogLeft, -12.0f);
+    EXPECT_FLOAT_EQ(PbNiveauxOut[0].AnalogRight, -12.0f);
+    EXPECT_TRUE(contient(QStringLiteral("Analog  Level set to 88")));
+    // Picking the device stores it without a new set-up.
+    PbDirectXOut[0].Device = 5;
+    (*setup.ComboPeripheriqueOut)(0).setListIndex(-1);
+    (*setup.ComboPeripheriqueOut)(0).setListIndex(0);
+    EXPECT_EQ(PbDirectXOut[0].Device, 0);
+
+    // Choosing DirectX for the input starts the recorder and the format timer.
+    const QString hote = sons_.wav(QStringLiteral("entree.wav"), 48000, 2, 16, 0.5);
+    ActiveSoundRecorder1(0).recorder().setSourceFactory(vl::audio::wavFileSources(hote));
+    (*setup.ComboNatureTrancheIn)(0).setListIndex(1);
+    EXPECT_EQ(PbLNatureIn, kNatureDirectX);
+    EXPECT_TRUE(vl::mainwindow::Frm_MainBis::instance().TimerFormat.Enabled());
+    EXPECT_EQ(setup.ComboInputQuality->Text(), QStringLiteral("Enumerating..."));
+    vl::mainwindow::Frm_MainBis::instance().TimerFormat.setEnabled(false);
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/audio/ActiveSoundRecorder.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 
 #include <QString>
@@ -6,23 +7,35 @@
 #include <array>
 #include <cstdint>
 
-// The recording input of the sound card as the settings and the background services
-// see it: its capture devices and the recording formats they offer.
+// The DirectX sound engine: the recording input and its formats, the error texts of the
+// player and recorder controls, and the outputs' set-up, level and playback.
 namespace vl::sound {
 
 // The values of a new run, as start-up finds them.
 struct LibDirectXState {
     // The recording formats of the input are known.
     bool PbBFormatsEntreeOK = false;
-    // What the last listing found: one line per capture device, and the formats offered.
-    QStringList PbSPeripheriquesEntree;
-    QStringList PbSFormatsEntree;
+    // Version of the recorder control (major + minor / 100); 0 until it is set up.
+    float PbSngVersionRecorder = 0;
 };
 extern LibDirectXState libDirectXState;
 
 inline bool& PbBFormatsEntreeOK = libDirectXState.PbBFormatsEntreeOK;
-inline QStringList& PbSPeripheriquesEntree = libDirectXState.PbSPeripheriquesEntree;
-inline QStringList& PbSFormatsEntree = libDirectXState.PbSFormatsEntree;
+inline bool& PbBFormatsInOk = libDirectXState.PbBFormatsEntreeOK;
+inline float& PbSngVersionRecorder = libDirectXState.PbSngVersionRecorder;
+
+// The recorder control of input Index (only 0); any other index raises error 340.
+vl::audio::ActiveSoundRecorder& ActiveSoundRecorder1(int Index);
+
+// Sets the recorder control of the input up: its version, its start on the main window,
+// the capture devices in the settings page's list with the stored one selected.
+void InitDirectXIn(int16_t NoEntree);
+// Lists the recording formats of the selected capture device in the page's quality list;
+// "Enumerating..." while the control is still listing them. PbBFormatsEntreeOK tells
+// whether formats were found.
+void DirectXUpdateInputFormats(int16_t NoEntree);
+
+void resetLibDirectX();
 
 // ---- Error texts of the player and recorder controls
 
@@ -75,15 +88,5 @@ bool DirectXOutPitch(int16_t NoPipe, int16_t NoStream, float Pitch, const QStrin
 // unchanged, asked again within a second gets the last answer. ForcerPlayer measures a
 // house-format file by the player rather than by its size.
 int32_t VerificationDureeSon(const QString& FichierSon, int32_t& Frequence, const bool& ForcerPlayer);
-
-// Lists the capture devices of the host's sound cards and their recording formats.
-// PbBFormatsEntreeOK becomes True when at least one device was listed, False when none
-// could be. Only input 0 exists.
-void DirectXUpdateInputFormats(int16_t NoEntree);
-
-// Where the devices are read from: the kernel's sound device table by default.
-QString& sourcePeripheriquesEntree();
-
-void resetLibDirectX();
 
 } // namespace vl::sound

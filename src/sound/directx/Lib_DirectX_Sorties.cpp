@@ -110,6 +110,12 @@ const bool kPageBranchee = [] {
         if (Appliquer && PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)] == kNatureDirectX)
             DirectXPipeSetLevelOut(PbINoSortie, 0);
     };
+    m.NatureEntreeChoisie = [](int16_t Nature) {
+        PbBFormatsEntreeOK = Nature == kNatureDirectX;
+        if (Nature == kNatureDirectX)
+            InitDirectXIn(0);
+    };
+    m.PeripheriqueEntreeChoisi = [] { DirectXUpdateInputFormats(0); };
     return true;
 }();
 
