@@ -757,3 +757,38 @@ TEST_F(MoteurDirectX, TheAudioPageHandsItsChoicesToTheEngine)
 }
 
 } // namespace
+
+#include <QImage>
+
+namespace {
+
+// The output's VU meters show its players' levels in the background form's picture box.
+TEST_F(MoteurDirectX, TheVuMetersOfAnOutputShowItsPlayersLevels)
+{
+    sortieCourante();
+    auto& image = vl::mainwindow::Frm_MainBis::instance().PictureVuMetre(0);
+    image.Move(0, 0, 1200, 900);
+    auto barre = [&](int b) {
+        const QImage i = image.widget()->grab().toImage();
+        const int pas = i.width() / 8;
+        // The bar's lowest pixel: the background colour when the bar is empty.
+        return i.pixelColor(b * pas + pas / 2, i.height() - 2);
+    };
+    const QColor fond = barre(0);
+    const QString son = sons_.wav(QStringLiteral("fort.wav"), 48000, 2, 16, 2, 1000, 0.5);
+    ASSERT_TRUE(DirectXOutLoadSound(0, 1, son, 0, 0, 0, 0));
+    int32_t debut = 0;
+    int32_t fin = 0;
+    ASSERT_TRUE(DirectXOutPlaySound(0, 1, debut, fin));
+    avancer(300);
+    // Player 1's two bars rise; player 0's stay empty.
+    EXPECT_NE(barre(2), fond);
+    EXPECT_NE(barre(3), fond);
+    EXPECT_EQ(barre(0), fond);
+    const QString dossier = qEnvironmentVariable("VL_SOUND_SHOTS");
+    if (!dossier.isEmpty()) {
+        EXPECT_TRUE(image.widget()->grab().save(dossier + QStringLiteral("/s19-vumeters.png")));
+    }
+}
+
+} // namespace

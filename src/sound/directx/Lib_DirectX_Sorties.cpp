@@ -18,6 +18,8 @@
 #include "sound/preecoute/Lib_PreEcoute.h"
 #include "sound/transport/Lib_Transport.h"
 
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace vl::sound {
@@ -89,6 +91,61 @@ void messageErreur(const QString& texte)
 {
     vl::interaction::current().msgBox(texte, vl::interaction::vbCritical,
                                       vl::mainwindow::Frm_Main::instance().Caption());
+}
+
+// The VU meters of each output's four players: the last peaks (0 to 32767, left and right)
+// the control reported, drawn as eight bars in the output's picture box.
+struct VuMetres {
+    std::array<std::array<std::array<int16_t, 2>, kNbPlayersAmp3dj>, kNbControlesAmp3dj> crete{};
+    std::array<bool, kNbControlesAmp3dj> relie{};
+};
+VuMetres& vuMetres()
+{
+    static VuMetres v;
+    return v;
+}
+const vl::reset::Registration kResetVu("Lib_DirectX_VuMetres", vl::reset::Stage::Values, [] {
+    for (auto& sortie : vuMetres().crete)
+        for (auto& p : sortie)
+            p = {0, 0};
+});
+
+void dessinerVuMetres(int16_t NoPipe, QPainter& p, const vl::ui::PictureBox& image)
+{
+    const int w = static_cast<int>(image.Width() / 15.0);
+    const int h = static_cast<int>(image.Height() / 15.0);
+    p.fillRect(0, 0, w, h, QColor(24, 28, 32));
+    const int barres = kNbPlayersAmp3dj * 2;
+    const int pas = std::max(1, w / barres);
+    for (int b = 0; b < barres; ++b) {
+        const int16_t crete = vuMetres().crete[static_cast<size_t>(NoPipe)][static_cast<size_t>(b / 2)]
+                                              [static_cast<size_t>(b % 2)];
+        // A scale in dB from -60 to 0, as a level meter reads.
+        const double db = crete > 0 ? 20.0 * std::log10(crete / 32767.0) : -60.0;
+        const double part = std::clamp((db + 60.0) / 60.0, 0.0, 1.0);
+        const int haut = static_cast<int>(std::nearbyint(part * (h - 2)));
+        const QColor couleur = db > -6 ? QColor(220, 60, 40) : (db > -18 ? QColor(230, 190, 40) : QColor(60, 190, 90));
+        p.fillRect(b * pas + 1, h - 1 - haut, std::max(1, pas - 2), haut, couleur);
+    }
+}
+
+// The output's picture box shows its players' levels from now on.
+void relierVuMetres(int16_t NoPipe, vl::ui::PictureBox& image)
+{
+    const auto o = static_cast<size_t>(NoPipe);
+    image.Paint = [NoPipe, &image](QPainter& p) { dessinerVuMetres(NoPipe, p, image); };
+    if (vuMetres().relie[o])
+        return;
+    vuMetres().relie[o] = true;
+    QObject::connect(&Amp3dj1(NoPipe), &Amp3dj::VUMeterValueChange,
+                     [](int16_t Index, int16_t Player, int16_t Gauche, int16_t Droite) {
+                         if (Index < 0 || Index >= kNbControlesAmp3dj || Player < 0 || Player >= kNbPlayersAmp3dj)
+                             return;
+                         vuMetres().crete[static_cast<size_t>(Index)][static_cast<size_t>(Player)] = {Gauche, Droite};
+                         vl::core::tolerate(QStringLiteral("Lib_DirectX:VUMeterValueChange"), [&] {
+                             vl::mainwindow::Frm_MainBis::instance().PictureVuMetre(Index).Refresh();
+                         });
+                     });
 }
 
 // The audio page of the settings window hands its choices to the engine.
@@ -283,6 +340,7 @@ void InitDirectXOut(int16_t NoPipe, const QString& Prefixe)
                     return;
                 }
                 trace(NoPipe, p, QStringLiteral("VuMeter.Create: Ok"));
+                relierVuMetres(NoPipe, image);
                 r = c.VuMeter.Show(p, 0);
                 if (r < 0)
                     AfficherErreurDUVuriri(r, NoPipe, p, QStringLiteral("VuMeter.Show"), id, true);
