@@ -572,8 +572,9 @@ void FrmSetup::construireControles()
         if (i == 0)
             PbTSortie0.DeviceDirectX = device;
         if (moteurSonPage().PeripheriqueSortieChoisi)
-            vl::core::guard(QStringLiteral("FrmSetup:ComboPeripheriqueOut_Click"),
-                            [&] { moteurSonPage().PeripheriqueSortieChoisi(static_cast<int16_t>(i), device); });
+            vl::core::guard(QStringLiteral("FrmSetup:ComboPeripheriqueOut_Click"), [&] {
+                moteurSonPage().PeripheriqueSortieChoisi(static_cast<int16_t>(i), device);
+            });
     });
     for (const char* nature : {"Aucune", "DirectX", "PCX"})
         (*ComboNatureTrancheIn)(0).AddItem(QString::fromUtf8(nature));

@@ -2,13 +2,13 @@
 // audio layer (the file sink of the tests), opens the pre-listen window, and plays.
 #include "MainWindowTestSupport.h"
 
+#include "core/Lib_Public_Settings.h"
 #include "core/forms/Frm_MainBis.h"
 #include "platform/audio/AudioEngine.h"
-#include "core/Lib_Public_Settings.h"
-#include "support/Sounds.h"
 #include "sound/directx/Lib_DirectX.h"
 #include "sound/preecoute/FrmPlayer.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
+#include "support/Sounds.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -54,7 +54,8 @@ TEST_F(DemarrageSon, FourDirectXOutputsAndThePreListenWindowThatPlays)
     main.Mnu01Player_Click();
     EXPECT_FALSE(player.IsLoaded());
     EXPECT_FALSE(Amp3dj1(0).SonCharge(0));
-    EXPECT_EQ(readIni(vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library")),
+    EXPECT_EQ(readIni(vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"),
+                                                   QStringLiteral("VL3_Library")),
                       QStringLiteral("FrmPlayer"), QStringLiteral("Actif")),
               QStringLiteral("0"));
 }
@@ -83,7 +84,8 @@ TEST_F(DemarrageSon, PictureOfThePlayerWhenAsked)
     PbLDureePreEcoute = 4000;
     player.ImagePreEcoute_Click(0);
     vl::audio::engine().advance(0, 1500);
-    BarresPreEcoute.LargeurIn = std::nearbyint(BarresPreEcoute.LargeurOut * DirectXPositionPlayer(0, 0) / 4000.0);
+    BarresPreEcoute.LargeurIn =
+        std::nearbyint(BarresPreEcoute.LargeurOut * DirectXPositionPlayer(0, 0) / 4000.0);
     BarresPreEcoute.InDevant = true;
     AfficherProgressionPreEcoute();
     for (int i = 0; i < 10; ++i)

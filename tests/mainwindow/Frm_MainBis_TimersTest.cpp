@@ -219,8 +219,9 @@ TEST_F(BackgroundTimers, RecordingFormatsAreTriedSixTimesAtMost)
             << c.nom;
         EXPECT_EQ(vl::mainwindow::PbINbEssaisFormatsEntree, c.erreur ? 6 : 0) << c.nom;
         if (c.reussiAu > 0) {
-            EXPECT_GT(vl::settings::FrmSetup::instance().ComboInputQuality->ListCount(), 0);
-            EXPECT_NE(vl::settings::FrmSetup::instance().ComboInputQuality->List(0), QStringLiteral("Enumerating..."));
+            const vl::ui::ComboBox& qualite = *vl::settings::FrmSetup::instance().ComboInputQuality;
+            EXPECT_GT(qualite.ListCount(), 0);
+            EXPECT_NE(qualite.List(0), QStringLiteral("Enumerating..."));
         }
     }
 }

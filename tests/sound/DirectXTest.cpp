@@ -131,8 +131,10 @@ TEST_F(MoteurDirectX, ErrorTextsAreFramedWithTheMethodAndTheCaller)
     };
     const Cas cas[] = {
         {-114, true, "Err: Player is busy |PlaySound |Sub: Lib_DirectX:DirectXOutPlaySound", u'+', true},
-        {-20, true, "Err: The last operation failed because no sound was loaded |PlaySound |Sub: "
-                    "Lib_DirectX:DirectXOutPlaySound", u'-', false},
+        {-20, true,
+         "Err: The last operation failed because no sound was loaded |PlaySound |Sub: "
+         "Lib_DirectX:DirectXOutPlaySound",
+         u'-', false},
         {-95, false, "Err: -95 |PlaySound |Sub: Lib_DirectX:DirectXOutPlaySound", u'-', false},
         {0, true, nullptr, u' ', true},
         {4, true, nullptr, u' ', true},
@@ -142,8 +144,8 @@ TEST_F(MoteurDirectX, ErrorTextsAreFramedWithTheMethodAndTheCaller)
         effacerTrace();
         bool incident = c.incident;
         bool afficher = false;
-        AfficherErreurDUVuriri(c.code, 0, 1, QStringLiteral("PlaySound"), QStringLiteral("Lib_DirectX:DirectXOutPlaySound"),
-                               incident, afficher);
+        AfficherErreurDUVuriri(c.code, 0, 1, QStringLiteral("PlaySound"),
+                               QStringLiteral("Lib_DirectX:DirectXOutPlaySound"), incident, afficher);
         EXPECT_EQ(incident, c.incidentApres);
         const QStringList l = lignes();
         if (!c.ligne) {
@@ -172,7 +174,8 @@ TEST_F(MoteurDirectX, ErrorTextsAreFramedWithTheMethodAndTheCaller)
                          QStringLiteral("VL3 Library - Radio"));
     bool incident = true;
     bool afficher = true;
-    AfficherErreurDUVuriri(-64, -1, -1, QStringLiteral("CloseSound"), QStringLiteral("X:Y"), incident, afficher);
+    AfficherErreurDUVuriri(-64, -1, -1, QStringLiteral("CloseSound"), QStringLiteral("X:Y"), incident,
+                           afficher);
     EXPECT_TRUE(script_.allAnswered());
     EXPECT_TRUE(afficher);
     EXPECT_TRUE(contient(QStringLiteral("Err: The recorder is busy |CloseSound |Sub: X:Y")));
@@ -181,8 +184,10 @@ TEST_F(MoteurDirectX, ErrorTextsAreFramedWithTheMethodAndTheCaller)
 TEST_F(MoteurDirectX, SetUpListsTheDevicesStartsThePlayersAndKeepsTheCurrentOutputsChoices)
 {
     // A device number beyond the list takes the last device.
-    vl::core::EcritureIni(ini_, QStringLiteral("DirectX_Player_00"), QStringLiteral("Device"), QStringLiteral("7"));
-    vl::core::EcritureIni(ini_, QStringLiteral("DirectX"), QStringLiteral("BufferSize"), QStringLiteral("300"));
+    vl::core::EcritureIni(ini_, QStringLiteral("DirectX_Player_00"), QStringLiteral("Device"),
+                          QStringLiteral("7"));
+    vl::core::EcritureIni(ini_, QStringLiteral("DirectX"), QStringLiteral("BufferSize"),
+                          QStringLiteral("300"));
     PbNiveauxOut[0].AnalogLeft = PbNiveauxOut[0].AnalogRight = -6;
     sortieCourante();
     auto& setup = vl::settings::FrmSetup::instance();
@@ -198,12 +203,13 @@ TEST_F(MoteurDirectX, SetUpListsTheDevicesStartsThePlayersAndKeepsTheCurrentOutp
     dansLOrdre({QStringLiteral("File: Amp3dj |ControlVersion: 7"), QStringLiteral("Init DirectX: Out"),
                 QStringLiteral("ControlVersion: "), QStringLiteral("EngineVersion: "),
                 QStringLiteral("Nb Devices: 1 Selected Device: 0"), QStringLiteral("Device #00: Fichiers"),
-                QStringLiteral("Call InitDJSystem: Device: 0"), QStringLiteral("InitDJSystem: 4 Selected Device: 0"),
-                QStringLiteral("Device: Fichiers"), QStringLiteral("SetPlayerOutputDevice: 0"),
-                QStringLiteral("SetPlayerOutputDevice: 3"), QStringLiteral("Analog  Level set to 94"),
-                QStringLiteral("Buffer Length set to 300 ms"), QStringLiteral("VuMeter.Create: Ok"),
+                QStringLiteral("Call InitDJSystem: Device: 0"),
+                QStringLiteral("InitDJSystem: 4 Selected Device: 0"), QStringLiteral("Device: Fichiers"),
+                QStringLiteral("SetPlayerOutputDevice: 0"), QStringLiteral("SetPlayerOutputDevice: 3"),
+                QStringLiteral("Analog  Level set to 94"), QStringLiteral("Buffer Length set to 300 ms"),
                 QStringLiteral("VuMeter.Create: Ok"), QStringLiteral("VuMeter.Create: Ok"),
-                QStringLiteral("VuMeter.Create: Ok"), QString(31, u'=')});
+                QStringLiteral("VuMeter.Create: Ok"), QStringLiteral("VuMeter.Create: Ok"),
+                QString(31, u'=')});
 
     // Another output takes the current output's device and leaves the page's controls alone.
     effacerTrace();
@@ -244,7 +250,8 @@ TEST_F(MoteurDirectX, WithoutDeviceOrWithADeadOneTheOutputCannotPlay)
     EXPECT_TRUE(PbBDeviceIndisponible[0]);
     dansLOrdre({QStringLiteral("Call InitDJSystem: Device: 0"),
                 QStringLiteral("Err: Init Sound Card |New try in few seconds: Selected Device: 0 |Carte HS"),
-                QStringLiteral("Err: Init Sound Card |New try Now"), QStringLiteral("Call InitDJSystem: Device: 0"),
+                QStringLiteral("Err: Init Sound Card |New try Now"),
+                QStringLiteral("Call InitDJSystem: Device: 0"),
                 QStringLiteral("Err: Init Sound Card: Selected Device: 0 |Carte HS"),
                 QStringLiteral("Err: The sound card chosen as the output device doesn't have a valid driver "
                                "|InitDJSystem |Sub: Lib_DirectX:InitDirectXOut"),
@@ -381,7 +388,8 @@ TEST_F(MoteurDirectX, ATempoKeepsForLaterLoadsAndTheStartIsHeardAtItsSample)
     const QString son = sons_.wav(QStringLiteral("long.wav"), 48000, 2, 16, 12);
     ASSERT_TRUE(DirectXOutPitch(0, 0, 5, QStringLiteral("Test:Tempo")));
     EXPECT_FLOAT_EQ(PbRatioVitesse, 1.05f);
-    EXPECT_TRUE(contient(QStringLiteral("Pitch change to 1.05 |Previous value: 0 |Delta Speed: 5 |Sub: Test:Tempo")));
+    EXPECT_TRUE(
+        contient(QStringLiteral("Pitch change to 1.05 |Previous value: 0 |Delta Speed: 5 |Sub: Test:Tempo")));
     ASSERT_TRUE(DirectXOutLoadSound(0, 0, son, 10500, 0, 0, 0));
     EXPECT_TRUE(contient(QStringLiteral("SeekSound: FadeInPosition: 10000 ms")));
     // Positions are in the sound's own time: the sound starts at its 10 500 ms point.
@@ -420,7 +428,8 @@ TEST_F(MoteurDirectX, TriggersArePlacedKeptAndFireOnTheirSample)
         {1, 200, 428, "TRIGGER_START_NEXT too close: Change from 200 ms to: 428 ms"},
         {1, 10, 10, "Add: TRIGGER_START_NEXT: 10 ms |"},
         {2, 200, 200, "Add: TRIGGER_FADE_OUT: 200/150 ms |"},
-        {5, 300, 428, "TRIGGER_START_NEXT_WITH_FADE_IN_ON_SAME_SOUND too close: Change from 300 ms to: 428 ms"},
+        {5, 300, 428,
+         "TRIGGER_START_NEXT_WITH_FADE_IN_ON_SAME_SOUND too close: Change from 300 ms to: 428 ms"},
         {0, 0, 0, nullptr},
         {0, -20, 0, nullptr},
     };
@@ -447,10 +456,11 @@ TEST_F(MoteurDirectX, TriggersArePlacedKeptAndFireOnTheirSample)
     ASSERT_TRUE(DirectXOutLoadSound(0, 0, son, 0, 0, 0, 0));
     TriggerAdd(0, 0, 4, 1000, 0, true);
     double atteint = -1;
-    const auto lien = QObject::connect(&Amp3dj1(0), &Amp3dj::TriggerReached, [&](int16_t, int16_t, int32_t k) {
-        if (k == 4)
-            atteint = position();
-    });
+    const auto lien =
+        QObject::connect(&Amp3dj1(0), &Amp3dj::TriggerReached, [&](int16_t, int16_t, int32_t k) {
+            if (k == 4)
+                atteint = position();
+        });
     int32_t debut = 0;
     int32_t fin = 0;
     ASSERT_TRUE(DirectXOutPlaySound(0, 0, debut, fin));
@@ -533,7 +543,8 @@ protected:
         const QString hote = vl::paths::toHost(logique);
         QDir().mkpath(QFileInfo(hote).path());
         QFile::remove(hote);
-        EXPECT_TRUE(QFile::copy(sons_.wav(QStringLiteral("m%1.wav").arg(++n_), 48000, 2, 16, secondes), hote));
+        EXPECT_TRUE(
+            QFile::copy(sons_.wav(QStringLiteral("m%1.wav").arg(++n_), 48000, 2, 16, secondes), hote));
         return logique;
     }
     int n_ = 0;
@@ -666,8 +677,9 @@ TEST_F(MoteurDirectX, ThePlayerWindowPlaysPausesStopsAndPlaysFromTheClickedPoint
     // Closed with its own close box: the choice is stored and the menu unchecked.
     f.Unload(vl::ui::vbFormControlMenu);
     EXPECT_FALSE(PbBFrmPlayerOuvert);
-    EXPECT_EQ(vl::core::LectureIni(ini_, QStringLiteral("FrmPlayer"), QStringLiteral("Actif"), QStringLiteral("1")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        vl::core::LectureIni(ini_, QStringLiteral("FrmPlayer"), QStringLiteral("Actif"), QStringLiteral("1")),
+        QStringLiteral("0"));
 }
 
 } // namespace
@@ -700,8 +712,9 @@ TEST_F(MoteurDirectX, TheRecordingInputListsItsDevicesThenItsFormatsOnceEnumerat
         EXPECT_EQ((*setup.ComboPeripheriqueIn)(0).ListCount(), 1);
         EXPECT_EQ((*setup.ComboPeripheriqueIn)(0).ListIndex(), c.choisi);
         EXPECT_FALSE((*setup.CommandReInitPipeIn)(0).Enabled());
-        dansLOrdre({QStringLiteral("File: ActiveSoundRecorder |ControlVersion: 7"), QStringLiteral("Init DirectX: In"),
-                    QStringLiteral("ControlVersion: "), QStringLiteral("EngineVersion: "), QString(31, u'=')});
+        dansLOrdre({QStringLiteral("File: ActiveSoundRecorder |ControlVersion: 7"),
+                    QStringLiteral("Init DirectX: In"), QStringLiteral("ControlVersion: "),
+                    QStringLiteral("EngineVersion: "), QString(31, u'=')});
     }
 
     // While the control enumerates, the list says so and the stored index goes back to 0;

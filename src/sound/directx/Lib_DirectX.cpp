@@ -52,7 +52,8 @@ void InitDirectXIn(int16_t NoEntree)
     etape([&] {
         // The control is our own audio layer, always present: its version is the file's.
         PbSngVersionRecorder = static_cast<float>(vl::audio::ActiveSoundRecorder::InstalledVersion());
-        trace(-1, QStringLiteral("File: ActiveSoundRecorder |ControlVersion: ") + QString::number(PbSngVersionRecorder));
+        trace(-1, QStringLiteral("File: ActiveSoundRecorder |ControlVersion: ") +
+                      QString::number(PbSngVersionRecorder));
     });
     etape([&] {
         if (PbSngVersionRecorder == 0)
@@ -77,7 +78,8 @@ void InitDirectXIn(int16_t NoEntree)
             int16_t& device = vl::settings::PbTDirectXRecorder.Device;
             if (combo.ListCount() > 0 && device >= 0 && device <= combo.ListCount() - 1)
                 combo.setListIndex(device);
-            vl::core::TraceLogEncadre(-1, NoEntree, -1, QStringLiteral("Init DirectX: In"), QStringLiteral("="), false);
+            vl::core::TraceLogEncadre(-1, NoEntree, -1, QStringLiteral("Init DirectX: In"),
+                                      QStringLiteral("="), false);
             trace(NoEntree, QStringLiteral("ControlVersion: ") + c.ControlVersion());
             trace(NoEntree, QStringLiteral("EngineVersion: ") + c.EngineVersion());
             if (combo.ListCount() > 0) {

@@ -51,8 +51,8 @@ int32_t VerificationDureeSon(const QString& FichierSon, int32_t& Frequence, cons
     etape([&] { vl::core::InformationsFichier(FichierSon, infos, false, true); });
     const int64_t maintenant = vl::core::GetTickCount64();
     DerniereMesure& d = derniere();
-    if (d.Valide && d.Chemin == FichierSon && d.Taille == infos.Taille && d.Modification == infos.DateModification &&
-        std::llabs(maintenant - d.Heure) < kMemoireMs) {
+    if (d.Valide && d.Chemin == FichierSon && d.Taille == infos.Taille &&
+        d.Modification == infos.DateModification && std::llabs(maintenant - d.Heure) < kMemoireMs) {
         Frequence = d.Frequence;
         return d.Duree;
     }
@@ -67,14 +67,16 @@ int32_t VerificationDureeSon(const QString& FichierSon, int32_t& Frequence, cons
             std::array<int32_t, 8> autres{};
             int32_t frequence = 0;
             int32_t duree = 0;
-            PbLRetourPCX = pcxTools().TOOLFileInfo(vl::text::toCp1252(FichierSon), 10, autres, frequence, duree);
+            PbLRetourPCX =
+                pcxTools().TOOLFileInfo(vl::text::toCp1252(FichierSon), 10, autres, frequence, duree);
             Frequence = frequence;
             if (PbLRetourPCX != 0) {
                 resultat = duree;
                 lu = true;
             } else {
                 vl::core::TraceLog(-1, -1, -1,
-                                   QStringLiteral("Err: File: ") + FichierSon + QStringLiteral(" |TOOLFileInfo |Sub: ") + id);
+                                   QStringLiteral("Err: File: ") + FichierSon +
+                                       QStringLiteral(" |TOOLFileInfo |Sub: ") + id);
             }
         });
         if (lu)
@@ -94,16 +96,18 @@ int32_t VerificationDureeSon(const QString& FichierSon, int32_t& Frequence, cons
     });
     const int16_t sortie = PbINoSortie;
     const int16_t player = PbINoPlayer;
-    const bool pret = sortie >= 0 && sortie < kNbControlesAmp3dj && PbDirectXOut[static_cast<size_t>(sortie)].Init &&
-                      !(PbDirectXOut[static_cast<size_t>(sortie)].Device < kNbDevicesMarques &&
-                        PbBDeviceIndisponible[static_cast<size_t>(PbDirectXOut[static_cast<size_t>(sortie)].Device)]);
+    const bool pret =
+        sortie >= 0 && sortie < kNbControlesAmp3dj && PbDirectXOut[static_cast<size_t>(sortie)].Init &&
+        !(PbDirectXOut[static_cast<size_t>(sortie)].Device < kNbDevicesMarques &&
+          PbBDeviceIndisponible[static_cast<size_t>(PbDirectXOut[static_cast<size_t>(sortie)].Device)]);
     if (resultat < 1 && pret) {
         etape([&] {
             Amp3dj& c = Amp3dj1(sortie);
             if (PbSngVersionAmp3dj >= 4) {
                 resultat = c.GetSoundFileDuration(FichierSon);
                 if (resultat < 0)
-                    AfficherErreurDUVuriri(c.LastErrorCode(), sortie, -1, QStringLiteral("GetSoundFileDuration"), id, true);
+                    AfficherErreurDUVuriri(c.LastErrorCode(), sortie, -1,
+                                           QStringLiteral("GetSoundFileDuration"), id, true);
             }
             if (resultat > 0)
                 return;
@@ -123,12 +127,14 @@ int32_t VerificationDureeSon(const QString& FichierSon, int32_t& Frequence, cons
                     AfficherErreurDUVuriri(r, sortie, player, QStringLiteral("CloseSound"), id, true);
             } else {
                 vl::core::TraceLog(-1, sortie, player,
-                                   QStringLiteral("Err: File: ") + FichierSon + QStringLiteral(" |LoadSoundFast |Sub: ") + id);
+                                   QStringLiteral("Err: File: ") + FichierSon +
+                                       QStringLiteral(" |LoadSoundFast |Sub: ") + id);
                 c.CloseSound(player);
             }
         });
     }
-    d = {FichierSon, infos.Taille, infos.DateModification, resultat, Frequence, vl::core::GetTickCount64(), true};
+    d = {FichierSon, infos.Taille, infos.DateModification, resultat, Frequence, vl::core::GetTickCount64(),
+         true};
     return resultat;
 }
 

@@ -187,10 +187,9 @@ void AfficherErreurDUVuriri(const int32_t& Resultat, int16_t Indice, int16_t Sou
         Incident = false;
     if (Afficher)
         vl::core::guard(id, [&] {
-            vl::interaction::current().msgBox(
-                Methode + QStringLiteral(":\r\n\r\n") + texte,
-                vl::interaction::vbCritical,
-                vl::mainwindow::Frm_Main::instance().Caption());
+            vl::interaction::current().msgBox(Methode + QStringLiteral(":\r\n\r\n") + texte,
+                                              vl::interaction::vbCritical,
+                                              vl::mainwindow::Frm_Main::instance().Caption());
         });
     vl::core::guard(id, [&] {
         vl::core::TraceLogEncadre(-1, Indice, SousIndice,

@@ -9,10 +9,10 @@
 // of the main window, and the stop and close of one DirectX player.
 namespace vl::sound {
 
-inline constexpr int kNbSorties = 5;        // outputs 0 to 4
-inline constexpr int kNbStreams = 24;       // players / streams 0 to 23 per output
+inline constexpr int kNbSorties = 5;         // outputs 0 to 4
+inline constexpr int kNbStreams = 24;        // players / streams 0 to 23 per output
 inline constexpr int kNbControlesAmp3dj = 4; // the main window's player controls, outputs 0 to 3
-inline constexpr int kNbPlayersAmp3dj = 4;  // players of one control
+inline constexpr int kNbPlayersAmp3dj = 4;   // players of one control
 
 // Kinds of output and of input.
 inline constexpr int32_t kNatureAucune = 0;
@@ -20,9 +20,9 @@ inline constexpr int32_t kNatureDirectX = 1;
 inline constexpr int32_t kNaturePCX = 2;
 
 struct StructureDirectXOut {
-    bool Init = false;     // the output's control is set up with at least one player
+    bool Init = false; // the output's control is set up with at least one player
     int16_t NbDevices = 0;
-    int16_t Device = 0;    // the output device of all four players
+    int16_t Device = 0; // the output device of all four players
 };
 
 // One output's PCX pipe, and the per-player flags that both kinds of output use.

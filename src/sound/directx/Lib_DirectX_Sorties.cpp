@@ -118,13 +118,15 @@ void dessinerVuMetres(int16_t NoPipe, QPainter& p, const vl::ui::PictureBox& ima
     const int barres = kNbPlayersAmp3dj * 2;
     const int pas = std::max(1, w / barres);
     for (int b = 0; b < barres; ++b) {
-        const int16_t crete = vuMetres().crete[static_cast<size_t>(NoPipe)][static_cast<size_t>(b / 2)]
-                                              [static_cast<size_t>(b % 2)];
+        const int16_t crete =
+            vuMetres()
+                .crete[static_cast<size_t>(NoPipe)][static_cast<size_t>(b / 2)][static_cast<size_t>(b % 2)];
         // A scale in dB from -60 to 0, as a level meter reads.
         const double db = crete > 0 ? 20.0 * std::log10(crete / 32767.0) : -60.0;
         const double part = std::clamp((db + 60.0) / 60.0, 0.0, 1.0);
         const int haut = static_cast<int>(std::nearbyint(part * (h - 2)));
-        const QColor couleur = db > -6 ? QColor(220, 60, 40) : (db > -18 ? QColor(230, 190, 40) : QColor(60, 190, 90));
+        const QColor couleur =
+            db > -6 ? QColor(220, 60, 40) : (db > -18 ? QColor(230, 190, 40) : QColor(60, 190, 90));
         p.fillRect(b * pas + 1, h - 1 - haut, std::max(1, pas - 2), haut, couleur);
     }
 }
@@ -137,15 +139,16 @@ void relierVuMetres(int16_t NoPipe, vl::ui::PictureBox& image)
     if (vuMetres().relie[o])
         return;
     vuMetres().relie[o] = true;
-    QObject::connect(&Amp3dj1(NoPipe), &Amp3dj::VUMeterValueChange,
-                     [](int16_t Index, int16_t Player, int16_t Gauche, int16_t Droite) {
-                         if (Index < 0 || Index >= kNbControlesAmp3dj || Player < 0 || Player >= kNbPlayersAmp3dj)
-                             return;
-                         vuMetres().crete[static_cast<size_t>(Index)][static_cast<size_t>(Player)] = {Gauche, Droite};
-                         vl::core::tolerate(QStringLiteral("Lib_DirectX:VUMeterValueChange"), [&] {
-                             vl::mainwindow::Frm_MainBis::instance().PictureVuMetre(Index).Refresh();
-                         });
-                     });
+    QObject::connect(
+        &Amp3dj1(NoPipe), &Amp3dj::VUMeterValueChange,
+        [](int16_t Index, int16_t Player, int16_t Gauche, int16_t Droite) {
+            if (Index < 0 || Index >= kNbControlesAmp3dj || Player < 0 || Player >= kNbPlayersAmp3dj)
+                return;
+            vuMetres().crete[static_cast<size_t>(Index)][static_cast<size_t>(Player)] = {Gauche, Droite};
+            vl::core::tolerate(QStringLiteral("Lib_DirectX:VUMeterValueChange"), [&] {
+                vl::mainwindow::Frm_MainBis::instance().PictureVuMetre(Index).Refresh();
+            });
+        });
 }
 
 // The audio page of the settings window hands its choices to the engine.
@@ -192,8 +195,9 @@ void InitDirectXOut(int16_t NoPipe, const QString& Prefixe)
             // The control is our own audio layer, always present: its version is the file's.
             PbSngVersionAmp3dj = static_cast<float>(Amp3dj::InstalledVersion());
             trace(NoPipe, -1, QStringLiteral("File: Amp3dj |ControlVersion: ") + nombre(PbSngVersionAmp3dj));
-            setup().TexteTailleBuffer->setText(vl::core::LectureIni(
-                fichierSettings(), QStringLiteral("DirectX"), QStringLiteral("BufferSize"), QStringLiteral("500")));
+            setup().TexteTailleBuffer->setText(
+                vl::core::LectureIni(fichierSettings(), QStringLiteral("DirectX"),
+                                     QStringLiteral("BufferSize"), QStringLiteral("500")));
         });
     }
     auto fin = [&] {
@@ -223,7 +227,8 @@ void InitDirectXOut(int16_t NoPipe, const QString& Prefixe)
     etape([&] {
         const QString section = Prefixe + vl::core::N2S(PbINoSortie, 2, 0, QStringLiteral("0"));
         const double lu =
-            vl::core::LectureIni(fichierSettings(), section, QStringLiteral("Device"), QStringLiteral("0")).toDouble();
+            vl::core::LectureIni(fichierSettings(), section, QStringLiteral("Device"), QStringLiteral("0"))
+                .toDouble();
         int device = static_cast<int>(std::nearbyint(lu));
         device = std::clamp(device, 0, std::max(0, comboCourant.ListCount() - 1));
         sortie.Device = static_cast<int16_t>(device);
@@ -233,8 +238,9 @@ void InitDirectXOut(int16_t NoPipe, const QString& Prefixe)
     const int16_t device = sortie.Device;
     if (device < kNbDevicesMarques && PbBDeviceIndisponible[static_cast<size_t>(device)]) {
         etape([&] {
-            vl::core::TraceLogEncadre(-1, NoPipe, -1, QStringLiteral("Device ") + QString::number(device) +
-                                                         QStringLiteral(" unavailable"),
+            vl::core::TraceLogEncadre(-1, NoPipe, -1,
+                                      QStringLiteral("Device ") + QString::number(device) +
+                                          QStringLiteral(" unavailable"),
                                       QStringLiteral("="), false);
         });
         fin();
@@ -253,15 +259,18 @@ void InitDirectXOut(int16_t NoPipe, const QString& Prefixe)
     }
     if (courante)
         etape([&] {
-            vl::core::TraceLogEncadre(-1, NoPipe, -1, QStringLiteral("Init DirectX: Out"), QStringLiteral("="), false);
+            vl::core::TraceLogEncadre(-1, NoPipe, -1, QStringLiteral("Init DirectX: Out"),
+                                      QStringLiteral("="), false);
             trace(NoPipe, -1, QStringLiteral("ControlVersion: ") + c.ControlVersion());
             trace(NoPipe, -1, QStringLiteral("EngineVersion: ") + c.EngineVersion());
-            trace(NoPipe, -1, QStringLiteral("Nb Devices: ") + QString::number(sortie.NbDevices) +
-                                  QStringLiteral(" Selected Device: ") + QString::number(device));
+            trace(NoPipe, -1,
+                  QStringLiteral("Nb Devices: ") + QString::number(sortie.NbDevices) +
+                      QStringLiteral(" Selected Device: ") + QString::number(device));
             vl::ui::ComboBox& combo = comboPeripheriqueOut(NoPipe);
             for (int i = 0; i < combo.ListCount(); ++i)
-                trace(NoPipe, -1, QStringLiteral("Device #") + vl::core::N2S(i, 2, 0, QStringLiteral("0")) +
-                                      QStringLiteral(": ") + combo.List(i));
+                trace(NoPipe, -1,
+                      QStringLiteral("Device #") + vl::core::N2S(i, 2, 0, QStringLiteral("0")) +
+                          QStringLiteral(": ") + combo.List(i));
         });
     int32_t nb = 0;
     for (int essai = 1; essai <= 2; ++essai) {
@@ -274,8 +283,9 @@ void InitDirectXOut(int16_t NoPipe, const QString& Prefixe)
         etape([&] {
             c.ReleaseDJSystem();
             c.ResetDJSystem(4, HandleFenetrePrincipale(), devices);
-            trace(NoPipe, -1, QStringLiteral("Err: Init Sound Card |New try in few seconds: Selected Device: ") +
-                                  QString::number(device) + QStringLiteral(" |") + c.OutputDeviceName(device));
+            trace(NoPipe, -1,
+                  QStringLiteral("Err: Init Sound Card |New try in few seconds: Selected Device: ") +
+                      QString::number(device) + QStringLiteral(" |") + c.OutputDeviceName(device));
             vl::core::WaitOnDuration(kPauseNouvelEssaiMs);
             trace(NoPipe, -1, QStringLiteral("Err: Init Sound Card |New try Now"));
         });
@@ -284,8 +294,9 @@ void InitDirectXOut(int16_t NoPipe, const QString& Prefixe)
     }
     if (nb > 0) {
         etape([&] {
-            trace(NoPipe, -1, QStringLiteral("InitDJSystem: ") + QString::number(nb) +
-                                  QStringLiteral(" Selected Device: ") + QString::number(device));
+            trace(NoPipe, -1,
+                  QStringLiteral("InitDJSystem: ") + QString::number(nb) +
+                      QStringLiteral(" Selected Device: ") + QString::number(device));
             trace(NoPipe, -1, QStringLiteral("Device: ") + c.OutputDeviceName(device));
         });
         sortie.Init = true;
@@ -306,8 +317,10 @@ void InitDirectXOut(int16_t NoPipe, const QString& Prefixe)
                         trace(-1, -1, QStringLiteral("Err: ") + phrase);
                         vl::interaction::current().msgBox(
                             phrase + kDeuxLignes +
-                                QStringLiteral("Ou la carte son est utilisée et verrouillée par un autre programme.") +
-                                kDeuxLignes + QStringLiteral("Vous ne pourrez pas travailler tout ce qui est lié aux sons"),
+                                QStringLiteral(
+                                    "Ou la carte son est utilisée et verrouillée par un autre programme.") +
+                                kDeuxLignes +
+                                QStringLiteral("Vous ne pourrez pas travailler tout ce qui est lié aux sons"),
                             vl::interaction::vbExclamation, vl::mainwindow::Frm_Main::instance().Caption());
                         quitter = true;
                     }
@@ -321,8 +334,10 @@ void InitDirectXOut(int16_t NoPipe, const QString& Prefixe)
         if (courante)
             etape([&] {
                 const StructureNiveauxOut& n = PbNiveauxOut[o];
-                (*setup().SliderDigitalLevelOut)(NoPipe).setValue(static_cast<int>(std::nearbyint(n.DigitalLeft)));
-                (*setup().SliderAnalogLevelOut)(NoPipe).setValue(static_cast<int>(std::nearbyint(n.AnalogLeft)));
+                (*setup().SliderDigitalLevelOut)(NoPipe).setValue(
+                    static_cast<int>(std::nearbyint(n.DigitalLeft)));
+                (*setup().SliderAnalogLevelOut)(NoPipe).setValue(
+                    static_cast<int>(std::nearbyint(n.AnalogLeft)));
             });
         DirectXPipeSetLevelOut(NoPipe, kNiveauMemorise);
         etape([&] {
@@ -350,11 +365,13 @@ void InitDirectXOut(int16_t NoPipe, const QString& Prefixe)
         sortie.Init = false;
         etape([&] {
             const int32_t r = c.LastErrorCode();
-            trace(NoPipe, -1, QStringLiteral("Err: Init Sound Card: Selected Device: ") + QString::number(device) +
-                                  QStringLiteral(" |") + c.OutputDeviceName(device),
+            trace(NoPipe, -1,
+                  QStringLiteral("Err: Init Sound Card: Selected Device: ") + QString::number(device) +
+                      QStringLiteral(" |") + c.OutputDeviceName(device),
                   true);
             if (r != 0)
-                AfficherErreurDUVuriri(r, NoPipe, static_cast<int16_t>(nb), QStringLiteral("InitDJSystem"), id, false);
+                AfficherErreurDUVuriri(r, NoPipe, static_cast<int16_t>(nb), QStringLiteral("InitDJSystem"),
+                                       id, false);
             if (r == code::NoValidDriver && device < kNbDevicesMarques)
                 PbBDeviceIndisponible[static_cast<size_t>(device)] = true;
         });
@@ -410,21 +427,24 @@ bool DirectXOutLoadSound(int16_t NoPipe, int16_t NoStream, const QString& Fichie
         const int32_t r = c.LoadSoundFast(NoStream, FichierSon);
         if (r < 0) {
             if (r == code::CannotLoad) {
-                AfficherErreurDUVuriri(r, NoPipe, NoStream, QStringLiteral("LoadSoundFast: ") + FichierSon, id, false);
-                messageErreur(QStringLiteral("Impossible de charger le fichier son sur la carte son:") + kDeuxLignes +
-                              FichierSon);
+                AfficherErreurDUVuriri(r, NoPipe, NoStream, QStringLiteral("LoadSoundFast: ") + FichierSon,
+                                       id, false);
+                messageErreur(QStringLiteral("Impossible de charger le fichier son sur la carte son:") +
+                              kDeuxLignes + FichierSon);
                 return false;
             }
             trace(NoPipe, NoStream,
                   QStringLiteral("Err: File: ") + FichierSon + QStringLiteral(" |LoadSoundFast |Sub: ") + id);
             if (r == code::InvalidSoundFile) {
                 const bool existe = vl::core::File_Exist(FichierSon, id, true);
-                messageErreur((existe ? QStringLiteral("Fichier son non valide:") : QStringLiteral("Fichier son non trouvé:")) +
+                messageErreur((existe ? QStringLiteral("Fichier son non valide:")
+                                      : QStringLiteral("Fichier son non trouvé:")) +
                               kDeuxLignes + FichierSon);
             } else if (r == code::FileNotFound) {
                 messageErreur(QStringLiteral("Fichier son non trouvé:") + kDeuxLignes + FichierSon);
             } else {
-                AfficherErreurDUVuriri(r, NoPipe, NoStream, QStringLiteral("LoadSoundFast: ") + FichierSon, id, true);
+                AfficherErreurDUVuriri(r, NoPipe, NoStream, QStringLiteral("LoadSoundFast: ") + FichierSon,
+                                       id, true);
             }
             return false;
         }
@@ -435,14 +455,16 @@ bool DirectXOutLoadSound(int16_t NoPipe, int16_t NoStream, const QString& Fichie
         if (FadeInPosition >= 1) {
             int32_t position = FadeInPosition;
             if (PbRatioVitesse > 0)
-                position = static_cast<int32_t>(std::nearbyint(FadeInPosition / static_cast<double>(PbRatioVitesse)));
+                position = static_cast<int32_t>(
+                    std::nearbyint(FadeInPosition / static_cast<double>(PbRatioVitesse)));
             const int32_t s = c.SeekSound(NoStream, position);
             if (s < 0) {
                 AfficherErreurDUVuriri(s, NoPipe, NoStream, QStringLiteral("SeekSound"), id, true);
                 return false;
             }
-            trace(NoPipe, NoStream, QStringLiteral("SeekSound: FadeInPosition: ") + QString::number(position) +
-                                        QStringLiteral(" ms"));
+            trace(NoPipe, NoStream,
+                  QStringLiteral("SeekSound: FadeInPosition: ") + QString::number(position) +
+                      QStringLiteral(" ms"));
         }
         bool resultat = true;
         {
@@ -470,9 +492,10 @@ bool DirectXOutLoadSound(int16_t NoPipe, int16_t NoStream, const QString& Fichie
             AfficherErreurDUVuriri(f, NoPipe, NoStream, methode, id, true);
             return false;
         }
-        trace(NoPipe, NoStream, methode + QStringLiteral(": FadeInDuration: ") + QString::number(FadeInDuration) +
-                                    QStringLiteral(" ms |FadeOutDuration: ") + QString::number(FadeOutDuration) +
-                                    QStringLiteral(" ms"));
+        trace(NoPipe, NoStream,
+              methode + QStringLiteral(": FadeInDuration: ") + QString::number(FadeInDuration) +
+                  QStringLiteral(" ms |FadeOutDuration: ") + QString::number(FadeOutDuration) +
+                  QStringLiteral(" ms"));
         return resultat;
     } catch (...) {
         vl::core::trapCurrent(id);
@@ -489,8 +512,9 @@ bool DirectXOutPlaySound(int16_t NoPipe, int16_t NoStream, int32_t& StartPos, in
         int32_t r = 0;
         QString methode;
         if (StartPos != 0 || EndPos != 0) {
-            trace(NoPipe, NoStream, QStringLiteral("DirectXPlaySound: StartPos: ") + QString::number(StartPos) +
-                                        QStringLiteral(" ms |EndPos: ") + QString::number(EndPos) + QStringLiteral(" ms"));
+            trace(NoPipe, NoStream,
+                  QStringLiteral("DirectXPlaySound: StartPos: ") + QString::number(StartPos) +
+                      QStringLiteral(" ms |EndPos: ") + QString::number(EndPos) + QStringLiteral(" ms"));
             if (EndPos <= StartPos)
                 EndPos = -1;
             if (EndPos == 0 || EndPos == -1) {
@@ -503,7 +527,8 @@ bool DirectXOutPlaySound(int16_t NoPipe, int16_t NoStream, int32_t& StartPos, in
                 }
                 EndPos = static_cast<int32_t>(std::nearbyint(duree));
                 trace(NoPipe, NoStream,
-                      QStringLiteral("DirectXPlaySound: New EndPos: ") + QString::number(EndPos) + QStringLiteral(" ms"));
+                      QStringLiteral("DirectXPlaySound: New EndPos: ") + QString::number(EndPos) +
+                          QStringLiteral(" ms"));
             }
             if (EndPos <= StartPos)
                 EndPos = -1;
@@ -540,8 +565,9 @@ bool DirectXOutPause(int16_t NoPipe, int16_t NoStream, bool Pause)
         if (r == 0)
             return true;
         if (r != code::NoSoundLoaded)
-            AfficherErreurDUVuriri(r, NoPipe, NoStream, Pause ? QStringLiteral("PauseSound") : QStringLiteral("ResumeSound"),
-                                   id, true);
+            AfficherErreurDUVuriri(r, NoPipe, NoStream,
+                                   Pause ? QStringLiteral("PauseSound") : QStringLiteral("ResumeSound"), id,
+                                   true);
         return false;
     } catch (...) {
         vl::core::trapCurrent(id);
@@ -559,12 +585,14 @@ bool DirectXOutPitch(int16_t NoPipe, int16_t NoStream, float Pitch, const QStrin
         verifierSortie(NoPipe, NoStream);
         const float ratio = Pitch == 0 ? 1.0f : (100.0f + Pitch) / 100.0f;
         if (Pitch == PbPitchActuel) {
-            trace(NoPipe, NoStream, QStringLiteral("Pitch stay at ") + nombre(ratio) + QStringLiteral(" |Sub: ") + SubAppelant);
+            trace(NoPipe, NoStream,
+                  QStringLiteral("Pitch stay at ") + nombre(ratio) + QStringLiteral(" |Sub: ") + SubAppelant);
             return true;
         }
         if (Pitch < -90 || Pitch > 90) {
-            trace(NoPipe, NoStream, QStringLiteral("Pitch out of the available range: ") + nombre(Pitch) +
-                                        QStringLiteral(" |Sub: ") + SubAppelant);
+            trace(NoPipe, NoStream,
+                  QStringLiteral("Pitch out of the available range: ") + nombre(Pitch) +
+                      QStringLiteral(" |Sub: ") + SubAppelant);
             return true;
         }
         Amp3dj& c = Amp3dj1(NoPipe);
@@ -573,7 +601,8 @@ bool DirectXOutPitch(int16_t NoPipe, int16_t NoStream, float Pitch, const QStrin
             vl::core::guard(id, [&] {
                 const int32_t r = c.SetTempoPerc(i, Pitch);
                 if (r < 0) {
-                    AfficherErreurDUVuriri(r, NoPipe, i, QStringLiteral("SetTempoPerc: ") + nombre(Pitch), id, true);
+                    AfficherErreurDUVuriri(r, NoPipe, i, QStringLiteral("SetTempoPerc: ") + nombre(Pitch), id,
+                                           true);
                     resultat = false;
                     return;
                 }
@@ -582,8 +611,9 @@ bool DirectXOutPitch(int16_t NoPipe, int16_t NoStream, float Pitch, const QStrin
                     const int64_t maintenant = vl::core::GetTickCount64();
                     if (maintenant - PbHeureLogPitch[o] > 500) {
                         trace(NoPipe, NoStream,
-                              QStringLiteral("Pitch change to ") + nombre(ratio) + QStringLiteral(" |Previous value: ") +
-                                  nombre(PbRatioVitesse) + QStringLiteral(" |Delta Speed: ") + nombre(Pitch) +
+                              QStringLiteral("Pitch change to ") + nombre(ratio) +
+                                  QStringLiteral(" |Previous value: ") + nombre(PbRatioVitesse) +
+                                  QStringLiteral(" |Delta Speed: ") + nombre(Pitch) +
                                   QStringLiteral(" |Sub: ") + SubAppelant);
                         PbHeureLogPitch[o] = maintenant;
                     }

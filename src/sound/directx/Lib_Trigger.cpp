@@ -22,8 +22,10 @@ const vl::reset::Registration kReset("Lib_Trigger", vl::reset::Stage::Values,
 
 constexpr int32_t kDistanceMinimale = 428; // ms before the next sound may be started
 constexpr std::array<const char*, kNbTriggers> kNoms{
-    "TRIGGER_POS_INTRO", "TRIGGER_START_NEXT", "TRIGGER_FADE_OUT", "TRIGGER_FADE_OUT_AND_SART_NEXT",
-    "TRIGGER_SEND_ON", "TRIGGER_START_NEXT_WITH_FADE_IN_ON_SAME_SOUND", "TRIGGER_POS_BED", "TRIGGER_STOP",
+    "TRIGGER_POS_INTRO", "TRIGGER_START_NEXT",
+    "TRIGGER_FADE_OUT",  "TRIGGER_FADE_OUT_AND_SART_NEXT",
+    "TRIGGER_SEND_ON",   "TRIGGER_START_NEXT_WITH_FADE_IN_ON_SAME_SOUND",
+    "TRIGGER_POS_BED",   "TRIGGER_STOP",
     "TRIGGER_STEP"};
 
 // The callers never pass numbers beyond the tables; such a call is refused as an index error.
@@ -64,14 +66,16 @@ void TriggerAdd(int16_t NoPipe, int16_t NoStream, int16_t NoTrigger, int32_t Tri
         int32_t position = TriggerPos;
         if ((NoTrigger == 1 || NoTrigger == 5) && position > 10 && position < kDistanceMinimale) {
             trace(NoPipe, NoStream,
-                  LibTrigger(NoTrigger) + QStringLiteral(" too close: Change from ") + QString::number(position) +
-                      QStringLiteral(" ms to: ") + QString::number(kDistanceMinimale) + QStringLiteral(" ms"));
+                  LibTrigger(NoTrigger) + QStringLiteral(" too close: Change from ") +
+                      QString::number(position) + QStringLiteral(" ms to: ") +
+                      QString::number(kDistanceMinimale) + QStringLiteral(" ms"));
             position = kDistanceMinimale;
         }
         if (position <= 0)
             return;
         const int64_t secondes = std::llround(std::nearbyint((position + 500) / 1000.0));
-        const QString heure = vl::core::Date2StringEx(vl::clock::Now().addSecs(secondes), QStringLiteral("HH:MM:SS"));
+        const QString heure =
+            vl::core::Date2StringEx(vl::clock::Now().addSecs(secondes), QStringLiteral("HH:MM:SS"));
         const QString pos = QString::number(position);
         const QString duree = QString::number(TriggerDuree);
         const auto o = static_cast<size_t>(NoPipe);
@@ -86,7 +90,8 @@ void TriggerAdd(int16_t NoPipe, int16_t NoStream, int16_t NoTrigger, int32_t Tri
                 trace(NoPipe, NoStream,
                       QStringLiteral("Err: Trigger ") + LibTrigger(NoTrigger) +
                           QStringLiteral(" already exists |Try to remove it"));
-                TriggerRemove(NoPipe, NoStream, NoTrigger, NoTrigger, true, QStringLiteral("Lib_Trigger:TriggerAdd:B"));
+                TriggerRemove(NoPipe, NoStream, NoTrigger, NoTrigger, true,
+                              QStringLiteral("Lib_Trigger:TriggerAdd:B"));
                 code = ajouter();
             }
             if (code < 0) {
@@ -101,8 +106,10 @@ void TriggerAdd(int16_t NoPipe, int16_t NoStream, int16_t NoTrigger, int32_t Tri
             QString ligne;
             switch (NoTrigger) {
             case 0:
-                ligne = QStringLiteral("Add: TRIGGER_POS_INTRO: ") + pos + QStringLiteral(" ms |Intro - LinerDuration: ") +
-                        QString::number(NoStream < 4 ? PbPlaySound[static_cast<size_t>(NoStream)].DureeLiner : 0) +
+                ligne = QStringLiteral("Add: TRIGGER_POS_INTRO: ") + pos +
+                        QStringLiteral(" ms |Intro - LinerDuration: ") +
+                        QString::number(NoStream < 4 ? PbPlaySound[static_cast<size_t>(NoStream)].DureeLiner
+                                                     : 0) +
                         QStringLiteral(" ms");
                 break;
             case 2:
@@ -120,8 +127,8 @@ void TriggerAdd(int16_t NoPipe, int16_t NoStream, int16_t NoTrigger, int32_t Tri
                 ligne = QStringLiteral("Add: TRIGGER_POS_BED: ") + pos + QStringLiteral(" ms");
                 break;
             default:
-                ligne = QStringLiteral("Add: TRIGGER # ") + QString::number(NoStream) + QStringLiteral(": ") + pos +
-                        QStringLiteral(" ms");
+                ligne = QStringLiteral("Add: TRIGGER # ") + QString::number(NoStream) + QStringLiteral(": ") +
+                        pos + QStringLiteral(" ms");
             }
             trace(NoPipe, NoStream, ligne);
         } else if (PbLNaturePipeOut[o] == kNaturePCX) {
@@ -150,8 +157,8 @@ void TriggerAdd(int16_t NoPipe, int16_t NoStream, int16_t NoTrigger, int32_t Tri
                 ligne = QStringLiteral("Add: TRIGGER_POS_BED: ") + pos + QStringLiteral(" ms");
                 break;
             default:
-                ligne = QStringLiteral("Trigger # ") + QString::number(NoStream) + QStringLiteral(": ") + pos +
-                        QStringLiteral(" ms |Unknow");
+                ligne = QStringLiteral("Trigger # ") + QString::number(NoStream) + QStringLiteral(": ") +
+                        pos + QStringLiteral(" ms |Unknow");
             }
             trace(NoPipe, NoStream, ligne);
         }
@@ -175,8 +182,8 @@ void TriggerRemove(int16_t NoPipe, int16_t NoStream, int16_t NoTriggerDebut, int
                 const int32_t code = PbSngVersionAmp3dj >= 4 ? c.RemoveTrigger(NoStream, k)
                                                              : c.RemoveTriggerLegacy(NoStream, k);
                 if (code < 0) {
-                    AfficherErreurDUVuriri(code, NoPipe, NoStream, QStringLiteral("RemoveTrigger |Sub: ") + SubAppelant,
-                                           id, true);
+                    AfficherErreurDUVuriri(code, NoPipe, NoStream,
+                                           QStringLiteral("RemoveTrigger |Sub: ") + SubAppelant, id, true);
                     continue;
                 }
                 entree(PbBTriggerActif, NoPipe, NoStream, k) = false;

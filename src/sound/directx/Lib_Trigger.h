@@ -11,7 +11,8 @@ namespace vl::sound {
 
 inline constexpr int kNbTriggers = 9; // kinds 0 to 8
 
-template <class T> using TableTriggers = std::array<std::array<std::array<T, kNbTriggers>, kNbStreams>, kNbSorties>;
+template <class T>
+using TableTriggers = std::array<std::array<std::array<T, kNbTriggers>, kNbStreams>, kNbSorties>;
 
 struct LibTriggerState {
     TableTriggers<bool> PbBTriggerActif{};

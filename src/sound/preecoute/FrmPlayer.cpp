@@ -28,7 +28,8 @@ FrmPlayer*& instancePtr()
     return f;
 }
 
-const vl::reset::Registration kReset("FrmPlayer", vl::reset::Stage::Windows, [] { FrmPlayer::resetInstance(); });
+const vl::reset::Registration kReset("FrmPlayer", vl::reset::Stage::Windows,
+                                     [] { FrmPlayer::resetInstance(); });
 
 constexpr double kPixel = 15.0; // twips per pixel
 
@@ -152,7 +153,8 @@ void FrmPlayer::ImagePreEcoute_Click(int Index)
     vl::core::guard(identite("ImagePreEcoute_Click"), [&] {
         if (!SortiePreEcouteUtilisable() || Index < 0 || Index > 2)
             return;
-        PreEcouteSon(static_cast<int16_t>(Index), vl::mainwindow::Frm_MainBis::instance().LabelFichierSonPreEcoute.Caption());
+        PreEcouteSon(static_cast<int16_t>(Index),
+                     vl::mainwindow::Frm_MainBis::instance().LabelFichierSonPreEcoute.Caption());
     });
 }
 
@@ -180,7 +182,8 @@ void FrmPlayer::PicturePreEcoute_MouseDown(int /*Index*/, int Button, int /*Shif
 
 void FrmPlayer::Form_GotFocus()
 {
-    vl::core::tolerate(identite("Form_GotFocus"), [] { vl::mainwindow::Frm_Main::instance().activateWindow(); });
+    vl::core::tolerate(identite("Form_GotFocus"),
+                       [] { vl::mainwindow::Frm_Main::instance().activateWindow(); });
 }
 
 void FrmPlayer::focusInEvent(QFocusEvent* event)
@@ -206,8 +209,9 @@ void FrmPlayer::Form_QueryUnload(bool& /*Cancel*/, int UnloadMode)
             return;
         if (vl::ui::Menu* m = vl::mainwindow::Frm_Main::instance().Mnu(QStringLiteral("Mnu01Player")))
             m->setChecked(false);
-        vl::core::EcritureIni(vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library")),
-                              QStringLiteral("FrmPlayer"), QStringLiteral("Actif"), QStringLiteral("0"));
+        vl::core::EcritureIni(
+            vl::core::NomFichierSettings(QString(), QStringLiteral(".Ini"), QStringLiteral("VL3_Library")),
+            QStringLiteral("FrmPlayer"), QStringLiteral("Actif"), QStringLiteral("0"));
     });
 }
 
