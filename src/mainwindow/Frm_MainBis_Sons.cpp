@@ -22,6 +22,7 @@
 #include "settings/Lib_Settings.h"
 #include "sound/cartouches/Lib_Cartouches.h"
 #include "sound/conversion/Lib_Conversion.h"
+#include "sound/directx/Lib_DirectX.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/donnees/Lib_DonneesSon.h"
 #include "sound/editeursimple/Lib_EditeurSimple.h"
@@ -120,7 +121,9 @@ void Frm_MainBis_Evenements::TimerPtx_Timer()
                 return;
             PbBMixeAttenteSon = false;
             if (nature == kNatureDirectX) {
-                if (DirectXPlaySound(PbINoSortie, PbINoPlayer, PbLMixeDebutSon, 0)) {
+                int32_t debut = PbLMixeDebutSon;
+                int32_t fin = 0;
+                if (DirectXOutPlaySound(PbINoSortie, PbINoPlayer, debut, fin)) {
                     LabelPipeStatus.setCaption(QStringLiteral("3"));
                     LabelStreamStatus.setCaption(QStringLiteral("3"));
                 }
@@ -135,8 +138,11 @@ void Frm_MainBis_Evenements::TimerPtx_Timer()
             if (PbLMixePositionSuivant > 0 && PbLTpsPasseEditeur < PbLMixePositionSuivant)
                 return;
             PbBMixeAttenteSuivant = false;
-            if (nature == kNatureDirectX)
-                DirectXPlaySound(PbINoSortie, PbINoPlayerBis, 0, PbLMixeFinSuivant);
+            if (nature == kNatureDirectX) {
+                int32_t debut = 0;
+                int32_t fin = PbLMixeFinSuivant;
+                DirectXOutPlaySound(PbINoSortie, PbINoPlayerBis, debut, fin);
+            }
             else if (nature == kNaturePCX)
                 PCXToolsOutPlaySound(PbINoSortie, PbINoPlayerBis);
         }
@@ -531,7 +537,7 @@ void Frm_MainBis_Evenements::LabelCartSongId_Change(int Index)
             echec();
             return;
         }
-        if (!DirectXOutLoadSound(sortie, player, fichier)) {
+        if (!DirectXOutLoadSound(sortie, player, fichier, 0, 0, 0, 0)) {
             echec();
             return;
         }

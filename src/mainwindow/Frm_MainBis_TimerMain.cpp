@@ -76,6 +76,7 @@ void Frm_MainBis_Evenements::suiviPreEcoute()
         if (PbBFrmPlayerOuvert) {
             BarresPreEcoute.LargeurIn = largeur;
             BarresPreEcoute.InDevant = true;
+            AfficherProgressionPreEcoute();
         }
     });
 }

@@ -14,6 +14,7 @@
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/forms/Frm_Main.h"
+#include "core/forms/Frm_MainBis.h"
 #include "core/Globals.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "platform/clock/Clock.h"
@@ -144,6 +145,12 @@ constexpr const char* kLegendes[FrmSetup::kNbEtapes + 1] = {
 
 // ---- Construction ----------------------------------------------------------------------------
 
+MoteurSonPage& moteurSonPage()
+{
+    static MoteurSonPage m;
+    return m;
+}
+
 FrmSetup& FrmSetup::instance()
 {
     // Lives until the process ends, like the program's other windows.
@@ -174,6 +181,30 @@ FrmSetup::FrmSetup() : vl::ui::Form(QStringLiteral("FrmSetup"))
     chargeurs_[4] = [] { InitSettingsCodes(); };
     sauvegardes_[1] = [this] { SaveSettings(); };
     sauvegardes_[5] = [this] { SaveSettingsSignatures(); };
+}
+
+void FrmSetup::GestionCartesPCXOut(int16_t NoSortie, bool Actif)
+{
+    // The device list stays enabled: it is also the DirectX output's list of devices.
+    vl::core::guard(QStringLiteral("FrmSetup:GestionCartesPCXOut"), [&] {
+        if (SliderDigitalLevelOut->exists(NoSortie))
+            (*SliderDigitalLevelOut)(NoSortie).setEnabled(Actif);
+        if (CheckSortieNumerique->exists(NoSortie))
+            (*CheckSortieNumerique)(NoSortie).setEnabled(Actif);
+        if (ComboForcerCarteOut->exists(NoSortie))
+            (*ComboForcerCarteOut)(NoSortie).setEnabled(Actif);
+    });
+}
+
+void FrmSetup::GestionCartesPCXIn(bool Actif)
+{
+    vl::core::guard(QStringLiteral("FrmSetup:GestionCartesPCXIn"), [&] {
+        for (vl::ui::Control* c : std::initializer_list<vl::ui::Control*>{
+                 CheckNumeriqueIn.get(), ComboClockNoBoardIn.get(), ComboClockUERIn.get(),
+                 ComboEntreeeNumeriqueClock.get(), ComboDigitalInputSource.get(), &(*ComboForcerCarteIn)(0),
+                 &(*CommandReInitPipeIn)(0)})
+            c->setEnabled(Actif);
+    });
 }
 
 QString FrmSetup::LegendeEtape(int Etape)
@@ -518,6 +549,69 @@ void FrmSetup::construireControles()
         curseur.setMin(-100);
         curseur.setMax(0);
     }
+    SliderDigitalLevelOut = tableau<vl::ui::ScrollBar>(c, QStringLiteral("SliderDigitalLevelOut"), 5);
+    for (vl::ui::ScrollBar& curseur : *SliderDigitalLevelOut) {
+        curseur.setMin(-100);
+        curseur.setMax(0);
+    }
+    ComboPeripheriqueOut = tableau<ComboBox>(c, QStringLiteral("ComboPeripheriqueOut"), 5);
+    // The output's kind and device go to the sound engine at once; the loading of the page
+    // leaves the kind's set-up to its own load.
+    for (const char* nature : {"Aucune", "DirectX", "PCX"})
+        (*ComboNatureTrancheOut)(0).AddItem(QString::fromUtf8(nature));
+    ComboNatureTrancheOut->on(&vl::ui::Control::Click, [this](int i) {
+        const int16_t nature = static_cast<int16_t>((*ComboNatureTrancheOut)(i).ListIndex());
+        if (moteurSonPage().NatureSortieChoisie)
+            vl::core::guard(QStringLiteral("FrmSetup:ComboNatureTrancheOut_Click"),
+                            [&] { moteurSonPage().NatureSortieChoisie(static_cast<int16_t>(i), nature); });
+    });
+    ComboPeripheriqueOut->on(&vl::ui::Control::Click, [this](int i) {
+        if (PbBInModeChargement)
+            return;
+        const int16_t device = static_cast<int16_t>((*ComboPeripheriqueOut)(i).ListIndex());
+        if (i == 0)
+            PbTSortie0.DeviceDirectX = device;
+        if (moteurSonPage().PeripheriqueSortieChoisi)
+            vl::core::guard(QStringLiteral("FrmSetup:ComboPeripheriqueOut_Click"), [&] {
+                moteurSonPage().PeripheriqueSortieChoisi(static_cast<int16_t>(i), device);
+            });
+    });
+    for (const char* nature : {"Aucune", "DirectX", "PCX"})
+        (*ComboNatureTrancheIn)(0).AddItem(QString::fromUtf8(nature));
+    ComboNatureTrancheIn->on(&vl::ui::Control::Click, [this](int i) {
+        if (PbBInModeChargement)
+            return;
+        const int16_t nature = static_cast<int16_t>((*ComboNatureTrancheIn)(i).ListIndex());
+        vl::core::guard(QStringLiteral("FrmSetup:ComboNatureTrancheIn_Click"), [&] {
+            // The DirectX recorder lists its formats in the background: the background
+            // form's timer asks again until they are known.
+            vl::mainwindow::Frm_MainBis::instance().TimerFormat.setEnabled(nature == 1);
+            if (moteurSonPage().NatureEntreeChoisie)
+                moteurSonPage().NatureEntreeChoisie(nature);
+            if (nature == 0)
+                GestionCartesPCXIn(false);
+        });
+    });
+    ComboPeripheriqueIn->on(&vl::ui::Control::Click, [this](int i) {
+        if (PbBInModeChargement)
+            return;
+        PbTDirectXRecorder.Device = static_cast<int16_t>((*ComboPeripheriqueIn)(i).ListIndex());
+        if (moteurSonPage().PeripheriqueEntreeChoisi)
+            vl::core::guard(QStringLiteral("FrmSetup:ComboPeripheriqueIn_Click"),
+                            [&] { moteurSonPage().PeripheriqueEntreeChoisi(); });
+    });
+    SliderAnalogLevelOut->on(&vl::ui::ScrollBar::Scroll, [this](int i) {
+        if (PbBInModeChargement)
+            return;
+        const auto niveau = static_cast<float>((*SliderAnalogLevelOut)(i).Value());
+        if (i == 0)
+            PbTSortie0.NiveauAnalogique = niveau;
+        if (moteurSonPage().NiveauxSortie)
+            vl::core::guard(QStringLiteral("FrmSetup:SliderAnalogLevelOut_Scroll"), [&] {
+                moteurSonPage().NiveauxSortie(static_cast<int16_t>(i), niveau,
+                                              static_cast<float>((*SliderDigitalLevelOut)(i).Value()), true);
+            });
+    });
     CheckSortieNumerique = tableau<CheckBox>(c, QStringLiteral("CheckSortieNumerique"), 1);
     (*CheckSortieNumerique)(0).setCaption(QStringLiteral("Actif"));
     const int liste = vl::ui::vbComboDropdownList;
@@ -527,6 +621,9 @@ void FrmSetup::construireControles()
     ComboClockNoBoardIn = std::make_unique<ComboBox>(c, QStringLiteral("ComboClockNoBoardIn"), liste);
     ComboClockUERIn = std::make_unique<ComboBox>(c, QStringLiteral("ComboClockUERIn"), liste);
     ComboInputFormats = std::make_unique<ComboBox>(c, QStringLiteral("ComboInputFormats"), liste);
+    ComboInputQuality = std::make_unique<ComboBox>(c, QStringLiteral("ComboInputQuality"), liste);
+    CommandReInitPipeIn = tableau<vl::ui::CommandButton>(c, QStringLiteral("CommandReInitPipeIn"), 1);
+    (*CommandReInitPipeIn)(0).setCaption(QStringLiteral("Re-Init"));
 
     TextePodcastEmission = tableau<TextBox>(c, QStringLiteral("TextePodcastEmission"), 9);
     TextePodcastArticle = tableau<TextBox>(c, QStringLiteral("TextePodcastArticle"), 2);

@@ -121,6 +121,21 @@ inline auto& PbTPeripheriquesVL3 = frmSetupState.PbTPeripheriquesVL3;
 // ---- The window -----------------------------------------------------------------------------------
 // The settings window: loaded once at start-up, kept hidden, and the program's store of
 // settings. Its controls are the settings that the rest of the program reads.
+// What the sound engine does for the audio page: the engine, a higher layer, fills these in.
+struct MoteurSonPage {
+    // The kind of an output was chosen (0 none, 1 DirectX, 2 PCX).
+    std::function<void(int16_t NoSortie, int16_t Nature)> NatureSortieChoisie;
+    // The device of an output was chosen.
+    std::function<void(int16_t NoSortie, int16_t Device)> PeripheriqueSortieChoisi;
+    // The stored levels of an output were read (Appliquer false), or its analog slider was
+    // moved (Appliquer true: the players take the new level).
+    std::function<void(int16_t NoSortie, float Analogique, float Numerique, bool Appliquer)> NiveauxSortie;
+    // The kind of the input was chosen; its device was chosen.
+    std::function<void(int16_t Nature)> NatureEntreeChoisie;
+    std::function<void()> PeripheriqueEntreeChoisi;
+};
+MoteurSonPage& moteurSonPage();
+
 class FrmSetup : public vl::ui::Form {
 public:
     static FrmSetup& instance();
@@ -151,6 +166,11 @@ public:
     void CommandSave_Click();
 
     void InitGeneral();
+    // Enables or disables the board-only controls of the current output, whatever output
+    // is named.
+    void GestionCartesPCXOut(int16_t NoSortie, bool Actif);
+    // Enables or disables the board-only controls of the input.
+    void GestionCartesPCXIn(bool Actif);
     void InitSettings();
     void SaveSettings();
     void CheckComportement_Click(int Index);
@@ -194,12 +214,18 @@ public:
     std::unique_ptr<vl::ui::CheckBox> CheckNumeriqueIn;
     // The analog level of each output, and whether the first output's digital output is on.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ScrollBar>> SliderAnalogLevelOut;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ScrollBar>> SliderDigitalLevelOut;
+    // The output devices of each output, filled by the sound engine's set-up.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboPeripheriqueOut;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::CheckBox>> CheckSortieNumerique;
     std::unique_ptr<vl::ui::ComboBox> ComboDigitalInputSource;
     std::unique_ptr<vl::ui::ComboBox> ComboEntreeeNumeriqueClock;
     std::unique_ptr<vl::ui::ComboBox> ComboClockNoBoardIn;
     std::unique_ptr<vl::ui::ComboBox> ComboClockUERIn;
     std::unique_ptr<vl::ui::ComboBox> ComboInputFormats;
+    std::unique_ptr<vl::ui::ComboBox> ComboInputQuality;
+    // Re-initialises the board input; the DirectX input has no use for it.
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CommandButton>> CommandReInitPipeIn;
 
     // Music page: label lists, options, commands and web streams, optimisation.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusStrategie;

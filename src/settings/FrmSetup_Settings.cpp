@@ -160,6 +160,25 @@ void FrmSetup::InitSettings()
             entier16(lire(dx, QStringLiteral("Characteristic"), QStringLiteral("0")));
     });
     guard(kId, [&] {
+        const QString niveaux = QStringLiteral("LevelOut_00");
+        PbTSortie0.DeviceDirectX =
+            entier16(lire(QStringLiteral("DirectX_Player_00"), QStringLiteral("Device"), QStringLiteral("0")));
+        PbTSortie0.NiveauNumerique =
+            static_cast<float>(vbVal(lire(niveaux, QStringLiteral("Digital"), QStringLiteral("0"))));
+        PbTSortie0.NiveauAnalogique =
+            static_cast<float>(vbVal(lire(niveaux, QStringLiteral("Analog"), QStringLiteral("-24"))));
+        if (moteurSonPage().NiveauxSortie)
+            moteurSonPage().NiveauxSortie(0, PbTSortie0.NiveauAnalogique, PbTSortie0.NiveauNumerique, false);
+        TexteTailleBuffer->setText(
+            lire(QStringLiteral("DirectX"), QStringLiteral("BufferSize"), QStringLiteral("500")));
+    });
+    guard(kId, [&] {
+        // Choosing the kind sets the output up, as the user's choice does.
+        const QString nature =
+            lire(QStringLiteral("General_Out"), QStringLiteral("Pipe_00_Nature"), QStringLiteral("1"));
+        choisir((*ComboNatureTrancheOut)(0), entier16(nature));
+    });
+    guard(kId, [&] {
         vl::ui::ComboBox& nature = (*ComboNatureTrancheIn)(0);
         choisir(nature, entier16(lire(QStringLiteral("General_In"), QStringLiteral("Pipe_00_Nature"),
                                       QStringLiteral("0"))));

@@ -12,6 +12,8 @@
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/paths/Paths.h"
 #include "sound/cartouches/Lib_Cartouches.h"
+#include "platform/audio/AudioEngine.h"
+#include "sound/directx/Lib_DirectX.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/donnees/Lib_DonneesSon.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
@@ -193,6 +195,14 @@ TEST_F(Cartouches, ASongWithItsSoundLoadsOnASetUpOutput)
              &pages().LabelTitreCartouche(1), &pages().LabelChronoCartouche(1), &pages().ProgressBarCart(1),
              &pages().PictureBoutonsCartouche(1)})
         EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
+
+    // The loaded cartridge plays, and its position runs in the sound.
+    int32_t debut = 0;
+    int32_t fin = 0;
+    ASSERT_TRUE(DirectXOutPlaySound(2, 1, debut, fin));
+    vl::audio::engine().advance(2, 150);
+    EXPECT_EQ(DirectXStatutPlayer(2, 1), kPlayerLecture);
+    EXPECT_NEAR(DirectXPositionPlayer(2, 1), 150, 1);
 }
 
 } // namespace

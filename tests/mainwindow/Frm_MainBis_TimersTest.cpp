@@ -11,10 +11,13 @@
 #include "platform/clock/Clock.h"
 #include "platform/interaction/ScriptedInteraction.h"
 #include "platform/paths/Paths.h"
+#include "settings/FrmSetup.h"
 #include "sound/directx/Lib_DirectX.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
+#include "support/Sounds.h"
 #include "support/TempRoot.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -53,7 +56,6 @@ protected:
         vl::mainwindow::resetCiblesUDP();
         vl::sound::resetLibPointeurs();
         vl::sound::resetLibDirectX();
-        vl::sound::sourcePeripheriquesEntree() = QStringLiteral("/proc/asound/pcm");
         bis().reinitialiser();
         bis().ListeLogTemp.clear();
         bis().positionCurseur = [this] { return curseur; };
@@ -177,12 +179,12 @@ TEST_F(BackgroundTimers, AwayUserGetsTheTwoDailyJobsOnTwoSuccessiveTicks)
 
 TEST_F(BackgroundTimers, RecordingFormatsAreTriedSixTimesAtMost)
 {
-    const QString avec = vl::test::TempRoot::fixturePath(QStringLiteral("bgform/pcm-capture.txt"));
-    const QString sans = vl::test::TempRoot::fixturePath(QStringLiteral("bgform/pcm-playback-only.txt"));
+    // The recorder control lists a device's formats in the background: set up before the
+    // second tick, it is still enumerating then and has them at the third.
     struct Cas {
         const char* nom;
         bool dejaOk;
-        int reussiAu; // try that finds a device, 0 never
+        int reussiAu; // try that finds the formats, 0 never
         int essais;
         int faux;
         bool erreur;
@@ -192,15 +194,20 @@ TEST_F(BackgroundTimers, RecordingFormatsAreTriedSixTimesAtMost)
         {"ThirdTry", false, 3, 3, 2, false},
         {"Never", false, 0, 6, 6, true},
     };
+    // The capture device: a WAV file.
+    const QString prise = QStringLiteral("C:\\Sons\\Entree.wav");
+    ASSERT_TRUE(vl::test::writeSilentSound(prise, 500));
     for (const Cas& c : cas) {
         reset();
+        vl::sound::ActiveSoundRecorder1(0).recorder().setSourceFactory(
+            vl::audio::wavFileSources(vl::paths::toHost(prise)));
         vl::sound::PbBFormatsEntreeOK = c.dejaOk;
-        vl::sound::sourcePeripheriquesEntree() = sans;
         bis().TimerFormat.setEnabled(true);
         for (int tick = 1; tick <= 10 && bis().TimerFormat.Enabled(); ++tick) {
-            if (tick == c.reussiAu)
-                vl::sound::sourcePeripheriquesEntree() = avec;
+            if (tick == c.reussiAu - 1)
+                vl::sound::InitDirectXIn(0);
             bis().TimerFormat_Timer();
+            QCoreApplication::processEvents();
             clock_.advance(4000);
         }
         EXPECT_FALSE(bis().TimerFormat.Enabled()) << c.nom;
@@ -212,7 +219,9 @@ TEST_F(BackgroundTimers, RecordingFormatsAreTriedSixTimesAtMost)
             << c.nom;
         EXPECT_EQ(vl::mainwindow::PbINbEssaisFormatsEntree, c.erreur ? 6 : 0) << c.nom;
         if (c.reussiAu > 0) {
-            EXPECT_EQ(vl::sound::PbSPeripheriquesEntree, QStringList({QStringLiteral("ALC897 Analog")}));
+            const vl::ui::ComboBox& qualite = *vl::settings::FrmSetup::instance().ComboInputQuality;
+            EXPECT_GT(qualite.ListCount(), 0);
+            EXPECT_NE(qualite.List(0), QStringLiteral("Enumerating..."));
         }
     }
 }

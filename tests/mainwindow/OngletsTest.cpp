@@ -1,5 +1,6 @@
 #include "MainWindowTestSupport.h"
 
+#include "core/Lib_Public_Trace.h"
 #include "core/Lib_Public_Messages.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/forms/Grilles.h"
@@ -423,6 +424,8 @@ protected:
         if (QWidget* w = QApplication::focusWidget())
             w->clearFocus();
         clock_.advance(1000);
+        // The start-up's lines go to the file now, so that the test's own stay in memory.
+        vl::core::TraceLogForce(QStringLiteral("Test"));
     }
     void space()
     {

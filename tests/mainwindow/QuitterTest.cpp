@@ -231,9 +231,11 @@ TEST_F(Fermeture, QuitWritesTheSettingsClosesInOrderAndEndsTheProcess)
     for (const QString& s : main.etapesAnnoncees())
         if (s.startsWith(QLatin1String("Library: Fermeture en cours: ")))
             steps << s.mid(29);
+    // The pre-listen window opened at start-up on the DirectX output: it is stopped too.
     const QStringList avantLesFenetres = {
-        "Start",    "Delete temporary files", "Stop Players",       "Sound changed", "RAZ Undo",
-        "Settings", "Close Sound Ressource",  "Close Nomenclature", "Close Setup",   "Close Database"};
+        "Start",          "Delete temporary files", "Stop Players",       "Sound changed", "RAZ Undo",
+        "Settings",       "Stop PreEcoute",         "Close Sound Ressource", "Close Nomenclature",
+        "Close Setup",    "Close Database"};
     const qsizetype n = avantLesFenetres.size();
     ASSERT_GE(steps.size(), n + 2);
     EXPECT_EQ(steps.mid(0, n), avantLesFenetres);

@@ -52,7 +52,7 @@ TEST_F(SaveSettingsTest, GeneralKeysOfTheWorkstationFile)
         {"Pointeurs", "DureeEcouteOutAfter", "45"},
         {"Comportement", "AccesVPN", "1"},
         {"Comportement", "VoirCategoriesActives", "1"},
-        {"General_Out", "Pipe_00_Nature", "-1"},
+        {"General_Out", "Pipe_00_Nature", "1"},
         {"DirectX", "BufferSize", "500"},
         {"LevelOut_00", "Analog", "-24"},
         {"LevelIn_00", "Digital", "0"},

@@ -86,7 +86,7 @@ TEST_F(DonneesSon, AMissingRecordIsMadeForEachArtistOfTheSong)
         sqlite("ZEREA26.bt6", "select count(*) from rec where cast(substr(data,1,8) as text)='00000007'"),
         "0");
 
-    // A song of two artists; its sound file is there and lasts 2.5 seconds.
+    // A song of two artists; its sound file is there: 104 house-format frames, 2496 ms.
     RecordMorceau& m = Current<22>();
     m.clear();
     m.code() = "00000077";
@@ -95,12 +95,12 @@ TEST_F(DonneesSon, AMissingRecordIsMadeForEachArtistOfTheSong)
     m.artistCodes()[1] = "A0099";
     m.categoryCode() = "00001";
     inserer(22, 1, QStringLiteral("00000077"));
-    ecrire(QStringLiteral("C:\\Sons\\Musique\\00000077.s48"), wave(2500));
+    ecrire(QStringLiteral("C:\\Sons\\Musique\\00000077.s48"), QByteArray(768 * 104, '\0'));
 
     ASSERT_TRUE(
         ChargerDonneesSonMorceau(0, 1, QStringLiteral("00000077"), fichier, duree, false, "Test:Appel"));
     EXPECT_EQ(fichier, QStringLiteral("C:\\Sons\\Musique\\00000077.s48"));
-    EXPECT_EQ(duree, 2500);
+    EXPECT_EQ(duree, 2496);
     // Code, nature letter, artist, key codes, category, title in two parts, name, series,
     // sound flag, duration, "S", format code, "0".
     EXPECT_EQ(sqlite("ZEREA26.bt6",
@@ -111,9 +111,9 @@ TEST_F(DonneesSon, AMissingRecordIsMadeForEachArtistOfTheSong)
                      "substr(data,125,10)||'|'||substr(data,150,1) from rec "
                      "where cast(substr(data,1,8) as text)='00000077' order by id"),
               QStringLiteral("00000077|*|A0001     |00000077|00001|Deux voix pour une chanson qui|"
-                             "Céline Martin|0|E|C4090000|S|s48| a un titr|0\n"
+                             "Céline Martin|0|E|C0090000|S|s48| a un titr|0\n"
                              "00000077|*|A0099     |00000077|00001|Deux voix pour une chanson qui|"
-                             "Artiste: A0099|0|E|C4090000|S|s48| a un titr|0"));
+                             "Artiste: A0099|0|E|C0090000|S|s48| a un titr|0"));
     EXPECT_TRUE(aLaTrace(QStringLiteral("          : Err: 00000077 not found |File #26 |Sub: "
                                         "Test:Appel>Lib_Charger:ChargerDonneesSonMorceau")))
         << traces().join('\n').toStdString();
@@ -133,18 +133,20 @@ TEST_F(DonneesSon, AMissingRecordIsMadeForEachArtistOfTheSong)
     EXPECT_EQ(duree, 1234);
 }
 
-// A stored duration of 0 is repaired from the file only beyond 48 ms of difference.
+// A stored duration of 0 is repaired from the file only beyond 48 ms of difference: two
+// house-format frames (48 ms) leave it, three (72 ms) repair it.
 TEST_F(DonneesSon, AZeroDurationIsRepairedFromAFileOfMoreThan48Ms)
 {
     const struct {
         const char* code;
         int ms;
         const char* stocke;
-    } cas[] = {{"00000081", 40, "N|00000000"}, {"00000082", 49, "E|31000000"}};
+    } cas[] = {{"00000081", 48, "N|00000000"}, {"00000082", 72, "E|48000000"}};
     for (const auto& c : cas) {
         const QString code = QString::fromLatin1(c.code);
-        son(code, QStringLiteral("wav"), 0);
-        ecrire(QStringLiteral("C:\\Sons\\Musique\\") + code + QStringLiteral(".wav"), wave(c.ms));
+        son(code, QStringLiteral("s48"), 0);
+        ecrire(QStringLiteral("C:\\Sons\\Musique\\") + code + QStringLiteral(".s48"),
+               QByteArray(768 * (c.ms / 24), '\0'));
         QString fichier;
         int32_t duree = -1;
         ASSERT_TRUE(ChargerDonneesSonMorceau(0, 1, code, fichier, duree, false, "T"));
@@ -232,28 +234,17 @@ TEST(PlayDuration, TheEndIsTheStartOfTheNextItemTheFadeOutOrTheSoundsEnd)
             << c.longueur << "/" << c.suivant << "/" << c.fadeOut << "/" << c.fadeIn << "/" << c.dureeFadeIn;
 }
 
-// Until the players measure sounds, a wave file is measured by its chunks and an MPEG file
-// by its first frame's bit rate; a second look within a second answers from the first.
+// The sound data's measures go to the players' measure: a house-format file by its size,
+// whatever its frames hold; a file that is not a sound, or is missing, gives 0 with no
+// output set up.
 TEST_F(DonneesSon, SoundFilesAreMeasuredByTheirFormat)
 {
-    // An MPEG-1 Layer II frame header of 256 kbit/s at 48000 Hz, then 99 frames more.
-    QByteArray mpeg(768 * 100, '\0');
-    mpeg[0] = char(0xFF);
-    mpeg[1] = char(0xFD);
-    mpeg[2] = char(0xC4);
-    ecrire(QStringLiteral("C:\\Sons\\a.s48"), mpeg);
-    ecrire(QStringLiteral("C:\\Sons\\b.wav"), wave(1234));
+    ecrire(QStringLiteral("C:\\Sons\\a.s48"), QByteArray(768 * 100, '\0'));
     ecrire(QStringLiteral("C:\\Sons\\c.txt"), "nothing of a sound");
     int32_t v = 0;
-    EXPECT_EQ(VerificationDureeSon(QStringLiteral("C:\\Sons\\a.s48"), v, 0), 2400);
-    EXPECT_EQ(VerificationDureeSon(QStringLiteral("C:\\Sons\\b.wav"), v, 0), 1234);
-    EXPECT_EQ(VerificationDureeSon(QStringLiteral("C:\\Sons\\c.txt"), v, 0), 0);
-    EXPECT_EQ(VerificationDureeSon(QStringLiteral("C:\\Sons\\absent.wav"), v, 0), 0);
-    EXPECT_EQ(VerificationDureeSon(QStringLiteral("C:\\Sons\\b.wav"), v, 0), 1234);
-    ecrire(QStringLiteral("C:\\Sons\\b.wav"), wave(500));
-    EXPECT_EQ(VerificationDureeSon(QStringLiteral("C:\\Sons\\b.wav"), v, 0), 1234);
-    clock_.advance(1000);
-    EXPECT_EQ(VerificationDureeSon(QStringLiteral("C:\\Sons\\b.wav"), v, 0), 500);
+    EXPECT_EQ(VerificationDureeSon(QStringLiteral("C:\\Sons\\a.s48"), v, false), 2400);
+    EXPECT_EQ(VerificationDureeSon(QStringLiteral("C:\\Sons\\c.txt"), v, false), 0);
+    EXPECT_EQ(VerificationDureeSon(QStringLiteral("C:\\Sons\\absent.wav"), v, false), 0);
 }
 
 } // namespace

@@ -79,6 +79,8 @@ public:
     // ---- a player's sound
     int32_t LoadSoundFast(int16_t Player, const QString& File);
     int32_t LoadSound(int16_t Player, const QString& File);
+    // A position in played time at the player's tempo; every other position of the control
+    // (triggers, ranges, queries, durations) is in the sound's own time.
     int32_t SeekSound(int16_t Player, int32_t PositionMs);
     // Volume where 100 is the sound's own level, 94 half its amplitude.
     int32_t StreamVolumeLevelSet(int16_t Player, float Volume, int32_t Reserved); // from 7

@@ -189,7 +189,9 @@ int32_t Player::seek(int64_t ms)
 {
     if (state_ == State::Empty)
         return code::NoSoundLoaded;
-    const int64_t frame = msToFrame(ms);
+    // The position is in played time at the tempo in force: the sound's own time is the
+    // played time times the speed.
+    const int64_t frame = msToFrame(std::llround(static_cast<double>(ms) * speed()));
     if (ms < 0 || frame > length_)
         return code::OutOfRange;
     position_ = static_cast<double>(frame);

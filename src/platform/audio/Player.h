@@ -65,6 +65,7 @@ public:
     // Stops, fading out over the fade-out length when it is set; answers whether the
     // player was stopped at once (false: it fades out first).
     int32_t stop(bool& atOnce);
+    // Moves to `ms` of played time at the player's tempo (the sound's own time at 0 %).
     int32_t seek(int64_t ms);
     // Volume on the scale where 100 is the sound's own level: gain 10^((v - 100) / 20).
     void setVolume(double volume);

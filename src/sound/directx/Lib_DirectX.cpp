@@ -1,163 +1,160 @@
 #include "sound/directx/Lib_DirectX.h"
 
+#include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
-#include "platform/clock/Clock.h"
-#include "platform/paths/Paths.h"
+#include "core/Lib_Public_Trace.h"
+#include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
+#include "settings/FrmSetup.h"
 
-#include <QFile>
-#include <QtEndian>
-#include <algorithm>
+#include <memory>
 
 namespace vl::sound {
 
 LibDirectXState libDirectXState;
 
 namespace {
-const QString kSourcePeripheriques = QStringLiteral("/proc/asound/pcm");
 
-// The last measure: the file, when it was taken, what it gave.
-struct DerniereMesure {
-    QString fichier;
-    uint64_t tick = 0;
-    int32_t duree = 0;
-};
-DerniereMesure& derniereMesure()
+// The background form's recorder control lives as long as the program.
+std::unique_ptr<vl::audio::ActiveSoundRecorder>& enregistreur()
 {
-    static DerniereMesure m;
-    return m;
+    static std::unique_ptr<vl::audio::ActiveSoundRecorder> r;
+    return r;
 }
 
-// A wave file: the data chunk's size over the format's bytes per second.
-int32_t dureeWave(QFile& f)
-{
-    const QByteArray tete = f.read(12);
-    if (tete.size() < 12 || !tete.startsWith("RIFF") || tete.mid(8, 4) != "WAVE")
-        return -1;
-    uint32_t octetsParSeconde = 0;
-    for (;;) {
-        const QByteArray morceau = f.read(8);
-        if (morceau.size() < 8)
-            return 0;
-        const uint32_t taille = qFromLittleEndian<uint32_t>(morceau.constData() + 4);
-        if (morceau.startsWith("fmt ")) {
-            const QByteArray fmt = f.read(taille + (taille & 1));
-            if (fmt.size() < 12)
-                return 0;
-            octetsParSeconde = qFromLittleEndian<uint32_t>(fmt.constData() + 8);
-        } else if (morceau.startsWith("data")) {
-            if (octetsParSeconde == 0)
-                return 0;
-            const int64_t donnees = std::min<int64_t>(taille, f.size() - f.pos());
-            return static_cast<int32_t>(donnees * 1000 / octetsParSeconde);
-        } else if (!f.seek(f.pos() + taille + (taille & 1))) {
-            return 0;
-        }
-    }
-}
+const vl::reset::Registration kReset("Lib_DirectX", vl::reset::Stage::Values, [] { resetLibDirectX(); });
 
-// An MPEG-1 audio file (Layer I to III) at a constant bit rate: its size over the bit
-// rate of its first frame.
-int32_t dureeMpeg(QFile& f)
+void trace(int16_t NoEntree, const QString& texte)
 {
-    f.seek(0);
-    const QByteArray t = f.read(4);
-    if (t.size() < 4)
-        return 0;
-    const auto b = [&](int i) { return static_cast<uint8_t>(t[i]); };
-    if (b(0) != 0xFF || (b(1) & 0xF8) != 0xF8)
-        return 0;
-    static constexpr int kDebits[3][16] = {
-        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 0},
-        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 0},
-        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0}};
-    const int couche = (b(1) >> 1) & 3; // 3 Layer I, 2 Layer II, 1 Layer III
-    if (couche == 0)
-        return 0;
-    const int kbps = kDebits[3 - couche][(b(2) >> 4) & 15];
-    if (kbps == 0)
-        return 0;
-    return static_cast<int32_t>(f.size() * 8 / kbps);
+    vl::core::TraceLog(-1, NoEntree, -1, texte);
 }
 
 } // namespace
 
-QString& sourcePeripheriquesEntree()
+vl::audio::ActiveSoundRecorder& ActiveSoundRecorder1(int Index)
 {
-    static QString source = kSourcePeripheriques;
-    return source;
+    if (Index != 0)
+        vl::raiseVbError(340); // control array element does not exist
+    auto& r = enregistreur();
+    if (!r)
+        r = std::make_unique<vl::audio::ActiveSoundRecorder>();
+    return *r;
 }
 
-namespace {
-// A new run lists the devices of the host again.
-const vl::reset::Registration kReset("Lib_DirectX", vl::reset::Stage::Values, [] {
-    vl::reset::renew(libDirectXState);
-    sourcePeripheriquesEntree() = kSourcePeripheriques;
-    derniereMesure() = {};
-});
-} // namespace
-
-int32_t VerificationDureeSon(const QString& FichierSon, int32_t& Valeur, int16_t Option)
+void InitDirectXIn(int16_t NoEntree)
 {
-    (void)Valeur;
-    (void)Option;
-    int32_t duree = 0;
-    vl::core::guard(vl::core::Module{"Lib_DirectX"}("VerificationDureeSon"), [&] {
-        DerniereMesure& m = derniereMesure();
-        const uint64_t maintenant = vl::clock::GetTickCount64();
-        if (m.fichier == FichierSon && maintenant - m.tick < 1000) {
-            duree = m.duree;
-            return;
-        }
-        QFile f(vl::paths::toHost(FichierSon));
-        if (f.open(QIODevice::ReadOnly)) {
-            duree = dureeWave(f);
-            if (duree < 0)
-                duree = dureeMpeg(f);
-        }
-        m = {FichierSon, maintenant, duree};
+    const QString id = QStringLiteral("Lib_DirectX:InitDirectXIn");
+    auto etape = [&](auto&& f) { vl::core::guard(id, f); };
+    if (vl::core::PbBFermetureEnCours)
+        return;
+    PbSngVersionRecorder = 0;
+    auto& setup = vl::settings::FrmSetup::instance();
+    etape([&] {
+        // The control is our own audio layer, always present: its version is the file's.
+        PbSngVersionRecorder = static_cast<float>(vl::audio::ActiveSoundRecorder::InstalledVersion());
+        trace(-1, QStringLiteral("File: ActiveSoundRecorder |ControlVersion: ") +
+                      QString::number(PbSngVersionRecorder));
     });
-    return duree;
+    etape([&] {
+        if (PbSngVersionRecorder == 0)
+            PbSngVersionRecorder = ActiveSoundRecorder1(NoEntree).ControlVersion().toFloat();
+    });
+    int32_t r = -1;
+    etape([&] {
+        auto& c = ActiveSoundRecorder1(NoEntree);
+        r = PbSngVersionRecorder >= 4 ? c.InitRecordingSystem(HandleFenetrePrincipale())
+                                      : c.InitRecorder(HandleFenetrePrincipale(), 0, true);
+    });
+    if (r != 0) {
+        etape([&] { setup.GestionCartesPCXIn(false); });
+    } else {
+        etape([&] {
+            auto& c = ActiveSoundRecorder1(NoEntree);
+            vl::ui::ComboBox& combo = (*setup.ComboPeripheriqueIn)(NoEntree);
+            combo.Clear();
+            const int16_t n = c.InputDeviceCount();
+            for (int16_t d = 0; d < n; ++d)
+                combo.AddItem(c.InputDeviceName(d));
+            int16_t& device = vl::settings::PbTDirectXRecorder.Device;
+            if (combo.ListCount() > 0 && device >= 0 && device <= combo.ListCount() - 1)
+                combo.setListIndex(device);
+            vl::core::TraceLogEncadre(-1, NoEntree, -1, QStringLiteral("Init DirectX: In"),
+                                      QStringLiteral("="), false);
+            trace(NoEntree, QStringLiteral("ControlVersion: ") + c.ControlVersion());
+            trace(NoEntree, QStringLiteral("EngineVersion: ") + c.EngineVersion());
+            if (combo.ListCount() > 0) {
+                PbLNatureIn = kNatureDirectX;
+                device = static_cast<int16_t>(std::clamp<int>(device, 0, combo.ListCount() - 1));
+                combo.setListIndex(device);
+            }
+            setup.GestionCartesPCXIn(false);
+            trace(-1, QString(31, QLatin1Char('=')));
+        });
+    }
+    etape([&] { (*setup.CommandReInitPipeIn)(NoEntree).setEnabled(false); });
 }
 
 void DirectXUpdateInputFormats(int16_t NoEntree)
 {
-    try {
-        PbSPeripheriquesEntree.clear();
-        PbSFormatsEntree.clear();
-        if (NoEntree != 0) {
+    const QString id = QStringLiteral("Lib_DirectX:DirectXUpdateInputFormats");
+    if (vl::core::PbBFermetureEnCours)
+        return;
+    auto& setup = vl::settings::FrmSetup::instance();
+    const bool chargement = vl::settings::PbBInModeChargement;
+    vl::settings::PbBInModeChargement = true;
+    auto& in = vl::settings::PbTDirectXRecorder;
+    vl::ui::ComboBox& qualite = *setup.ComboInputQuality;
+    int16_t nb = -1;
+    vl::core::guard(id, [&] {
+        nb = ActiveSoundRecorder1(NoEntree).InputFormatCount(
+            static_cast<int16_t>((*setup.ComboPeripheriqueIn)(NoEntree).ListIndex()));
+    });
+    vl::core::guard(id, [&] {
+        if (in.Format >= 0 && in.Format < setup.ComboInputFormats->ListCount())
+            setup.ComboInputFormats->setListIndex(in.Format);
+    });
+    vl::core::guard(id, [&] {
+        qualite.Clear();
+        if (nb < 0) {
             PbBFormatsEntreeOK = false;
-            return;
-        }
-        // Lines such as "00-00: ALC897 Analog : ALC897 Analog : playback 1 : capture 1".
-        QFile f(sourcePeripheriquesEntree());
-        if (f.open(QIODevice::ReadOnly)) {
-            const QList<QByteArray> lignes = f.readAll().split('\n');
-            for (const QByteArray& l : lignes) {
-                const QString ligne = QString::fromUtf8(l).trimmed();
-                if (!ligne.contains(QLatin1String("capture")))
+            qualite.AddItem(QStringLiteral("Enumerating..."));
+        } else if (nb == 0) {
+            PbBFormatsEntreeOK = false;
+            qualite.AddItem(QStringLiteral("_"));
+        } else {
+            PbBFormatsEntreeOK = true;
+            const int16_t device = static_cast<int16_t>((*setup.ComboPeripheriqueIn)(NoEntree).ListIndex());
+            QString vus;
+            for (int16_t f = 0; f < nb; ++f) {
+                const QString nom = ActiveSoundRecorder1(NoEntree).InputFormatName(device, f);
+                // A text already seen, or part of one, is not listed again.
+                if (vus.contains(nom, Qt::CaseInsensitive))
                     continue;
-                const QStringList parties = ligne.split(QLatin1Char(':'));
-                PbSPeripheriquesEntree << (parties.size() > 1 ? parties.at(1).trimmed() : ligne);
+                qualite.AddItem(nom);
+                vus += nom + QLatin1Char(',');
             }
+            if (!in.LibQuality.trimmed().isEmpty())
+                for (int i = 0; i < qualite.ListCount(); ++i)
+                    if (qualite.List(i) == in.LibQuality) {
+                        qualite.setListIndex(i);
+                        break;
+                    }
+            if (qualite.ListIndex() < 0 && in.Quality >= 0 && in.Quality <= qualite.ListCount() - 1)
+                qualite.setListIndex(in.Quality);
         }
-        if (!PbSPeripheriquesEntree.isEmpty()) {
-            // The formats the house records in; every capture device of the host offers them.
-            PbSFormatsEntree << QStringLiteral("PCM 44100 Hz 16 bits Stéréo")
-                             << QStringLiteral("PCM 48000 Hz 16 bits Stéréo")
-                             << QStringLiteral("PCM 44100 Hz 16 bits Mono")
-                             << QStringLiteral("PCM 48000 Hz 16 bits Mono");
+        if (qualite.ListIndex() < 0) {
+            in.Quality = 0;
+            qualite.setListIndex(0);
         }
-        PbBFormatsEntreeOK = !PbSFormatsEntree.isEmpty();
-    } catch (const std::exception& e) {
-        PbBFormatsEntreeOK = false;
-        vl::core::trapError(e, QStringLiteral("Lib_DirectX:DirectXUpdateInputFormats"));
-    }
+    });
+    vl::settings::PbBInModeChargement = chargement;
 }
 
 void resetLibDirectX()
 {
     vl::reset::renew(libDirectXState);
+    if (enregistreur())
+        enregistreur()->reset();
 }
 
 } // namespace vl::sound

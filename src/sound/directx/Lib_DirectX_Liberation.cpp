@@ -7,6 +7,7 @@
 #include "platform/audio/ControlCodes.h"
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
+#include "sound/directx/Lib_DirectX.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,18 +31,6 @@ std::array<std::unique_ptr<Amp3dj>, kNbControlesAmp3dj>& controles()
 {
     static std::array<std::unique_ptr<Amp3dj>, kNbControlesAmp3dj> c;
     return c;
-}
-
-// A refused call of the control goes to the trace, framed, with the caller's identity.
-void signalerErreurControle(int16_t NoPipe, int16_t NoStream, const QString& Methode, int32_t Code,
-                            const QString& SubAppelant, bool Incident)
-{
-    vl::core::TraceLogEncadre(0, NoPipe, NoStream,
-                              QStringLiteral("Err: Amp3dj.%1 |Code: %2 |Sub: %3")
-                                  .arg(Methode)
-                                  .arg(Code)
-                                  .arg(SubAppelant),
-                              Incident ? QStringLiteral("+") : QStringLiteral("-"), Incident);
 }
 
 void verifierSortie(int16_t NoPipe, int16_t NoStream)
@@ -70,42 +59,49 @@ int64_t HandleFenetrePrincipale()
 bool DirectXOutStopSound(int16_t NoPipe, int16_t NoStream, int32_t FadeOutDuration,
                          const QString& SubAppelant)
 {
+    const QString id = QStringLiteral("Lib_DirectX:DirectXOutStopSound");
     try {
         verifierSortie(NoPipe, NoStream);
         Amp3dj& controle = Amp3dj1(NoPipe);
         // With 0 this also cancels a fade left from the load.
-        int32_t code = controle.SetSmoothingTimeLength(NoStream, 0, FadeOutDuration);
+        QString methode;
+        int32_t code = 0;
+        if (PbSngVersionAmp3dj >= 7) {
+            methode = QStringLiteral("StreamVolumeSmoothingSet");
+            code = controle.StreamVolumeSmoothingSet(NoStream, 0, FadeOutDuration, 1, 2);
+        } else {
+            methode = QStringLiteral("SetSmoothingTimeLength");
+            code = controle.SetSmoothingTimeLength(NoStream, 0, FadeOutDuration);
+        }
         if (code == kPlayerInvalide)
             return false;
         if (code < 0) {
-            signalerErreurControle(NoPipe, NoStream, QStringLiteral("SetSmoothingTimeLength"), code,
-                                   QStringLiteral("Lib_DirectX:DirectXOutStopSound"), true);
+            AfficherErreurDUVuriri(code, NoPipe, NoStream, methode, id, true);
             return false;
         }
         if (!vl::core::PbBUtilitaireEnCours)
-            vl::core::TraceLog(0, NoPipe, NoStream,
-                               QStringLiteral("StopSound |Sub: ") + SubAppelant +
-                                   QStringLiteral(">Lib_DirectX:DirectXOutStopSound"));
+            vl::core::TraceLog(-1, NoPipe, NoStream,
+                               QStringLiteral("StopSound |Sub: ") + SubAppelant + QStringLiteral(">") + id);
         code = controle.StopSound(NoStream);
         if (code == kSystemeArrete || code == kPlayerInvalide)
             return false;
         if (code < 0) {
-            signalerErreurControle(NoPipe, NoStream, QStringLiteral("StopSound"), code,
-                                   QStringLiteral("Lib_DirectX:DirectXOutStopSound"), true);
+            AfficherErreurDUVuriri(code, NoPipe, NoStream, QStringLiteral("StopSound"), id, true);
             return false;
         }
         PbPipeOut[static_cast<size_t>(NoPipe)].ClosePending[static_cast<size_t>(NoStream)] = true;
         if (FadeOutDuration < 1)
-            DirectXOutCloseSound(NoPipe, NoStream, QStringLiteral("Lib_DirectX:DirectXOutStopSound"));
+            DirectXOutCloseSound(NoPipe, NoStream, id);
         return true;
-    } catch (const std::exception& e) {
-        vl::core::trapError(e, QStringLiteral("Lib_DirectX:DirectXOutStopSound"));
+    } catch (...) {
+        vl::core::trapCurrent(id);
         return false;
     }
 }
 
 bool DirectXOutCloseSound(int16_t NoPipe, int16_t NoStream, const QString& SubAppelant)
 {
+    const QString id = QStringLiteral("Lib_DirectX:DirectXOutCloseSound");
     bool resultat = true;
     try {
         verifierSortie(NoPipe, NoStream);
@@ -116,22 +112,22 @@ bool DirectXOutCloseSound(int16_t NoPipe, int16_t NoStream, const QString& SubAp
         try {
             const int32_t code = Amp3dj1(NoPipe).CloseSound(NoStream);
             if (code == 0) {
-                vl::core::TraceLog(0, NoPipe, NoStream, QStringLiteral("Close Sound |Sub: ") + SubAppelant);
+                vl::core::TraceLog(-1, NoPipe, NoStream, QStringLiteral("Close Sound |Sub: ") + SubAppelant);
             } else {
                 resultat = false;
                 if (code != kAucunSon && !vl::core::PbBFermetureEnCours)
-                    signalerErreurControle(NoPipe, NoStream, QStringLiteral("CloseSound"), code,
-                                           QStringLiteral("Lib_DirectX:DirectXOutCloseSound"), false);
+                    AfficherErreurDUVuriri(code, NoPipe, NoStream, QStringLiteral("CloseSound"), id, false);
             }
-        } catch (const std::exception& e) {
+        } catch (...) {
             resultat = false;
-            vl::core::trapError(e, QStringLiteral("Lib_DirectX:DirectXOutCloseSound"));
+            vl::core::trapCurrent(id);
         }
         // Whatever the control answered, the player no longer waits to be closed.
         pipe.ClosePending[j] = false;
         pipe.SoundLoaded[j] = false;
-    } catch (const std::exception& e) {
-        vl::core::trapError(e, QStringLiteral("Lib_DirectX:DirectXOutCloseSound"));
+        pipe.FileName[j].clear();
+    } catch (...) {
+        vl::core::trapCurrent(id);
         return false;
     }
     return resultat;

@@ -9,10 +9,10 @@
 // of the main window, and the stop and close of one DirectX player.
 namespace vl::sound {
 
-inline constexpr int kNbSorties = 5;        // outputs 0 to 4
-inline constexpr int kNbStreams = 24;       // players / streams 0 to 23 per output
+inline constexpr int kNbSorties = 5;         // outputs 0 to 4
+inline constexpr int kNbStreams = 24;        // players / streams 0 to 23 per output
 inline constexpr int kNbControlesAmp3dj = 4; // the main window's player controls, outputs 0 to 3
-inline constexpr int kNbPlayersAmp3dj = 4;  // players of one control
+inline constexpr int kNbPlayersAmp3dj = 4;   // players of one control
 
 // Kinds of output and of input.
 inline constexpr int32_t kNatureAucune = 0;
@@ -20,9 +20,9 @@ inline constexpr int32_t kNatureDirectX = 1;
 inline constexpr int32_t kNaturePCX = 2;
 
 struct StructureDirectXOut {
-    bool Init = false;     // the output's control is set up with at least one player
+    bool Init = false; // the output's control is set up with at least one player
     int16_t NbDevices = 0;
-    int16_t Device = 0;    // the output device of all four players
+    int16_t Device = 0; // the output device of all four players
 };
 
 // One output's PCX pipe, and the per-player flags that both kinds of output use.
@@ -44,8 +44,24 @@ struct PCXPipeOut {
     std::array<bool, kNbStreams> SoundLoaded{};
 };
 
+// Stored output levels, dB.
+struct StructureNiveauxOut {
+    float DigitalLeft = 0;
+    float DigitalRight = 0;
+    float AnalogLeft = 0;
+    float AnalogRight = 0;
+};
+
+inline constexpr int kNbDevicesMarques = 32; // devices 0 to 31 can be marked unavailable
+
 // The values of a new run, as start-up finds them.
 struct LibDirectXLiberationState {
+    // Devices on which the player control found no valid driver; never cleared in a run.
+    std::array<bool, kNbDevicesMarques> PbBDeviceIndisponible{};
+    // Version of the player control (major + minor / 100), found when the current output is
+    // set up; 0 selects the oldest forms of its calls.
+    float PbSngVersionAmp3dj = 0;
+    std::array<StructureNiveauxOut, kNbSorties> PbNiveauxOut{};
     std::array<int32_t, kNbSorties> PbLNaturePipeOut{};
     int32_t PbLNatureIn = 0;
     std::array<StructureDirectXOut, kNbSorties> PbDirectXOut{};
@@ -59,6 +75,9 @@ inline auto& PbLNaturePipeOut = libDirectXLiberationState.PbLNaturePipeOut;
 inline int32_t& PbLNatureIn = libDirectXLiberationState.PbLNatureIn;
 inline auto& PbDirectXOut = libDirectXLiberationState.PbDirectXOut;
 inline auto& PbPipeOut = libDirectXLiberationState.PbPipeOut;
+inline auto& PbBDeviceIndisponible = libDirectXLiberationState.PbBDeviceIndisponible;
+inline float& PbSngVersionAmp3dj = libDirectXLiberationState.PbSngVersionAmp3dj;
+inline auto& PbNiveauxOut = libDirectXLiberationState.PbNiveauxOut;
 inline int16_t& PbINoSortieEditeur = libDirectXLiberationState.PbINoSortieEditeur;
 
 // The DirectX player control of each output, played by the audio layer.

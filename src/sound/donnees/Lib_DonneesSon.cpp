@@ -368,17 +368,4 @@ void InfoFichierSon(int16_t NoBase, int16_t NoStation, const QString& SongId, in
     });
 }
 
-bool DirectXOutLoadSound(int16_t NoSortie, int16_t NoPlayer, const QString& FichierSon)
-{
-    if (NoSortie < 0 || NoSortie >= kNbControlesAmp3dj)
-        return false;
-    const auto o = static_cast<size_t>(NoSortie);
-    if (PbLNaturePipeOut[o] != kNatureDirectX || !PbDirectXOut[o].Init)
-        return false;
-    if (FichierSon.isEmpty() ||
-        !vl::core::File_Exist(FichierSon, QStringLiteral("DirectXOutLoadSound"), false))
-        return false;
-    return Amp3dj1(NoSortie).LoadSound(NoPlayer, FichierSon) == 0;
-}
-
 } // namespace vl::sound

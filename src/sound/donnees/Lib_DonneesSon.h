@@ -32,8 +32,4 @@ void InfoFichierSon(int16_t NoBase, int16_t NoStation, const QString& SongId, in
                     QString& FichierSon, QDateTime& DateCreation, QDateTime& DateModification,
                     int32_t& TailleFichier, int32_t& DureeMs, bool Rafraichir);
 
-// Loads a sound file into a player of a DirectX output. False when the output is not a
-// DirectX output that is set up, the file does not exist, or the player refuses it.
-bool DirectXOutLoadSound(int16_t NoSortie, int16_t NoPlayer, const QString& FichierSon);
-
 } // namespace vl::sound

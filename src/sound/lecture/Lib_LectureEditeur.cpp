@@ -43,23 +43,6 @@ bool BtnsPlay(int16_t Mode, const QString& SubAppelant, int32_t& DebutPlage, int
     }
 }
 
-bool DirectXPlaySound(int16_t NoSortie, int16_t NoPlayer, int32_t Debut, int32_t Fin)
-{
-    (void)Fin;
-    if (NoSortie < 0 || NoSortie >= kNbControlesAmp3dj)
-        return false;
-    const auto o = static_cast<size_t>(NoSortie);
-    if (PbLNaturePipeOut[o] != kNatureDirectX || !PbDirectXOut[o].Init)
-        return false;
-    if (NoPlayer == PbINoPlayer && PbLDureeSonEditeur > 0 && Debut > PbLDureeSonEditeur) {
-        vl::interaction::current().msgBox(
-            QStringLiteral("La position de début d'écoute est au-delà de la durée du son"),
-            vl::interaction::vbExclamation, QStringLiteral("VL3_Library"));
-        return false;
-    }
-    return Amp3dj1(NoSortie).PlaySound(NoPlayer) == 0;
-}
-
 bool PCXToolsLancerSon(int32_t Debut, int32_t Option, float Niveau, int32_t& Fin, int32_t Drapeaux,
                        int32_t DebutRepeter, int32_t FinRepeter)
 {

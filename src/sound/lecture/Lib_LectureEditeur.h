@@ -46,9 +46,6 @@ inline int32_t& PbLCentreSpectreTravail = libLectureEditeurState.PbLCentreSpectr
 // and length in ms) or, with -1 and -1, ends the steps play. False when nothing could start.
 bool BtnsPlay(int16_t Mode, const QString& SubAppelant, int32_t& DebutPlage, int32_t& FinPlage,
               int32_t DebutStep, int32_t DureeStep, bool Option);
-// Plays the sound loaded on a DirectX player from Debut to Fin (0: the end). True when the
-// output is set up and the player holds a sound.
-bool DirectXPlaySound(int16_t NoSortie, int16_t NoPlayer, int32_t Debut, int32_t Fin);
 // Plays a range of the editor's sound on the PCX output. A range of 71 ms or less is refused
 // with a message; without the boards' library nothing plays (False).
 bool PCXToolsLancerSon(int32_t Debut, int32_t Option, float Niveau, int32_t& Fin, int32_t Drapeaux,

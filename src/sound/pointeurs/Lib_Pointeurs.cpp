@@ -7,7 +7,9 @@
 #include "platform/paths/Paths.h"
 #include "platform/reset/ResetRegistry.h"
 #include "platform/text/Cp1252.h"
+#include "sound/directx/Lib_DirectX.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/preecoute/Lib_PreEcoute.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,29 @@ void InitGeneralPointeurs()
 {
     const QString identite = QStringLiteral("Lib_Pointeurs:InitGeneralPointeurs");
     vl::core::guard(identite, [] { PbINoSortieEditeur = 0; });
+    // The engine's outputs: the current output's stored level, the five output and player
+    // indexes, then the conversion output (when the main output is DirectX) and the two
+    // cartridge outputs set up as DirectX outputs.
+    vl::core::guard(identite, [] {
+        if (PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)] == kNatureDirectX)
+            DirectXPipeSetLevelOut(PbINoSortie, -9999);
+    });
+    vl::core::guard(identite, [] {
+        PbINoSortie = 0;
+        PbINoPlayer = 0;
+        PbINoTrancheConvert = 1;
+        PbINoSortieCartA = 2;
+        PbINoSortieCartB = 3;
+    });
+    const QString prefixe = QStringLiteral("DirectX_Player_");
+    for (int16_t sortie = 1; sortie <= 3; ++sortie) {
+        if (sortie == 1 && PbLNaturePipeOut[0] != kNatureDirectX)
+            continue;
+        vl::core::guard(identite, [&] {
+            PbLNaturePipeOut[static_cast<size_t>(sortie)] = kNatureDirectX;
+            InitDirectXOut(sortie, prefixe);
+        });
+    }
     vl::core::guard(identite, [] {
         PbSFichierChuteCut =
             vl::core::PbSDossierProgramme + QStringLiteral("Local\\VL3_Library\\Chute_Cut_VL3_Library.mp2");

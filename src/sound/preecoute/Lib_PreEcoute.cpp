@@ -2,7 +2,15 @@
 
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/forms/Frm_Main.h"
+#include "sound/directx/Lib_DirectX.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
+#include "sound/preecoute/FrmPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace vl::sound {
 
@@ -23,58 +31,97 @@ void verifierPlayer(int16_t NoPlayer)
 int16_t DirectXStatutPlayer(int16_t NoSortie, int16_t NoPlayer)
 {
     verifierPlayer(NoPlayer);
-    const Amp3dj& c = Amp3dj1(NoSortie);
-    if (c.EnLecture(NoPlayer))
+    Amp3dj& c = Amp3dj1(NoSortie);
+    const int32_t etat = c.GetPlayerStatus(NoPlayer);
+    if (etat == 1)
         return kPlayerLecture;
+    if (etat == 2)
+        return kPlayerPause;
     return c.SonCharge(NoPlayer) ? kPlayerArret : kPlayerRien;
 }
 
 double DirectXPositionPlayer(int16_t NoSortie, int16_t NoPlayer)
 {
     verifierPlayer(NoPlayer);
-    (void)Amp3dj1(NoSortie);
-    return 0.0;
+    Amp3dj& c = Amp3dj1(NoSortie);
+    if (PbSngVersionAmp3dj >= 7) {
+        double position = 0;
+        return c.GetPlayerPositionEx(NoPlayer, position, 0) < 0 ? 0.0 : position;
+    }
+    return std::max(0, c.GetPlayerPosition(NoPlayer));
 }
+
+namespace {
+
+// The window's buttons show which of play and pause is pressed.
+void boutons(bool Lecture, bool Pause)
+{
+    if (!PbBFrmPlayerOuvert)
+        return;
+    vl::core::tolerate(QStringLiteral("Lib_PreEcoute:PreEcouteSon"), [&] {
+        FrmPlayer& f = FrmPlayer::instance();
+        const bool etats[] = {Lecture, Pause, false};
+        for (int i = 0; i < 3; ++i) {
+            f.ImagePreEcoute(i).setTag(etats[i] ? QStringLiteral("ON") : QString());
+            f.ImagePreEcoute(i).Refresh();
+        }
+    });
+}
+
+} // namespace
 
 bool PreEcouteSon(int16_t Mode, const QString& FichierSon)
 {
+    const QString id = QStringLiteral("Lib_PreEcoute:PreEcouteSon");
     const int16_t p = PbINoPlayer;
     verifierPlayer(p);
     const auto ip = static_cast<size_t>(p);
+    const auto o = static_cast<size_t>(PbINoSortie);
+    const bool pret = o < static_cast<size_t>(kNbControlesAmp3dj) && PbLNaturePipeOut[o] == kNatureDirectX &&
+                      PbDirectXOut[o].Init;
     switch (Mode) {
     case 0: {
-        const auto o = static_cast<size_t>(PbINoSortie);
-        if (o >= PbDirectXOut.size() || PbLNaturePipeOut[o] != kNatureDirectX || !PbDirectXOut[o].Init ||
-            FichierSon.trimmed().isEmpty())
+        const int32_t debut = std::exchange(PbLPositionPreEcoute, 0);
+        if (!pret || FichierSon.trimmed().isEmpty())
             return false;
-        Amp3dj& c = Amp3dj1(PbINoSortie);
-        if (c.LoadSound(p, FichierSon) != 0 || c.PlaySound(p) != 0)
+        if (!DirectXOutLoadSound(PbINoSortie, p, FichierSon, debut, PbLFadeInPreEcoute, 0, 0))
             return false;
+        int32_t zero = 0;
+        int32_t fin = 0;
+        if (!DirectXOutPlaySound(PbINoSortie, p, zero, fin))
+            return false;
+        if (PbLDureePreEcoute < 1) {
+            double duree = 0;
+            if (Amp3dj1(PbINoSortie).GetSoundDurationEx(p, duree, 0) >= 0)
+                PbLDureePreEcoute = static_cast<int32_t>(std::nearbyint(duree));
+        }
         PreEcouteEtat[ip] = {true, true, false};
         PlayerEtat[ip] = kPlayerLecture;
+        boutons(true, false);
         return true;
     }
     case 1: {
         StructurePreEcouteEtat& e = PreEcouteEtat[ip];
-        if (!e.Charge || !e.EnLecture)
+        if (!e.Charge || !e.EnLecture || !pret)
+            return false;
+        if (!DirectXOutPause(PbINoSortie, p, !e.EnPause))
             return false;
         e.EnPause = !e.EnPause;
         PlayerEtat[ip] = e.EnPause ? kPlayerPause : kPlayerLecture;
+        boutons(true, e.EnPause);
         return true;
     }
     case 2: {
-        if (static_cast<size_t>(PbINoSortie) < static_cast<size_t>(kNbControlesAmp3dj)) {
-            Amp3dj& c = Amp3dj1(PbINoSortie);
-            if (c.SystemeDemarre())
-                c.StopSound(p);
-            if (c.SonCharge(p))
-                c.CloseSound(p);
-        }
+        if (pret && Amp3dj1(PbINoSortie).SonCharge(p))
+            DirectXOutStopSound(PbINoSortie, p, 0, id);
         for (StructurePreEcouteEtat& e : PreEcouteEtat)
             e = {};
         PlayerEtat[ip] = kPlayerArret;
-        if (PbBFrmPlayerOuvert)
+        if (PbBFrmPlayerOuvert) {
             BarresPreEcoute.LargeurIn = 0;
+            AfficherProgressionPreEcoute();
+        }
+        boutons(false, false);
         return true;
     }
     default:
@@ -87,6 +134,21 @@ void resetPreEcoute()
     vl::reset::renew(libPreEcouteState);
 }
 
-void AfficherFrmPlayer(bool /*Afficher*/) {}
+void AfficherFrmPlayer(bool Afficher)
+{
+    vl::core::guard(QStringLiteral("Lib_PreEcoute:AfficherFrmPlayer"), [&] {
+        FrmPlayer& f = FrmPlayer::instance();
+        if (Afficher)
+            f.Show(vl::ui::vbModeless, &vl::mainwindow::Frm_Main::instance());
+        else if (f.IsLoaded())
+            f.Unload();
+    });
+}
+
+void AfficherProgressionPreEcoute()
+{
+    if (PbBFrmPlayerOuvert)
+        FrmPlayer::instance().AfficherProgression();
+}
 
 } // namespace vl::sound

@@ -1,4 +1,6 @@
 #pragma once
+#include "sound/directx/Lib_DirectX_Liberation.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -34,12 +36,14 @@ struct LibPreEcouteState {
     // The outputs of cartridges 0 to 3 and 4 to 7.
     int16_t PbINoSortieCartA = 2;
     int16_t PbINoSortieCartB = 3;
-    // Version of the player control; 7 or more gives positions as real milliseconds.
-    float PbSVersionAmp3dj = 0;
+    // The output of the conversion and of probing sound files.
+    int16_t PbINoTrancheConvert = 1;
     std::array<int16_t, 4> PlayerEtat{};
     std::array<StructurePreEcouteEtat, 4> PreEcouteEtat{};
-    // Duration of the sound being pre-listened, ms.
+    // Duration of the sound being pre-listened, ms; where the next play starts and its fade-in.
     int32_t PbLDureePreEcoute = 0;
+    int32_t PbLPositionPreEcoute = 0;
+    int32_t PbLFadeInPreEcoute = 0;
     // The pre-listen window: open or not, and its two progress bars (widths in twips).
     bool PbBFrmPlayerOuvert = false;
     StructureBarresPreEcoute BarresPreEcoute;
@@ -51,22 +55,26 @@ inline int16_t& PbINoPlayer = libPreEcouteState.PbINoPlayer;
 inline int16_t& PbINoPlayerBis = libPreEcouteState.PbINoPlayerBis;
 inline int16_t& PbINoSortieCartA = libPreEcouteState.PbINoSortieCartA;
 inline int16_t& PbINoSortieCartB = libPreEcouteState.PbINoSortieCartB;
-inline float& PbSVersionAmp3dj = libPreEcouteState.PbSVersionAmp3dj;
+// The player control's version (7 or more gives positions as real milliseconds).
+inline float& PbSVersionAmp3dj = PbSngVersionAmp3dj;
+inline int16_t& PbINoTrancheConvert = libPreEcouteState.PbINoTrancheConvert;
 inline auto& PlayerEtat = libPreEcouteState.PlayerEtat;
 inline auto& PreEcouteEtat = libPreEcouteState.PreEcouteEtat;
 inline int32_t& PbLDureePreEcoute = libPreEcouteState.PbLDureePreEcoute;
+inline int32_t& PbLPositionPreEcoute = libPreEcouteState.PbLPositionPreEcoute;
+inline int32_t& PbLFadeInPreEcoute = libPreEcouteState.PbLFadeInPreEcoute;
 inline bool& PbBFrmPlayerOuvert = libPreEcouteState.PbBFrmPlayerOuvert;
 inline StructureBarresPreEcoute& BarresPreEcoute = libPreEcouteState.BarresPreEcoute;
-// Loads and shows the pre-listen window over the main window, or unloads it. The window
-// comes with the DirectX sound engine, which is not built yet: nothing opens or closes.
+// Loads and shows the pre-listen window over the main window, or unloads it.
 void AfficherFrmPlayer(bool Afficher);
+// The pre-listen window's progress bar follows BarresPreEcoute.
+void AfficherProgressionPreEcoute();
 
 // A player's state as the player control of a DirectX output reports it: 1 while it plays,
-// 3 when a sound is loaded and does not play, 0 when it holds nothing. A player or an
+// 2 paused, 3 when a sound is loaded and does not play, 0 when it holds nothing. A player or an
 // output outside the control's range raises error 9 or 340.
 int16_t DirectXStatutPlayer(int16_t NoSortie, int16_t NoPlayer);
-// The player's position in ms. Nothing moves a player on a workstation without a sound
-// device, so a player that is not playing a real device's sound stays at 0.
+// The player's position in ms of its sound, 0 when it holds none.
 double DirectXPositionPlayer(int16_t NoSortie, int16_t NoPlayer);
 
 // Pre-listening of the song named by the background form's pre-listen labels, on the main

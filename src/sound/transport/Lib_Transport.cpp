@@ -5,6 +5,8 @@
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 
+#include <algorithm>
+
 namespace vl::sound {
 
 LibTransportState libTransportState;
@@ -13,6 +15,22 @@ namespace {
 const vl::reset::Registration kReset("Lib_Transport", vl::reset::Stage::Values,
                                      [] { vl::reset::renew(libTransportState); });
 } // namespace
+
+void PlaySoundInitSpeed(int16_t NoPipe, int16_t NoStream, float& Vitesse)
+{
+    (void)NoPipe;
+    Vitesse = 0;
+    if (NoStream < 0 || NoStream >= static_cast<int16_t>(PbPlaySound.size()))
+        return;
+    StructurePlaySound& p = PbPlaySound[static_cast<size_t>(NoStream)];
+    if (p.Speed == 0)
+        p.Speed = 1000000;
+    if (p.SpeedBis == 0)
+        p.SpeedBis = 1000000;
+    Vitesse = std::clamp(static_cast<float>(p.Speed) / 1000000.0f * 100.0f - 100.0f, -20.0f, 20.0f);
+    vl::core::TraceLog(-1, NoPipe, NoStream,
+                       QStringLiteral("Delta Speed: ") + QString::number(Vitesse) + QStringLiteral(" % |"));
+}
 
 bool BtnMagnetophoneClick_01(int16_t Action, const QString& SubAppelant, int16_t Options)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <array>
 #include <cstdint>
 
 // The transport of the cue-point editor's player as the playback polling sees it: the
@@ -13,8 +14,21 @@ bool BtnMagnetophoneClick_01(int16_t Action, const QString& SubAppelant, int16_t
 // The transport buttons' dispatcher; button 0 is Stop.
 void BtnMagnetophoneClick_00(int16_t Bouton, const QString& SubAppelant);
 
+// The play data of one player: its two speed fields in millionths (1000000 is the
+// normal speed) and the duration of the liner spoken over its intro, ms.
+struct StructurePlaySound {
+    int32_t Speed = 0;
+    int32_t SpeedBis = 0;
+    int32_t DureeLiner = 0;
+};
+
+// The player's speed as a tempo percent, (Speed / 1000000) x 100 - 100 held within -20 and
+// +20; a speed field of 0 becomes the normal speed first.
+void PlaySoundInitSpeed(int16_t NoPipe, int16_t NoStream, float& Vitesse);
+
 // The values of a new run, as start-up finds them.
 struct LibTransportState {
+    std::array<StructurePlaySound, 4> PbPlaySound{};
     // A transport button is being pressed; a trigger event of the player is being handled.
     bool PbBInSftButtonMagnetoMouseDown = false;
     bool PbBInAmp3djTriggerReached = false;
@@ -41,6 +55,7 @@ struct LibTransportState {
 };
 extern LibTransportState libTransportState;
 
+inline auto& PbPlaySound = libTransportState.PbPlaySound;
 inline bool& PbBInSftButtonMagnetoMouseDown = libTransportState.PbBInSftButtonMagnetoMouseDown;
 inline bool& PbBInAmp3djTriggerReached = libTransportState.PbBInAmp3djTriggerReached;
 inline uint64_t& PbCyDebutCommandeClavier = libTransportState.PbCyDebutCommandeClavier;
