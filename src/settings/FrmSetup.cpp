@@ -207,6 +207,68 @@ void FrmSetup::GestionCartesPCXIn(bool Actif)
     });
 }
 
+void FrmSetup::DirectXUpdateInputCombos(int16_t NoPipe, const QString& SubAppelant)
+{
+    const QString appelant = SubAppelant + QStringLiteral(">FrmSetup:DirectXUpdateInputCombos");
+    auto etape = [&](auto&& f) { vl::core::guard(appelant, f); };
+    // Statements whose failure is no fault: a selection the list cannot take is skipped.
+    auto sansErreur = [&](auto&& f) { vl::core::tolerate(appelant, f); };
+    MoteurSonPage& moteur = moteurSonPage();
+    int16_t& canal = PbTDirectXRecorder.Channel;
+    vl::ui::ComboBox& canaux = (*ComboCanalIn)(NoPipe);
+    auto trace = [&](const QString& fin) {
+        vl::core::TraceLog(
+            -1, NoPipe, -1,
+            QStringLiteral(">>>>>NoChannel In Set to %1 |Sub:%2:%3").arg(canal).arg(appelant, fin));
+    };
+    int16_t device = -1;
+    etape([&] {
+        canaux.Clear();
+        device = static_cast<int16_t>((*ComboPeripheriqueIn)(NoPipe).ListIndex());
+    });
+    etape([&] {
+        const int16_t n = moteur.NombreCanauxEntree ? moteur.NombreCanauxEntree(NoPipe, device) : int16_t{0};
+        for (int16_t c = 0; c < n; ++c)
+            canaux.AddItem(moteur.NomCanalEntree(NoPipe, device, c));
+    });
+    etape([&] {
+        if (canal <= canaux.ListCount() - 1) {
+            canaux.setListIndex(canal);
+            trace(QStringLiteral("E"));
+        }
+    });
+    if (canaux.ListIndex() < 0) {
+        canal = 0;
+        sansErreur([&] { canaux.setListIndex(0); });
+        trace(QStringLiteral("A"));
+    }
+    if (canaux.ListIndex() < 0) {
+        sansErreur([&] {
+            if (moteur.CanalParDefautEntree)
+                canaux.setListIndex(moteur.CanalParDefautEntree(NoPipe, device));
+        });
+        canal = static_cast<int16_t>(canaux.ListIndex());
+        trace(QStringLiteral("B"));
+    }
+    etape([&] {
+        const int choisi = canaux.ListIndex();
+        if (choisi < 0 || !moteur.ChoisirCanalEntree)
+            return;
+        const int32_t r = moteur.ChoisirCanalEntree(NoPipe, device, static_cast<int16_t>(choisi));
+        if (r != 0 && moteur.ErreurEnregistreur)
+            moteur.ErreurEnregistreur(
+                r, NoPipe,
+                QStringLiteral("SetInputDeviceChannelDefault |NoDeviceIn: %1 ComboCanalIn: %2")
+                    .arg(device)
+                    .arg(choisi),
+                appelant);
+    });
+    etape([&] {
+        if (moteur.FormatsEntree)
+            moteur.FormatsEntree(NoPipe);
+    });
+}
+
 QString FrmSetup::LegendeEtape(int Etape)
 {
     return Etape >= 1 && Etape <= kNbEtapes ? QString::fromUtf8(kLegendes[Etape]) : QString();
@@ -586,19 +648,67 @@ void FrmSetup::construireControles()
             // The DirectX recorder lists its formats in the background: the background
             // form's timer asks again until they are known.
             vl::mainwindow::Frm_MainBis::instance().TimerFormat.setEnabled(nature == 1);
+            // Only a DirectX input has channels to choose.
+            (*ComboCanalIn)(0).setEnabled(nature == 1);
+            if (nature != 1)
+                (*ComboCanalIn)(0).Clear();
             if (moteurSonPage().NatureEntreeChoisie)
                 moteurSonPage().NatureEntreeChoisie(nature);
             if (nature == 0)
                 GestionCartesPCXIn(false);
         });
     });
-    ComboPeripheriqueIn->on(&vl::ui::Control::Click, [this](int i) {
+    ComboPeripheriqueIn->on(&vl::ui::Control::Click, [this, marque](int i) {
         if (PbBInModeChargement)
             return;
-        PbTDirectXRecorder.Device = static_cast<int16_t>((*ComboPeripheriqueIn)(i).ListIndex());
-        if (moteurSonPage().PeripheriqueEntreeChoisi)
-            vl::core::guard(QStringLiteral("FrmSetup:ComboPeripheriqueIn_Click"),
-                            [&] { moteurSonPage().PeripheriqueEntreeChoisi(); });
+        const int16_t device = static_cast<int16_t>((*ComboPeripheriqueIn)(i).ListIndex());
+        const QString id = QStringLiteral("FrmSetup:ComboPeripheriqueIn_Click");
+        if (i == 0 && (*ComboNatureTrancheIn)(0).ListIndex() == 1) {
+            PbTDirectXRecorder.Device = device;
+            if (device >= 0)
+                vl::core::guard(id, [&] {
+                    MoteurSonPage& moteur = moteurSonPage();
+                    // Older recorder controls open the chosen device only when told to.
+                    const float version = moteur.VersionEnregistreur ? moteur.VersionEnregistreur() : 0.0f;
+                    if (version >= 3) {
+                        DirectXUpdateInputCombos(0, id + QStringLiteral(":A"));
+                        return;
+                    }
+                    const int32_t r = moteur.ChangerPeripheriqueEntree
+                                          ? moteur.ChangerPeripheriqueEntree(0, device)
+                                          : int32_t{0};
+                    if (r == 0)
+                        DirectXUpdateInputCombos(0, id + QStringLiteral(":B"));
+                    else if (moteur.ErreurEnregistreur)
+                        moteur.ErreurEnregistreur(r, 0, QStringLiteral("RecorderChangeInputDevice"),
+                                                  id + QStringLiteral(" Device:") + QString::number(device));
+                });
+        } else if (i == 0 && (*ComboNatureTrancheIn)(0).ListIndex() == 2) {
+            // The board's input is opened again by "Re-Init" or at the next start.
+            PbTEntree0.DevicePCX = device;
+        }
+        marque();
+    });
+    ComboCanalIn = tableau<ComboBox>(c, QStringLiteral("ComboCanalIn"), 1);
+    ComboCanalIn->on(&vl::ui::Control::Click, [this, marque](int) {
+        const QString id = QStringLiteral("FrmSetup:ComboCanalIn_Click");
+        const int choisi = (*ComboCanalIn)(0).ListIndex();
+        // The refresh selects a channel in the list it has just rebuilt: that is no choice.
+        if (frmSetupState.RafraichissementEnCours) {
+            vl::core::TraceLog(
+                -1, 0, -1,
+                QStringLiteral(">>>>>NoChannel In Set to %1 |Sub:%2:F: InProcess").arg(choisi).arg(id));
+            return;
+        }
+        frmSetupState.RafraichissementEnCours = true;
+        vl::core::guard(id, [&] {
+            PbTDirectXRecorder.Channel = static_cast<int16_t>(choisi);
+            vl::core::TraceLog(-1, 0, -1,
+                               QStringLiteral(">>>>>NoChannel In Set to %1 |Sub:%2:D").arg(choisi).arg(id));
+            DirectXUpdateInputCombos(0, id);
+            marque();
+        });
+        frmSetupState.RafraichissementEnCours = false;
     });
     SliderAnalogLevelOut->on(&vl::ui::ScrollBar::Scroll, [this](int i) {
         if (PbBInModeChargement)

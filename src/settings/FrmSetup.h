@@ -93,6 +93,8 @@ struct FrmSetupState {
     // The labels of the ten optimisation methods.
     std::array<QString, kNbMethodes> PbSLibMethode;
     StructureDirectXRecorder PbTDirectXRecorder;
+    // The channel list is being rebuilt: the selection it makes is not a user's choice.
+    bool RafraichissementEnCours = false;
     StructurePeripheriqueSon PbTSortie0;
     StructurePeripheriqueSon PbTEntree0;
     std::array<StructurePeripheriquesBase, vl::core::kNbBasesMax> PbTPeripheriquesVL3;
@@ -130,9 +132,21 @@ struct MoteurSonPage {
     // The stored levels of an output were read (Appliquer false), or its analog slider was
     // moved (Appliquer true: the players take the new level).
     std::function<void(int16_t NoSortie, float Analogique, float Numerique, bool Appliquer)> NiveauxSortie;
-    // The kind of the input was chosen; its device was chosen.
+    // The kind of the input was chosen; the recording formats of its chosen device are
+    // to be listed again.
     std::function<void(int16_t Nature)> NatureEntreeChoisie;
-    std::function<void()> PeripheriqueEntreeChoisi;
+    std::function<void(int16_t NoEntree)> FormatsEntree;
+    // The input's recorder control: its version, the lines of a device and the one it
+    // records from, the device it opens (older controls), and the report of a failed call.
+    std::function<float()> VersionEnregistreur;
+    std::function<int16_t(int16_t NoEntree, int16_t Device)> NombreCanauxEntree;
+    std::function<QString(int16_t NoEntree, int16_t Device, int16_t Canal)> NomCanalEntree;
+    std::function<int16_t(int16_t NoEntree, int16_t Device)> CanalParDefautEntree;
+    std::function<int32_t(int16_t NoEntree, int16_t Device, int16_t Canal)> ChoisirCanalEntree;
+    std::function<int32_t(int16_t NoEntree, int16_t Device)> ChangerPeripheriqueEntree;
+    std::function<void(int32_t Resultat, int16_t NoEntree, const QString& Methode,
+                       const QString& SubAppelant)>
+        ErreurEnregistreur;
 };
 MoteurSonPage& moteurSonPage();
 
@@ -171,6 +185,9 @@ public:
     void GestionCartesPCXOut(int16_t NoSortie, bool Actif);
     // Enables or disables the board-only controls of the input.
     void GestionCartesPCXIn(bool Actif);
+    // Lists the channels of the DirectX input's chosen device, selects and applies the stored
+    // one (else the first, else the device's default), then lists the device's formats.
+    void DirectXUpdateInputCombos(int16_t NoPipe, const QString& SubAppelant);
     void InitSettings();
     void SaveSettings();
     void CheckComportement_Click(int Index);
@@ -207,6 +224,7 @@ public:
     // Sound pages: the kinds and devices of input 0 and output 0.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboNatureTrancheIn;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboPeripheriqueIn;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboCanalIn;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboNatureTrancheOut;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboForcerCarteIn;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboForcerCarteOut;

@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 #include "core/FrmMsg.h"
 #include "core/Globals.h"
 #include "core/Lib_Data_BTRieve.h"
@@ -22,16 +21,15 @@
 #include "settings/FrmSetup.h"
 #include "support/TempRoot.h"
 #include "support/Templates.h"
+#include <vector>
 
+#include "support/QStringPrinter.h"
 #include <QFile>
 #include <QProcess>
+
 #include <gtest/gtest.h>
 #include <optional>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << "{";

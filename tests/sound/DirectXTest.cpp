@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
 #include "core/Lib_Systeme_Conversion.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/forms/Frm_Main.h"
@@ -802,6 +803,154 @@ TEST_F(MoteurDirectX, TheVuMetersOfAnOutputShowItsPlayersLevels)
     if (!dossier.isEmpty()) {
         EXPECT_TRUE(image.widget()->grab().save(dossier + QStringLiteral("/s19-vumeters.png")));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A recorder that offers two devices: the first with two lines and a format list that
+// repeats itself, the second with neither lines nor formats.
+vl::audio::SourceFactory deuxMicros()
+{
+    vl::audio::SourceFactory f = vl::audio::nullSources();
+    f.deviceNames = [] { return QStringList{QStringLiteral("Micro A"), QStringLiteral("Micro B")}; };
+    f.formats = [](int device) {
+        if (device != 0)
+            return QList<vl::audio::CaptureFormat>{};
+        // The second is the first again; "8000 Hz, 16 bits, Stereo" is part of the first's text.
+        return QList<vl::audio::CaptureFormat>{{48000, 2}, {48000, 2}, {8000, 2}, {44100, 1}};
+    };
+    f.channels = [](int device) {
+        return device == 0 ? QStringList{QStringLiteral("Micro"), QStringLiteral("Ligne")} : QStringList{};
+    };
+    return f;
+}
+
+class EntreeDirectX : public MoteurDirectX {
+protected:
+    EntreeDirectX()
+    {
+        // The page's handlers work once it has loaded.
+        vl::core::PbBFrmSetupEnChargement = false;
+        vl::core::PbBFrmSetupCharge = true;
+        // An incident is written at once, to the day file of the log folder.
+        vl::core::PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Logs\\");
+        QDir().mkpath(vl::paths::toHost(vl::core::PbTBase[0].DossierLogHisto));
+        ActiveSoundRecorder1(0).recorder().setSourceFactory(deuxMicros());
+    }
+    ~EntreeDirectX() override { vl::mainwindow::Frm_MainBis::instance().TimerFormat.setEnabled(false); }
+
+    static vl::settings::FrmSetup& setup() { return vl::settings::FrmSetup::instance(); }
+    static vl::ui::ComboBox& canaux() { return (*setup().ComboCanalIn)(0); }
+    static QStringList elements(const vl::ui::ComboBox& c)
+    {
+        QStringList l;
+        for (int i = 0; i < c.ListCount(); ++i)
+            l << c.List(i);
+        return l;
+    }
+};
+
+TEST_F(EntreeDirectX, ChoosingTheDeviceListsItsChannelsAndAppliesTheStoredOne)
+{
+    // Stored channel -> the channel selected and the one the recorder records from.
+    struct Cas {
+        int16_t stocke;
+        int16_t choisi;
+        const char* trace;
+    };
+    for (const Cas c : {Cas{1, 1, ":E"}, Cas{5, 0, ":A"}, Cas{-1, 0, ":A"}}) {
+        SCOPED_TRACE(c.stocke);
+        (*setup().ComboNatureTrancheIn)(0).setListIndex(0);
+        vl::settings::PbTDirectXRecorder.Device = 0;
+        vl::settings::PbTDirectXRecorder.Channel = c.stocke;
+        effacerTrace();
+        (*setup().ComboNatureTrancheIn)(0).setListIndex(1);
+        EXPECT_TRUE(canaux().Enabled());
+        EXPECT_EQ(elements(canaux()), (QStringList{QStringLiteral("Micro"), QStringLiteral("Ligne")}));
+        EXPECT_EQ(canaux().ListIndex(), c.choisi);
+        EXPECT_EQ(vl::settings::PbTDirectXRecorder.Channel, c.choisi);
+        EXPECT_EQ(ActiveSoundRecorder1(0).InputChannelDefault(0), c.choisi);
+        EXPECT_TRUE(
+            contient(QStringLiteral(">>>>>NoChannel In Set to %1 |Sub:FrmSetup:ComboPeripheriqueIn_Click:A>"
+                                    "FrmSetup:DirectXUpdateInputCombos%2")
+                         .arg(c.choisi)
+                         .arg(QLatin1String(c.trace))));
+        // The format list comes last, while the recorder still enumerates.
+        EXPECT_EQ(setup().ComboInputQuality->Text(), QStringLiteral("Enumerating..."));
+    }
+
+    // The user's choice of a channel is stored and applied; the selection the refresh makes
+    // in the list it rebuilds is not taken for a second choice.
+    effacerTrace();
+    canaux().setListIndex(1);
+    EXPECT_EQ(vl::settings::PbTDirectXRecorder.Channel, 1);
+    EXPECT_EQ(ActiveSoundRecorder1(0).InputChannelDefault(0), 1);
+    dansLOrdre({QStringLiteral(">>>>>NoChannel In Set to 1 |Sub:FrmSetup:ComboCanalIn_Click:D"),
+                QStringLiteral(">>>>>NoChannel In Set to 1 |Sub:FrmSetup:ComboCanalIn_Click:F: InProcess"),
+                QStringLiteral(">>>>>NoChannel In Set to 1 |Sub:FrmSetup:ComboCanalIn_Click>"
+                               "FrmSetup:DirectXUpdateInputCombos:E")});
+
+    // A device without lines leaves the list empty and the stored channel at -1.
+    (*setup().ComboPeripheriqueIn)(0).setListIndex(1);
+    EXPECT_EQ(vl::settings::PbTDirectXRecorder.Device, 1);
+    EXPECT_EQ(canaux().ListCount(), 0);
+    EXPECT_EQ(vl::settings::PbTDirectXRecorder.Channel, -1);
+    EXPECT_TRUE(contient(QStringLiteral("FrmSetup:DirectXUpdateInputCombos:B")));
+    EXPECT_EQ(setup().ComboInputQuality->Text(), QStringLiteral("Enumerating..."));
+
+    // Any other kind of input has no channels.
+    (*setup().ComboNatureTrancheIn)(0).setListIndex(0);
+    EXPECT_FALSE(canaux().Enabled());
+    EXPECT_EQ(canaux().ListCount(), 0);
+}
+
+TEST_F(EntreeDirectX, AFormatTextAlreadyListedOrPartOfOneIsListedOnce)
+{
+    vl::settings::PbTDirectXRecorder.Device = 0;
+    vl::settings::PbTDirectXRecorder.LibQuality = QStringLiteral("44100 Hz, 16 bits, Mono");
+    (*setup().ComboNatureTrancheIn)(0).setListIndex(1);
+    QCoreApplication::processEvents();
+    DirectXUpdateInputFormats(0);
+    EXPECT_TRUE(PbBFormatsEntreeOK);
+    EXPECT_EQ(elements(*setup().ComboInputQuality), (QStringList{QStringLiteral("48000 Hz, 16 bits, Stereo"),
+                                                                 QStringLiteral("44100 Hz, 16 bits, Mono")}));
+    // The stored text finds its format, wherever the shortened list put it.
+    EXPECT_EQ(setup().ComboInputQuality->ListIndex(), 1);
+}
+
+TEST_F(EntreeDirectX, AnOlderRecorderOpensTheChosenDeviceBeforeItsChannelsAreListed)
+{
+    vl::settings::PbTDirectXRecorder.Device = 0;
+    (*setup().ComboNatureTrancheIn)(0).setListIndex(1);
+    PbSngVersionRecorder = 2.5f;
+    effacerTrace();
+    (*setup().ComboPeripheriqueIn)(0).setListIndex(1);
+    EXPECT_EQ(ActiveSoundRecorder1(0).CurrentInputDevice(), 1);
+    EXPECT_TRUE(contient(QStringLiteral("|Sub:FrmSetup:ComboPeripheriqueIn_Click:B>")));
+
+    // A device the recorder no longer has: the failure is logged as an incident, the device
+    // stays chosen and the lists are left as they were.
+    vl::audio::SourceFactory un = deuxMicros();
+    un.deviceNames = [] { return QStringList{QStringLiteral("Micro A")}; };
+    ActiveSoundRecorder1(0).recorder().setSourceFactory(un);
+    (*setup().ComboPeripheriqueIn)(0).setListIndex(0);
+    effacerTrace();
+    (*setup().ComboPeripheriqueIn)(0).setListIndex(1);
+    EXPECT_EQ(vl::settings::PbTDirectXRecorder.Device, 1);
+    // The incident goes to the day file at once.
+    QByteArray journal;
+    const QDir logs(vl::paths::toHost(vl::core::PbTBase[0].DossierLogHisto));
+    for (const QString& f : logs.entryList(QDir::Files)) {
+        QFile j(logs.filePath(f));
+        ASSERT_TRUE(j.open(QIODevice::ReadOnly));
+        journal += j.readAll();
+    }
+    EXPECT_TRUE(
+        journal.contains("|RecorderChangeInputDevice |Sub: FrmSetup:ComboPeripheriqueIn_Click Device:1"))
+        << journal.toStdString();
+    EXPECT_FALSE(contient(QStringLiteral("DirectXUpdateInputCombos")));
 }
 
 } // namespace

@@ -130,6 +130,50 @@ QString ActiveSoundRecorder::InputFormatName(int16_t Device, int16_t Format)
     return formatName(it->formats[Format]);
 }
 
+int16_t ActiveSoundRecorder::InputChannelCount(int16_t Device)
+{
+    if (!initialized_)
+        return static_cast<int16_t>(answer(code::NotInitialized));
+    if (!validDevice(Device))
+        return static_cast<int16_t>(answer(code::InvalidInputDevice));
+    return static_cast<int16_t>(recorder_.inputChannels(Device).size());
+}
+
+QString ActiveSoundRecorder::InputChannelName(int16_t Device, int16_t Channel)
+{
+    if (!initialized_ || !validDevice(Device))
+        return {};
+    const QStringList names = recorder_.inputChannels(Device);
+    return Channel >= 0 && Channel < names.size() ? names[Channel] : QString();
+}
+
+int16_t ActiveSoundRecorder::InputChannelDefault(int16_t Device)
+{
+    if (!initialized_ || !validDevice(Device) || recorder_.inputChannels(Device).isEmpty())
+        return -1;
+    return channels_.value(Device, 0);
+}
+
+int32_t ActiveSoundRecorder::SetInputDeviceChannelDefault(int16_t Device, int16_t Channel)
+{
+    if (!initialized_)
+        return answer(code::NotInitialized);
+    if (!validDevice(Device) || Channel < 0 || Channel >= recorder_.inputChannels(Device).size())
+        return answer(code::InvalidInputDevice);
+    channels_.insert(Device, Channel);
+    return code::Ok;
+}
+
+int32_t ActiveSoundRecorder::RecorderChangeInputDevice(int16_t Device)
+{
+    if (!initialized_)
+        return answer(code::NotInitialized);
+    if (!validDevice(Device))
+        return answer(code::InvalidInputDevice);
+    currentDevice_ = Device;
+    return code::Ok;
+}
+
 int32_t ActiveSoundRecorder::SetEncodingFormat(int32_t SampleRate, int16_t Channels)
 {
     if (SampleRate < 8000 || SampleRate > 192000 || (Channels != 1 && Channels != 2))
@@ -210,6 +254,8 @@ void ActiveSoundRecorder::reset()
     recorder_.setSourceFactory({});
     initialized_ = false;
     listings_.clear();
+    channels_.clear();
+    currentDevice_ = 0;
     ++generation_;
     encoding_ = {};
     outputFile_.clear();

@@ -41,6 +41,15 @@ public:
     // Formats of a device: below 0 while they are being listed, 0 when it has none.
     int16_t InputFormatCount(int16_t Device);
     QString InputFormatName(int16_t Device, int16_t Format);
+    // The lines of a device (microphone, line in...): the one it records from is chosen per
+    // device; the first line until one is chosen. The default channel is -1 without a line.
+    int16_t InputChannelCount(int16_t Device);
+    QString InputChannelName(int16_t Device, int16_t Channel);
+    int16_t InputChannelDefault(int16_t Device);
+    int32_t SetInputDeviceChannelDefault(int16_t Device, int16_t Channel);
+    // The device the recorder opens when none is named (the older controls' way).
+    int32_t RecorderChangeInputDevice(int16_t Device);
+    int16_t CurrentInputDevice() const { return currentDevice_; }
 
     // The format of the next take (16-bit samples).
     int32_t SetEncodingFormat(int32_t SampleRate, int16_t Channels);
@@ -88,6 +97,8 @@ private:
     Recorder recorder_;
     bool initialized_ = false;
     QHash<int, Listing> listings_;
+    QHash<int, int16_t> channels_;
+    int16_t currentDevice_ = 0;
     int generation_ = 0;
     CaptureFormat encoding_;
     QString outputFile_;

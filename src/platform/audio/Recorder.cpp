@@ -264,6 +264,15 @@ QList<CaptureFormat> Recorder::inputFormats(int device) const
     return factory_.formats(device);
 }
 
+QStringList Recorder::inputChannels(int device) const
+{
+    if (factory_.channels)
+        return factory_.channels(device);
+    if (device < 0 || device >= inputDevices().size())
+        return {};
+    return {QStringLiteral("Entrée")};
+}
+
 int32_t Recorder::start(int device, const CaptureFormat& format)
 {
     if (status_ == Recording || status_ == Paused)

@@ -43,6 +43,8 @@ struct SourceFactory {
     std::function<std::unique_ptr<CaptureSource>()> make;
     std::function<QStringList()> deviceNames;
     std::function<QList<CaptureFormat>(int device)> formats;
+    // The lines a device records from; without it, each device has the one line "Entrée".
+    std::function<QStringList(int device)> channels;
 };
 
 // Device 0 is the system's default input, device n the n-th input QMediaDevices lists.
@@ -64,6 +66,7 @@ public:
     void setSourceFactory(SourceFactory factory);
     QStringList inputDevices() const;
     QList<CaptureFormat> inputFormats(int device) const;
+    QStringList inputChannels(int device) const;
 
     // A new take from an input; the previous take is dropped.
     int32_t start(int device, const CaptureFormat& format);

@@ -175,7 +175,27 @@ const bool kPageBranchee = [] {
         if (Nature == kNatureDirectX)
             InitDirectXIn(0);
     };
-    m.PeripheriqueEntreeChoisi = [] { DirectXUpdateInputFormats(0); };
+    m.FormatsEntree = [](int16_t NoEntree) { DirectXUpdateInputFormats(NoEntree); };
+    m.VersionEnregistreur = [] { return PbSngVersionRecorder; };
+    m.NombreCanauxEntree = [](int16_t NoEntree, int16_t Device) {
+        return ActiveSoundRecorder1(NoEntree).InputChannelCount(Device);
+    };
+    m.NomCanalEntree = [](int16_t NoEntree, int16_t Device, int16_t Canal) {
+        return ActiveSoundRecorder1(NoEntree).InputChannelName(Device, Canal);
+    };
+    m.CanalParDefautEntree = [](int16_t NoEntree, int16_t Device) {
+        return ActiveSoundRecorder1(NoEntree).InputChannelDefault(Device);
+    };
+    m.ChoisirCanalEntree = [](int16_t NoEntree, int16_t Device, int16_t Canal) {
+        return ActiveSoundRecorder1(NoEntree).SetInputDeviceChannelDefault(Device, Canal);
+    };
+    m.ChangerPeripheriqueEntree = [](int16_t NoEntree, int16_t Device) {
+        return ActiveSoundRecorder1(NoEntree).RecorderChangeInputDevice(Device);
+    };
+    m.ErreurEnregistreur = [](int32_t Resultat, int16_t NoEntree, const QString& Methode,
+                              const QString& SubAppelant) {
+        AfficherErreurDUVuriri(Resultat, NoEntree, -1, Methode, SubAppelant, true);
+    };
     return true;
 }();
 

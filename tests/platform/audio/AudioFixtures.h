@@ -1,6 +1,7 @@
 #pragma once
 // Sounds made for the tests by the real tools (ffmpeg with libtwolame for house files, sox
 // for WAV files), and what the real tools say of what the audio layer wrote.
+#include "support/QStringPrinter.h"
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
+#include <csignal>
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -223,10 +227,76 @@ inline QMap<QString, QString> facts(const QByteArray& out)
     return m;
 }
 
-} // namespace vl::test::audio
+// A private PulseAudio server (tests/fixtures/audio/null.pa: a null output and a pipe
+// input) with its own runtime folder; its clients get env() and find that server alone.
+class PrivateSoundServer {
+public:
+    PrivateSoundServer() = default;
+    PrivateSoundServer(const PrivateSoundServer&) = delete;
+    PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
+    ~PrivateSoundServer() { stop(); }
 
-// QStrings in GoogleTest's messages as text.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+    static bool available()
+    {
+        return haveTool(QStringLiteral("pulseaudio")) && haveTool(QStringLiteral("pactl"));
+    }
+
+    // Empty once the server answers; otherwise what went wrong.
+    QString start()
+    {
+        if (!runtime_.isValid())
+            return QStringLiteral("no runtime folder");
+        QFile::setPermissions(runtime_.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // The server and its clients share this folder and nothing else: the socket and
+        // the pipe under pulse/, the cookie under the home. As root or not, the same.
+        env_ = QProcessEnvironment::systemEnvironment();
+        for (const char* v :
+             {"PULSE_SERVER", "PULSE_SINK", "PULSE_SOURCE", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH",
+              "PULSE_CLIENTCONFIG", "VELMORA_AUDIO_SINK", "VELMORA_AUDIO_SOURCE", "DBUS_SESSION_BUS_ADDRESS"})
+            env_.remove(QString::fromLatin1(v));
+        env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        env_.insert(QStringLiteral("HOME"), runtime_.path());
+
+        server_.setProcessEnvironment(env_);
+        server_.setWorkingDirectory(runtime_.path());
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start(QStringLiteral("pulseaudio"),
+                      {QStringLiteral("-n"), QStringLiteral("-F"),
+                       QStringLiteral(VL_SOURCE_DIR "/tests/fixtures/audio/null.pa"),
+                       QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                       QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
+                       QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error")});
+        if (!server_.waitForStarted(10000))
+            return QStringLiteral("the private sound server did not start");
+        for (int i = 0; i < 200; ++i) {
+            if (run(QStringLiteral("pactl"), {QStringLiteral("info")}, 5000, env_).exitCode == 0)
+                return {};
+            if (server_.state() != QProcess::Running)
+                return QStringLiteral("the server ended before it was ready");
+            QThread::msleep(50);
+        }
+        return QStringLiteral("the private sound server did not answer pactl info");
+    }
+
+    void stop()
+    {
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(server_.processId()), SIGTERM);
+        if (!server_.waitForFinished(5000)) {
+            server_.kill();
+            server_.waitForFinished(2000);
+        }
+    }
+
+    const QProcessEnvironment& env() const { return env_; }
+    QString runtimePath(const QString& name) const { return runtime_.filePath(name); }
+
+private:
+    QTemporaryDir runtime_;
+    QProcessEnvironment env_;
+    QProcess server_;
+};
+
+} // namespace vl::test::audio

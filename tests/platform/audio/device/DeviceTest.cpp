@@ -3,10 +3,6 @@
 // layer runs in a second process (tools/vl_audio_driver) that finds that server alone.
 #include "platform/audio/AudioFixtures.h"
 
-#include <QFile>
-#include <QFileDevice>
-#include <QThread>
-#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,49 +13,11 @@ class PrivateSoundServer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!haveTool(QStringLiteral("pulseaudio")) || !haveTool(QStringLiteral("pactl")))
+        if (!vl::test::audio::PrivateSoundServer::available())
             GTEST_SKIP() << "PulseAudio is not installed";
-        ASSERT_TRUE(runtime_.isValid());
-        QFile::setPermissions(runtime_.path(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        // The server and its clients share this folder and nothing else: the socket and
-        // the pipe under pulse/, the cookie under the home. As root or not, the same.
-        env_ = QProcessEnvironment::systemEnvironment();
-        for (const char* v :
-             {"PULSE_SERVER", "PULSE_SINK", "PULSE_SOURCE", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH",
-              "PULSE_CLIENTCONFIG", "VELMORA_AUDIO_SINK", "VELMORA_AUDIO_SOURCE", "DBUS_SESSION_BUS_ADDRESS"})
-            env_.remove(QString::fromLatin1(v));
-        env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        env_.insert(QStringLiteral("HOME"), runtime_.path());
-
-        server_.setProcessEnvironment(env_);
-        server_.setWorkingDirectory(runtime_.path());
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start(QStringLiteral("pulseaudio"),
-                      {QStringLiteral("-n"), QStringLiteral("-F"),
-                       QStringLiteral(VL_SOURCE_DIR "/tests/fixtures/audio/null.pa"),
-                       QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                       QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
-                       QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error")});
-        ASSERT_TRUE(server_.waitForStarted(10000));
-        for (int i = 0; i < 200; ++i) {
-            if (run(QStringLiteral("pactl"), {QStringLiteral("info")}, 5000, env_).exitCode == 0)
-                return;
-            ASSERT_EQ(server_.state(), QProcess::Running) << "the server ended before it was ready";
-            QThread::msleep(50);
-        }
-        FAIL() << "the private sound server did not answer pactl info";
-    }
-
-    void TearDown() override
-    {
-        if (server_.state() == QProcess::NotRunning)
-            return;
-        ::kill(static_cast<pid_t>(server_.processId()), SIGTERM);
-        if (!server_.waitForFinished(5000)) {
-            server_.kill();
-            server_.waitForFinished(2000);
-        }
+        const QString err = server_.start();
+        ASSERT_TRUE(err.isEmpty()) << err.toStdString();
+        env_ = server_.env();
     }
 
     ToolRun driver(const QStringList& args, int timeoutMs = 30000)
@@ -67,11 +25,10 @@ protected:
         return run(driverPath(), args, timeoutMs, env_);
     }
 
-    QString fifo() const { return runtime_.filePath(QStringLiteral("pulse/vl_source.fifo")); }
+    QString fifo() const { return server_.runtimePath(QStringLiteral("pulse/vl_source.fifo")); }
 
-    QTemporaryDir runtime_;
+    vl::test::audio::PrivateSoundServer server_;
     QProcessEnvironment env_;
-    QProcess server_;
     SoundFolder sounds;
 };
 
