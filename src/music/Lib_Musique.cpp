@@ -8,6 +8,7 @@
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Grilles.h"
 #include "core/forms/Lib_Resize_Controles.h"
+#include "music/Lib_Musique_Artistes.h"
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetup.h"
@@ -17,8 +18,27 @@ namespace vl::music {
 LibMusiqueState libMusiqueState;
 
 namespace {
-const vl::reset::Registration kReset("Lib_Musique", vl::reset::Stage::Values,
-                                     [] { vl::reset::renew(libMusiqueState); });
+// The searches and rows of the record kinds built so far.
+RecherchesMusique recherchesInstallees()
+{
+    RecherchesMusique r;
+    std::array<LigneMusique, 30> l;
+    InstallerArtistes(r, l);
+    return r;
+}
+std::array<LigneMusique, 30> lignesInstallees()
+{
+    RecherchesMusique r;
+    std::array<LigneMusique, 30> l;
+    InstallerArtistes(r, l);
+    return l;
+}
+
+const vl::reset::Registration kReset("Lib_Musique", vl::reset::Stage::Values, [] {
+    vl::reset::renew(libMusiqueState);
+    recherchesMusique() = recherchesInstallees();
+    lignesMusique() = lignesInstallees();
+});
 
 // The five-character kind of the coded list of each tab that the coded-list search serves.
 QString genreDuTableur(int16_t NoTableur)
@@ -76,13 +96,13 @@ QString genreDuTableur(int16_t NoTableur)
 
 RecherchesMusique& recherchesMusique()
 {
-    static RecherchesMusique r;
+    static RecherchesMusique r = recherchesInstallees();
     return r;
 }
 
 std::array<LigneMusique, 30>& lignesMusique()
 {
-    static std::array<LigneMusique, 30> l;
+    static std::array<LigneMusique, 30> l = lignesInstallees();
     return l;
 }
 

@@ -161,12 +161,28 @@ void soundInfo(const QString& code, int32_t ms)
     insert(37, 1, r);
 }
 
-void artist(int station, const QString& code, const QString& name)
+// What an artist of the fixture carries besides its name.
+struct ArtistFigures {
+    QString hasSongs;
+    QString count;
+    QString total;
+    QString date;
+    bool social = false;
+};
+
+void artist(int station, const QString& code, const QString& name, const ArtistFigures& f = {})
 {
     RecordArtiste a;
     a.code() = code;
     a.sortLabel() = name.left(10);
     a.name() = name;
+    a.hasCount() = f.hasSongs;
+    a.detailCount() = f.count;
+    a.detailTotal() = f.total;
+    a.lastSaveDate() = f.date;
+    a.socialLinksKnown() = f.social ? "O" : "N";
+    a.exportLabel() = name.toUpper();
+    a.musicQuota() = "1";
     insert(20, station, a);
 }
 
@@ -239,10 +255,11 @@ void equivalence(const QString& code, const std::vector<QString>& songs)
     insert(46, 1, e);
 }
 
-void bankEntry(int station, const QString& bank, const QString& code, const QString& title)
+void bankEntry(int station, const QString& bank, const QString& code, const QString& title,
+               const char* kind = "BANKS")
 {
     RecordCleMorceau k;
-    k.attributeKind() = "BANKS";
+    k.attributeKind() = kind;
     k.attributeValue() = bank;
     k.songCode() = code;
     k.title() = title;
@@ -312,6 +329,19 @@ void fixture()
     bankEntry(1, QStringLiteral("B0001"), QStringLiteral("00000001"), QStringLiteral("Été indien"));
     bankEntry(1, QStringLiteral("B0001"), QStringLiteral("00000001"), QStringLiteral("Été indien bis"));
     bankEntry(1, QStringLiteral("B0001"), QStringLiteral("00000004"), QStringLiteral("Über alles"));
+    // Artists of station 1 for the artist list: accented first letters, stored song figures,
+    // a count to be made from the song index (one song listed twice), a blank date.
+    artist(1, QStringLiteral("A0006"), QStringLiteral("Élise Durand"),
+           {"O", "0012", "00002580", "20240101", true});
+    artist(1, QStringLiteral("A0007"), QStringLiteral("Eliott"), {"O", "0001", "00000205", "20240102"});
+    artist(1, QStringLiteral("A0008"), QStringLiteral("Romano"), {"", "", "", "20240103"});
+    artist(1, QStringLiteral("A0009"), QStringLiteral("Manu"), {"N", "0000", "00000000", ""});
+    artist(1, QStringLiteral("A0010"), QStringLiteral("Èbène"), {"O", "0002", "00000401", "20240104"});
+    for (const char* s : {"00000008", "00000004", "00000001", "00000004"})
+        bankEntry(1, QStringLiteral("A0009"), QString::fromLatin1(s), QStringLiteral("Manu"), "ARTIS");
+    information(1, QStringLiteral("ARTA0006"), QStringLiteral("01"),
+                QStringLiteral("https://facebook.example/elise").leftJustified(80) +
+                    QStringLiteral("@elise").leftJustified(80) + QStringLiteral("https://video.example/elise"));
 }
 
 // ---- The benchmark library -----------------------------------------------------------------------
