@@ -9,6 +9,7 @@
 #include "core/forms/Grilles.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "music/Lib_Musique_Artistes.h"
+#include "music/Lib_Musique_Listes_Codees.h"
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetup.h"
@@ -24,6 +25,7 @@ RecherchesMusique recherchesInstallees()
     RecherchesMusique r;
     std::array<LigneMusique, 30> l;
     InstallerArtistes(r, l);
+    InstallerListesCodees(r, l);
     return r;
 }
 std::array<LigneMusique, 30> lignesInstallees()
@@ -31,6 +33,7 @@ std::array<LigneMusique, 30> lignesInstallees()
     RecherchesMusique r;
     std::array<LigneMusique, 30> l;
     InstallerArtistes(r, l);
+    InstallerListesCodees(r, l);
     return l;
 }
 

@@ -208,6 +208,15 @@ void category(int station, const QString& code, const QString& label, const QStr
     list(station, QStringLiteral("CAT_2"), code, label, second);
 }
 
+// A 940-character data block of blanks with texts at 1-based positions.
+QString dataBlock(const std::vector<std::pair<int, QString>>& parts)
+{
+    QString data(940, QLatin1Char(' '));
+    for (const auto& [position, text] : parts)
+        data.replace(position - 1, text.size(), text);
+    return data;
+}
+
 void information(int station, const QString& code, const QString& kind, const QString& text)
 {
     RecordRenseignement r;
@@ -337,6 +346,47 @@ void fixture()
     artist(1, QStringLiteral("A0008"), QStringLiteral("Romano"), {"", "", "", "20240103"});
     artist(1, QStringLiteral("A0009"), QStringLiteral("Manu"), {"N", "0000", "00000000", ""});
     artist(1, QStringLiteral("A0010"), QStringLiteral("Èbène"), {"O", "0002", "00000401", "20240104"});
+    // The reference lists of station 2: a category without its second and third records and
+    // one with them, categories of other natures, subjects, clocks in both group forms,
+    // strategy lists, groups, exclusions, sponsoring and auto-promotion.
+    list(2, QStringLiteral("CATEG"), QStringLiteral("00003"), QStringLiteral("Ambiance"),
+         dataBlock({{622, "y"}, {623, "01020304050607"}, {637, "0003"}, {641, "00000675"}, {649, "255"},
+                    {659, "O"}, {660, "n"}, {933, "!\"\x23 "}, {940, "Y"}}));
+    list(2, QStringLiteral("CATEG"), QStringLiteral("00004"), QStringLiteral("Ballades"),
+         dataBlock({{622, "N"}, {637, "0000"}, {641, "00000000"}}));
+    list(2, QStringLiteral("CAT_2"), QStringLiteral("00004"), QStringLiteral("Ballades"),
+         dataBlock({{792, "09080706050403"}, {806, "O"}}));
+    list(2, QStringLiteral("CAT_3"), QStringLiteral("00004"), QStringLiteral("Ballades"),
+         dataBlock({{217, "o"}, {218, "11121314151617"}}));
+    list(2, QStringLiteral("CATEG"), QStringLiteral("PRE01"), QStringLiteral("Pré-écoute"));
+    list(2, QStringLiteral("CATEG"), QStringLiteral("LIN01"), QStringLiteral("Liners"));
+    list(2, QStringLiteral("THEME"), QStringLiteral("T0001"), QStringLiteral("Été"),
+         dataBlock({{622, "O"}, {637, "0002"}, {641, "00000431"}, {649, "65280"}}));
+    list(2, QStringLiteral("THE_2"), QStringLiteral("T0001"), QStringLiteral("Été"),
+         dataBlock({{1, "second bloc"}}));
+    list(2, QStringLiteral("THEME"), QStringLiteral("T0002"), QStringLiteral("Automne"));
+    list(2, QStringLiteral("HORLO"), QStringLiteral("H0001"), QStringLiteral("Matin"),
+         dataBlock({{1, "L7 "}, {7, "O"}, {60, "16711680"}, {71, "G3"}, {75, "255"}, {85, "ONNO"}}));
+    list(2, QStringLiteral("HORLO"), QStringLiteral("H0002"), QStringLiteral("Soir"),
+         dataBlock({{1, "A12"}, {7, "N"}, {71, "G12G"}, {85, "NNNNNNNNNN"}}));
+    list(2, QStringLiteral("HORLO"), QStringLiteral("H0003"), QStringLiteral("Nuit"), dataBlock({{1, "X"}}));
+    list(2, QStringLiteral("LIB01"), QStringLiteral("F1   "), QStringLiteral("Rapide"),
+         dataBlock({{1, "005M030ABCDE"}, {13, "12 7xy"}, {109, "FGHIJKLMNO"}, {200, "128"}, {210, "n"}}));
+    list(2, QStringLiteral("GROUP"), QStringLiteral("G0001"), QStringLiteral("  Duos  "),
+         dataBlock({{1, "010203"}, {49, "040506"}}));
+    list(2, QStringLiteral("GROUP"), QStringLiteral("G0002"), QStringLiteral("Trios"));
+    list(2, QStringLiteral("EXCLU"), QStringLiteral("X0001"), QStringLiteral("Week-end"),
+         dataBlock({{1, QString(24, QLatin1Char('O'))}, {169, " EXT-42   "}}));
+    list(2, QStringLiteral("ALBUM"), QStringLiteral("AL002"), QStringLiteral("Second album"),
+         dataBlock({{1, " ISRC-9 "}}));
+    list(2, QStringLiteral("SPONS"), QStringLiteral("S0001"), QStringLiteral("Boulangerie"),
+         dataBlock({{1, "O00000006000031234567"}}));
+    list(2, QStringLiteral("SPONS"), QStringLiteral("S0002"), QStringLiteral("Garage"),
+         dataBlock({{1, "o99999999"}}));
+    list(2, QStringLiteral("PROMO"), QStringLiteral("P0001"), QStringLiteral("Concours"),
+         dataBlock({{1, "00002"}}));
+    list(2, QStringLiteral("PROMO"), QStringLiteral("P0002"), QStringLiteral("Agenda"),
+         dataBlock({{1, "ZZZZZ"}}));
     for (const char* s : {"00000008", "00000004", "00000001", "00000004"})
         bankEntry(1, QStringLiteral("A0009"), QString::fromLatin1(s), QStringLiteral("Manu"), "ARTIS");
     information(1, QStringLiteral("ARTA0006"), QStringLiteral("01"),
