@@ -225,8 +225,4 @@ QString LibOnglet(int16_t NoTableur)
     }
 }
 
-void InitGeneralTVCategories() {}
-
-void InitGeneralTVBanques() {}
-
 } // namespace vl::music

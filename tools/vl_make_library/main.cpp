@@ -387,6 +387,9 @@ void fixture()
          dataBlock({{1, "00002"}}));
     list(2, QStringLiteral("PROMO"), QStringLiteral("P0002"), QStringLiteral("Agenda"),
          dataBlock({{1, "ZZZZZ"}}));
+    // A category whose songs take their version's timing, on station 3 only.
+    list(3, QStringLiteral("CATEG"), QStringLiteral("00005"), QStringLiteral("Timing"),
+         dataBlock({{622, "O"}, {940, "O"}}));
     for (const char* s : {"00000008", "00000004", "00000001", "00000004"})
         bankEntry(1, QStringLiteral("A0009"), QString::fromLatin1(s), QStringLiteral("Manu"), "ARTIS");
     information(1, QStringLiteral("ARTA0006"), QStringLiteral("01"),
