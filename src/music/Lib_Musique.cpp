@@ -8,7 +8,9 @@
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Grilles.h"
 #include "core/forms/Lib_Resize_Controles.h"
+#include "music/Lib_Library.h"
 #include "music/Lib_Musique_Artistes.h"
+#include "music/Lib_Musique_GSelector.h"
 #include "music/Lib_Musique_Listes_Codees.h"
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
@@ -26,6 +28,7 @@ RecherchesMusique recherchesInstallees()
     std::array<LigneMusique, 30> l;
     InstallerArtistes(r, l);
     InstallerListesCodees(r, l);
+    InstallerGSelector(r, l);
     return r;
 }
 std::array<LigneMusique, 30> lignesInstallees()
@@ -34,6 +37,7 @@ std::array<LigneMusique, 30> lignesInstallees()
     std::array<LigneMusique, 30> l;
     InstallerArtistes(r, l);
     InstallerListesCodees(r, l);
+    InstallerGSelector(r, l);
     return l;
 }
 
@@ -129,12 +133,25 @@ void RechercheDansLaBase(int16_t NoBase, int16_t NoStation, int16_t NoTableur, i
             break;
         case 24: {
             // Every station of the base, whatever station was passed.
+            // A stop ends the loop: the sheets of the stations not reached are emptied rather
+            // than left showing an earlier search.
             const int nb = vl::core::PbTBase[static_cast<size_t>(NoBase)].NbStation;
-            for (int16_t station = 1; station <= nb; ++station)
+            for (int16_t station = 1; station <= nb; ++station) {
+                if (vl::music::PbBStopRecherche) {
+                    vl::core::guard(id, [&] {
+                        vl::spread::Spread& g = vl::grids::Grilles::instance().fpSpreadMusique(NoTableur);
+                        if (station <= g.SheetCount()) {
+                            g.setSheet(station);
+                            g.setMaxRows(0);
+                        }
+                    });
+                    continue;
+                }
                 vl::core::guard(id, [&] {
                     if (r.GSelector)
                         r.GSelector(NoBase, station, NoTableur, Champ, Mode, Texte);
                 });
+            }
             break;
         }
         default:

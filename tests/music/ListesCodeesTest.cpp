@@ -57,7 +57,6 @@ TEST_F(ListesCodees, TheSearchListsTheRecordsOfTheKind)
         {12, 0, 0, "SECOND ALBUMxyz", {"AL002"}},
         {12, 0, 0, QStringLiteral("s").repeated(45).toLatin1().constData(), {}},
         {22, 0, 0, "", {"B0001"}},
-        {24, 0, 0, "", {}},
     };
     for (const Cas& c : cas) {
         selections_.clear();

@@ -52,6 +52,40 @@ std::string fileName(int number, int station)
     return {};
 }
 
+// Creates a file that a new base does not have (the optional files), as the base tool does.
+void create(int number, int station)
+{
+    for (const CatalogueLigne& row : kCatalogueBTR) {
+        if (row.fichier != number)
+            continue;
+        std::array<uint8_t, kCreateDefinitionSize> definition{};
+        const auto put16 = [&definition](std::size_t at, int32_t v) {
+            definition[at] = static_cast<uint8_t>(v & 0xff);
+            definition[at + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
+        };
+        put16(0, row.longueurEnreg);
+        put16(2, row.taillePage);
+        put16(4, row.nbCles);
+        put16(10, vl::core::kFichierCompression);
+        for (std::size_t i = 0; i < std::size(row.segments); ++i) {
+            put16(16 + 16 * i, row.segments[i].position);
+            put16(16 + 16 * i + 2, row.segments[i].longueur);
+            put16(16 + 16 * i + 4, row.segments[i].drapeaux);
+        }
+        const std::string path = fileName(number, station);
+        std::array<uint8_t, kPositionBlockSize> b{};
+        std::vector<char> key(path.begin(), path.end());
+        int32_t length = kCreateDefinitionSize;
+        const int16_t st = BTRCALL(op::Create, b.data(), definition.data(), &length, key.data(),
+                                   static_cast<int16_t>(key.size()), 0);
+        if (st != status::Ok && st != status::FileAlreadyExists) {
+            std::fprintf(stderr, "vl_make_library: %s: create status %d\n", path.c_str(), st);
+            ++g_errors;
+        }
+        return;
+    }
+}
+
 std::array<uint8_t, kPositionBlockSize>& block(int number, int station)
 {
     const std::string path = fileName(number, station);
@@ -215,6 +249,20 @@ QString dataBlock(const std::vector<std::pair<int, QString>>& parts)
     for (const auto& [position, text] : parts)
         data.replace(position - 1, text.size(), text);
     return data;
+}
+
+void gsLink(int station, const char* kind, const QString& local, const QString& gsId, const QString& label,
+            const QString& gsLabel, const QString& guid)
+{
+    RecordGSelectorEquivalence l;
+    l.kind() = kind;
+    l.localCode() = local;
+    l.kind2() = kind;
+    l.gSelectorId() = gsId;
+    l.title() = label;
+    l.artistName() = gsLabel;
+    l.gSelectorGuid() = guid;
+    insert(52, station, l);
 }
 
 void information(int station, const QString& code, const QString& kind, const QString& text)
@@ -387,6 +435,18 @@ void fixture()
          dataBlock({{1, "00002"}}));
     list(2, QStringLiteral("PROMO"), QStringLiteral("P0002"), QStringLiteral("Agenda"),
          dataBlock({{1, "ZZZZZ"}}));
+    // Links with the G-Selector scheduler: songs on every station, artists on station 1.
+    for (int st = 1; st <= 3; ++st) {
+        create(52, st);
+        gsLink(st, "M", QStringLiteral("00000002"), QStringLiteral("00012345"), QStringLiteral("  Hello  "),
+               QStringLiteral("Hello (GS)"), QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964F%1").arg(st));
+        gsLink(st, "M", QStringLiteral("00000001"), QStringLiteral("GS-%1").arg(st), QStringLiteral("Été indien"),
+               QStringLiteral("Ete indien"), QString());
+    }
+    gsLink(1, "A", QStringLiteral("A0002"), QStringLiteral("        "), QStringLiteral("Les Matinaux"),
+           QString(), QString());
+    gsLink(1, "C", QStringLiteral("00001"), QStringLiteral(" 77 "), QStringLiteral("Pop"), QStringLiteral("POP"),
+           QString());
     // A category whose songs take their version's timing, on station 3 only.
     list(3, QStringLiteral("CATEG"), QStringLiteral("00005"), QStringLiteral("Timing"),
          dataBlock({{622, "O"}, {940, "O"}}));
