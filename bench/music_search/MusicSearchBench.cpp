@@ -430,6 +430,9 @@ int main(int argc, char** argv)
     auto& m = mesures().v;
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     for (const Cas& c : kCas) {
+        // A case the benchmark filter left out has nothing to compare.
+        if (!m.contains(std::string(c.nom) + "_ours") || !m.contains(std::string(c.nom) + "_peer"))
+            continue;
         const std::vector<double> seul = mesurerEnfant(QString::fromLatin1(c.nom));
         const double memOurs = seul.size() >= 2 ? seul[1] : 0;
         const std::string k = c.nom;
