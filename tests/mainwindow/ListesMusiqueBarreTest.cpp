@@ -8,6 +8,9 @@
 #include "music/Lib_Musique.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
 #include <QTreeWidget>
 
 using namespace vl::mainwindow;
@@ -103,6 +106,33 @@ TEST_F(ListesMusiqueBarre, TheSearchBarListsArtistsAndCodedLists)
         ASSERT_FALSE(selections_.empty()) << onglet;
         EXPECT_EQ(selections_.back(), (std::array<int, 2>{onglet, 1})) << onglet;
     }
+}
+
+// Pictures of the artist list and of the category trees for a person to look at: set
+// VL_LISTS_SHOT to a file name; "-artistes.png" and "-arbres.png" are added to it.
+TEST_F(ListesMusiqueBarre, PicturesOfTheArtistListAndTheTreesWhenAsked)
+{
+    const QString fichier = qEnvironmentVariable("VL_LISTS_SHOT");
+    if (fichier.isEmpty())
+        GTEST_SKIP() << "VL_LISTS_SHOT not set";
+    main.QWidget::setVisible(true);
+    main.Move(0, 0, 21000, 13000);
+    const auto photo = [&](const QString& suffixe) {
+        for (int i = 0; i < 30; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
+        EXPECT_TRUE((ecran.isNull() ? main.grab() : ecran).save(fichier + suffixe));
+    };
+    main.SftTabsMusique.setCurrent(1);
+    taper(QString());
+    photo(QStringLiteral("-artistes.png"));
+    main.SftTabsMusique.setCurrent(0);
+    main.ComboRecherche(2).setListIndex(1);
+    main.ComboRecherche_Click(2);
+    photo(QStringLiteral("-arbres.png"));
+    main.QWidget::setVisible(false);
 }
 
 } // namespace
