@@ -7,7 +7,7 @@ VL_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth socat python3 libc-bin
+  xvfb xauth socat python3 libc-bin imagemagick
   qt6-multimedia-dev libmpg123-dev libsoundtouch-dev ffmpeg mpg123 sox pulseaudio pulseaudio-utils
 )
 

@@ -64,7 +64,10 @@ struct Cas {
     const char* nom;
     int16_t champ, mode, nature;
     const char* texte;
-    const char* where; // of the peer's SELECT
+    const char* where; // of the peer's SELECT of songs
+    int16_t tableur = 0;
+    const char* fichier = "ZEREA22.bt6"; // the peer's main file
+    const char* sql = nullptr;            // the peer's whole SELECT, for the other lists
 };
 
 // Titles begin with one of 24 words; "Amour" is one of them. "Nuit" is the third word.
@@ -77,6 +80,20 @@ const Cas kCas[] = {
      "cast(substr(m.data,1,3) as text) BETWEEN '000' AND '999' "
      "AND instr(upper(cast(substr(m.data,24,40) as text)), 'NUIT') > 0"},
     {"song_list_all", 0, 0, 0, "", "1"},
+    // Artists are named after the same words: "E" finds none by itself, the accent passes
+    // find every "Été" and "Étoile" (the lower-case "été" is not an accented capital).
+    {"artist_search_accents", 0, 0, 0, "E", "", 1, "ZEREA20.bt6",
+     "ATTACH 'ZEREA32.bt6' AS r; "
+     "SELECT substr(a.data,1,5), substr(a.data,6,10), substr(a.data,16,30), substr(a.data,147,30), "
+     "substr(a.data,47,12), substr(a.data,59,120), substr(a.data,179,122), substr(re.data,11,240) "
+     "FROM rec a LEFT JOIN r.rec re ON re.k0 = cast('ART' || cast(substr(a.data,1,5) as text) || '01' as blob) "
+     "WHERE substr(a.data,16,1) IN (x'C9', x'CA', x'CB', x'C8', 'E', 'e') "
+     "ORDER BY substr(a.data,16,30), substr(a.data,1,5);"},
+    // Every album whose label holds a "7", in label order.
+    {"reflist_search", 0, 1, 0, "7", "", 12, "ZEREA21.bt6",
+     "SELECT substr(data,6,5), substr(data,11,30), substr(data,41,10) FROM rec "
+     "WHERE cast(substr(data,1,5) as text) = 'ALBUM' AND instr(cast(substr(data,11,30) as text), '7') > 0 "
+     "ORDER BY k1;"},
 };
 
 QString peerSql(const Cas& c)
@@ -220,7 +237,8 @@ void ouvrirBase()
     auto& f = vl::mainwindow::Frm_Main::instance();
     f.ComboRecherche(2).AddItem(QStringLiteral("Station 1"));
     f.ComboRecherche(2).setListIndex(0);
-    vl::grids::InitGeneralTableur(0, 0);
+    for (int16_t t : {0, 1, 12})
+        vl::grids::InitGeneralTableur(0, t);
     // The menu window is loaded at start-up, which sets the song list's filters through it.
     vl::menus::FrmMenu::instance();
     vl::menus::PbBAfficherDataSons = true;
@@ -230,7 +248,10 @@ double chercher(const Cas& c)
 {
     vl::menus::PbIFiltreNature = c.nature;
     const auto t0 = std::chrono::steady_clock::now();
-    vl::music::RechercheDansLaBase_01_Morceau(0, 1, 0, c.champ, c.mode, QString::fromUtf8(c.texte), 0);
+    if (c.tableur == 0)
+        vl::music::RechercheDansLaBase_01_Morceau(0, 1, 0, c.champ, c.mode, QString::fromUtf8(c.texte), 0);
+    else
+        vl::music::RechercheDansLaBase(0, 1, c.tableur, c.champ, c.mode, QString::fromUtf8(c.texte));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
@@ -250,14 +271,15 @@ void BM_Ours(benchmark::State& state, const Cas* c)
         mesures().v[std::string(c->nom) + "_ours"] = s;
         state.SetIterationTime(s);
     }
-    state.counters["rows"] = vl::grids::Grilles::instance().fpSpreadMusique(0).MaxRows();
+    state.counters["rows"] = vl::grids::Grilles::instance().fpSpreadMusique(c->tableur).MaxRows();
 }
 
 void BM_Peer(benchmark::State& state, const Cas* c)
 {
     for (auto _ : state) {
         const auto [s, rss] =
-            spawn({"sqlite3", "-batch", "ZEREA22.bt6", peerSql(*c).toStdString()}, g_data.toStdString());
+            spawn({"sqlite3", "-batch", c->fichier, c->sql ? std::string(c->sql) : peerSql(*c).toStdString()},
+                  g_data.toStdString());
         mesures().v[std::string(c->nom) + "_peer"] = s;
         mesures().v[std::string(c->nom) + "_peer_mem"] = rss;
         state.SetIterationTime(s);
@@ -343,7 +365,7 @@ int mesurerSeul(const std::string& quoi)
                     std::fprintf(stderr, "%s\n", qPrintable(l));
             std::printf("%.6f %.0f %.6f %.0f %d\n", s, double(statusKb("RssAnon:") - avant) * 1024.0,
                         horloge().plusLong, tasUtilise() - tasAvant,
-                        vl::grids::Grilles::instance().fpSpreadMusique(0).MaxRows());
+                        vl::grids::Grilles::instance().fpSpreadMusique(c.tableur).MaxRows());
             return 0;
         }
     return 1;
@@ -408,6 +430,9 @@ int main(int argc, char** argv)
     auto& m = mesures().v;
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     for (const Cas& c : kCas) {
+        // A case the benchmark filter left out has nothing to compare.
+        if (!m.contains(std::string(c.nom) + "_ours") || !m.contains(std::string(c.nom) + "_peer"))
+            continue;
         const std::vector<double> seul = mesurerEnfant(QString::fromLatin1(c.nom));
         const double memOurs = seul.size() >= 2 ? seul[1] : 0;
         const std::string k = c.nom;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/forms/Frm_MainBis.h"
+#include "music/Lib_Musique.h"
 #include "platform/ui/Controls.h"
 #include "core/Lib_Public_Trace.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
@@ -190,9 +191,6 @@ struct FrmMainBisState {
     int32_t PbLTaskDialogBouton = 0;
     int32_t PbLTaskDialogRadioExport = 0;
     int32_t PbLTaskDialogRadio = 0;
-    // Codes of the categories whose songs take their last sound change as version,
-    // each followed by ",".
-    QString PbSCategoriesTimingVersion;
     StructureDemandeDetail DemandeDetailDifferee;
     StructureDemandeTotaux DemandeTotauxSpot;
     // The artist check batch is running: the detail pane waits.
@@ -207,7 +205,7 @@ inline int16_t& PbINbEssaisFormatsEntree = frmMainBisState.PbINbEssaisFormatsEnt
 inline int32_t& PbLTaskDialogBouton = frmMainBisState.PbLTaskDialogBouton;
 inline int32_t& PbLTaskDialogRadioExport = frmMainBisState.PbLTaskDialogRadioExport;
 inline int32_t& PbLTaskDialogRadio = frmMainBisState.PbLTaskDialogRadio;
-inline QString& PbSCategoriesTimingVersion = frmMainBisState.PbSCategoriesTimingVersion;
+using vl::music::PbSCategoriesTimingVersion;
 inline StructureDemandeDetail& DemandeDetailDifferee = frmMainBisState.DemandeDetailDifferee;
 inline StructureDemandeTotaux& DemandeTotauxSpot = frmMainBisState.DemandeTotauxSpot;
 inline bool& PbBCheckArtistesEnCours = frmMainBisState.PbBCheckArtistesEnCours;

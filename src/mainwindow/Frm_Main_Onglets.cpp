@@ -301,6 +301,9 @@ void Frm_Main_Onglets::ComboRecherche_Click(int Index)
         vl::core::guard(identite,
               [&] { vl::grids::InitGeneralTableurMusique_05_Semaine_Code(base, station, tableur, grille); });
     vl::core::guard(identite, [&] { vl::grids::RefreshHorlogesSemaine(base, station, QString()); });
+    // The category and bank trees of the new station.
+    vl::core::guard(identite, [] { vl::music::InitGeneralTVCategories(); });
+    vl::core::guard(identite, [] { vl::music::InitGeneralTVBanques(); });
     vl::core::guard(identite, [&] { vl::core::AfficherFrmMsg(0, identite); });
     stationEnCours_ = false;
 }

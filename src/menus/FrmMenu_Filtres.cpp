@@ -13,6 +13,8 @@ namespace vl::menus {
 namespace {
 
 const vl::core::Module kFrmMenu{"FrmMenu"};
+constexpr int kNbTypesHorloge = 5;
+constexpr int kNbGroupesHorloge = 19;
 
 vl::ui::Menu& entree(const QString& nom, int index = -1)
 {
@@ -59,6 +61,18 @@ void brancher(FrmMenu& m)
     m.Mnu(QStringLiteral("Mnu13AfficherDataSons"))->Click = [] { Mnu13AfficherDataSons_Click(); };
     m.Mnu(QStringLiteral("Mnu13AfficherDataSons"))->setChecked(PbBAfficherDataSons);
     m.Mnu(QStringLiteral("Mnu13RechercheMC"))->Click = [] { Mnu13RechercheMC_Click(); };
+    for (int i = 0; i <= 2; ++i) {
+        m.Mnu(QStringLiteral("Mnu15Filtre"), i).Click = [i] { Mnu15FiltreArtiste_Click(static_cast<int16_t>(i)); };
+        m.Mnu(QStringLiteral("Mnu15Filtre"), i).setChecked(i == PbIFiltreArtiste);
+    }
+    for (int i = 0; i < kNbTypesHorloge; ++i) {
+        m.Mnu(QStringLiteral("Mnu14Type"), i).Click = [i] { MnuHorlogeType_Click(static_cast<int16_t>(i)); };
+        m.Mnu(QStringLiteral("Mnu14Type"), i).setChecked(i == PbIFiltreHorlogeType);
+    }
+    for (int i = 0; i < kNbGroupesHorloge; ++i) {
+        m.Mnu(QStringLiteral("Mnu14Groupe"), i).Click = [i] { MnuHorlogeGroupe_Click(static_cast<int16_t>(i)); };
+        m.Mnu(QStringLiteral("Mnu14Groupe"), i).setChecked(i == PbIFiltreHorlogeGroupe);
+    }
 }
 
 const bool kBranche = (FrmMenu::setBranchement(&brancher), true);
@@ -154,5 +168,29 @@ void Mnu13FiltreSSCategorie_Click(int16_t Index)
 }
 
 void Mnu13RechercheMC_Click() {}
+
+void Mnu15FiltreArtiste_Click(int16_t Index)
+{
+    vl::core::guard(kFrmMenu("Mnu15FiltreArtiste_Click"), [&] {
+        PbIFiltreArtiste = Index;
+        cocherSeul(QStringLiteral("Mnu15Filtre"), Index, 3);
+    });
+}
+
+void MnuHorlogeType_Click(int16_t Index)
+{
+    vl::core::guard(kFrmMenu("MnuHorlogeType_Click"), [&] {
+        PbIFiltreHorlogeType = Index;
+        cocherSeul(QStringLiteral("Mnu14Type"), Index, kNbTypesHorloge);
+    });
+}
+
+void MnuHorlogeGroupe_Click(int16_t Index)
+{
+    vl::core::guard(kFrmMenu("MnuHorlogeGroupe_Click"), [&] {
+        PbIFiltreHorlogeGroupe = Index;
+        cocherSeul(QStringLiteral("Mnu14Groupe"), Index, kNbGroupesHorloge);
+    });
+}
 
 } // namespace vl::menus

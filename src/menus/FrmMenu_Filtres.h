@@ -29,5 +29,12 @@ void Mnu13FiltreSSCategorie_Click(int16_t Index);
 // Opens the multi-criteria search window over the main window. The search window is not
 // built yet: nothing opens.
 void Mnu13RechercheMC_Click();
+// The artist list's filter: 0 "Tous", 1 "Au moins un Titre", 2 "Aucun Titre"; the item alone
+// is ticked. No search starts.
+void Mnu15FiltreArtiste_Click(int16_t Index);
+// The clock list's filters: the type (0 "Toutes", 1 linear, 2 random, 3 cyclic, 4 shows) and
+// the group (0 "Tous", then the groups); the item alone is ticked. No search starts.
+void MnuHorlogeType_Click(int16_t Index);
+void MnuHorlogeGroupe_Click(int16_t Index);
 
 } // namespace vl::menus

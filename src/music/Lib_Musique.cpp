@@ -8,6 +8,10 @@
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Grilles.h"
 #include "core/forms/Lib_Resize_Controles.h"
+#include "music/Lib_Library.h"
+#include "music/Lib_Musique_Artistes.h"
+#include "music/Lib_Musique_GSelector.h"
+#include "music/Lib_Musique_Listes_Codees.h"
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetup.h"
@@ -17,8 +21,31 @@ namespace vl::music {
 LibMusiqueState libMusiqueState;
 
 namespace {
-const vl::reset::Registration kReset("Lib_Musique", vl::reset::Stage::Values,
-                                     [] { vl::reset::renew(libMusiqueState); });
+// The searches and rows of the record kinds built so far.
+RecherchesMusique recherchesInstallees()
+{
+    RecherchesMusique r;
+    std::array<LigneMusique, 30> l;
+    InstallerArtistes(r, l);
+    InstallerListesCodees(r, l);
+    InstallerGSelector(r, l);
+    return r;
+}
+std::array<LigneMusique, 30> lignesInstallees()
+{
+    RecherchesMusique r;
+    std::array<LigneMusique, 30> l;
+    InstallerArtistes(r, l);
+    InstallerListesCodees(r, l);
+    InstallerGSelector(r, l);
+    return l;
+}
+
+const vl::reset::Registration kReset("Lib_Musique", vl::reset::Stage::Values, [] {
+    vl::reset::renew(libMusiqueState);
+    recherchesMusique() = recherchesInstallees();
+    lignesMusique() = lignesInstallees();
+});
 
 // The five-character kind of the coded list of each tab that the coded-list search serves.
 QString genreDuTableur(int16_t NoTableur)
@@ -76,13 +103,13 @@ QString genreDuTableur(int16_t NoTableur)
 
 RecherchesMusique& recherchesMusique()
 {
-    static RecherchesMusique r;
+    static RecherchesMusique r = recherchesInstallees();
     return r;
 }
 
 std::array<LigneMusique, 30>& lignesMusique()
 {
-    static std::array<LigneMusique, 30> l;
+    static std::array<LigneMusique, 30> l = lignesInstallees();
     return l;
 }
 
@@ -106,12 +133,25 @@ void RechercheDansLaBase(int16_t NoBase, int16_t NoStation, int16_t NoTableur, i
             break;
         case 24: {
             // Every station of the base, whatever station was passed.
+            // A stop ends the loop: the sheets of the stations not reached are emptied rather
+            // than left showing an earlier search.
             const int nb = vl::core::PbTBase[static_cast<size_t>(NoBase)].NbStation;
-            for (int16_t station = 1; station <= nb; ++station)
+            for (int16_t station = 1; station <= nb; ++station) {
+                if (vl::music::PbBStopRecherche) {
+                    vl::core::guard(id, [&] {
+                        vl::spread::Spread& g = vl::grids::Grilles::instance().fpSpreadMusique(NoTableur);
+                        if (station <= g.SheetCount()) {
+                            g.setSheet(station);
+                            g.setMaxRows(0);
+                        }
+                    });
+                    continue;
+                }
                 vl::core::guard(id, [&] {
                     if (r.GSelector)
                         r.GSelector(NoBase, station, NoTableur, Champ, Mode, Texte);
                 });
+            }
             break;
         }
         default:
@@ -201,9 +241,5 @@ QString LibOnglet(int16_t NoTableur)
         return QString();
     }
 }
-
-void InitGeneralTVCategories() {}
-
-void InitGeneralTVBanques() {}
 
 } // namespace vl::music

@@ -17,8 +17,9 @@ int16_t DetermineNoTableur();
 // by the names the settings give them, read at each call. Empty outside 0 to 29.
 QString LibOnglet(int16_t NoTableur);
 
-// Rebuild the main window's category tree for the current station, and its sound-bank
-// branch. The tree's loaders are not built yet: the trees stay as they are.
+// Fill the main window's nine category trees (one per sound nature) with the categories of
+// the station chosen in the search bar that are on for that station, in label order, and
+// rebuild PbSCategoriesTimingVersion from every station; fill the sound-bank tree.
 void InitGeneralTVCategories();
 void InitGeneralTVBanques();
 
@@ -106,8 +107,12 @@ struct LibMusiqueState {
     // Song searches made since the program started; every sixth lays the grid out again.
     int16_t compteurRecherches = 0;
     SelectionLigne SelectLigneMusMaster;
+    // The codes of the categories whose songs take their version's timing, each followed by
+    // ",", from every station of the base.
+    QString PbSCategoriesTimingVersion;
 };
 extern LibMusiqueState libMusiqueState;
 inline auto& PbIColonneTri = libMusiqueState.PbIColonneTri;
+inline QString& PbSCategoriesTimingVersion = libMusiqueState.PbSCategoriesTimingVersion;
 
 } // namespace vl::music

@@ -91,3 +91,32 @@ TEST_F(FiltresMorceaux, SwitchesAreStoredInTheSettingsFile)
 }
 
 } // namespace
+
+namespace {
+
+// The artist and clock lists' filters: each entry sets the value the searches read and
+// ticks itself alone; a new menu shows the current choices.
+TEST_F(FiltresMorceaux, TheArtistAndClockFiltersSetTheirValues)
+{
+    struct Cas {
+        const char* menu;
+        int nb, index;
+        int16_t* valeur;
+    } const cas[] = {
+        {"Mnu15Filtre", 3, 2, &PbIFiltreArtiste},
+        {"Mnu15Filtre", 3, 1, &PbIFiltreArtiste},
+        {"Mnu14Type", 5, 3, &PbIFiltreHorlogeType},
+        {"Mnu14Groupe", 19, 7, &PbIFiltreHorlogeGroupe},
+        {"Mnu14Groupe", 19, 0, &PbIFiltreHorlogeGroupe},
+    };
+    for (const Cas& c : cas) {
+        entree(c.menu, c.index).raiseClick();
+        EXPECT_EQ(*c.valeur, c.index) << c.menu;
+        EXPECT_EQ(coches(c.menu, c.nb), QList<int>{c.index}) << c.menu;
+    }
+    FrmMenu::resetInstance();
+    EXPECT_EQ(coches("Mnu15Filtre", 3), QList<int>{1});
+    EXPECT_EQ(coches("Mnu14Type", 5), QList<int>{3});
+}
+
+} // namespace

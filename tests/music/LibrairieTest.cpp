@@ -353,7 +353,7 @@ TEST_F(Librairie, PickListsOfTheSongSheet)
     EXPECT_EQ(artistes(QStringLiteral("LES MATINAUX DU DIMANCHE MATIN")), QStringList());
     EXPECT_EQ(artistes(QStringLiteral("LES MATINAUX         et plus")).size(), 1);
     const QStringList tous = artistes(QString());
-    EXPECT_EQ(tous.size(), 5);
+    EXPECT_EQ(tous.size(), 10);
     EXPECT_TRUE(tous.contains(QStringLiteral("Artiste: A0003").leftJustified(30) + QStringLiteral("A0003")));
 
     ChargerListeCategories(0, 1);

@@ -52,6 +52,40 @@ std::string fileName(int number, int station)
     return {};
 }
 
+// Creates a file that a new base does not have (the optional files), as the base tool does.
+void create(int number, int station)
+{
+    for (const CatalogueLigne& row : kCatalogueBTR) {
+        if (row.fichier != number)
+            continue;
+        std::array<uint8_t, kCreateDefinitionSize> definition{};
+        const auto put16 = [&definition](std::size_t at, int32_t v) {
+            definition[at] = static_cast<uint8_t>(v & 0xff);
+            definition[at + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
+        };
+        put16(0, row.longueurEnreg);
+        put16(2, row.taillePage);
+        put16(4, row.nbCles);
+        put16(10, vl::core::kFichierCompression);
+        for (std::size_t i = 0; i < std::size(row.segments); ++i) {
+            put16(16 + 16 * i, row.segments[i].position);
+            put16(16 + 16 * i + 2, row.segments[i].longueur);
+            put16(16 + 16 * i + 4, row.segments[i].drapeaux);
+        }
+        const std::string path = fileName(number, station);
+        std::array<uint8_t, kPositionBlockSize> b{};
+        std::vector<char> key(path.begin(), path.end());
+        int32_t length = kCreateDefinitionSize;
+        const int16_t st = BTRCALL(op::Create, b.data(), definition.data(), &length, key.data(),
+                                   static_cast<int16_t>(key.size()), 0);
+        if (st != status::Ok && st != status::FileAlreadyExists) {
+            std::fprintf(stderr, "vl_make_library: %s: create status %d\n", path.c_str(), st);
+            ++g_errors;
+        }
+        return;
+    }
+}
+
 std::array<uint8_t, kPositionBlockSize>& block(int number, int station)
 {
     const std::string path = fileName(number, station);
@@ -161,12 +195,28 @@ void soundInfo(const QString& code, int32_t ms)
     insert(37, 1, r);
 }
 
-void artist(int station, const QString& code, const QString& name)
+// What an artist of the fixture carries besides its name.
+struct ArtistFigures {
+    QString hasSongs;
+    QString count;
+    QString total;
+    QString date;
+    bool social = false;
+};
+
+void artist(int station, const QString& code, const QString& name, const ArtistFigures& f = {})
 {
     RecordArtiste a;
     a.code() = code;
     a.sortLabel() = name.left(10);
     a.name() = name;
+    a.hasCount() = f.hasSongs;
+    a.detailCount() = f.count;
+    a.detailTotal() = f.total;
+    a.lastSaveDate() = f.date;
+    a.socialLinksKnown() = f.social ? "O" : "N";
+    a.exportLabel() = name.toUpper();
+    a.musicQuota() = "1";
     insert(20, station, a);
 }
 
@@ -190,6 +240,29 @@ void category(int station, const QString& code, const QString& label, const QStr
     QString second(940, QLatin1Char(' '));
     second.replace(808, 10, stationFlags);
     list(station, QStringLiteral("CAT_2"), code, label, second);
+}
+
+// A 940-character data block of blanks with texts at 1-based positions.
+QString dataBlock(const std::vector<std::pair<int, QString>>& parts)
+{
+    QString data(940, QLatin1Char(' '));
+    for (const auto& [position, text] : parts)
+        data.replace(position - 1, text.size(), text);
+    return data;
+}
+
+void gsLink(int station, const char* kind, const QString& local, const QString& gsId, const QString& label,
+            const QString& gsLabel, const QString& guid)
+{
+    RecordGSelectorEquivalence l;
+    l.kind() = kind;
+    l.localCode() = local;
+    l.kind2() = kind;
+    l.gSelectorId() = gsId;
+    l.title() = label;
+    l.artistName() = gsLabel;
+    l.gSelectorGuid() = guid;
+    insert(52, station, l);
 }
 
 void information(int station, const QString& code, const QString& kind, const QString& text)
@@ -239,10 +312,11 @@ void equivalence(const QString& code, const std::vector<QString>& songs)
     insert(46, 1, e);
 }
 
-void bankEntry(int station, const QString& bank, const QString& code, const QString& title)
+void bankEntry(int station, const QString& bank, const QString& code, const QString& title,
+               const char* kind = "BANKS")
 {
     RecordCleMorceau k;
-    k.attributeKind() = "BANKS";
+    k.attributeKind() = kind;
     k.attributeValue() = bank;
     k.songCode() = code;
     k.title() = title;
@@ -312,6 +386,75 @@ void fixture()
     bankEntry(1, QStringLiteral("B0001"), QStringLiteral("00000001"), QStringLiteral("Été indien"));
     bankEntry(1, QStringLiteral("B0001"), QStringLiteral("00000001"), QStringLiteral("Été indien bis"));
     bankEntry(1, QStringLiteral("B0001"), QStringLiteral("00000004"), QStringLiteral("Über alles"));
+    // Artists of station 1 for the artist list: accented first letters, stored song figures,
+    // a count to be made from the song index (one song listed twice), a blank date.
+    artist(1, QStringLiteral("A0006"), QStringLiteral("Élise Durand"),
+           {"O", "0012", "00002580", "20240101", true});
+    artist(1, QStringLiteral("A0007"), QStringLiteral("Eliott"), {"O", "0001", "00000205", "20240102"});
+    artist(1, QStringLiteral("A0008"), QStringLiteral("Romano"), {"", "", "", "20240103"});
+    artist(1, QStringLiteral("A0009"), QStringLiteral("Manu"), {"N", "0000", "00000000", ""});
+    artist(1, QStringLiteral("A0010"), QStringLiteral("Èbène"), {"O", "0002", "00000401", "20240104"});
+    // The reference lists of station 2: a category without its second and third records and
+    // one with them, categories of other natures, subjects, clocks in both group forms,
+    // strategy lists, groups, exclusions, sponsoring and auto-promotion.
+    list(2, QStringLiteral("CATEG"), QStringLiteral("00003"), QStringLiteral("Ambiance"),
+         dataBlock({{622, "y"}, {623, "01020304050607"}, {637, "0003"}, {641, "00000675"}, {649, "255"},
+                    {659, "O"}, {660, "n"}, {933, "!\"\x23 "}, {940, "Y"}}));
+    list(2, QStringLiteral("CATEG"), QStringLiteral("00004"), QStringLiteral("Ballades"),
+         dataBlock({{622, "N"}, {637, "0000"}, {641, "00000000"}}));
+    list(2, QStringLiteral("CAT_2"), QStringLiteral("00004"), QStringLiteral("Ballades"),
+         dataBlock({{792, "09080706050403"}, {806, "O"}}));
+    list(2, QStringLiteral("CAT_3"), QStringLiteral("00004"), QStringLiteral("Ballades"),
+         dataBlock({{217, "o"}, {218, "11121314151617"}}));
+    list(2, QStringLiteral("CATEG"), QStringLiteral("PRE01"), QStringLiteral("Pré-écoute"));
+    list(2, QStringLiteral("CATEG"), QStringLiteral("LIN01"), QStringLiteral("Liners"));
+    list(2, QStringLiteral("THEME"), QStringLiteral("T0001"), QStringLiteral("Été"),
+         dataBlock({{622, "O"}, {637, "0002"}, {641, "00000431"}, {649, "65280"}}));
+    list(2, QStringLiteral("THE_2"), QStringLiteral("T0001"), QStringLiteral("Été"),
+         dataBlock({{1, "second bloc"}}));
+    list(2, QStringLiteral("THEME"), QStringLiteral("T0002"), QStringLiteral("Automne"));
+    list(2, QStringLiteral("HORLO"), QStringLiteral("H0001"), QStringLiteral("Matin"),
+         dataBlock({{1, "L7 "}, {7, "O"}, {60, "16711680"}, {71, "G3"}, {75, "255"}, {85, "ONNO"}}));
+    list(2, QStringLiteral("HORLO"), QStringLiteral("H0002"), QStringLiteral("Soir"),
+         dataBlock({{1, "A12"}, {7, "N"}, {71, "G12G"}, {85, "NNNNNNNNNN"}}));
+    list(2, QStringLiteral("HORLO"), QStringLiteral("H0003"), QStringLiteral("Nuit"), dataBlock({{1, "X"}}));
+    list(2, QStringLiteral("LIB01"), QStringLiteral("F1   "), QStringLiteral("Rapide"),
+         dataBlock({{1, "005M030ABCDE"}, {13, "12 7xy"}, {109, "FGHIJKLMNO"}, {200, "128"}, {210, "n"}}));
+    list(2, QStringLiteral("GROUP"), QStringLiteral("G0001"), QStringLiteral("  Duos  "),
+         dataBlock({{1, "010203"}, {49, "040506"}}));
+    list(2, QStringLiteral("GROUP"), QStringLiteral("G0002"), QStringLiteral("Trios"));
+    list(2, QStringLiteral("EXCLU"), QStringLiteral("X0001"), QStringLiteral("Week-end"),
+         dataBlock({{1, QString(24, QLatin1Char('O'))}, {169, " EXT-42   "}}));
+    list(2, QStringLiteral("ALBUM"), QStringLiteral("AL002"), QStringLiteral("Second album"),
+         dataBlock({{1, " ISRC-9 "}}));
+    list(2, QStringLiteral("SPONS"), QStringLiteral("S0001"), QStringLiteral("Boulangerie"),
+         dataBlock({{1, "O00000006000031234567"}}));
+    list(2, QStringLiteral("SPONS"), QStringLiteral("S0002"), QStringLiteral("Garage"),
+         dataBlock({{1, "o99999999"}}));
+    list(2, QStringLiteral("PROMO"), QStringLiteral("P0001"), QStringLiteral("Concours"),
+         dataBlock({{1, "00002"}}));
+    list(2, QStringLiteral("PROMO"), QStringLiteral("P0002"), QStringLiteral("Agenda"),
+         dataBlock({{1, "ZZZZZ"}}));
+    // Links with the G-Selector scheduler: songs on every station, artists on station 1.
+    for (int st = 1; st <= 3; ++st) {
+        create(52, st);
+        gsLink(st, "M", QStringLiteral("00000002"), QStringLiteral("00012345"), QStringLiteral("  Hello  "),
+               QStringLiteral("Hello (GS)"), QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964F%1").arg(st));
+        gsLink(st, "M", QStringLiteral("00000001"), QStringLiteral("GS-%1").arg(st), QStringLiteral("Été indien"),
+               QStringLiteral("Ete indien"), QString());
+    }
+    gsLink(1, "A", QStringLiteral("A0002"), QStringLiteral("        "), QStringLiteral("Les Matinaux"),
+           QString(), QString());
+    gsLink(1, "C", QStringLiteral("00001"), QStringLiteral(" 77 "), QStringLiteral("Pop"), QStringLiteral("POP"),
+           QString());
+    // A category whose songs take their version's timing, on station 3 only.
+    list(3, QStringLiteral("CATEG"), QStringLiteral("00005"), QStringLiteral("Timing"),
+         dataBlock({{622, "O"}, {940, "O"}}));
+    for (const char* s : {"00000008", "00000004", "00000001", "00000004"})
+        bankEntry(1, QStringLiteral("A0009"), QString::fromLatin1(s), QStringLiteral("Manu"), "ARTIS");
+    information(1, QStringLiteral("ARTA0006"), QStringLiteral("01"),
+                QStringLiteral("https://facebook.example/elise").leftJustified(80) +
+                    QStringLiteral("@elise").leftJustified(80) + QStringLiteral("https://video.example/elise"));
 }
 
 // ---- The benchmark library -----------------------------------------------------------------------

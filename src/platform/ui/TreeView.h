@@ -80,6 +80,7 @@ public:
     // The image list: icons by key.
     void addImage(const QString& key, const QIcon& icon) { images_.insert(key, icon); }
     QIcon image(const QString& key) const { return images_.value(key); }
+    void clearImages() { images_.clear(); }
 
     TreeNode* nodeOf(const QTreeWidgetItem* item) const;
     // The node at a point given in twips inside the tree (as the mouse events give
