@@ -3,13 +3,17 @@
 // environment of that process, so the start-up runs in a second run of this executable
 // that finds the private server alone; this one starts the server and reads the verdict.
 #include "core/Lib_Public_Settings.h"
+#include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioFixtures.h"
+#include "platform/paths/Paths.h"
 #include "sound/directx/Lib_DirectX.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -88,7 +92,16 @@ TEST_F(DemarrageSurServeur, StartUpOnTheServer)
     }
     // The current output's set-up lists the server's outputs and names the one chosen.
     EXPECT_EQ(PbDirectXOut[0].NbDevices, noms.size());
-    const QStringList trace = traceLines();
+    // The start-up's lines: those already written to the day's log, then those kept.
+    vl::core::TraceLogForce(QStringLiteral("Test"));
+    QStringList trace;
+    const QDir logs(vl::paths::toHost(vl::core::PbTBase[0].DossierLogHisto));
+    for (const QString& nom : logs.entryList(QDir::Files)) {
+        QFile f(logs.filePath(nom));
+        if (f.open(QIODevice::ReadOnly))
+            trace += QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    }
+    trace += traceLines();
     auto dans = [&](const QString& t) {
         return std::any_of(trace.begin(), trace.end(), [&](const QString& l) { return l.contains(t); });
     };
