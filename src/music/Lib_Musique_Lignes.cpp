@@ -417,7 +417,8 @@ void AfficherDataDansGrilleDetail(int16_t NoBase, int16_t NoStation, int16_t NoT
         champ(5, a.Libelle);
         champ(6, a.Sujet);
         champ(7, oui(a.Publie));
-        cellule(8, [&] { return a.Publie ? a.DatePublie.toString(QStringLiteral("dd/MM/yyyy")) : QString(); });
+        cellule(8,
+                [&] { return a.Publie ? a.DatePublie.toString(QStringLiteral("dd/MM/yyyy")) : QString(); });
         champ(9, a.Publie ? a.HeurePublie : QString());
         champ(10, QString::number(a.ModePublication));
         champ(11, QString::number(a.Declenchement));

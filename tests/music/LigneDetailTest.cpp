@@ -161,10 +161,10 @@ TEST_F(LigneDetail, EpisodeFlagsAndPublication)
     // The publication date carries its time unless it is midnight; a date never set is empty.
     const QLocale locale = QLocale::system();
     const QString jour = locale.toString(QDate(2026, 9, 1), QLocale::ShortFormat);
-    for (const auto& [d, attendu] : {std::pair{QDateTime(QDate(2026, 9, 1), QTime(0, 0)), jour},
-                                     std::pair{QDateTime(QDate(2026, 9, 1), QTime(18, 5, 9)),
-                                               jour + QStringLiteral(" 18:05:09")},
-                                     std::pair{QDateTime(), QString()}}) {
+    for (const auto& [d, attendu] :
+         {std::pair{QDateTime(QDate(2026, 9, 1), QTime(0, 0)), jour},
+          std::pair{QDateTime(QDate(2026, 9, 1), QTime(18, 5, 9)), jour + QStringLiteral(" 18:05:09")},
+          std::pair{QDateTime(), QString()}}) {
         vl::grids::StructureDataDetailArticle.DatePublication = d;
         ecrire(21);
         EXPECT_EQ(cellule(21, 12), attendu) << attendu.toStdString();
@@ -210,9 +210,10 @@ TEST_F(LigneDetail, TheSongCellsOfSponsorAndPromotionRows)
                                    cellule(25, 5), cellule(25, 6), cellule(25, 7)};
         // The fixture's songs carry no classification.
         const bool existe = QByteArray(c.song) != "00000099";
-        EXPECT_EQ(promo, (QStringList{QString::fromLatin1(c.song), QString::fromUtf8(c.titre),
-                                      QString::fromUtf8(c.complement), QString::fromUtf8(c.duree),
-                                      QString::fromUtf8(c.artistes), existe ? QString() : QStringLiteral("kept")}))
+        EXPECT_EQ(promo,
+                  (QStringList{QString::fromLatin1(c.song), QString::fromUtf8(c.titre),
+                               QString::fromUtf8(c.complement), QString::fromUtf8(c.duree),
+                               QString::fromUtf8(c.artistes), existe ? QString() : QStringLiteral("kept")}))
             << c.song;
         EXPECT_EQ(cellule(25, 2), QString()) << c.song;
         // A title without complement spans both title cells.
