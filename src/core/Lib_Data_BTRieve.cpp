@@ -532,7 +532,8 @@ int16_t BTRieve_Reel(int16_t NoFichier, int16_t OP, BlocPosition& Bloc, int32_t&
 void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t NoFichier, int32_t NoStation,
              const QString& Appelant)
 {
-    const QString ident = identite("BTRieve");
+    // Made once: the call is made for every record a scan reads.
+    static const QString ident = identite("BTRieve");
     const bool ecriture = OP == 2 || OP == 3 || OP == 4;
     // 1. Change journal and web-sync state of the mirrored records.
     if (ecriture && !PbBUtilitairesEnCours) {
@@ -669,10 +670,15 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
             }
             if (baseValide(NoBase)) {
                 QString& tete = PbSDernieresOperations[NoBase][0];
-                if (!tete.startsWith(QLatin1String("S:")))
-                    tete = QStringLiteral("S:") +
-                           QString::number(PbIStatus).rightJustified(5, QLatin1Char('0')) + QLatin1Char(' ') +
-                           tete;
+                if (!tete.startsWith(QLatin1String("S:"))) {
+                    QString ligne;
+                    ligne.reserve(8 + tete.size());
+                    ligne.append(QLatin1String("S:"))
+                        .append(QString::number(PbIStatus).rightJustified(5, QLatin1Char('0')))
+                        .append(QLatin1Char(' '))
+                        .append(tete);
+                    tete = std::move(ligne);
+                }
             }
         } catch (const std::exception& e) {
             trapError(e, ident);

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/KeyRangeWalk.h"
 #include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
@@ -12,6 +13,7 @@
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Grilles.h"
 #include "grids/ReglagesTableur.h"
+#include "grids/StructuresData.h"
 #include "music/Lib_Library.h"
 #include "music/Lib_Musique.h"
 
@@ -32,6 +34,19 @@ const Module kMusique{"Lib_Musique"};
 QString dateTirets(const QString& d)
 {
     return d.mid(0, 4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
+}
+
+// A date as the platform writes one: the locale's short date, then the time unless it is
+// midnight; nothing for a date never set.
+QString texteDate(const QDateTime& d)
+{
+    if (!d.isValid())
+        return QString();
+    const QLocale locale = QLocale::system();
+    QString t = locale.toString(d.date(), QLocale::ShortFormat);
+    if (d.time() != QTime(0, 0))
+        t += u' ' + d.time().toString(QStringLiteral("HH:mm:ss"));
+    return t;
 }
 
 // A duration in seconds as minutes, a point and two-digit seconds; empty for 0.
@@ -372,10 +387,131 @@ void AfficherDataDansGrille(int16_t NoBase, int16_t NoStation, int16_t NoTableur
 
 void AfficherDataDansGrilleDetail(int16_t NoBase, int16_t NoStation, int16_t NoTableur, int32_t NoLig)
 {
-    (void)NoBase;
-    (void)NoStation;
-    (void)NoTableur;
-    (void)NoLig;
+    // Only the podcast, sponsoring and auto-promotion tabs have detail rows.
+    if (NoTableur != 21 && NoTableur != 23 && NoTableur != 25)
+        return;
+    static const Identity id = kMusique("AfficherDataDansGrilleDetail");
+    static const QString ident = id.text();
+    vl::spread::Spread* grille = nullptr;
+    guard(id, [&] {
+        grille = &vl::grids::Grilles::instance().fpSpreadMusiqueDetail(NoTableur);
+        grille->setSheet(1);
+        grille->setRow(NoLig);
+        if (NoTableur != 21)
+            grille->setRowMerge(vl::spread::MergeMode::Always);
+    });
+    if (!grille)
+        return;
+    vl::spread::Spread& g = *grille;
+    // Each cell on its own: a cell that fails keeps its text and the row goes on.
+    const auto cellule = [&](int col, auto&& texte) { guard(id, [&] { g.SetText(col, NoLig, texte()); }); };
+    const auto champ = [&](int col, const QString& valeur) { cellule(col, [&] { return valeur; }); };
+    const auto oui = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+
+    if (NoTableur == 21) {
+        const vl::grids::DonneesDetailArticle& a = vl::grids::StructureDataDetailArticle;
+        champ(1, a.Id);
+        champ(2, a.IdPodcast);
+        champ(3, a.NoOrdre);
+        champ(4, a.SongId);
+        champ(5, a.Libelle);
+        champ(6, a.Sujet);
+        champ(7, oui(a.Publie));
+        cellule(8,
+                [&] { return a.Publie ? a.DatePublie.toString(QStringLiteral("dd/MM/yyyy")) : QString(); });
+        champ(9, a.Publie ? a.HeurePublie : QString());
+        champ(10, QString::number(a.ModePublication));
+        champ(11, QString::number(a.Declenchement));
+        cellule(12, [&] { return texteDate(a.DatePublication); });
+        champ(13, a.Lien);
+        champ(14, a.Auteur);
+        champ(15, a.Categorie);
+        champ(16, a.Domaine);
+        champ(17, a.Journaliste);
+        champ(18, a.GUID);
+        champ(19, a.FichierImage);
+        champ(20, a.LienImage);
+        champ(21, QString::number(a.TypeFichierXML));
+        champ(22, a.FichierXML);
+        champ(23, QString::number(a.TypeSon));
+        champ(24, QString::number(a.Frequence));
+        champ(25, QString::number(a.BitRate));
+        champ(26, oui(a.CorrectionBed));
+        champ(27, QString::number(a.ValeurCorrectionBed));
+        champ(28, a.NomFichierFTP);
+        champ(29, a.LibelleMorceau);
+        champ(30, a.TitreExport);
+        champ(31, a.IdPreSignature);
+        champ(32, a.LibellePreSignature);
+        champ(33, a.IdPostSignature);
+        champ(34, a.LibellePostSignature);
+        champ(35, a.IdBed);
+        champ(36, a.LibelleBed);
+        champ(37, a.FichierGenere);
+        champ(38, a.Description);
+        champ(39, a.Resume);
+        champ(40, a.MotsCles);
+        champ(41, oui(a.Explicit));
+        champ(42, oui(a.Block));
+        champ(43, QString::number(a.NoItem));
+        champ(44, QString::number(a.TypeFichier));
+        champ(45, a.NomFichier);
+        champ(46, a.CodeRegroupement);
+        return;
+    }
+
+    // Sponsoring: the period's own cells, then the song it names; auto-promotion: the song.
+    QString code;
+    if (NoTableur == 23) {
+        const vl::grids::DonneesDetailSponsor& s = vl::grids::StructureDataDetailSponsor;
+        code = s.SongId;
+        champ(1, s.IdSponsor);
+        champ(2, s.IdDetail);
+        cellule(3, [&] { return s.DateDebut.toString(QStringLiteral("yyyy-MM-dd")); });
+        cellule(4, [&] { return s.DateFin.toString(QStringLiteral("yyyy-MM-dd")); });
+        champ(10, code);
+    } else {
+        code = vl::grids::StructureDataDetailPromo.SongId;
+        champ(1, code);
+    }
+    const int colTitre = NoTableur == 23 ? 5 : 3;
+    guard(id, [&] {
+        QString cle = code;
+        const int16_t status = lire(NoBase, NoStation, kFichierMorceaux, cle, ident);
+        if (status == 4)
+            return;
+        if (status != 0) {
+            ErreurBTrieve(NoBase, kFichierMorceaux, cle, ident, false, false);
+            return;
+        }
+        // The label lookups use other files: the song's fields are taken first.
+        const RecordMorceau& m = Current<kFichierMorceaux>();
+        const QString titre = m.title().trimmed();
+        const QString complement = m.versionLabel().trimmed();
+        const int64_t secondes = static_cast<int64_t>(vbVal(m.durationHigh() + m.durationLow()));
+        const QString artiste1 = m.artistCodes(0).left(5);
+        const QString artiste2 = m.artistCodes(1).left(5);
+        const QString categorie = m.categoryCode();
+        const QString classification = m.classifications(0).trimmed();
+        champ(colTitre, titre);
+        champ(colTitre + 1, complement.isEmpty() ? titre : complement);
+        cellule(colTitre + 2, [&] {
+            bool heures = false;
+            bool auto_ = false;
+            return Tps2MinSec(static_cast<int32_t>(secondes), 3, QStringLiteral(" "), ident, heures, auto_)
+                .replace(u':', u'.')
+                .trimmed();
+        });
+        cellule(colTitre + 3, [&] {
+            bool esperluette = false;
+            bool exportation = false;
+            return LibArtiste(NoBase, NoStation, artiste1, artiste2, esperluette, exportation);
+        });
+        if (NoTableur == 23)
+            cellule(9, [&] { return LibCategorie(NoBase, NoStation, categorie); });
+        else
+            champ(7, classification);
+    });
 }
 
 } // namespace vl::music
