@@ -12,6 +12,7 @@
 #include "music/Lib_Musique_Artistes.h"
 #include "music/Lib_Musique_GSelector.h"
 #include "music/Lib_Musique_Listes_Codees.h"
+#include "music/Lib_Musique_Podcast.h"
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetup.h"
@@ -28,6 +29,7 @@ RecherchesMusique recherchesInstallees()
     std::array<LigneMusique, 30> l;
     InstallerArtistes(r, l);
     InstallerListesCodees(r, l);
+    InstallerPodcast(r, l);
     InstallerGSelector(r, l);
     return r;
 }
@@ -37,6 +39,7 @@ std::array<LigneMusique, 30> lignesInstallees()
     std::array<LigneMusique, 30> l;
     InstallerArtistes(r, l);
     InstallerListesCodees(r, l);
+    InstallerPodcast(r, l);
     InstallerGSelector(r, l);
     return l;
 }

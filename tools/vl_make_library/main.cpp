@@ -323,6 +323,61 @@ void bankEntry(int station, const QString& bank, const QString& code, const QStr
     insert(29, station, k);
 }
 
+// A podcast show with its stored fields (label, subject, FTP and feed settings).
+struct Show {
+    const char* id;
+    const char* label;
+    const char* stations;
+    const char* type;
+    const char* nature;
+    const char* password;
+};
+
+void podcast(int station, const Show& s)
+{
+    RecordPodcastEmission e;
+    e.code() = QString::fromLatin1(s.id);
+    e.title() = QString::fromUtf8(s.label);
+    e.subject() = QStringLiteral("  Sujet de ") + QString::fromLatin1(s.id);
+    e.active() = QStringLiteral("O");
+    e.description() = QStringLiteral(" Une description ");
+    e.summary() = QStringLiteral(" Un résumé ");
+    e.link() = QStringLiteral("https://radio.example/podcast");
+    e.ftpServer() = QStringLiteral(" ftp.radio.example ");
+    e.ftpUser() = QStringLiteral("envoi");
+    e.ftpPassword() = QString::fromLatin1(s.password);
+    e.ftpFolder() = QStringLiteral("/podcasts");
+    e.webmaster() = QStringLiteral("Webmestre");
+    e.copyright() = QStringLiteral("Radio Sud");
+    e.publisher() = QStringLiteral("Éditions Sud");
+    e.category() = QStringLiteral(" Musique ");
+    e.author() = QStringLiteral("Élise");
+    e.sourceXmlFile() = QStringLiteral("C:\\Podcast\\source.xml");
+    e.ftpFileName() = QStringLiteral("flux.xml");
+    e.ftpPort() = QStringLiteral("00021");
+    e.type() = QString::fromLatin1(s.type);
+    e.ftpConnectionActive() = QStringLiteral("N");
+    e.ftpTries() = QStringLiteral("    3");
+    e.ftpTimeout() = QStringLiteral("00030");
+    e.ftpSecure() = QStringLiteral("O");
+    e.nature() = QString::fromLatin1(s.nature);
+    e.stationsActive() = QString::fromLatin1(s.stations);
+    e.typeXmlFile() = QStringLiteral("02");
+    e.soundFileNaming() = QStringLiteral("1");
+    e.keywords() = QStringLiteral(" jazz, nuit ");
+    e.explicitContent() = QStringLiteral("0");
+    insert(43, station, e);
+}
+
+void podcastPicture(int station, const QString& id, const QString& file, const QString& link)
+{
+    RecordPodcastImage i;
+    i.ownerId() = id;
+    i.pictureFile() = file;
+    i.link() = link;
+    insert(45, station, i);
+}
+
 // ---- The fixture ------------------------------------------------------------------------------------
 
 void fixture()
@@ -455,6 +510,17 @@ void fixture()
     information(1, QStringLiteral("ARTA0006"), QStringLiteral("01"),
                 QStringLiteral("https://facebook.example/elise").leftJustified(80) +
                     QStringLiteral("@elise").leftJustified(80) + QStringLiteral("https://video.example/elise"));
+    // Podcast shows of station 2: labels in both cases around "jazz", blank and zero
+    // transfer types and natures, a stations field with blanks, pictures for two of them.
+    create(43, 2);
+    create(45, 2);
+    podcast(2, {"POD00003", "Jazz du soir", "ON        ", "00003", "2", "s3cr3t-Pw!"});
+    podcast(2, {"POD00001", "jazz club", "NNOOOOOOOO", "00000", " ", "m0tDePasse"});
+    podcast(2, {"POD00002", "Actualité", "OOOOOOOOOO", "     ", "0", "Zz9-secret"});
+    podcast(2, {"POD00010", "Le jazz en fête", "OOOOOOOOOO", "00001", "1", "Qx7.hidden"});
+    podcastPicture(2, QStringLiteral("POD00003"), QStringLiteral(" C:\\Images\\jazz.png "),
+                   QStringLiteral("https://radio.example/jazz.png"));
+    podcastPicture(2, QStringLiteral("POD00002"), QStringLiteral("actu.jpg"), QString());
 }
 
 // ---- The benchmark library -----------------------------------------------------------------------
