@@ -86,6 +86,19 @@ TEST_F(PodcastListe, AStopEndsTheWalk)
     installeAppelMoteur({});
 }
 
+// A show gone between the walk and the fill is left out without a message.
+TEST_F(PodcastListe, AShowGoneBeforeTheFillIsLeftOut)
+{
+    installeAppelMoteur([&](int16_t op, void* b, void* d, int32_t* l, void* k, int16_t lk, int16_t n) {
+        if (op == 5 && QByteArray(static_cast<const char*>(k), 8) == "POD00003")
+            return int16_t(4);
+        return vl::recordengine::BTRCALL(op, b, d, l, k, lk, n);
+    });
+    EXPECT_EQ(ids(0, 0, QStringLiteral("jazz")), QStringList{"POD00001"});
+    installeAppelMoteur({});
+    EXPECT_TRUE(reportedErrors().empty());
+}
+
 // Every show's row, cell by cell, against the golden rows; the cells with stored edge values.
 TEST_F(PodcastListe, TheRowsMatchTheGoldenRows)
 {
