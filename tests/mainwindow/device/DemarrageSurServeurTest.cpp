@@ -13,8 +13,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 namespace {
 
@@ -110,7 +112,16 @@ TEST_F(DemarrageSurServeur, StartUpOnTheServer)
     EXPECT_TRUE(dans(QStringLiteral("Nb Devices: %1 Selected Device: %2").arg(noms.size()).arg(nulle)));
     EXPECT_TRUE(dans(QStringLiteral("Device: ") + kSortieNulle));
     // What the server itself says: each output plays a stream into the null output.
-    const QStringList flux = fluxParSortie();
+    // The server lists a stream once its output thread has opened it: on a busy machine
+    // that can come after the start-up returns.
+    QStringList flux = fluxParSortie();
+    QElapsedTimer attente;
+    attente.start();
+    while (flux.count(QStringLiteral("vl_null")) < 4 && attente.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+        flux = fluxParSortie();
+    }
     EXPECT_EQ(flux.count(QStringLiteral("vl_null")), 4) << flux.join(u' ').toStdString();
     EXPECT_EQ(flux.size(), 4);
 }
