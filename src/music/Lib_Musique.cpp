@@ -1,6 +1,8 @@
 #include "music/Lib_Musique.h"
 
 #include "core/Globals.h"
+#include "core/KeyRangeWalk.h"
+#include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
@@ -242,6 +244,33 @@ QString LibOnglet(int16_t NoTableur)
     } catch (const std::exception& e) {
         vl::core::trapError(e, QStringLiteral("Lib_Musique:LibOnglet"));
         return QString();
+    }
+}
+
+void AjouterLigneLue(int16_t NoBase, int16_t NoStation, int16_t NoFichier, QString Cle, const QString& Ident,
+                     int16_t NoTableur)
+{
+    const int16_t status = vl::core::AppelBase(NoBase, NoStation, NoFichier, 5, 0, Cle, Ident);
+    if (status == 4)
+        return;
+    if (status != 0) {
+        vl::core::ErreurBTrieve(NoBase, NoFichier, Cle, Ident, false, false);
+        return;
+    }
+    vl::spread::Spread& g = vl::grids::Grilles::instance().fpSpreadMusique(NoTableur);
+    const int32_t ligne = g.MaxRows() + 1;
+    g.setMaxRows(ligne);
+    bool suppr = false;
+    AfficherDataDansGrille(NoBase, NoStation, NoTableur, ligne, suppr);
+}
+
+void MontrerListeRemplie(int16_t NoTableur, bool Avertir)
+{
+    vl::spread::Spread& g = vl::grids::Grilles::instance().fpSpreadMusique(NoTableur);
+    g.setReDraw(true);
+    if (g.MaxRows() >= 1) {
+        g.SetSelection(1, 1, g.MaxCols(), 1);
+        SelectLigneMusMaster(NoTableur, 1, -1, false, Avertir);
     }
 }
 

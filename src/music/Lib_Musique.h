@@ -97,6 +97,14 @@ bool SelectListeCategories(const QString& SongId, int16_t NoNature, const QStrin
 // the clicked column or -1). The selection of rows is not built yet: the call goes to the
 // hook below, which the selection installs, and does nothing until then.
 void SelectLigneMusMaster(int16_t NoTableur, int32_t Row, int32_t Col, bool Force, bool Avertir);
+
+// Reads the record of Cle in NoFichier (key 0, get-equal) and adds its row at the end of the
+// tab's list; a record gone since the walk is left out silently, another status reported.
+void AjouterLigneLue(int16_t NoBase, int16_t NoStation, int16_t NoFichier, QString Cle, const QString& Ident,
+                     int16_t NoTableur);
+// The end of a list's fill: the grid drawn again and, when it holds a row, row 1 selected and
+// asked for (Avertir as SelectLigneMusMaster takes it).
+void MontrerListeRemplie(int16_t NoTableur, bool Avertir);
 using SelectionLigne =
     std::function<void(int16_t NoTableur, int32_t Row, int32_t Col, bool Force, bool Avertir)>;
 

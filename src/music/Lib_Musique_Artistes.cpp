@@ -286,29 +286,13 @@ void RechercheDansLaBase_02_Artiste(int16_t NoBase, int16_t NoStation, int16_t N
                     tolerate(id, [&] { FrmMsg::instance().LabelMsgInit().setCaption(etape); });
                     vl::clock::doEvents();
                 }
-                QString cle = triee.List(i).mid(30, 5);
-                const int16_t status = AppelBase(NoBase, NoStation, kFichierArtistes, 5, 0, cle, ident);
-                if (status == 4)
-                    return;
-                if (status != 0) {
-                    ErreurBTrieve(NoBase, kFichierArtistes, cle, ident, false, false);
-                    return;
-                }
-                const int32_t ligne = g.MaxRows() + 1;
-                g.setMaxRows(ligne);
-                bool suppr = false;
-                AfficherDataDansGrille(NoBase, NoStation, NoTableur, ligne, suppr);
+                AjouterLigneLue(NoBase, NoStation, kFichierArtistes, triee.List(i).mid(30, 5), ident, NoTableur);
             });
         }
         g.setRowsHint(0);
     });
     guard(id, [&] {
-        vl::spread::Spread& g = vl::grids::Grilles::instance().fpSpreadMusique(NoTableur);
-        g.setReDraw(true);
-        if (g.MaxRows() >= 1) {
-            g.SetSelection(1, 1, g.MaxCols(), 1);
-            SelectLigneMusMaster(NoTableur, 1, -1, false, false);
-        }
+        MontrerListeRemplie(NoTableur, false);
     });
     trace(QStringLiteral("RechercheDansLaBase_02_Artiste: End"));
 }

@@ -409,13 +409,7 @@ void RechercheDansLaBase_03_CSHEGSVFCNALDFACILDBS(int16_t NoBase, int16_t NoStat
                 });
             g.setRowsHint(0);
         });
-    guard(id, [&] {
-        g.setReDraw(true);
-        if (g.MaxRows() >= 1) {
-            g.SetSelection(1, 1, g.MaxCols(), 1);
-            SelectLigneMusMaster(NoTableur, 1, -1, false, true);
-        }
-    });
+    guard(id, [&] { MontrerListeRemplie(NoTableur, true); });
 }
 
 void InstallerListesCodees(RecherchesMusique& r, std::array<LigneMusique, 30>& l)

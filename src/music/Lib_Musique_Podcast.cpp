@@ -180,28 +180,12 @@ void RechercheDansLaBase_21_Podcast(int16_t NoBase, int16_t NoStation, int16_t N
         g.setRowsHint(n);
         for (int i = 0; i < n; ++i)
             guard(id, [&] {
-                QString cle = triee.List(i).mid(kLargeurLibelle, 8);
-                const int16_t status = AppelBase(NoBase, NoStation, kFichierEmissions, 5, 0, cle, ident);
-                if (status == 4)
-                    return;
-                if (status != 0) {
-                    ErreurBTrieve(NoBase, kFichierEmissions, cle, ident, false, false);
-                    return;
-                }
-                const int32_t ligne = g.MaxRows() + 1;
-                g.setMaxRows(ligne);
-                bool suppr = false;
-                AfficherDataDansGrille(NoBase, NoStation, NoTableur, ligne, suppr);
+                AjouterLigneLue(NoBase, NoStation, kFichierEmissions, triee.List(i).mid(kLargeurLibelle, 8), ident,
+                                NoTableur);
             });
         g.setRowsHint(0);
     });
-    guard(id, [&] {
-        g.setReDraw(true);
-        if (g.MaxRows() >= 1) {
-            g.SetSelection(1, 1, g.MaxCols(), 1);
-            SelectLigneMusMaster(NoTableur, 1, -1, false, true);
-        }
-    });
+    guard(id, [&] { MontrerListeRemplie(NoTableur, true); });
 }
 
 void InstallerPodcast(RecherchesMusique& r, std::array<LigneMusique, 30>& l)
