@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <fstream>
+#include <map>
 #include <malloc.h>
 #include <string>
 #include <vector>
@@ -67,6 +69,27 @@ inline double measureInChild(const QString& side)
 inline double ratio(double ours, double peer)
 {
     return peer > 0 ? ours / peer : 0;
+}
+
+// Seconds of each measured step, summed over its runs, and the number of runs.
+struct Timing {
+    double total = 0;
+    int runs = 0;
+    double mean() const { return runs ? total / runs : 0; }
+};
+
+inline std::map<std::string, Timing>& seconds()
+{
+    static std::map<std::string, Timing> s;
+    return s;
+}
+
+// One run of a step, from `since` to now.
+inline void note(const char* step, std::chrono::steady_clock::time_point since)
+{
+    Timing& t = seconds()[step];
+    t.total += std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    ++t.runs;
 }
 
 } // namespace vl::bench

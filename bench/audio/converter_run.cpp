@@ -29,6 +29,8 @@
 
 #include "BenchSupport.h"
 
+using vl::bench::Timing;
+using vl::bench::seconds;
 using vl::bench::measureInChild;
 using vl::bench::ratio;
 
@@ -39,18 +41,6 @@ namespace {
 using vl::converter::Encoding;
 
 constexpr int kSeconds = 180;
-
-struct Timing {
-    double total = 0;
-    int runs = 0;
-    double mean() const { return runs ? total / runs : 0; }
-};
-
-std::map<std::string, Timing>& seconds()
-{
-    static std::map<std::string, Timing> m;
-    return m;
-}
 
 // The run root with the source song, made once per process.
 struct Site {

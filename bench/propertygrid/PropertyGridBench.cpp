@@ -27,6 +27,8 @@
 
 #include "BenchSupport.h"
 
+using vl::bench::Timing;
+using vl::bench::seconds;
 using vl::bench::measureInChild;
 using vl::bench::peakResident;
 
@@ -260,18 +262,6 @@ struct Peer {
 };
 
 // ---- timing
-
-struct Timing {
-    double total = 0;
-    int runs = 0;
-    double mean() const { return runs ? total / runs : 0; }
-};
-
-std::map<std::string, Timing>& seconds()
-{
-    static std::map<std::string, Timing> s;
-    return s;
-}
 
 template <class Side> void buildAndClear(benchmark::State& state, const char* name)
 {

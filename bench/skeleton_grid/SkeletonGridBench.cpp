@@ -27,6 +27,9 @@
 
 #include "BenchSupport.h"
 
+using vl::bench::Timing;
+using vl::bench::seconds;
+using vl::bench::note;
 using vl::bench::measureInChild;
 using vl::bench::procStatusBytes;
 
@@ -158,25 +161,6 @@ std::vector<std::unique_ptr<QStandardItemModel>> peerSetUpAndFill(const std::vec
                 item->setText(t);
         }
     return sheets;
-}
-
-struct Timing {
-    double total = 0;
-    int runs = 0;
-    double mean() const { return runs ? total / runs : 0; }
-};
-
-std::map<std::string, Timing>& seconds()
-{
-    static std::map<std::string, Timing> s;
-    return s;
-}
-
-void note(const char* step, std::chrono::steady_clock::time_point since)
-{
-    Timing& t = seconds()[step];
-    t.total += std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-    ++t.runs;
 }
 
 void BM_SetUp_Skeleton(benchmark::State& state)

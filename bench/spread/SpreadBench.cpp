@@ -29,6 +29,9 @@
 
 #include "BenchSupport.h"
 
+using vl::bench::Timing;
+using vl::bench::seconds;
+using vl::bench::note;
 using vl::bench::heapInUse;
 using vl::bench::peakResident;
 
@@ -156,26 +159,6 @@ int64_t scrollPages(const QAbstractItemModel& m)
             }
     }
     return answered;
-}
-
-// Seconds per run of each measured step, summed over the runs, and the runs.
-struct Timing {
-    double total = 0;
-    int runs = 0;
-    double mean() const { return runs ? total / runs : 0; }
-};
-
-std::map<std::string, Timing>& seconds()
-{
-    static std::map<std::string, Timing> s;
-    return s;
-}
-
-void note(const char* step, std::chrono::steady_clock::time_point since)
-{
-    Timing& t = seconds()[step];
-    t.total += std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-    ++t.runs;
 }
 
 // Texts as a row writer hands them over: made afresh for each cell.

@@ -1,7 +1,7 @@
 // The music lists of the started program on a site whose base holds the fixture library:
 // the trees filled at start-up and on a station change, and the search bar on the tabs of
 // artists and of the coded lists.
-#include "MainWindowTestSupport.h"
+#include "FixtureLibraryRun.h"
 
 #include "core/forms/Grilles.h"
 #include "core/forms/Lib_Resize_Controles.h"
@@ -17,15 +17,12 @@ using namespace vl::mainwindow;
 
 namespace {
 
-class ListesMusiqueBarre : public vl::test::MainWindowRun {
+class ListesMusiqueBarre : public vl::test::FixtureLibraryRun {
 protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(makeSite());
-        const QString data = root_.hostPath(QStringLiteral("C/Velmora/Data"));
-        for (const QString& f : QDir(data).entryList({QStringLiteral("*.bt6")}, QDir::Files))
-            QFile::remove(data + QLatin1Char('/') + f);
-        ASSERT_EQ(vl::test::copyFixtureLibrary(data), QString());
+        ASSERT_NO_FATAL_FAILURE(placeFixtureLibrary());
         // The base of the fixture has three stations.
         QFile ini(root_.hostPath(QStringLiteral("C/Velmora/Config/VL3_Systeme.ini")));
         ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
@@ -52,23 +49,6 @@ protected:
             l << t.nodeOf(w->topLevelItem(r))->Text();
         return l;
     }
-    static QStringList codes(int16_t tableur)
-    {
-        vl::spread::Spread& g = vl::grids::Grilles::instance().fpSpreadMusique(tableur);
-        g.setSheet(1);
-        QStringList l;
-        for (int r = 1; r <= g.MaxRows(); ++r)
-            l << g.GetText(1, r);
-        return l;
-    }
-    void taper(const QString& texte)
-    {
-        main.TexteRecherche.setText(texte);
-        int touche = 13;
-        main.TexteRecherche_KeyDown(touche, 0);
-    }
-
-    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     std::vector<std::array<int, 2>> selections_;
     vl::clock::FakeClock clock_;
     vl::clock::ScopedClock scopedClock_{clock_};

@@ -1,6 +1,6 @@
 // The search bar of the started program on a site whose base holds the fixture library: a
 // text typed and Enter fill the song grid and ask for its first row; "Stopper" stops it.
-#include "MainWindowTestSupport.h"
+#include "FixtureLibraryRun.h"
 
 #include "core/forms/Grilles.h"
 #include "core/forms/Lib_Resize_Controles.h"
@@ -17,16 +17,12 @@ namespace ia = vl::interaction;
 
 namespace {
 
-class RechercheBarre : public vl::test::MainWindowRun {
+class RechercheBarre : public vl::test::FixtureLibraryRun {
 protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(makeSite());
-        // The fixture library in place of the site's empty base.
-        const QString data = root_.hostPath(QStringLiteral("C/Velmora/Data"));
-        for (const QString& f : QDir(data).entryList({QStringLiteral("*.bt6")}, QDir::Files))
-            QFile::remove(data + QLatin1Char('/') + f);
-        ASSERT_EQ(vl::test::copyFixtureLibrary(data), QString());
+        ASSERT_NO_FATAL_FAILURE(placeFixtureLibrary());
         Frm_Main_Evenements::instance().Form_Initialize();
         Frm_Main_Evenements::instance().Load();
         vl::music::libMusiqueState.SelectLigneMusMaster = [this](int16_t t, int32_t r, int32_t c, bool,
@@ -34,23 +30,9 @@ protected:
             selections_.push_back({t, r, c});
         };
     }
-    static QStringList codes()
-    {
-        vl::spread::Spread& g = vl::grids::Grilles::instance().fpSpreadMusique(0);
-        g.setSheet(1);
-        QStringList l;
-        for (int r = 1; r <= g.MaxRows(); ++r)
-            l << g.GetText(1, r);
-        return l;
-    }
-    void taper(const QString& texte)
-    {
-        main.TexteRecherche.setText(texte);
-        int touche = 13;
-        main.TexteRecherche_KeyDown(touche, 0);
-    }
+    // The song list.
+    static QStringList codes() { return FixtureLibraryRun::codes(0); }
 
-    Frm_Main_Evenements& main = Frm_Main_Evenements::instance();
     std::vector<std::array<int, 3>> selections_;
     vl::clock::FakeClock clock_;
     vl::clock::ScopedClock scopedClock_{clock_};
