@@ -7,6 +7,7 @@
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
 #include "mainwindow/Frm_MainBis_Evenements.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "platform/profile/Profile.h"
 #include "platform/interaction/ScriptedInteraction.h"
@@ -40,6 +41,14 @@ protected:
         PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
         PbTBase[0].DossierLogHisto = QStringLiteral("C:\\Velmora\\Log\\");
         PbTBase[0].NbStation = 1;
+        // The cartridges play the songs of the station chosen in the search bar: station 1,
+        // whatever an earlier test of the main window left chosen there.
+        vl::ui::ComboBox& stations = vl::mainwindow::Frm_Main_Evenements::instance().ComboRecherche(2);
+        const std::function<void()> clic = std::exchange(stations.Click, {});
+        stations.Clear();
+        stations.AddItem(QStringLiteral("Station 1"));
+        stations.setListIndex(0);
+        stations.Click = clic;
         const QString dossier = root_.hostPath(QStringLiteral("C/Velmora/Data"));
         QDir().mkpath(dossier);
         QDir().mkpath(root_.hostPath(QStringLiteral("C/Velmora/Log")));
