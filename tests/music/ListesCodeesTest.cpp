@@ -40,6 +40,8 @@ protected:
 // whatever the field, codes in code order; categories and subjects in label order.
 TEST_F(ListesCodees, TheSearchListsTheRecordsOfTheKind)
 {
+    // Kept alive for the whole table: a title longer than the field holds.
+    static const std::string tropLong(45, 's');
     struct Cas {
         int16_t tableur, champ, mode;
         const char* texte;
@@ -55,7 +57,7 @@ TEST_F(ListesCodees, TheSearchListsTheRecordsOfTheKind)
         {3, 0, 0, "MATINEE AU LONG COURS", {}},
         {6, 0, 0, "", {"G0001", "G0002"}},
         {12, 0, 0, "SECOND ALBUMxyz", {"AL002"}},
-        {12, 0, 0, QStringLiteral("s").repeated(45).toLatin1().constData(), {}},
+        {12, 0, 0, tropLong.c_str(), {}},
         {22, 0, 0, "", {"B0001"}},
     };
     for (const Cas& c : cas) {
