@@ -2,6 +2,7 @@
 #include "core/Lib_Site.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "music/MusiqueTestSupport.h"
+#include "platform/recordengine/RecordEngine.h"
 #include "settings/FrmSetup.h"
 
 #include <QBuffer>
@@ -85,6 +86,34 @@ TEST_F(Arbres, TheCategoriesGoToTheTreeOfTheirNature)
     InitGeneralTVBanques();
     EXPECT_EQ(noeuds(9), QStringList{"SonBnkBANKSB0001=Banque du matin"});
     EXPECT_TRUE(reportedErrors().empty());
+}
+
+// A category met twice by the walk is put in its tree once; the first duplicate of a fill
+// is reported, the others pass silently.
+TEST_F(Arbres, ACategoryMetTwiceIsKeptOnceAndReportedOnce)
+{
+    station(2);
+    activesSeulement(false);
+    // The engine answers a step forward from Pop or Rock with the same record once, as a
+    // damaged index that lists a record twice would.
+    bool repete = false;
+    installeAppelMoteur([&](int16_t op, void* b, void* d, int32_t* l, void* k, int16_t lk, int16_t n) {
+        const vl::core::RecordCode& r = vl::core::Current<21>();
+        const QString code = QString(r.code());
+        if (op == 6 && !repete && r.kind() == QLatin1String("CATEG") &&
+            (code == QLatin1String("00001") || code == QLatin1String("00002"))) {
+            repete = true;
+            return int16_t(0);
+        }
+        repete = false;
+        return vl::recordengine::BTRCALL(op, b, d, l, k, lk, n);
+    });
+    InitGeneralTVCategories();
+    installeAppelMoteur({});
+    EXPECT_EQ(noeuds(0), (QStringList{"SonCatCId:00003=Ambiance", "SonCatCId:00004=Ballades",
+                                      "SonCatCId:00001=Pop", "SonCatCId:00002=Rock"}));
+    ASSERT_EQ(reportedErrors().size(), 1) << reportedErrors().join(u'\n').toStdString();
+    EXPECT_TRUE(reportedErrors().first().contains(QLatin1String("35602"))) << reportedErrors().first().toStdString();
 }
 
 // The icons come from a strip of eight squares; a strip of another size, a file that is not
