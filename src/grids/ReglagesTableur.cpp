@@ -1,5 +1,6 @@
 #include "grids/ReglagesTableur.h"
 
+#include "core/Lib_Public_Conversion.h"
 #include "core/forms/Frm_Main.h"
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
@@ -29,6 +30,63 @@ ReglagesLook& reglagesLook()
 {
     static ReglagesLook r = reglagesNeufs();
     return r;
+}
+
+Color CouleurFondLook(int entree)
+{
+    const ReglagesLook& l = reglagesLook();
+    switch (entree) {
+    case 14: return l.ColorPickerFond14;
+    case 15: return l.ColorPickerFond15;
+    case 16: return l.ColorPickerFond16;
+    case 17: return l.ColorPickerFond17;
+    case 18: return l.ColorPickerFond18;
+    case 19: return l.ColorPickerFond19;
+    case 20: return l.ColorPickerFond20;
+    case 21: return l.ColorPickerFond21;
+    case 22: return l.ColorPickerFond22;
+    default: {
+        const auto it = l.ColorPickerFond.find(entree);
+        return it == l.ColorPickerFond.end() ? 0 : it->second;
+    }
+    }
+}
+
+Color CouleurTexteLook(int entree)
+{
+    const ReglagesLook& l = reglagesLook();
+    switch (entree) {
+    case 14: return l.ColorPickerTexte14;
+    case 15: return l.ColorPickerTexte15;
+    case 16: return l.ColorPickerTexte16;
+    case 17: return l.ColorPickerTexte17;
+    case 18: return l.ColorPickerTexte18;
+    case 19: return l.ColorPickerTexte19;
+    case 20: return l.ColorPickerTexte20;
+    case 21: return l.ColorPickerTexte21;
+    case 23: return l.ColorPickerTexte23;
+    default: {
+        const auto it = l.ColorPickerTexte.find(entree);
+        return it == l.ColorPickerTexte.end() ? 0 : it->second;
+    }
+    }
+}
+
+float TaillePoliceLook(int entree)
+{
+    const ReglagesLook& l = reglagesLook();
+    QString texte;
+    switch (entree) {
+    case 0: texte = l.TexteTaillePolice0; break;
+    case 2: texte = l.TexteTaillePolice2; break;
+    case 3: texte = l.TexteTaillePolice3; break;
+    default: {
+        const auto it = l.TexteTaillePolice.find(entree);
+        if (it != l.TexteTaillePolice.end())
+            texte = it->second;
+    }
+    }
+    return static_cast<float>(vl::core::vbVal(texte));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace vl::grids {
@@ -55,7 +56,27 @@ struct ReglagesLook {
     int16_t CheckPropertyGrid0 = 1;
     // `CheckMusTabVisible`: one tick per music sub-tab, ticked when the sub-tab shows.
     std::vector<bool> CheckMusTabVisible = std::vector<bool>(26, true);
+    // The other entries of the look window's colour pairs and font sizes, by entry number:
+    // the skeleton's line kinds read them by number (0 music, 1 jingle, 2 liner, 3 feature,
+    // 4 news, 5 voice track, 12 notes and free texts, 42 sponsor, 43 auto-promotion, 44 show,
+    // 45 announcement, 46 column, 47 speech; sizes 4 music, 5 jingles, liners, sponsors and
+    // promotions, 6 the other sound natures, 11 voice tracks, hooks, notes and free texts).
+    std::map<int, Color> ColorPickerFond = {
+        {0, 0xFFFFFF},  {1, 0xCCF2FF},  {2, 0xDAEFE2},  {3, 0xF7EBDD},  {4, 0xD6E4FC},
+        {5, 0xF6E2ED},  {12, 0xF2F2F2}, {42, 0x99E6FF}, {43, 0xB4E0C6}, {44, 0xE6D9F2},
+        {45, 0xD9F2F2}, {46, 0xF2E6D9}, {47, 0xE0E0FF}};
+    std::map<int, Color> ColorPickerTexte = {{0, 0},  {1, 0},  {2, 0},  {3, 0},  {4, 0},  {5, 0}, {12, 0},
+                                             {42, 0}, {43, 0}, {44, 0}, {45, 0}, {46, 0}, {47, 0}};
+    std::map<int, QString> TexteTaillePolice = {{4, QStringLiteral("10")}, {5, QStringLiteral("10")},
+                                                {6, QStringLiteral("10")}, {11, QStringLiteral("10")}};
 };
+
+// A look entry read by its number: back colour, text colour, and font size (the number its
+// text begins with, 0 when none). The entries with a named field are read there; an entry
+// the look does not hold reads 0.
+Color CouleurFondLook(int entree);
+Color CouleurTexteLook(int entree);
+float TaillePoliceLook(int entree);
 
 ReglagesLook& reglagesLook();
 // The 129 entries of the column chooser with the ticks a new workstation starts with:

@@ -75,10 +75,63 @@ public:
     static int16_t ChargerSqueletteResume_99_DetermineNoIconeTiming(int32_t Secondes);
     static int32_t ChargerSqueletteLigne_00_Chaine2DureeEnSeconde(const QString& Texte);
 
+    // ---- Sound lines (FrmMusSquelette_Son.cpp)
+    // The label of the line being shown or dropped: the palette's press leaves the pressed
+    // item's text here, the sound-line display a sponsor's or promotion's label.
+    QString LibelleLigneCourante;
+    // A sound item of the palette described in the sheet's buffer (reads, never writes).
+    void ChargerSqueletteLigne_00_01_Data_Son2Buffer(int16_t NoBase, int16_t NoStation, int16_t NoSheet,
+                                                     int32_t NoLig, const QString& SongId,
+                                                     const QString& ArtisteId, const QString& CategorieId,
+                                                     const QString& SujetId, bool FlagVoiceTrack, bool FlagHook,
+                                                     bool FlagSponsor, bool FlagPromo);
+    // Completes the row of the sound line held in the buffer, by sub-type and code kind.
+    void ChargerSqueletteLigne_01_Son(int16_t NoBase, int16_t NoStation, int32_t NoSheet, int32_t NoLig);
+    void ChargerSqueletteLigne_01_Son_01_Categorie(int16_t NoBase, int16_t NoStation, int16_t NoSheet,
+                                                   int32_t NoLig);
+    void ChargerSqueletteLigne_01_Son_02_Artiste(int16_t NoBase, int16_t NoStation, int16_t NoSheet,
+                                                 int32_t NoLig);
+    void ChargerSqueletteLigne_01_Son_03_Sujet(int16_t NoBase, int16_t NoStation, int16_t NoSheet,
+                                               int32_t NoLig);
+    void ChargerSqueletteLigne_01_Son_04_Hook(int16_t NoSheet, int32_t NoLig);
+    void ChargerSqueletteLigne_01_Son_05_Note(int16_t NoSheet, int32_t NoLig);
+    void ChargerSqueletteLigne_01_Son_06_Texte(int16_t NoSheet, int32_t NoLig);
+    void ChargerSqueletteLigne_01_Son_07_VT(int16_t NoSheet, int32_t NoLig);
+    // The parts of a sound line's row that a property change rewrites.
+    void ChargerSqueletteLigne_01_Son_08_Son(int16_t NoSheet, int32_t NoLig);
+    void ChargerSqueletteLigne_01_Son_08_Son_Duree(int16_t NoSheet, int32_t NoLig);
+    void ChargerSqueletteLigne_01_Son_08_Son_Texte(int16_t NoSheet, int32_t NoLig);
+    // A web stream switched to a duration or to a fixed timing.
+    void ChargerSqueletteLigne_01_Son_09_Flx_Duree(int16_t NoSheet, int32_t NoLig);
+    void ChargerSqueletteLigne_01_Son_09_Flx_Timing(int16_t NoSheet, int32_t NoLig);
+    // After a property of the line of row NoLig changed in the property sheet: the parts of
+    // the row its kind (the buffer's TypeProprietes) shows, the re-timing, the sheet edited.
+    void ProprieteLigneSonModifiee(int16_t NoSheet, int32_t NoLig);
+    // Sponsor and auto-promotion lines.
+    void ChargerSqueletteLigne_06_Spo(int16_t NoBase, int16_t NoStation, int16_t NoSheet, int32_t NoLig);
+    void ChargerSqueletteLigne_06_Spo_Detail(int16_t NoSheet, int32_t NoLig);
+    void ChargerSqueletteLigne_07_Pro(int16_t NoBase, int16_t NoStation, int16_t NoSheet, int32_t NoLig);
+    void ChargerSqueletteLigne_07_Pro_Detail(int16_t NoSheet, int32_t NoLig);
+    // Estimated length in seconds of a promotion line (the mean of its category's songs, 30
+    // without any) and of a sponsor line (the mean of its entries' songs, 10 without any).
+    int32_t DureePromo(int16_t NoBase, int16_t NoStation, const QString& CodePromo);
+    int32_t DureeSponsor(int16_t NoBase, int16_t NoStation, const QString& CodeSponsor);
+
 private:
     FrmMusSquelette();
     vl::mainwindow::GrilleSurPage hoteSquelette_;
     vl::mainwindow::GrilleSurPage hoteCopierCouper_;
+};
+
+// While one lives, DureePromo and DureeSponsor answer each (base, station, code) once and
+// give the same answer again: one skeleton load or one drop asks each promotion and each
+// sponsor once. Nested scopes share the outer one's answers; the last to end drops them.
+class MemoireDureesSquelette {
+public:
+    MemoireDureesSquelette();
+    ~MemoireDureesSquelette();
+    MemoireDureesSquelette(const MemoireDureesSquelette&) = delete;
+    MemoireDureesSquelette& operator=(const MemoireDureesSquelette&) = delete;
 };
 
 // The pictures of the rows' first column in the background form's picture lists: the 14
