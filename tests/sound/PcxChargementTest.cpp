@@ -35,7 +35,10 @@ struct CasChargement {
     int enregistrementsRefuses; // TOOLRegister fails this many times
     bool actif;
     int32_t retour;
-    int appels; // calls made into the library, TOOLGetVersions included when registered
+    int appels;        // calls made into the library when it stays unusable
+    const char* trace; // the one line that says why, or the heading of the error report
+    int nbLignes;      // lines written when the layer stays unusable
+    bool incident;
 };
 
 class PcxChargementCas : public PcxChargement, public ::testing::WithParamInterface<CasChargement> {};
@@ -58,8 +61,11 @@ TEST_P(PcxChargementCas, TheLibraryIsLoadedAndRegisteredOnceAndOnlyWhenItCanBe)
     EXPECT_EQ(PbLRetourPCX, c.retour);
     EXPECT_EQ(PbLHandlePCXTools != 0, c.fichier && !c.chargementRefuse);
     const QStringList attendu = QStringList{QStringLiteral("LoadLibraryA(\"%1\")").arg(chemin),
-                                            enregistrement(), QStringLiteral("TOOLUnregister()"),
-                                            enregistrement(), QStringLiteral("TOOLGetLastError(1,1)")};
+                                            enregistrement(),
+                                            QStringLiteral("TOOLUnregister()"),
+                                            enregistrement(),
+                                            QStringLiteral("TOOLGetLastError(0,-1)"),
+                                            QStringLiteral("TOOLGetErrorString(-23807,512)")};
     QStringList journal = attendu.mid(0, c.appels);
     if (c.actif) {
         // Registered at the first or second try, then the versions are asked.
@@ -69,9 +75,11 @@ TEST_P(PcxChargementCas, TheLibraryIsLoadedAndRegisteredOnceAndOnlyWhenItCanBe)
     EXPECT_EQ(outils.journal.mid(0, journal.size()), journal);
     if (!c.actif) {
         EXPECT_EQ(outils.journal.size(), journal.size());
-        EXPECT_EQ(lignes(), c.chargementRefuse
-                                ? QStringList{QStringLiteral(": : : :    :Unable to LoadLibrary ") + chemin}
-                                : QStringList{});
+        EXPECT_EQ(lignes().size(), c.nbLignes) << lignes().join('\n').toStdString();
+        if (c.trace) {
+            EXPECT_TRUE(lignes().contains(QString::fromLatin1(c.trace))) << lignes().join('\n').toStdString();
+        }
+        EXPECT_EQ(trace.hasIncident(QStringLiteral("TOOLRegister")), c.incident);
     } else {
         EXPECT_TRUE(outils.registered());
         // The configuration is written once, between its framed titles and the closing line.
@@ -90,11 +98,14 @@ TEST_P(PcxChargementCas, TheLibraryIsLoadedAndRegisteredOnceAndOnlyWhenItCanBe)
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, PcxChargementCas,
-    ::testing::Values(CasChargement{"NoLibrarySilent", false, false, 0, false, 0, 0},
-                      CasChargement{"NotLoadable", true, true, 0, false, 0, 1},
-                      CasChargement{"RegistrationRefusedTwice", true, false, 2, false, -23807, 5},
-                      CasChargement{"RegisteredAtTheSecondTry", true, false, 1, true, 1, 0},
-                      CasChargement{"Registered", true, false, 0, true, 1, 0}),
+    ::testing::Values(
+        CasChargement{"NoLibrarySilent", false, false, 0, false, 0, 0, nullptr, 0, false},
+        CasChargement{"NotLoadable", true, true, 0, false, 0, 1,
+                      ": : : :    :Unable to LoadLibrary C:\\Windows\\System32\\PCXTL_QZ.DLL", 1, false},
+        CasChargement{"RegistrationRefusedTwice", true, false, 2, false, -23807, 6,
+                      ":0: : :    :Err: PCXTools Error |TOOLRegister |Sub: Lib_PCX_VL:InitTools", 7, true},
+        CasChargement{"RegisteredAtTheSecondTry", true, false, 1, true, 1, 0, nullptr, 0, false},
+        CasChargement{"Registered", true, false, 0, true, 1, 0, nullptr, 0, false}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // What the boards of a configuration tell, as the trace shows it after registration.
@@ -118,7 +129,8 @@ TEST_P(PcxConfigurations, TheSoftwareAndHardwareConfigurationsOfTheBoardsGoToThe
 
 void aucunCanal(vl::pcx::FakePcxTools& o)
 {
-    // No channel at all, and versions the library cannot give.
+    // No channel at all, and versions the library cannot give: reported, and the board
+    // features are not asked.
     o.boards[0].inputs = 0;
     o.boards[0].outputs = 0;
     o.failOn(QStringLiteral("TOOLGetVersions"), 1, -28668);
@@ -168,10 +180,21 @@ void douzeCanaux(vl::pcx::FakePcxTools& o)
     o.failOn(QStringLiteral("TOOLGetBoardExternalClock"), 6, -28671);
 }
 
+void sortiesRefusees(vl::pcx::FakePcxTools& o)
+{
+    // Twelve inputs on one board, read on ten channels; the count of outputs is refused, so
+    // no output is asked about.
+    o.boards[0].inputs = 12;
+    o.boards[0].outputs = 2;
+    o.versions = {2, 10, 0, 5, 89, 0};
+    o.failOn(QStringLiteral("TOOLHowManyOutputs"), 1, -28671);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cartes, PcxConfigurations,
                          ::testing::Values(Configuration{"none", aucunCanal},
                                            Configuration{"three", troisCanaux},
-                                           Configuration{"twelve", douzeCanaux}),
+                                           Configuration{"twelve", douzeCanaux},
+                                           Configuration{"outputsRefused", sortiesRefusees}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(PcxChargement, TheTablesKeepWhatTheBoardsToldForThePipeSetUp)

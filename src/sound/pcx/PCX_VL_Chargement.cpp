@@ -101,7 +101,14 @@ void InitTools()
                 PbLRetourPCX = pcxTools().TOOLRegister(fenetre, programme, 0, 0);
             }
             if (PbLRetourPCX == 0) {
-                PbLRetourPCX = pcxTools().TOOLGetLastError(1, 1);
+                // A library that is there but refuses the program leaves the boards unused:
+                // the station must be able to read why. The reporter fetches the library's
+                // code, which stays in PbLRetourPCX as the result of the attempt.
+                int16_t resultat = 0;
+                bool incident = true;
+                GestionErreurPCXTools(-1, -1, QStringLiteral("Lib_PCX_VL:InitTools"),
+                                      QStringLiteral("TOOLRegister"), true, resultat, incident);
+                PbLRetourPCX = PbLErreurPCX;
                 PbBPCXToolsActif = false;
                 suite = false;
             }
@@ -125,6 +132,11 @@ void PCXSoftwareConfig()
         if (PbLRetourPCX == 0) {
             PbSngVersionDriver = 0.0f;
             PbSngVersionTools = 0.0f;
+            // The layer stays usable without the versions; the report says why they are missing.
+            int16_t resultat = 0;
+            bool incident = false;
+            GestionErreurPCXTools(-1, -1, QStringLiteral("Lib_PCX_VL:PCXSoftwareConfig"),
+                                  QStringLiteral("TOOLGetVersions"), true, resultat, incident);
             return;
         }
         PbSngVersionDriver = version(dMajeure, dMineure);
