@@ -177,6 +177,10 @@ FrmSetup::FrmSetup() : vl::ui::Form(QStringLiteral("FrmSetup"))
     construireControles();
     construireMenus();
     chargeurs_[1] = [this] { InitGeneral(); };
+    chargeurs_[2] = [] {
+        if (moteurSonPage().InitGeneralPCXTools)
+            moteurSonPage().InitGeneralPCXTools();
+    };
     chargeurs_[3] = [this] { InitSettings(); };
     chargeurs_[4] = [] { InitSettingsCodes(); };
     sauvegardes_[1] = [this] { SaveSettings(); };

@@ -132,6 +132,8 @@ struct MoteurSonPage {
     // The stored levels of an output were read (Appliquer false), or its analog slider was
     // moved (Appliquer true: the players take the new level).
     std::function<void(int16_t NoSortie, float Analogique, float Numerique, bool Appliquer)> NiveauxSortie;
+    // The PCX set-up of the page, step 2 of the load sequence.
+    std::function<void()> InitGeneralPCXTools;
     // The kind of the input was chosen; the recording formats of its chosen device are
     // to be listed again.
     std::function<void(int16_t Nature)> NatureEntreeChoisie;

@@ -309,7 +309,9 @@ bool FakePcxTools::fileInfo(const QByteArray& file, int32_t& rate, int32_t& dura
 
 int32_t FakePcxTools::LoadLibraryA(const QByteArray& path)
 {
-    enter("LoadLibraryA", {t(path)});
+    // A scripted failure stands for a file that is there but is no library of this machine.
+    if (enter("LoadLibraryA", {t(path)}) != 0)
+        return 0;
     return kModule;
 }
 

@@ -82,7 +82,7 @@ public:
     } versions;
 
     // Call `call` fails with `code` at its `occurrence`-th call (from 1), or at each of its
-    // calls when `occurrence` is 0.
+    // calls when `occurrence` is 0. A failing LoadLibraryA answers the module handle 0.
     void failOn(const QString& call, int occurrence, int16_t code);
     // The text TOOLGetErrorString gives for a code ("Error <code>" unless set).
     void setErrorText(int16_t code, const QByteArray& text);

@@ -1,11 +1,14 @@
 #pragma once
+#include "core/Globals.h"
 #include <QString>
 #include <array>
 #include <cstdint>
-#include "core/Globals.h"
 
 // The state of the PCX sound-card layer, its input pipe and its one error reporter.
 namespace vl::sound {
+
+// Mono channels per direction that the layer knows, numbered 1 to 10.
+inline constexpr int16_t kNbCanauxMono = 10;
 
 // The record of the PCX input pipe.
 struct PCXPipeIn {
@@ -51,12 +54,25 @@ inline auto& PbPipeIn = pcxVLState.PbPipeIn;
 // library is missing.
 int16_t StreamGetStatus(int16_t NoPipe, int16_t NoStream, int16_t Sens, const QString& SubAppelant);
 
-// Reports a call into the tools library that answered 0: fetches the pending code and,
-// outside the quit, writes a framed heading "Err: PCXTools Error |<Operation> |Sub: <caller>"
-// and the library's text of the error into the trace. Code -30694 turns Resultat into the
-// success value -1; code -30195 is not an incident.
+// Reports a call into the tools library that answered 0: outside the quit, fetches the
+// pending code into PbLErreurPCX and, when there is one, writes a framed heading
+// "Err: PCXTools Error |<Operation> |Sub: <caller>" ("+" frames an incident, "-" not), the
+// group line of the codes the program knows, then the library's text of the error and the
+// versions. The codes -23804, -29183 and -23290 get their detail only when Detail is true;
+// -27380 and -23538 never. Code -30694 turns Resultat into the success value -1; code
+// -30195 is not an incident. Nothing is ever shown on screen.
 void GestionErreurPCXTools(int16_t Numero2, int16_t Numero3, const QString& SubAppelant,
                            const QString& Operation, bool Detail, int16_t& Resultat, bool& Incident);
+
+// Appends a line break and the name of the parameter that error Code names in the calls
+// TOOLStreamSetRecordFormat... and TOOLPlayFile... (Operation, letter case ignored) to
+// Texte; leaves it unchanged for another code or call.
+void GestionErreurPCXToolsInfoParametres(int32_t Code, const QString& Operation, QString& Texte);
+
+// The boards expose up to 10 mono channels per direction, numbered 1 to 10; stereo pipe p
+// (0 to 4) is made of channels 2p+1 and 2p+2. A value outside these ranges gives 0.
+int16_t MonoChannel2Pipe(int16_t Canal);
+int16_t Pipe2MonoChannel(int16_t Pipe);
 
 // A new run: the layer unusable, nothing loaded, no pipe.
 void resetPCX_VL();
