@@ -117,7 +117,10 @@ public:
                 b->setShowAlways(true);
         });
     }
-    void fin() { pas([&] { cadre_.done(); }); }
+    void fin()
+    {
+        pas([&] { cadre_.done(); });
+    }
 
 private:
     vl::core::Identity id_;
@@ -218,7 +221,8 @@ void categorieKWS(Construction& b, const Synchro& s)
 {
     PropertyItem* kws = b.categorie(QStringLiteral("KWS"));
     b.sur(kws, [](PropertyItem& c) { c.setCaptionForeColor(kRouge); });
-    PropertyItem* sync = b.item(kws, ItemBool, QStringLiteral("Synchroniser"), s.synchroniser, s.ids[0], txt(s.aide));
+    PropertyItem* sync =
+        b.item(kws, ItemBool, QStringLiteral("Synchroniser"), s.synchroniser, s.ids[0], txt(s.aide));
     (void)sync;
     auto ligne = [&](const QString& caption, const QString& valeur, int id) {
         PropertyItem* it = b.item(kws, ItemString, caption, valeur, id);
@@ -254,7 +258,7 @@ struct Tiers {
     int32_t idGie;
     QString importMaya;
     int32_t idMaya;
-    const char* quoi; // "cette campagne est une campagne" / "ce message est un message"
+    const char* quoi;   // "cette campagne est une campagne" / "ce message est un message"
     const char* deQuoi; // "de la campagne" / "du message"
 };
 
@@ -270,8 +274,9 @@ void systemesTiers(Construction& b, PropertyItem* cat, const Tiers& t)
         PropertyItem* i = b.item(s, ItemBool, QStringLiteral("Import ") + nom, importe, 0,
                                  QStringLiteral("Indique si %1 %2").arg(txt(t.quoi), nom));
         b.lectureSeule(i);
-        PropertyItem* n = b.item(s, ItemString, QStringLiteral("Id ") + nom, importe ? decimal(id) : QString(), 0,
-                                 txt("N° d'identification %1 %2").arg(txt(t.deQuoi), nom));
+        PropertyItem* n =
+            b.item(s, ItemString, QStringLiteral("Id ") + nom, importe ? decimal(id) : QString(), 0,
+                   txt("N° d'identification %1 %2").arg(txt(t.deQuoi), nom));
         b.lectureSeule(n);
         b.ouvrir(s, importe);
     };
@@ -369,16 +374,26 @@ QString CheminImageMessage(const QString& DossierImage, const QString& IdCampagn
 std::function<void()> constructeurPublicite(int16_t NoTableurPub)
 {
     switch (NoTableurPub) {
-    case 0: return &InitGeneralPropertyGridPublicite_01_Campagne;
-    case 1: return &InitGeneralPropertyGridPublicite_02_Client;
-    case 2: return &InitGeneralPropertyGridPublicite_03_Produit;
-    case 3: return &InitGeneralPropertyGridPublicite_04_Secteur;
-    case 4: return &InitGeneralPropertyGridPublicite_05_Commercial;
-    case 5: return &InitGeneralPropertyGridPublicite_06_Promotion;
-    case 6: return &InitGeneralPropertyGridPublicite_07_Canevas;
-    case 7: return &InitGeneralPropertyGridPublicite_08_Remplissage;
-    case 8: return &InitGeneralPropertyGridPublicite_09_Certificat;
-    default: return {};
+    case 0:
+        return &InitGeneralPropertyGridPublicite_01_Campagne;
+    case 1:
+        return &InitGeneralPropertyGridPublicite_02_Client;
+    case 2:
+        return &InitGeneralPropertyGridPublicite_03_Produit;
+    case 3:
+        return &InitGeneralPropertyGridPublicite_04_Secteur;
+    case 4:
+        return &InitGeneralPropertyGridPublicite_05_Commercial;
+    case 5:
+        return &InitGeneralPropertyGridPublicite_06_Promotion;
+    case 6:
+        return &InitGeneralPropertyGridPublicite_07_Canevas;
+    case 7:
+        return &InitGeneralPropertyGridPublicite_08_Remplissage;
+    case 8:
+        return &InitGeneralPropertyGridPublicite_09_Certificat;
+    default:
+        return {};
     }
 }
 
@@ -390,7 +405,9 @@ void InitGeneralPropertyGridPublicite_01_Campagne()
     Construction b("InitGeneralPropertyGridPublicite_01_Campagne", feuillePub(0));
     const int16_t base = vl::core::PbINoBase;
     const int16_t station = int16_t(StationCourante());
-    const int nature = r.TypeContrat == QLatin1String("  ") ? 1 : r.TypeContrat == QLatin1String(" F") ? 2 : 0;
+    const int nature = r.TypeContrat == QLatin1String("  ")   ? 1
+                       : r.TypeContrat == QLatin1String(" F") ? 2
+                                                              : 0;
 
     PropertyItem* cat = b.categorie(QStringLiteral("Campagne"));
     PropertyItem* it = b.item(cat, ItemString, QStringLiteral("Id"), r.IdCampagne, 100,
@@ -437,8 +454,9 @@ void InitGeneralPropertyGridPublicite_01_Campagne()
     it = b.item(cat, ItemOption, QStringLiteral("Stations"), QVariant(), 105,
                 txt("Liste des stations où la campagne est active"));
     stations(b, it, r.Stations);
-    b.item(cat, ItemBool, txt("Campagne récurrente"), r.Recurrente, 117,
-           txt("Saisie de la campagne sur x semaine(s) type et duplication de la saisie sur toute la période"));
+    b.item(
+        cat, ItemBool, txt("Campagne récurrente"), r.Recurrente, 117,
+        txt("Saisie de la campagne sur x semaine(s) type et duplication de la saisie sur toute la période"));
     it = b.item(cat, ItemNumber, QStringLiteral("Nombre de semaines"), int32_t(r.NbSemainesType), 118,
                 QStringLiteral("Nombre de semaines type à saisir"));
     b.sur(it, [&](PropertyItem& i) {
@@ -446,7 +464,8 @@ void InitGeneralPropertyGridPublicite_01_Campagne()
         i.setHidden(!r.Recurrente);
     });
     b.item(cat, ItemDate, txt("Début"), date(r.DateDebut), 102, txt("Date de début de la campagne"));
-    b.item(cat, ItemDate, QStringLiteral("Fin"), date(r.DateFin), 103, QStringLiteral("Date de fin de la campagne"));
+    b.item(cat, ItemDate, QStringLiteral("Fin"), date(r.DateFin), 103,
+           QStringLiteral("Date de fin de la campagne"));
     it = b.item(cat, ItemNumber, QStringLiteral("Semaines"), int32_t(r.NbSemaines), 104,
                 QStringLiteral("Nombre de semaines de la campagne"));
     b.lectureSeule(it);
@@ -454,8 +473,8 @@ void InitGeneralPropertyGridPublicite_01_Campagne()
         std::pair{"Heure de début", "Heure de début de passage de la campagne"},
         std::pair{"Heure de fin", "Heure de fin de passage de la campagne"}};
     for (int h = 0; h < 2; ++h) {
-        it = b.item(cat, ItemNumber, txt(heures[size_t(h)].first), int32_t(h == 0 ? r.HeureDebut : r.HeureFin),
-                    106 + h, txt(heures[size_t(h)].second));
+        it = b.item(cat, ItemNumber, txt(heures[size_t(h)].first),
+                    int32_t(h == 0 ? r.HeureDebut : r.HeureFin), 106 + h, txt(heures[size_t(h)].second));
         b.sur(it, [&](PropertyItem& i) {
             i.setRange(0, 23);
             i.setHidden(nature != 2);
@@ -477,10 +496,12 @@ void InitGeneralPropertyGridPublicite_01_Campagne()
     b.ouvrir(cat);
 
     cat = b.categorie(QStringLiteral("Divers"));
-    it = b.item(cat, ItemDate, txt("Création"), date(r.DateCreation), 0, txt("Date de création de la campagne"));
+    it = b.item(cat, ItemDate, txt("Création"), date(r.DateCreation), 0,
+                txt("Date de création de la campagne"));
     b.lectureSeule(it);
-    systemesTiers(b, cat,
-                  {r.ImportGie, r.IdGie, r.ImportMaya, r.IdMaya, "cette campagne est une campagne", "de la campagne"});
+    systemesTiers(
+        b, cat,
+        {r.ImportGie, r.IdGie, r.ImportMaya, r.IdMaya, "cette campagne est une campagne", "de la campagne"});
     b.ouvrir(cat);
 
     b.ouvrir(etatWeb(b, r.EtatSynchro, r.IdWeb), false);
@@ -527,16 +548,18 @@ void InitGeneralPropertyGridPublicite_01_Campagne_Message()
                                                 {2010, "Saisie: Tranche+Heure", "6"},
                                                 {2011, "Saisie: Générale", "7"}}};
     for (size_t m = 0; m < modes.size(); ++m) {
-        const QString valeur = r.ModeSaisie == QLatin1String(modes[m].code) ? txt("Mode sélectionné") : QString();
-        it = b.item(cat, ItemString, txt(modes[m].caption), valeur, modes[m].id, QStringLiteral("Ordres de passage"));
+        const QString valeur =
+            r.ModeSaisie == QLatin1String(modes[m].code) ? txt("Mode sélectionné") : QString();
+        it = b.item(cat, ItemString, txt(modes[m].caption), valeur, modes[m].id,
+                    QStringLiteral("Ordres de passage"));
         b.sur(it, [](PropertyItem& i) { i.setFlags(EditNone); });
         b.bouton(it, QStringLiteral("..."), QStringLiteral("Saisie / Modification des ordres de passage"));
         b.sur(it, [&](PropertyItem& i) {
             // A recurring campaign is entered globally only, whatever the settings offer.
-            const bool visible = campagne.Recurrente
-                                     ? m == 0
-                                     : cocheSetup(vl::settings::FrmSetup::instance().CheckSaisieOrdresDePassage,
-                                                  int(m));
+            const bool visible =
+                campagne.Recurrente
+                    ? m == 0
+                    : cocheSetup(vl::settings::FrmSetup::instance().CheckSaisieOrdresDePassage, int(m));
             i.setHidden(!visible);
         });
     }
@@ -544,8 +567,10 @@ void InitGeneralPropertyGridPublicite_01_Campagne_Message()
 
     cat = b.categorie(QStringLiteral("Impression"));
     for (const auto& [id, caption, aide] :
-         {std::tuple{2020, "Grille synthétique", "Impression des ordres de passage dans une grille synthétique"},
-          std::tuple{2021, "Feuille détaillée", "Impression des ordres de passage dans une feuille détaillée"}}) {
+         {std::tuple{2020, "Grille synthétique",
+                     "Impression des ordres de passage dans une grille synthétique"},
+          std::tuple{2021, "Feuille détaillée",
+                     "Impression des ordres de passage dans une feuille détaillée"}}) {
         it = b.item(cat, ItemString, txt(caption), QString(), id, txt(aide));
         b.sur(it, [](PropertyItem& i) { i.setFlags(EditNone); });
         b.bouton(it, QStringLiteral("..."), QStringLiteral("Impression des ordres de passage"));
@@ -559,7 +584,8 @@ void InitGeneralPropertyGridPublicite_01_Campagne_Message()
     it = b.item(cat, ItemEnum, QStringLiteral("Voix de fin"), QVariant(), 2023);
     voix(b, it);
     b.sur(it, [&](PropertyItem& i) { i.setValue(int32_t(r.VoixFin)); });
-    it = b.item(cat, ItemEnum, QStringLiteral("Position"), QVariant(), 2024, QStringLiteral("Position du spot dans l'écran"));
+    it = b.item(cat, ItemEnum, QStringLiteral("Position"), QVariant(), 2024,
+                QStringLiteral("Position du spot dans l'écran"));
     positions(b, it);
     b.sur(it, [&](PropertyItem& i) { i.setValue(int32_t(r.Position)); });
     it = b.item(cat, ItemNumber, QStringLiteral("Rotation"), int32_t(r.NbRotations), 2025,
@@ -577,10 +603,10 @@ void InitGeneralPropertyGridPublicite_01_Campagne_Message()
     const bool theorique = r.TypeDuree == QLatin1String("T");
     it = b.item(cat, ItemString, txt("Durée du son"), duree(r.DureeSon), 2026, txt("Durée en seconde"));
     b.lectureSeule(it, !theorique);
-    b.lectureSeule(b.item(cat, ItemString, txt("Durée de jeu"), duree(r.DureeJeu), 2027, txt("Durée en seconde")));
-    b.lectureSeule(b.item(cat, ItemString, txt("Type de durée"),
-                          theorique ? txt("Théorique") : txt("Réelle"), 2028,
-                          txt("Indique si cette durée est théorique ou réelle")));
+    b.lectureSeule(
+        b.item(cat, ItemString, txt("Durée de jeu"), duree(r.DureeJeu), 2027, txt("Durée en seconde")));
+    b.lectureSeule(b.item(cat, ItemString, txt("Type de durée"), theorique ? txt("Théorique") : txt("Réelle"),
+                          2028, txt("Indique si cette durée est théorique ou réelle")));
     b.item(cat, ItemBool, QStringLiteral("Message Ecrin"), r.EcranEcrin == QLatin1String("1"), 2029,
            txt("Indique si le message doit être placé dans un écran écrin (écran seul)"));
     b.ouvrir(cat);
@@ -608,7 +634,8 @@ void InitGeneralPropertyGridPublicite_01_Campagne_Message()
     });
     it = b.item(cat, ItemPicture, QStringLiteral("Image standard"), QVariant(), 2042);
     b.sur(it, [&](PropertyItem& i) {
-        const bool charger = !r.FichierImage.isEmpty() && vl::core::File_Exist(r.FichierImage, b.id().text(), true);
+        const bool charger =
+            !r.FichierImage.isEmpty() && vl::core::File_Exist(r.FichierImage, b.id().text(), true);
         i.setPictureFile(r.FichierImage, charger);
     });
     b.sur(it, [](PropertyItem& i) {
@@ -634,7 +661,8 @@ void InitGeneralPropertyGridPublicite_02_Client()
     const DonneesClient& r = StructureDataClient;
     Construction b("InitGeneralPropertyGridPublicite_02_Client", feuillePub(1));
     PropertyItem* cat = b.categorie(QStringLiteral("Client"));
-    b.lectureSeule(b.item(cat, ItemString, QStringLiteral("Id"), r.IdClient, 2500, txt("N° d'identification du client")));
+    b.lectureSeule(b.item(cat, ItemString, QStringLiteral("Id"), r.IdClient, 2500,
+                          txt("N° d'identification du client")));
     const std::array<std::tuple<const char*, const QString*, int>, 8> textes{{
         {"Libellé", &r.Libelle, 2501},
         {"Adresse", &r.Adresse, 2502},
@@ -662,7 +690,11 @@ void InitGeneralPropertyGridPublicite_02_Client()
     b.item(cat, ItemString, QStringLiteral("Email"), r.Email, 2516, QStringLiteral("Email du client"));
     ligneMail(b, cat, 2517);
     b.ouvrir(cat);
-    categorieKWS(b, {kJournalClient, r.IdClient, r.Synchroniser, r.EtatSynchro, r.IdWeb,
+    categorieKWS(b, {kJournalClient,
+                     r.IdClient,
+                     r.Synchroniser,
+                     r.EtatSynchro,
+                     r.IdWeb,
                      {2526, 2524, 2525, 2527, 2528},
                      "Indique s'il faut synchroniser ce client avec la base web"});
     b.fin();
@@ -673,14 +705,15 @@ void InitGeneralPropertyGridPublicite_03_Produit()
     const DonneesProduit& r = StructureDataProduit;
     Construction b("InitGeneralPropertyGridPublicite_03_Produit", feuillePub(2));
     PropertyItem* cat = b.categorie(QStringLiteral("Produit"));
-    b.lectureSeule(
-        b.item(cat, ItemString, QStringLiteral("Id"), r.IdProduit, 3000, txt("N° d'identification du produit")));
+    b.lectureSeule(b.item(cat, ItemString, QStringLiteral("Id"), r.IdProduit, 3000,
+                          txt("N° d'identification du produit")));
     b.item(cat, ItemString, txt("Libellé"), r.Libelle, 3001, txt("Libellé du produit"));
     b.boutonPropreVisible(b.item(cat, ItemColor, QStringLiteral("Couleur"), r.Couleur, 3002));
     b.item(cat, ItemBool, QStringLiteral("Exclusif"), r.Exclusif, 3003,
            txt("Indique si ce produit ne peut être diffusé qu'un certain nombre de fois par écran"));
-    PropertyItem* it = b.item(cat, ItemNumber, QStringLiteral("Maximum"), int32_t(r.MaxParEcran), 3004,
-                              txt("Nombre maximum de diffusion autorisé par écran pour les produits exclusifs"));
+    PropertyItem* it =
+        b.item(cat, ItemNumber, QStringLiteral("Maximum"), int32_t(r.MaxParEcran), 3004,
+               txt("Nombre maximum de diffusion autorisé par écran pour les produits exclusifs"));
     b.sur(it, [](PropertyItem& i) { i.setRange(1, 99); });
     b.item(cat, ItemBool, QStringLiteral("Non adjacent"), r.NonAdjacent, 3005,
            txt("Indique si on veut interdire de placer 2 produits identiques consécutivement dans la "
@@ -713,7 +746,11 @@ void InitGeneralPropertyGridPublicite_03_Produit()
     for (const auto& [caption, valeur, id] : codes)
         b.lectureSeule(b.item(cat, ItemString, txt(caption), *valeur, id));
     b.ouvrir(cat);
-    categorieKWS(b, {kJournalProduit, r.IdProduit, r.Synchroniser, r.EtatSynchro, r.IdWeb,
+    categorieKWS(b, {kJournalProduit,
+                     r.IdProduit,
+                     r.Synchroniser,
+                     r.EtatSynchro,
+                     r.IdWeb,
                      {3022, 3020, 3021, 3023, 3024},
                      "Indique s'il faut synchroniser ce produit avec la base web"});
     b.fin();
@@ -724,11 +761,15 @@ void InitGeneralPropertyGridPublicite_04_Secteur()
     const DonneesSecteur& r = StructureDataSecteur;
     Construction b("InitGeneralPropertyGridPublicite_04_Secteur", feuillePub(3));
     PropertyItem* cat = b.categorie(QStringLiteral("Secteur"));
-    b.lectureSeule(
-        b.item(cat, ItemString, QStringLiteral("Id"), r.IdSecteur, 3100, txt("N° d'identification du secteur")));
+    b.lectureSeule(b.item(cat, ItemString, QStringLiteral("Id"), r.IdSecteur, 3100,
+                          txt("N° d'identification du secteur")));
     b.item(cat, ItemString, txt("Libellé"), r.Libelle, 3101, txt("Libellé du secteur d'activité"));
     b.ouvrir(cat);
-    categorieKWS(b, {kJournalSecteur, r.IdSecteur, r.Synchroniser, r.EtatSynchro, r.IdWeb,
+    categorieKWS(b, {kJournalSecteur,
+                     r.IdSecteur,
+                     r.Synchroniser,
+                     r.EtatSynchro,
+                     r.IdWeb,
                      {3104, 3102, 3103, 3105, 3106},
                      "Indique s'il faut synchroniser ce secteur avec la base web"});
     b.fin();
@@ -757,7 +798,11 @@ void InitGeneralPropertyGridPublicite_05_Commercial()
     telephone(b, b.item(cat, ItemString, QStringLiteral("Téléphone 2"), r.Telephone2, 3208,
                         txt("N° de téléphone du commercial")));
     b.ouvrir(cat);
-    categorieKWS(b, {kJournalCommercial, r.IdCommercial, r.Synchroniser, r.EtatSynchro, r.IdWeb,
+    categorieKWS(b, {kJournalCommercial,
+                     r.IdCommercial,
+                     r.Synchroniser,
+                     r.EtatSynchro,
+                     r.IdWeb,
                      {3211, 3209, 3210, 3212, 3213},
                      "Indique s'il faut synchroniser ce commercial avec la base web"});
     b.fin();
@@ -777,8 +822,8 @@ void InitGeneralPropertyGridPublicite_06_Promotion()
                               txt("N° d'identification du spot de la promotion")));
         b.lectureSeule(b.item(cat, ItemString, QStringLiteral("Rotation"), decimal(r.Rotation), 3310,
                               txt("N° de rotation")));
-        PropertyItem* it = b.item(cat, ItemString, QStringLiteral("Nb Rotation"), decimal(r.NbRotations), 3311,
-                                  QStringLiteral("Nombre maximum de rotation"));
+        PropertyItem* it = b.item(cat, ItemString, QStringLiteral("Nb Rotation"), decimal(r.NbRotations),
+                                  3311, QStringLiteral("Nombre maximum de rotation"));
         b.lectureSeule(it);
         b.cache(it);
         b.item(cat, ItemString, txt("Libellé Message"), r.LibelleMessage, 3302,
@@ -792,7 +837,8 @@ void InitGeneralPropertyGridPublicite_06_Promotion()
         cat = b.categorie(txt("Validité"));
         b.item(cat, ItemBool, QStringLiteral("Actif"), r.Actif, 3304, QStringLiteral("Promotion active"));
         b.item(cat, ItemDate, txt("Début"), date(r.DateDebut), 3305, txt("Date de début de la promotion"));
-        b.item(cat, ItemDate, QStringLiteral("Fin"), date(r.DateFin), 3306, QStringLiteral("Date de fin de la promotion"));
+        b.item(cat, ItemDate, QStringLiteral("Fin"), date(r.DateFin), 3306,
+               QStringLiteral("Date de fin de la promotion"));
         it = b.item(cat, ItemOption, QStringLiteral("Stations"), QVariant(), 3309,
                     txt("Liste des stations où la promotion est active"));
         stations(b, it, r.Stations);
@@ -813,7 +859,8 @@ void InitGeneralPropertyGridPublicite_06_Promotion()
         b.ouvrir(cat);
 
         cat = b.categorie(txt("Détail"));
-        b.lectureSeule(b.item(cat, ItemString, txt("Durée Son"), duree(r.DureeSon), 3312, txt("Durée en seconde")));
+        b.lectureSeule(
+            b.item(cat, ItemString, txt("Durée Son"), duree(r.DureeSon), 3312, txt("Durée en seconde")));
         it = b.item(cat, ItemEnum, QStringLiteral("Groupe"), QVariant(), 3313);
         b.sur(it, [&](PropertyItem& i) {
             for (int g = 0; g <= 9; ++g)
@@ -831,7 +878,8 @@ void InitGeneralPropertyGridPublicite_06_Promotion()
         positions(b, it);
         b.sur(it, [&](PropertyItem& i) { i.setValue(int32_t(r.Position)); });
         b.item(cat, ItemBool, QStringLiteral("Insertion automatique"), r.InsertionAuto, 3317,
-               QStringLiteral("Autorise l'insertion de cette promotion en comblage automatique dans le Carvane"));
+               QStringLiteral(
+                   "Autorise l'insertion de cette promotion en comblage automatique dans le Carvane"));
         it = b.item(cat, ItemNumber, QStringLiteral("Maximum par jour"), int32_t(r.MaxParJour), 3318,
                     txt("Nombre maximum de diffusion autorisé par jour"));
         b.sur(it, [](PropertyItem& i) { i.setRange(0, 99); });
@@ -882,11 +930,11 @@ void InitGeneralPropertyGridPublicite_07_Canevas()
     const DonneesCanevas& r = StructureDataCanevas;
     Construction b("InitGeneralPropertyGridPublicite_07_Canevas", feuillePub(6));
     PropertyItem* cat = b.categorie(QStringLiteral("Canevas"));
-    b.lectureSeule(
-        b.item(cat, ItemString, QStringLiteral("Id"), r.IdCanevas, 3400, txt("N° d'identification du canevas")));
+    b.lectureSeule(b.item(cat, ItemString, QStringLiteral("Id"), r.IdCanevas, 3400,
+                          txt("N° d'identification du canevas")));
     b.item(cat, ItemString, txt("Libellé"), r.Libelle, 3401, QStringLiteral("Nom du canevas"));
-    PropertyItem* it = b.item(cat, ItemEnum, txt("Mode préférentiel"), QVariant(), 3402,
-                              txt("Mode de saisie préférentiel"));
+    PropertyItem* it =
+        b.item(cat, ItemEnum, txt("Mode préférentiel"), QVariant(), 3402, txt("Mode de saisie préférentiel"));
     b.sur(it, [&](PropertyItem& i) {
         const char* modes[] = {"Général", "Tranche", "Heure", "1/2 Heure", "Ecran", "Tranche + Heure"};
         for (int m = 0; m < 6; ++m)
@@ -920,7 +968,11 @@ void InitGeneralPropertyGridPublicite_07_Canevas()
                               QStringLiteral("Nombre de spots saisis pour ") + txt(quoi)));
     b.ouvrir(cat);
     b.ouvrir(total);
-    categorieKWS(b, {kJournalCanevas, r.IdCanevas, r.Synchroniser, r.EtatSynchro, r.IdWeb,
+    categorieKWS(b, {kJournalCanevas,
+                     r.IdCanevas,
+                     r.Synchroniser,
+                     r.EtatSynchro,
+                     r.IdWeb,
                      {3411, 3412, 3413, 3414, 3415},
                      "Indique s'il faut synchroniser ce canevas avec la base web"});
     b.fin();
@@ -933,7 +985,8 @@ void InitGeneralPropertyGridPublicite_08_Remplissage()
     const DonneesRemplissage& r = StructureDataRemplissage;
     Construction b("InitGeneralPropertyGridPublicite_08_Remplissage", feuillePub(7));
     PropertyItem* cat = b.categorie(txt("Période"));
-    b.item(cat, ItemDate, txt("Début"), date(r.DateDebut), 3500, txt("Date de début de la période à afficher"));
+    b.item(cat, ItemDate, txt("Début"), date(r.DateDebut), 3500,
+           txt("Date de début de la période à afficher"));
     b.item(cat, ItemDate, QStringLiteral("Fin"), date(r.DateFin), 3501,
            txt("Date de fin de la période à afficher"));
     b.ouvrir(cat);
@@ -982,14 +1035,17 @@ void InitGeneralPropertyGridPublicite_08_Remplissage()
            {{"Planifié (Durée)", r.NationalPlanifieDuree, 3541},
             {"Planifié (%)", r.NationalPlanifiePourcentage, 3542}});
     groupe("Global", 3550,
-           {{"Planifié (Durée)", r.GlobalPlanifieDuree, 3551}, {"Planifié (%)", r.GlobalPlanifiePourcentage, 3552}});
+           {{"Planifié (Durée)", r.GlobalPlanifieDuree, 3551},
+            {"Planifié (%)", r.GlobalPlanifiePourcentage, 3552}});
     b.ouvrir(cat);
 
     b.ouvrir(ligneAction(b, QStringLiteral("Remplissage"), 3503, QStringLiteral("Calculer"),
-                         QStringLiteral("Calcul du taux de remplissage"), QStringLiteral("Calcul du taux de remplissage")));
-    const QString transfert =
-        QStringLiteral("Transfert sur le Net des taux de remplissage pour l'exploitation par les commerciaux");
-    b.ouvrir(ligneAction(b, QStringLiteral("Velmora Appli"), 3504, QStringLiteral("Exporter"), transfert, transfert));
+                         QStringLiteral("Calcul du taux de remplissage"),
+                         QStringLiteral("Calcul du taux de remplissage")));
+    const QString transfert = QStringLiteral(
+        "Transfert sur le Net des taux de remplissage pour l'exploitation par les commerciaux");
+    b.ouvrir(ligneAction(b, QStringLiteral("Velmora Appli"), 3504, QStringLiteral("Exporter"), transfert,
+                         transfert));
     b.fin();
 }
 
@@ -1007,7 +1063,8 @@ void InitGeneralPropertyGridPublicite_09_Certificat()
     b.ouvrir(cat);
 
     cat = b.categorie(txt("Période"));
-    b.item(cat, ItemDate, txt("Début"), date(r.DateDebut), 3602, txt("Date de début de la période à afficher"));
+    b.item(cat, ItemDate, txt("Début"), date(r.DateDebut), 3602,
+           txt("Date de début de la période à afficher"));
     b.item(cat, ItemDate, QStringLiteral("Fin"), date(r.DateFin), 3603,
            txt("Date de fin de la période à afficher"));
     b.ouvrir(cat);

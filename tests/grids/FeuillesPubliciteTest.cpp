@@ -26,9 +26,9 @@
 
 using namespace vl::grids;
 using vl::mainwindow::ControlesPages;
-using vl::settings::FrmSetup;
 using vl::propertygrid::PropertyGrid;
 using vl::propertygrid::PropertyItem;
+using vl::settings::FrmSetup;
 namespace pg = vl::propertygrid;
 
 namespace {
@@ -49,17 +49,28 @@ PropertyGrid& message()
 QString genre(int kind)
 {
     switch (kind) {
-    case -1: return QStringLiteral("category");
-    case pg::ItemString: return QStringLiteral("text");
-    case pg::ItemNumber: return QStringLiteral("number");
-    case pg::ItemBool: return QStringLiteral("bool");
-    case pg::ItemColor: return QStringLiteral("colour");
-    case pg::ItemDate: return QStringLiteral("date");
-    case pg::ItemPicture: return QStringLiteral("picture");
-    case pg::ItemEnum: return QStringLiteral("choice");
-    case pg::ItemGroup: return QStringLiteral("group");
-    case pg::ItemOption: return QStringLiteral("options");
-    default: return QString::number(kind);
+    case -1:
+        return QStringLiteral("category");
+    case pg::ItemString:
+        return QStringLiteral("text");
+    case pg::ItemNumber:
+        return QStringLiteral("number");
+    case pg::ItemBool:
+        return QStringLiteral("bool");
+    case pg::ItemColor:
+        return QStringLiteral("colour");
+    case pg::ItemDate:
+        return QStringLiteral("date");
+    case pg::ItemPicture:
+        return QStringLiteral("picture");
+    case pg::ItemEnum:
+        return QStringLiteral("choice");
+    case pg::ItemGroup:
+        return QStringLiteral("group");
+    case pg::ItemOption:
+        return QStringLiteral("options");
+    default:
+        return QString::number(kind);
     }
 }
 
@@ -100,7 +111,8 @@ void ligne(QStringList& out, const PropertyItem& i, int niveau)
         for (int k = 0; k < b->Count(); ++k)
             l << QStringLiteral("[%1 \"%2\" \"%3\"%4]")
                      .arg((*b)[k].Id())
-                     .arg((*b)[k].Caption(), (*b)[k].ToolTip(), (*b)[k].ShowAlways() ? QStringLiteral(" always") : QString());
+                     .arg((*b)[k].Caption(), (*b)[k].ToolTip(),
+                          (*b)[k].ShowAlways() ? QStringLiteral(" always") : QString());
     if (const pg::Constraints* c = i.ChoicesIfAny(); c && c->Count()) {
         QStringList choix;
         for (int k = 0; k < c->Count(); ++k)
@@ -173,13 +185,12 @@ TEST_F(FeuillesPublicite, StartUpShowsEverySheetWithANewRecordsDefaults)
 {
     demarrer();
     const std::pair<PropertyGrid*, const char*> feuilles[] = {
-        {&pub(0), "campagne"},   {&message(), "message"}, {&pub(1), "client"},
-        {&pub(2), "produit"},    {&pub(3), "secteur"},    {&pub(4), "commercial"},
-        {&pub(5), "promotion"},  {&pub(6), "canevas"},    {&pub(7), "remplissage"},
-        {&pub(8), "certificat"}};
+        {&pub(0), "campagne"},    {&message(), "message"}, {&pub(1), "client"},    {&pub(2), "produit"},
+        {&pub(3), "secteur"},     {&pub(4), "commercial"}, {&pub(5), "promotion"}, {&pub(6), "canevas"},
+        {&pub(7), "remplissage"}, {&pub(8), "certificat"}};
     for (const auto& [g, nom] : feuilles)
-        EXPECT_TRUE(vl::test::matchesGolden(QStringLiteral("grids/publicite/nouveau-%1.txt").arg(QLatin1String(nom)),
-                                            dump(*g)));
+        EXPECT_TRUE(vl::test::matchesGolden(
+            QStringLiteral("grids/publicite/nouveau-%1.txt").arg(QLatin1String(nom)), dump(*g)));
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
 }
 
@@ -194,7 +205,8 @@ TEST_F(FeuillesPublicite, ACampaignShowsItsNatureHoursStationsColourAndOutsideSy
         std::function<void(DonneesCampagne&)> remplir;
     };
     const Cas cas[] = {
-        {"floating", [](DonneesCampagne& c) {
+        {"floating",
+         [](DonneesCampagne& c) {
              c.IdCampagne = QStringLiteral("000123");
              c.TypeContrat = QStringLiteral(" F");
              c.Stations = {false, true, false, true, false, false, false, false, false, false, true};
@@ -211,7 +223,8 @@ TEST_F(FeuillesPublicite, ACampaignShowsItsNatureHoursStationsColourAndOutsideSy
          }},
         // Another type matches no nature: the cell is empty and the hours stay hidden; an
         // unknown state letter and colours outside the ten modes show as they are.
-        {"autre-type", [](DonneesCampagne& c) {
+        {"autre-type",
+         [](DonneesCampagne& c) {
              c.IdCampagne = QStringLiteral("000124");
              c.TypeContrat = QStringLiteral(" S");
              c.Couleur = 12;
@@ -244,7 +257,11 @@ TEST_F(FeuillesPublicite, AMessageShowsItsEntryModesDurationsAndPlacement)
         std::function<void(DonneesDetailMessage&)> remplir;
     };
     const Cas cas[] = {
-        {"recurrente", true, QStringLiteral(" F"), {0, 0, 0, 0, 0, 0, 0}, [](DonneesDetailMessage& m) {
+        {"recurrente",
+         true,
+         QStringLiteral(" F"),
+         {0, 0, 0, 0, 0, 0, 0},
+         [](DonneesDetailMessage& m) {
              m.IdCampagne = QStringLiteral("000123");
              m.IdMessage = QStringLiteral("01");
              m.ModeSaisie = QStringLiteral("4");
@@ -262,7 +279,11 @@ TEST_F(FeuillesPublicite, AMessageShowsItsEntryModesDurationsAndPlacement)
          }},
         // Only "Heure" ticked, a contract: the floating counts hide; values outside the
         // choices show an empty cell.
-        {"contrat-heure", false, QStringLiteral("  "), {0, 0, 1, 0, 0, 0, 0}, [](DonneesDetailMessage& m) {
+        {"contrat-heure",
+         false,
+         QStringLiteral("  "),
+         {0, 0, 1, 0, 0, 0, 0},
+         [](DonneesDetailMessage& m) {
              m.ModeSaisie = QStringLiteral("0");
              m.Position = 7;
              m.VoixDebut = 31;
@@ -308,7 +329,8 @@ TEST_F(FeuillesPublicite, APromotionShowsItsLabelsOnceAndItsFileDate)
     StructureDataPromotion.Rotation = 3;
     StructureDataPromotion.NbRotations = 12;
     StructureDataPromotion.Groupe = 4;
-    StructureDataPromotion.Stations = {false, true, false, true, false, false, false, false, false, false, false};
+    StructureDataPromotion.Stations = {false, true,  false, true,  false, false,
+                                       false, false, false, false, false};
     InitGeneralPropertyGridPublicite_06_Promotion();
     EXPECT_TRUE(vl::test::matchesGolden(QStringLiteral("grids/publicite/promotion-cas.txt"), dump(pub(5))));
 }
@@ -384,8 +406,7 @@ TEST_F(FeuillesPublicite, AMessagesPictureIsItsIdsFileInTheImageFolderAndOnlyAPl
         EXPECT_EQ(i->Value().toString(), attendu);
         EXPECT_EQ(!i->Picture().isNull(), c.montre) << c.campagne;
         const QString trace = (vl::core::ListeLogTemp() + vl::core::ListeLog()).join(u'\n');
-        EXPECT_EQ(trace.contains(QStringLiteral("image refusée")), c.refus)
-            << c.campagne;
+        EXPECT_EQ(trace.contains(QStringLiteral("image refusée")), c.refus) << c.campagne;
     }
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
 }
@@ -394,9 +415,8 @@ TEST_F(FeuillesPublicite, AnOpenPictureEditorFollowsTheMessageAndAQuittingProgra
 {
     QStringList charges;
     auto& e = vl::music::editeursImage();
-    const auto ancien = std::exchange(e.ChargerImageStd, [&](const QString& f, bool, const QString& a) {
-        charges << f + u'|' + a;
-    });
+    const auto ancien = std::exchange(
+        e.ChargerImageStd, [&](const QString& f, bool, const QString& a) { charges << f + u'|' + a; });
     InitStructureData(1, 0);
     StructureDataDetailMessage.IdCampagne = QStringLiteral("000100");
     StructureDataDetailMessage.IdMessage = QStringLiteral("01");
@@ -475,7 +495,8 @@ TEST_F(FeuillesPublicite, TheProductsCodesGoUnderTheExchangeNomenclatureOnlyWhen
     const Cas cas[] = {
         {"absent", nullptr, {"Produit", "Nomenclature nationale", "KWS"}, "Nomenclature nationale"},
         {"vide", "", {"Produit", "Nomenclature nationale", "KWS"}, "Nomenclature nationale"},
-        {"present", "<Nomenclature/>",
+        {"present",
+         "<Nomenclature/>",
          {"Produit", "Nomenclature nationale", "Nomenclature autorisée par le GIE", "KWS"},
          "Nomenclature autorisée par le GIE"},
     };
@@ -563,32 +584,42 @@ TEST_F(JournalSynchro, EachSheetShowsItsOwnEntryOnItsStationAndNoOther)
         const char* heure;
     };
     const Cas cas[] = {
-        {"commercial", 4, [&](int32_t w, bool s) {
+        {"commercial", 4,
+         [&](int32_t w, bool s) {
              StructureDataCommercial.IdCommercial = id;
              StructureDataCommercial.IdWeb = w;
              StructureDataCommercial.Synchroniser = s;
-         }, 3212, "31/01/2024", "09:00:00"},
-        {"secteur", 3, [&](int32_t w, bool s) {
+         },
+         3212, "31/01/2024", "09:00:00"},
+        {"secteur", 3,
+         [&](int32_t w, bool s) {
              StructureDataSecteur.IdSecteur = id;
              StructureDataSecteur.IdWeb = w;
              StructureDataSecteur.Synchroniser = s;
-         }, 3105, "31/01/2024", "09:00:01"},
-        {"client", 1, [&](int32_t w, bool s) {
+         },
+         3105, "31/01/2024", "09:00:01"},
+        {"client", 1,
+         [&](int32_t w, bool s) {
              StructureDataClient.IdClient = id;
              StructureDataClient.IdWeb = w;
              StructureDataClient.Synchroniser = s;
-         }, 2527, "31/01/2024", "14:25:01"},
+         },
+         2527, "31/01/2024", "14:25:01"},
         // A date the service wrote with letters shows nothing rather than a made-up day.
-        {"produit", 2, [&](int32_t w, bool s) {
+        {"produit", 2,
+         [&](int32_t w, bool s) {
              StructureDataProduit.IdProduit = id;
              StructureDataProduit.IdWeb = w;
              StructureDataProduit.Synchroniser = s;
-         }, 3023, "", "09:30:05"},
-        {"canevas", 6, [&](int32_t w, bool s) {
+         },
+         3023, "", "09:30:05"},
+        {"canevas", 6,
+         [&](int32_t w, bool s) {
              StructureDataCanevas.IdCanevas = id;
              StructureDataCanevas.IdWeb = w;
              StructureDataCanevas.Synchroniser = s;
-         }, 3414, "31/01/2024", "09:30:05"},
+         },
+         3414, "31/01/2024", "09:30:05"},
     };
     for (const Cas& c : cas) {
         const auto construire = [&](int station, int32_t idWeb, bool synchro) {
@@ -613,7 +644,8 @@ TEST_F(JournalSynchro, EachSheetShowsItsOwnEntryOnItsStationAndNoOther)
         EXPECT_EQ(g.FindItem(c.idDate), nullptr) << c.nom;
         construire(2, 0, true);
         EXPECT_EQ(g.FindItem(c.idDate), nullptr) << c.nom;
-        EXPECT_EQ(valeur(g, c.idDate == 3414 ? 3413 : c.idDate - 2), QStringLiteral("0")) << c.nom; // "Id Web"
+        EXPECT_EQ(valeur(g, c.idDate == 3414 ? 3413 : c.idDate - 2), QStringLiteral("0"))
+            << c.nom; // "Id Web"
     }
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
 }
@@ -625,8 +657,9 @@ TEST_F(FeuillesPublicite, ThePromotionHandsItsSoundToPreListeningAfterItsSheet)
     QStringList remis;
     auto& s = servicesPublicite();
     const auto ancien = std::exchange(s.PreparerPreEcoute, [&](const QString& code, const QString& titre,
-                                                                const QString& fichier, int32_t ms) {
-        remis << QStringLiteral("%1|%2|%3|%4|%5").arg(code, titre, fichier).arg(ms).arg(pub(5).CategoryCount());
+                                                               const QString& fichier, int32_t ms) {
+        remis
+            << QStringLiteral("%1|%2|%3|%4|%5").arg(code, titre, fichier).arg(ms).arg(pub(5).CategoryCount());
     });
     InitStructureData(1, 5);
     StructureDataPromotion.SongId = QStringLiteral("00004711");

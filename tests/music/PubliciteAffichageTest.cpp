@@ -37,9 +37,10 @@ TEST_F(PubliciteAffichage, AnEndedCampaignIsProposedForDeletionAfterTheHistorySe
         bool solde;
     };
     const Cas cas[] = {
-        {"365", 366, true},   {"365", 365, false},  {"30", 181, true},   {"30", 180, false},
-        {"abc", 181, true},   {"abc", 180, false},  {"400 jours", 401, true}, {"400 jours", 400, false},
-        {"364.5", 365, true},  {"364.5", 364, false}, {"365.5", 367, true}, {"365.5", 366, false}, {"365", -10, false},
+        {"365", 366, true},   {"365", 365, false},   {"30", 181, true},        {"30", 180, false},
+        {"abc", 181, true},   {"abc", 180, false},   {"400 jours", 401, true}, {"400 jours", 400, false},
+        {"364.5", 365, true}, {"364.5", 364, false}, {"365.5", 367, true},     {"365.5", 366, false},
+        {"365", -10, false},
     };
     auto& boite = (*setup().TextePubCampagnes)(0);
     for (const Cas& c : cas) {
@@ -72,8 +73,8 @@ TEST_F(PubliciteAffichage, TelephoneNumbersArePairsOfTheirFirstTenDigits)
 
 TEST_F(PubliciteAffichage, PositionsVoicesAndWeeksHaveTheirTexts)
 {
-    const std::pair<int16_t, const char*> positions[] = {{0, "Libre"}, {1, "Pos. 1"}, {2, "Fin"}, {3, "Pos. 2"},
-                                                         {4, "Pos. 3"}, {5, ""},      {-1, ""}};
+    const std::pair<int16_t, const char*> positions[] = {
+        {0, "Libre"}, {1, "Pos. 1"}, {2, "Fin"}, {3, "Pos. 2"}, {4, "Pos. 3"}, {5, ""}, {-1, ""}};
     for (const auto& [p, texte] : positions)
         EXPECT_EQ(LibPosition(p), QString::fromUtf8(texte)) << p;
 
@@ -95,12 +96,11 @@ TEST_F(PubliciteAffichage, PositionsVoicesAndWeeksHaveTheirTexts)
         int nb;
     };
     const Semaines semaines[] = {
-        {jour(2027, 3, 14), jour(2027, 3, 15), 2},  // Sunday to the next Monday
-        {jour(2027, 3, 15), jour(2027, 3, 21), 1},  // Monday to Sunday
-        {jour(2027, 3, 17), jour(2027, 3, 17), 1},
-        {jour(2027, 3, 15), jour(2027, 3, 29), 3},
-        {jour(2027, 3, 15), jour(2027, 3, 7), -1},  // two Mondays after the end up to the start
-        {jour(2026, 12, 28), jour(2027, 1, 4), 2},  // across the year
+        {jour(2027, 3, 14), jour(2027, 3, 15), 2}, // Sunday to the next Monday
+        {jour(2027, 3, 15), jour(2027, 3, 21), 1}, // Monday to Sunday
+        {jour(2027, 3, 17), jour(2027, 3, 17), 1}, {jour(2027, 3, 15), jour(2027, 3, 29), 3},
+        {jour(2027, 3, 15), jour(2027, 3, 7), -1}, // two Mondays after the end up to the start
+        {jour(2026, 12, 28), jour(2027, 1, 4), 2}, // across the year
     };
     for (const Semaines& s : semaines)
         EXPECT_EQ(NbSemaines(s.debut, s.fin), s.nb) << s.debut.toString().toStdString();
@@ -136,12 +136,9 @@ TEST_F(PubliciteAffichage, AnOpenPictureEditorFollowsTheRecordAndPrefersAPngWith
         const char* vu; // nullptr: the editor is not asked
     };
     const Cas cas[] = {
-        {false, "avec_png.jpg", 0, nullptr},
-        {true, "", 0, nullptr},
-        {true, "avec_png.jpg", 0, "avec_png.png"},
-        {true, "png_vide.jpg", 0, "png_vide.jpg"},
-        {true, "absent.jpg", 0, "absent.jpg"},
-        {true, "sanspoint", 0, "sanspoint.png"},
+        {false, "avec_png.jpg", 0, nullptr},       {true, "", 0, nullptr},
+        {true, "avec_png.jpg", 0, "avec_png.png"}, {true, "png_vide.jpg", 0, "png_vide.jpg"},
+        {true, "absent.jpg", 0, "absent.jpg"},     {true, "sanspoint", 0, "sanspoint.png"},
         {true, "avec_png.jpg", -1, nullptr}, // opening an editor is not served yet
     };
     for (const Cas& c : cas) {
