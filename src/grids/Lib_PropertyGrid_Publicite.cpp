@@ -399,7 +399,7 @@ std::function<void()> constructeurPublicite(int16_t NoTableurPub)
 
 // ---- Campaign
 
-void InitGeneralPropertyGridPublicite_01_Campagne()
+static void corps_InitGeneralPropertyGridPublicite_01_Campagne()
 {
     const DonneesCampagne& r = StructureDataCampagne;
     Construction b("InitGeneralPropertyGridPublicite_01_Campagne", feuillePub(0));
@@ -510,7 +510,7 @@ void InitGeneralPropertyGridPublicite_01_Campagne()
 
 // ---- Campaign message
 
-void InitGeneralPropertyGridPublicite_01_Campagne_Message()
+static void corps_InitGeneralPropertyGridPublicite_01_Campagne_Message()
 {
     if (vl::core::PbBFermetureEnCours)
         return;
@@ -656,7 +656,7 @@ void InitGeneralPropertyGridPublicite_01_Campagne_Message()
 
 // ---- Client, product, sector, salesperson
 
-void InitGeneralPropertyGridPublicite_02_Client()
+static void corps_InitGeneralPropertyGridPublicite_02_Client()
 {
     const DonneesClient& r = StructureDataClient;
     Construction b("InitGeneralPropertyGridPublicite_02_Client", feuillePub(1));
@@ -700,7 +700,7 @@ void InitGeneralPropertyGridPublicite_02_Client()
     b.fin();
 }
 
-void InitGeneralPropertyGridPublicite_03_Produit()
+static void corps_InitGeneralPropertyGridPublicite_03_Produit()
 {
     const DonneesProduit& r = StructureDataProduit;
     Construction b("InitGeneralPropertyGridPublicite_03_Produit", feuillePub(2));
@@ -756,7 +756,7 @@ void InitGeneralPropertyGridPublicite_03_Produit()
     b.fin();
 }
 
-void InitGeneralPropertyGridPublicite_04_Secteur()
+static void corps_InitGeneralPropertyGridPublicite_04_Secteur()
 {
     const DonneesSecteur& r = StructureDataSecteur;
     Construction b("InitGeneralPropertyGridPublicite_04_Secteur", feuillePub(3));
@@ -775,7 +775,7 @@ void InitGeneralPropertyGridPublicite_04_Secteur()
     b.fin();
 }
 
-void InitGeneralPropertyGridPublicite_05_Commercial()
+static void corps_InitGeneralPropertyGridPublicite_05_Commercial()
 {
     const DonneesCommercial& r = StructureDataCommercial;
     Construction b("InitGeneralPropertyGridPublicite_05_Commercial", feuillePub(4));
@@ -810,7 +810,7 @@ void InitGeneralPropertyGridPublicite_05_Commercial()
 
 // ---- Promotion
 
-void InitGeneralPropertyGridPublicite_06_Promotion()
+static void corps_InitGeneralPropertyGridPublicite_06_Promotion()
 {
     const DonneesPromotion& r = StructureDataPromotion;
     {
@@ -925,7 +925,7 @@ void InitGeneralPropertyGridPublicite_06_Promotion()
 
 // ---- Template
 
-void InitGeneralPropertyGridPublicite_07_Canevas()
+static void corps_InitGeneralPropertyGridPublicite_07_Canevas()
 {
     const DonneesCanevas& r = StructureDataCanevas;
     Construction b("InitGeneralPropertyGridPublicite_07_Canevas", feuillePub(6));
@@ -980,7 +980,7 @@ void InitGeneralPropertyGridPublicite_07_Canevas()
 
 // ---- Fill rate
 
-void InitGeneralPropertyGridPublicite_08_Remplissage()
+static void corps_InitGeneralPropertyGridPublicite_08_Remplissage()
 {
     const DonneesRemplissage& r = StructureDataRemplissage;
     Construction b("InitGeneralPropertyGridPublicite_08_Remplissage", feuillePub(7));
@@ -1051,7 +1051,7 @@ void InitGeneralPropertyGridPublicite_08_Remplissage()
 
 // ---- Certificate
 
-void InitGeneralPropertyGridPublicite_09_Certificat()
+static void corps_InitGeneralPropertyGridPublicite_09_Certificat()
 {
     const DonneesCertificat& r = StructureDataCertificat;
     Construction b("InitGeneralPropertyGridPublicite_09_Certificat", feuillePub(8));
@@ -1080,6 +1080,68 @@ void InitGeneralPropertyGridPublicite_09_Certificat()
     b.item(cat, ItemBool, txt("Afficher le détail"), r.AfficherDetail, 3606);
     b.ouvrir(cat);
     b.fin();
+}
+
+// ---- Entry points: a builder never lets an error out (a sheet that cannot be reached, say).
+
+void InitGeneralPropertyGridPublicite_01_Campagne()
+{
+    vl::core::guard(kLib("InitGeneralPropertyGridPublicite_01_Campagne"),
+                    corps_InitGeneralPropertyGridPublicite_01_Campagne);
+}
+
+void InitGeneralPropertyGridPublicite_01_Campagne_Message()
+{
+    vl::core::guard(kLib("InitGeneralPropertyGridPublicite_01_Campagne_Message"),
+                    corps_InitGeneralPropertyGridPublicite_01_Campagne_Message);
+}
+
+void InitGeneralPropertyGridPublicite_02_Client()
+{
+    vl::core::guard(kLib("InitGeneralPropertyGridPublicite_02_Client"),
+                    corps_InitGeneralPropertyGridPublicite_02_Client);
+}
+
+void InitGeneralPropertyGridPublicite_03_Produit()
+{
+    vl::core::guard(kLib("InitGeneralPropertyGridPublicite_03_Produit"),
+                    corps_InitGeneralPropertyGridPublicite_03_Produit);
+}
+
+void InitGeneralPropertyGridPublicite_04_Secteur()
+{
+    vl::core::guard(kLib("InitGeneralPropertyGridPublicite_04_Secteur"),
+                    corps_InitGeneralPropertyGridPublicite_04_Secteur);
+}
+
+void InitGeneralPropertyGridPublicite_05_Commercial()
+{
+    vl::core::guard(kLib("InitGeneralPropertyGridPublicite_05_Commercial"),
+                    corps_InitGeneralPropertyGridPublicite_05_Commercial);
+}
+
+void InitGeneralPropertyGridPublicite_06_Promotion()
+{
+    vl::core::guard(kLib("InitGeneralPropertyGridPublicite_06_Promotion"),
+                    corps_InitGeneralPropertyGridPublicite_06_Promotion);
+}
+
+void InitGeneralPropertyGridPublicite_07_Canevas()
+{
+    vl::core::guard(kLib("InitGeneralPropertyGridPublicite_07_Canevas"),
+                    corps_InitGeneralPropertyGridPublicite_07_Canevas);
+}
+
+void InitGeneralPropertyGridPublicite_08_Remplissage()
+{
+    vl::core::guard(kLib("InitGeneralPropertyGridPublicite_08_Remplissage"),
+                    corps_InitGeneralPropertyGridPublicite_08_Remplissage);
+}
+
+void InitGeneralPropertyGridPublicite_09_Certificat()
+{
+    vl::core::guard(kLib("InitGeneralPropertyGridPublicite_09_Certificat"),
+                    corps_InitGeneralPropertyGridPublicite_09_Certificat);
 }
 
 } // namespace vl::grids

@@ -192,6 +192,10 @@ TEST_F(FeuillesPublicite, StartUpShowsEverySheetWithANewRecordsDefaults)
         EXPECT_TRUE(vl::test::matchesGolden(
             QStringLiteral("grids/publicite/nouveau-%1.txt").arg(QLatin1String(nom)), dump(*g)));
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
+    // A rebuild of the same record keeps the rows the user scrolled to.
+    pub(1).setTopIndex(3);
+    InitGeneralPropertyGridPublicite_02_Client();
+    EXPECT_EQ(pub(1).TopIndex(), 3);
 }
 
 // ---- Unusual records, one golden dump each
@@ -333,6 +337,8 @@ TEST_F(FeuillesPublicite, APromotionShowsItsLabelsOnceAndItsFileDate)
                                        false, false, false, false, false};
     InitGeneralPropertyGridPublicite_06_Promotion();
     EXPECT_TRUE(vl::test::matchesGolden(QStringLiteral("grids/publicite/promotion-cas.txt"), dump(pub(5))));
+    // Two rows share 3328: a search by id finds the file's date, which comes first.
+    EXPECT_EQ(pub(5).FindItem(3328)->Caption(), QStringLiteral("Modification"));
 }
 
 TEST_F(FeuillesPublicite, TheFillRateSheetFollowsTheSettingsBoxes)
