@@ -5,10 +5,12 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Info.h"
+#include "grids/Lib_PropertyGrid_Publicite.h"
 #include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "platform/reset/ResetRegistry.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
+#include "sound/preecoute/FrmPlayer.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 
 #include <QApplication>
@@ -196,6 +198,28 @@ namespace {
 // The trace ticks the incident box of the base that had an incident.
 const bool kIncidentsRelies = [] {
     vl::forms::crochets().IncidentAjoute = [](int NoBase) { Frm_MainBis_Evenements::instance().CocherCheckIncidents(NoBase); };
+    return true;
+}();
+
+// The promotion sheet hands its sound to pre-listening: the code label stops a running
+// pre-listening and marks it to go on, which then starts the new sound from its beginning.
+const bool kPreEcoutePromotion = [] {
+    vl::grids::servicesPublicite().PreparerPreEcoute = [](const QString& Code, const QString& Titre,
+                                                          const QString& Fichier, int32_t DureeMs) {
+        using namespace vl::sound;
+        Frm_MainBis_Evenements& bis = Frm_MainBis_Evenements::instance();
+        bis.LabelCodeMorceauPreEcoute.setCaption(Code);
+        if (PbBFrmPlayerOuvert && FrmPlayer::instance().LabelTitrePreEcoute.exists(PbINoPlayer))
+            FrmPlayer::instance().LabelTitrePreEcoute(PbINoPlayer).setCaption(Titre);
+        bis.LabelFichierSonPreEcoute.setCaption(Fichier);
+        PbLDureePreEcoute = DureeMs;
+        if (!PbBRelancerPreEcoute)
+            return;
+        PbLPositionPreEcoute = 0;
+        PbLFadeInPreEcoute = 0;
+        PreEcouteSon(0, Fichier);
+        PbBRelancerPreEcoute = false;
+    };
     return true;
 }();
 } // namespace

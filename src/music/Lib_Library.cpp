@@ -16,7 +16,12 @@
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Frm_MainBis.h"
 #include "core/forms/Lib_Resize_Controles.h"
+#include "core/Lib_Public_Chemin.h"
+#include "core/Lib_Systeme_Fichier.h"
+#include "grids/Lib_PropertyGrid_Publicite.h"
 #include "grids/ReglagesTableur.h"
+#include "settings/FrmDetailDonnees.h"
+#include "settings/FrmSetup.h"
 #include "music/Lib_Musique.h"
 #include "music/Lib_Musique_Cadence.h"
 #include "platform/clock/Clock.h"
@@ -623,5 +628,117 @@ QString LibQuota(const QString& Quota)
         return QStringLiteral("Nouveau Talent/Prod");
     return QStringLiteral("Inconnu");
 }
+
+// ---- Advertising display functions ------------------------------------------------------------
+
+bool ContratSolde(const QDateTime& DateFin, const QDateTime& DateReference)
+{
+    if (vl::core::PbBFermetureEnCours)
+        return false;
+    return guard(
+        kLibrary("ContratSolde"),
+        [&] {
+            const auto& setup = vl::settings::FrmSetup::instance();
+            if (!setup.TextePubCampagnes || !setup.TextePubCampagnes->exists(0))
+                raiseVbError(vl::vberr::SubscriptOutOfRange);
+            double jours = std::nearbyint(vbVal((*setup.TextePubCampagnes)(0).Text()));
+            if (jours < 180)
+                jours = 180;
+            return double(DateFin.date().daysTo(DateReference.date())) > jours;
+        },
+        false);
+}
+
+QString FormatNoTel(const QString& Texte)
+{
+    QString chiffres;
+    for (const QChar c : Texte.trimmed())
+        if (c >= u'0' && c <= u'9')
+            chiffres += c;
+    QString blanc(QStringLiteral(" "));
+    const QString n = Calibre(chiffres, blanc, 10);
+    return n.mid(0, 2) + u'-' + n.mid(2, 2) + u'-' + n.mid(4, 2) + u'-' + n.mid(6, 2) + u'-' + n.mid(8, 2);
+}
+
+QString LibPosition(int16_t Position)
+{
+    switch (Position) {
+    case 0: return QStringLiteral("Libre");
+    case 1: return QStringLiteral("Pos. 1");
+    case 2: return QStringLiteral("Fin");
+    case 3: return QStringLiteral("Pos. 2");
+    case 4: return QStringLiteral("Pos. 3");
+    default: return {};
+    }
+}
+
+QString LibVoixDebFin(int16_t Index)
+{
+    return guard(
+        kLibrary("LibVoixDebFin"),
+        [&] {
+            if (Index < 0 || Index > vl::settings::kNbVoix)
+                raiseVbError(vl::vberr::SubscriptOutOfRange);
+            return vl::settings::PbSLibVoix[size_t(Index)];
+        },
+        QString());
+}
+
+// ---- Picture editors ---------------------------------------------------------------------------
+
+EditeursImage& editeursImage()
+{
+    // Code the editors install, not values of a run: a reset keeps it.
+    static EditeursImage e;
+    return e;
+}
+
+void ChargerFrmPicture(const QString& Chemin, int16_t TypeImage, const QString& Appelant,
+                       int16_t& OuvrirFenetre, int16_t& ImageMorceau, int16_t& ImageArtiste,
+                       int16_t& EditeurDAB)
+{
+    (void)TypeImage;
+    const auto id = kLibrary("ChargerFrmPicture");
+    if (!OuvrirFenetre && !ImageMorceau && Chemin.trimmed().isEmpty())
+        return;
+    // Opening an editor and importing a picture come with the editors themselves.
+    if (OuvrirFenetre || ImageMorceau || ImageArtiste || EditeurDAB)
+        return;
+    if (!PbBFrmImageStdChargee)
+        return;
+    QString fichier = Chemin;
+    guard(id, [&] {
+        EclateRepFicExt(Chemin);
+        const QString png = PbRepFicExt.Rep + PbRepFicExt.Fic + QStringLiteral(".png");
+        if (File_Exist(png, id.text(), true))
+            fichier = png;
+    });
+    if (fichier.trimmed().isEmpty())
+        return;
+    guard(id, [&] {
+        if (editeursImage().RestaurerStd)
+            editeursImage().RestaurerStd();
+    });
+    guard(id, [&] {
+        if (editeursImage().ChargerImageStd)
+            editeursImage().ChargerImageStd(fichier, false, Appelant);
+    });
+}
+
+namespace {
+
+// The advertising sheets take their labels and the picture editor from here.
+const bool kServicesPublicite = [] {
+    vl::grids::ServicesPublicite& s = vl::grids::servicesPublicite();
+    s.LibCommercial = &LibCommercial;
+    s.LibPosition = &LibPosition;
+    s.SuivreImage = [](const QString& Chemin, int16_t TypeImage, const QString& Appelant) {
+        int16_t non = 0, non2 = 0, non3 = 0, non4 = 0;
+        ChargerFrmPicture(Chemin, TypeImage, Appelant, non, non2, non3, non4);
+    };
+    return true;
+}();
+
+} // namespace
 
 } // namespace vl::music

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Lib_Public_Conversion.h"
+#include <QDateTime>
+
 // The library data tools: the search command of the search bar with its stop protocol, the
 // search texts kept per tab and the station scope, the category and bank trees' selection
 // and the sound filter, the wait for running saves and deletions, and the labels of stored
@@ -34,6 +37,11 @@ struct LibLibraryState {
     QString PbSCleNoeudCategorie;
     // A tree was pressed (the week palettes' drag reads it).
     bool PbBClicArbre = false;
+    // The picture profile an editor reads while it loads (0 standard, 1 podcast, 2 DAB+),
+    // and whether the standard and the DAB+ picture editors are loaded.
+    int16_t PbITypeImage = 0;
+    bool PbBFrmImageStdChargee = false;
+    bool PbBFrmImageDABChargee = false;
     // A category selection runs.
     bool selectCategorieEnCours = false;
     StructureCacheLibelles CacheLibelles;
@@ -47,6 +55,9 @@ inline bool& PbBStopRecherche = libLibraryState.PbBStopperRecherche;
 inline bool& PbBMAJStationsEnCours = libLibraryState.PbBMAJStationsEnCours;
 inline QString& PbSCleNoeudCategorie = libLibraryState.PbSCleNoeudCategorie;
 inline bool& PbBClicArbre = libLibraryState.PbBClicArbre;
+inline int16_t& PbITypeImage = libLibraryState.PbITypeImage;
+inline bool& PbBFrmImageStdChargee = libLibraryState.PbBFrmImageStdChargee;
+inline bool& PbBFrmImageDABChargee = libLibraryState.PbBFrmImageDABChargee;
 inline StructureCacheLibelles& CacheLibelles = libLibraryState.CacheLibelles;
 
 // ---- Search command, search texts, station scope -------------------------------------------
@@ -134,5 +145,41 @@ QString LibMorceau(int16_t NoBase, int16_t NoStation, const QString& SongId, int
 // The text of a quota flag: "Français", "Etranger", "Intrumental", "Nouveau Talent/Prod",
 // else "Inconnu".
 QString LibQuota(const QString& Quota);
+
+// ---- Advertising display functions ------------------------------------------------------------
+
+// Whether a campaign that ended on DateFin had ended, on DateReference, longer ago than the
+// history setting's number of days (at least 180); false while the program quits.
+bool ContratSolde(const QDateTime& DateFin, const QDateTime& DateReference);
+// A telephone number as five pairs of its first ten digits joined by "-", blanks where digits
+// are missing: always 14 characters.
+QString FormatNoTel(const QString& Texte);
+// The position of a spot in its break: 0 "Libre", 1 "Pos. 1", 2 "Fin", 3 "Pos. 2", 4 "Pos. 3";
+// any other value an empty text.
+QString LibPosition(int16_t Position);
+// The advertising voice of index 0 ("Aucune") to 30; any other index is reported and gives an
+// empty text.
+QString LibVoixDebFin(int16_t Index);
+// The number of Monday-to-Sunday weeks a period touches (one calculation for the program).
+using vl::core::NbSemaines;
+
+// ---- Picture editors ---------------------------------------------------------------------------
+
+// What the picture editors offer the program, installed by their windows when they exist.
+struct EditeursImage {
+    // The standard editor shows a picture file for the caller.
+    std::function<void(const QString& Fichier, bool ImageWeb, const QString& Appelant)> ChargerImageStd;
+    // The standard editor is brought back from its minimised state and to the front.
+    std::function<void()> RestaurerStd;
+};
+EditeursImage& editeursImage();
+
+// Makes an open picture editor follow a record's picture (the ".png" twin of the file is
+// preferred when it has content). With every option off, as the property sheets call it, a
+// blank path or a closed editor does nothing. The options that open an editor or import a
+// picture are not served yet: a call with one of them changes nothing.
+void ChargerFrmPicture(const QString& Chemin, int16_t TypeImage, const QString& Appelant,
+                       int16_t& OuvrirFenetre, int16_t& ImageMorceau, int16_t& ImageArtiste,
+                       int16_t& EditeurDAB);
 
 } // namespace vl::music

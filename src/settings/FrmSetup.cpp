@@ -853,6 +853,11 @@ void FrmSetup::construireControles()
 
     TexteVoix = tableau<TextBox>(c, QStringLiteral("TexteVoix"), 30);
     TexteVoix->on(&TextBox::Change, [marque](int) { marque(); });
+    TextePubModePlanification = tableau<TextBox>(c, QStringLiteral("TextePubModePlanification"), 10);
+    (*TextePubModePlanification)(0).setText(QStringLiteral("Aucune"));
+    for (int i = 1; i < 10; ++i)
+        (*TextePubModePlanification)(i).setText(QStringLiteral("Couleur %1").arg(i));
+    TextePubModePlanification->on(&TextBox::Change, [marque](int) { marque(); });
     ComboTrancheDeb = tableau<ComboBox>(c, QStringLiteral("ComboTrancheDeb"), 18);
     ComboTrancheFin = tableau<ComboBox>(c, QStringLiteral("ComboTrancheFin"), 18);
     TextePubImpressionAdresse = tableau<TextBox>(c, QStringLiteral("TextePubImpressionAdresse"), 7);

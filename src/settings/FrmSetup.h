@@ -347,6 +347,10 @@ public:
 
     // Advertising page: voices, day parts, certificate printing, day lists.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteVoix;
+    // The ten planning modes of the campaigns (their colours): each one's label and colour
+    // (0, black, is no colour).
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TextePubModePlanification;
+    std::array<int32_t, 10> ColorPickerModePlanification{};
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboTrancheDeb;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboTrancheFin;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TextePubImpressionAdresse;

@@ -433,7 +433,7 @@ TEST_F(Demarrage, SoundPanelPlayerFiltersAndLookOfTheLastRunComeBack)
 
 // The main window after start-up with its sheets in place, saved as pictures for a person
 // to look at: the song sheet with a few items a builder of this test writes, the campaign
-// sheets as start-up leaves them.
+// and promotion sheets as start-up leaves them.
 TEST_F(Demarrage, PictureOfTheSheetsInPlaceWhenAsked)
 {
     const QString dossier = qEnvironmentVariable("VL_SHEET_SHOTS");
@@ -461,11 +461,12 @@ TEST_F(Demarrage, PictureOfTheSheetsInPlaceWhenAsked)
     main.Move(0, 0, vl::ui::Screen::Width(), vl::ui::Screen::Height() - 600);
     const struct {
         int onglet;
+        int sousOnglet;
         const char* nom;
-    } vues[] = {{0, "pg-main-music"}, {1, "pg-main-advertising"}};
+    } vues[] = {{0, 0, "pg-main-music"}, {1, 0, "pg-main-advertising"}, {1, 5, "pg-main-promotion"}};
     for (const auto& v : vues) {
         main.SftTabsMain.setCurrent(v.onglet);
-        (v.onglet == 0 ? main.SftTabsMusique : main.SftTabsPublicite).setCurrent(0);
+        (v.onglet == 0 ? main.SftTabsMusique : main.SftTabsPublicite).setCurrent(v.sousOnglet);
         vl::mainwindow::ResizeCurrentOngletMain(0, 0, QStringLiteral("DemarrageTest"));
         for (int i = 0; i < 20; ++i) {
             QCoreApplication::processEvents();

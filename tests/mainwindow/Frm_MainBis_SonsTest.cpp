@@ -19,6 +19,9 @@
 #include "sound/pcx/PCX_VL.h"
 #include "sound/pcx/PcxTl_QZ.h"
 #include "sound/pcxstatus/Lib_PCXStatus.h"
+#include "grids/Lib_PropertyGrid_Publicite.h"
+#include "grids/StructuresData.h"
+#include "sound/preecoute/FrmPlayer.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 #include "sound/transport/Lib_Transport.h"
 #include "support/Sounds.h"
@@ -190,6 +193,37 @@ TEST_F(SoundWork, PreListenLabelStopsAPlayingPreListeningAndAsksForARestart)
     PbBRelancerPreEcoute = true;
     bis().LabelCodeMorceauPreEcoute.setCaption(QStringLiteral("00000014"));
     EXPECT_TRUE(PbBRelancerPreEcoute);
+}
+
+TEST_F(SoundWork, APromotionsSheetHandsItsSoundToPreListeningWhichGoesOnWithIt)
+{
+    auto& promo = vl::grids::StructureDataPromotion;
+    promo.SongId = QStringLiteral("00000021");
+    promo.LibelleMessage = QStringLiteral("Promo matin");
+    promo.FichierSon = QStringLiteral("C:\\Sons\\A.wav");
+    promo.DureeSonMs = 1234;
+    struct Cas {
+        bool joue;
+        bool fenetre;
+    };
+    for (const Cas c : {Cas{true, true}, Cas{false, false}}) {
+        resetPreEcoute();
+        sortieDirectX(false);
+        if (c.joue)
+            preEcouteEnCours(20000);
+        PbBFrmPlayerOuvert = c.fenetre;
+        FrmPlayer::instance().LabelTitrePreEcoute(0).setCaption(QStringLiteral("Ancien"));
+        vl::grids::InitGeneralPropertyGridPublicite_06_Promotion();
+        EXPECT_EQ(bis().LabelCodeMorceauPreEcoute.Caption(), QStringLiteral("00000021"));
+        EXPECT_EQ(bis().LabelFichierSonPreEcoute.Caption(), promo.FichierSon);
+        EXPECT_EQ(PbLDureePreEcoute, 1234);
+        EXPECT_FALSE(PbBRelancerPreEcoute);
+        EXPECT_EQ(FrmPlayer::instance().LabelTitrePreEcoute(0).Caption(),
+                  c.fenetre ? QStringLiteral("Promo matin") : QStringLiteral("Ancien"));
+        // What played stopped, and the promotion's sound starts from its beginning.
+        EXPECT_EQ(PlayerEtat[0], c.joue ? kPlayerLecture : kPlayerRien) << c.joue;
+        EXPECT_EQ(Amp3dj1(0).EnLecture(0), c.joue);
+    }
 }
 
 TEST_F(SoundWork, PreListeningPlaysOnlyOnASetUpDirectXOutput)

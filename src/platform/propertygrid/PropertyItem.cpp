@@ -390,6 +390,19 @@ void PropertyItem::setValue(const QVariant& value)
     changed();
 }
 
+void PropertyItem::setPictureFile(const QString& path, bool load)
+{
+    if (kind_ != ItemPicture)
+        badValue();
+    value_ = path;
+    extra().picture = QImage();
+    changed();
+    if (load) {
+        extra().picture = readPicture(path, kThumbHeight);
+        changed();
+    }
+}
+
 void PropertyItem::userEdit(const QVariant& value)
 {
     QVariant v = coerce(value);

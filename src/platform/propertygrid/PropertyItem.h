@@ -174,6 +174,10 @@ public:
     const Constraints* ChoicesIfAny() const { return extra_ ? &extra_->constraints : nullptr; }
     InplaceButtons& Buttons();
     const InplaceButtons* ButtonsIfAny() const { return extra_ ? &extra_->buttons : nullptr; }
+    // A picture item's file: the path becomes its value whether or not the file is there;
+    // with `load` its picture is read (the errors of setValue, the path staying), without it
+    // the item shows no picture. Any other kind: 380.
+    void setPictureFile(const QString& path, bool load);
     // The decoded copy of a picture item's file, empty when there is none.
     QImage Picture() const { return extra_ ? extra_->picture : QImage(); }
 

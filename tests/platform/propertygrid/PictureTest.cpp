@@ -93,5 +93,33 @@ TEST_F(PictureTest, AReadablePictureShowsAndAnUnreadableOneLeavesTheItemEmpty)
     EXPECT_EQ(reader.size(), QSize(100000, 100000));
 }
 
+// A record's picture file: its path stays the value whether the file can be read or not;
+// only a picture that is asked for is read, and its errors are those of a value.
+TEST_F(PictureTest, APictureFileKeepsItsPathWithOrWithoutItsPicture)
+{
+    QImage photo(32, 32, QImage::Format_RGB32);
+    photo.fill(Qt::yellow);
+    ASSERT_TRUE(photo.save(root.hostPath(QStringLiteral("C/Images/ok.png")), "PNG"));
+    root.writeFile(QStringLiteral("C/Images/vide.jpg"), {});
+    struct Cas {
+        const char* file;
+        bool load;
+        int error;
+        bool shown;
+    };
+    for (const Cas& c : {Cas{"ok.png", true, 0, true}, Cas{"ok.png", false, 0, false},
+                         Cas{"absente.jpg", false, 0, false}, Cas{"absente.jpg", true, 53, false},
+                         Cas{"vide.jpg", true, 481, false}, Cas{"", true, 0, false}}) {
+        const QString path = *c.file ? QStringLiteral("C:\\Images\\") + QString::fromUtf8(c.file) : QString();
+        PropertyItem& p = picture();
+        p.setValue(QStringLiteral("C:\\Images\\ok.png"));
+        EXPECT_EQ(vbErrorOf([&] { p.setPictureFile(path, c.load); }), c.error) << c.file;
+        EXPECT_EQ(p.Value(), path) << c.file;
+        EXPECT_EQ(!p.Picture().isNull(), c.shown) << c.file;
+    }
+    PropertyItem& texte = grid.Category(0).AddChildItem(ItemString, QStringLiteral("T"));
+    EXPECT_EQ(vbErrorOf([&] { texte.setPictureFile(QStringLiteral("C:\\Images\\ok.png"), false); }), 380);
+}
+
 } // namespace
 } // namespace vl::propertygrid
