@@ -132,6 +132,8 @@ void FrmSelectArtistes::vider()
 
 void FrmSelectArtistes::Selectionner(vl::ui::Form* Proprietaire)
 {
+    if (PbBFrmSelectArtistesAttente)
+        return;
     guard(kFrm("Selectionner"), [&] { MontrerEtAttendre(*this, PbBFrmSelectArtistesAttente, Proprietaire); });
 }
 
@@ -140,7 +142,8 @@ void FrmSelectArtistes::InitArtistes(int16_t NoBase, int16_t NoStation, const QS
 {
     const Identity id = kFrm("InitArtistes");
     const QString appelant = id.text();
-    if (PbBFermetureEnCours)
+    // A use in progress keeps its list and its caller: a second caller finds a cancel.
+    if (PbBFermetureEnCours || PbBFrmSelectArtistesAttente)
         return;
     Load();
     guard(id, [&] { AfficherFrmMsg(-1, appelant); });

@@ -221,11 +221,13 @@ void FrmSelectData::TimerSelectData_Timer()
 
 // ---- Fills ----------------------------------------------------------------------------------------
 
-void FrmSelectData::debutRemplissage(const char* procedure, int16_t type, const QString& caption,
+bool FrmSelectData::debutRemplissage(const char* procedure, int16_t type, const QString& caption,
                                      const QString& entete1, const QString& entete2)
 {
     const Identity id = kFrm(procedure);
     Load();
+    if (Visible())
+        return false;
     guard(id, [&] {
         NoTypeSelection = type;
         setCaption(caption);
@@ -249,6 +251,7 @@ void FrmSelectData::debutRemplissage(const char* procedure, int16_t type, const 
         g.setRow(-1);
         g.setColHidden(true);
     });
+    return true;
 }
 
 void FrmSelectData::ajouterLigne(const QString& libelle, const QString& id)
@@ -294,7 +297,8 @@ void FrmSelectData::remplirCodes(const char* procedure, int16_t NoBase, int16_t 
                                  int16_t nature)
 {
     const Identity id = kFrm(procedure);
-    debutRemplissage(procedure, type, QStringLiteral("Sélection"), QStringLiteral("Libellé"), entete);
+    if (!debutRemplissage(procedure, type, QStringLiteral("Sélection"), QStringLiteral("Libellé"), entete))
+        return;
     guard(id, [&] {
         KeyRangeWalk parcours(NoBase, NoStation, kFichierCodes, 0, id.text());
         parcours.setPrefixe(genre, int(genre.size()) + kLargeurBorne);
@@ -321,7 +325,8 @@ void FrmSelectData::remplirPublicite(const char* procedure, int16_t fichier, int
                                      const QString& entete, const QString& repli, const QString& idCourant)
 {
     const Identity id = kFrm(procedure);
-    debutRemplissage(procedure, type, QStringLiteral("Sélection"), QStringLiteral("Libellé"), entete);
+    if (!debutRemplissage(procedure, type, QStringLiteral("Sélection"), QStringLiteral("Libellé"), entete))
+        return;
     guard(id, [&] {
         const int16_t station = static_cast<int16_t>(vl::grids::StationCourante());
         KeyRangeWalk parcours(PbINoBase, station, fichier, 1, id.text());
@@ -442,8 +447,9 @@ void FrmSelectData::InitProduit(const QString& ProduitId)
 void FrmSelectData::InitServeurFTP(const QString& IdServeur)
 {
     const Identity id = kFrm("InitServeurFTP");
-    debutRemplissage("InitServeurFTP", 13, QStringLiteral("Liste des serveurs FTP"), QStringLiteral("Serveur"),
-                     QStringLiteral("Id"));
+    if (!debutRemplissage("InitServeurFTP", 13, QStringLiteral("Liste des serveurs FTP"),
+                          QStringLiteral("Serveur"), QStringLiteral("Id")))
+        return;
     guard(id, [&] {
         auto& ftp = vl::settings::FrmSetupServeursFTP::instance();
         ftp.Load();

@@ -265,6 +265,8 @@ void FrmSelectMorceaux::viderListes()
 
 void FrmSelectMorceaux::Selectionner(vl::ui::Form* Proprietaire)
 {
+    if (PbBFrmSelectMorceauxAttente)
+        return;
     guard(kFrm("Selectionner"), [&] { MontrerEtAttendre(*this, PbBFrmSelectMorceauxAttente, Proprietaire); });
 }
 
@@ -274,7 +276,8 @@ void FrmSelectMorceaux::InitMorceaux(int16_t NoBase, int16_t NoStation, int16_t 
 {
     const Identity id = kFrm("InitMorceaux");
     const QString appelant = id.text();
-    if (PbBFermetureEnCours)
+    // A use in progress keeps its list and its caller: a second caller finds a cancel.
+    if (PbBFermetureEnCours || (PbBFrmSelectMorceauxAttente && !dansAfficher_))
         return;
     Load();
     vl::ui::Form& principale = vl::mainwindow::Frm_Main::instance();
@@ -445,7 +448,9 @@ void FrmSelectMorceaux::CommandCharger_Click()
         viderListes();
         podcast = CheckMorceauPodcast.Visible() && CheckMorceauPodcast.Value() == vl::ui::vbChecked;
     });
+    dansAfficher_ = true;
     InitMorceaux(noBase_, noStation_, nature, categorie, codes_, nbMaxCode_, podcast, QString(), true);
+    dansAfficher_ = false;
     guard(id, [&] {
         if (ListeMorceau.ListCount() > 0 || !filtrePodcast_)
             return;
@@ -456,7 +461,9 @@ void FrmSelectMorceaux::CommandCharger_Click()
         if (reponse != vl::interaction::vbYes)
             return;
         filtrePodcast_ = false;
+        dansAfficher_ = true;
         InitMorceaux(noBase_, noStation_, nature, categorie, codes_, nbMaxCode_, false, QString(), true);
+        dansAfficher_ = false;
     });
 }
 

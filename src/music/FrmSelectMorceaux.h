@@ -83,6 +83,8 @@ private:
     int16_t listeStation_ = -1;
     bool remplissage_ = false;
     bool clicEnCours_ = false;
+    // "Afficher" refills the list of the use in progress.
+    bool dansAfficher_ = false;
 };
 
 } // namespace vl::music

@@ -157,6 +157,9 @@ void FrmSelectSVFCN::InitSVFCN(int16_t NoBase, int16_t NoStation, const QString&
     if (PbBFermetureEnCours)
         return;
     Load();
+    // A use in progress keeps its list: the window on screen is never refilled under the user.
+    if (Visible())
+        return;
     guard(id, [&] {
         setCaption(FrmCaption);
         NbMaxCode = NbMaxCode_;

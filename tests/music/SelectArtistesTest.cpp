@@ -180,6 +180,27 @@ TEST_F(SelectArtistes, TheCallerWaitsUntilThePickerAnswers)
     PbBFermetureEnCours = false;
 }
 
+// While a caller waits, a second one is turned away: the list and the wait stay the first caller's.
+TEST_F(SelectArtistes, ASecondCallerWhileOneWaitsIsTurnedAway)
+{
+    f().InitArtistes(0, 1, QString(), 1, QString());
+    bool agi = false;
+    QTimer::singleShot(0, [&] {
+        agi = true;
+        f().InitArtistes(0, 1, QString(), 1, QStringLiteral("les"));
+        EXPECT_EQ(noms(), tous());
+        f().Selectionner(nullptr);
+        EXPECT_EQ(f().PbIUserResponse, 2);
+        EXPECT_TRUE(PbBFrmSelectArtistesAttente);
+        f().ListeArtiste.setSelected(ligne("Manu"), true);
+        f().CommandFermer(0).setValue(true);
+    });
+    f().Selectionner(&vl::mainwindow::Frm_Main::instance());
+    EXPECT_TRUE(agi);
+    EXPECT_EQ(f().PbIUserResponse, 1);
+    EXPECT_EQ(f().PbSIdSelectionne, QStringLiteral("A0009"));
+}
+
 // The search form of a name: letters in place, accents of the table made plain, the rest blanks.
 TEST(NettoieLibelleArtiste, EachCharacterInPlace)
 {

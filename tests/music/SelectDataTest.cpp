@@ -234,3 +234,21 @@ TEST_F(SelectData, TypingScrollsToTheFirstLabelAtOrAfter)
 }
 
 } // namespace
+
+namespace {
+
+// A fill asked while the window is on screen leaves the list in the user's hands as it is.
+TEST_F(SelectData, AFillWhileOnScreenChangesNothing)
+{
+    f().InitLabel(QStringLiteral("L0002"));
+    f().Show(vl::ui::vbModeless, &vl::mainwindow::Frm_Main::instance());
+    f().InitAlbum(QStringLiteral("AL001"));
+    EXPECT_EQ(f().NoTypeSelection, 11);
+    EXPECT_EQ(colonne(1), (QStringList{"Alpha", "Bravo", "Charlie", "Éditions"}));
+    EXPECT_EQ(f().NoLigneSelectionnee, 2);
+    f().Hide();
+    f().InitAlbum(QStringLiteral("AL001"));
+    EXPECT_EQ(f().NoTypeSelection, 7);
+}
+
+} // namespace
