@@ -90,6 +90,13 @@ void FrmSelectArtistes::Form_Load()
         QString suffixe;
         PositionFeuille(*this, suffixe);
     });
+    guard(kFrm("Form_Load"), [&] {
+        // Both buttons take the window's background, as the look gave it.
+        const QColor fond = palette().color(QPalette::Window);
+        const int32_t couleur = fond.red() + fond.green() * 256 + fond.blue() * 65536;
+        valider_.setBackColor(couleur);
+        abandonner_.setBackColor(couleur);
+    });
     PbBFrmSelectArtistesCharge = true;
 }
 

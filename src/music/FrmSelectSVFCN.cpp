@@ -206,6 +206,9 @@ void FrmSelectSVFCN::InitSVFCN(int16_t NoBase, int16_t NoStation, const QString&
                     ListeSVFCN.setSelected(valeur - 1, true);
                 }
             }
+        } else if (Entete.trimmed().isEmpty()) {
+            // No kind: its range would hold every entry of every kind of the file, so the list
+            // stays empty.
         } else {
             const bool court = codeCourt(Entete);
             KeyRangeWalk parcours(NoBase, NoStation, kFichierCodes, 1, id.text());

@@ -81,6 +81,8 @@ TEST_F(SelectSVFCN, EachKindListsTicksAndAnswers)
         {"THEME", "T0001", 15, 2, {1}, {}, "T0001", "|Été"},
         {"SPONS", "S0002S0003", 10, 3, {1, 2}, {0}, "S0001S0003S0002", "Boulangerie, Cave, Garage"},
         {"SPONS", "S0003", 0, 3, {}, {}, "", ""},
+        {"", "AC", 15, 0, {}, {}, "", ""},
+        {"     ", "AC", 15, 0, {}, {}, "", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.genre) + " " + c.codes.toStdString());
