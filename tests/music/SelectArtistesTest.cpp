@@ -201,6 +201,21 @@ TEST_F(SelectArtistes, ASecondCallerWhileOneWaitsIsTurnedAway)
     EXPECT_EQ(f().PbSIdSelectionne, QStringLiteral("A0009"));
 }
 
+// "Valider" names each ticked artist as stored now in the station the list was read from, even
+// when the search bar shows another station.
+TEST_F(SelectArtistes, ValidateReadsTheNamesOfTheListedStation)
+{
+    artiste(2, "A0012", "Sud seulement");
+    // The next code on the station of the search bar: a read at or after the code would find it.
+    artiste(1, "A0013", "Nord seulement");
+    f().InitArtistes(0, 2, QStringLiteral("A0012A0001"), 2, QString());
+    ASSERT_EQ(cochees(), (QStringList{"A0001", "A0012"}));
+    f().CommandFermer_Click(0);
+    EXPECT_EQ(f().PbIUserResponse, 1);
+    EXPECT_EQ(f().PbSIdSelectionne, QStringLiteral("A0001A0012"));
+    EXPECT_EQ(f().PbSLibSelectionne, QStringLiteral("Céline Martin, Sud seulement"));
+}
+
 // The search form of a name: letters in place, accents of the table made plain, the rest blanks.
 TEST(NettoieLibelleArtiste, EachCharacterInPlace)
 {
