@@ -76,7 +76,7 @@ FrmSelectData::FrmSelectData()
     // A fixed frame without close box: the window closes by its two buttons or a double-click.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const double echelle = PbFEchelleEcran > 0 ? PbFEchelleEcran : 1.0;
-    Move(0, 0, 12090 / echelle, 7980 / echelle + 450);
+    Move(0, 0, 12090 / echelle, 7980 / echelle);
     hote_.Move(120, 120, 11850, 6780);
     labelRecherche_.Move(120, 7080, 1000, 300);
     TexteRecherche.Move(1140, 7020, 4800, 360);

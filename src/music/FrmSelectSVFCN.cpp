@@ -97,7 +97,7 @@ FrmSelectSVFCN::FrmSelectSVFCN()
     setCaption(QStringLiteral("Codes non adjacents"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const double echelle = PbFEchelleEcran > 0 ? PbFEchelleEcran : 1.0;
-    Move(0, 0, 3825 / echelle, 3750 / echelle + 450);
+    Move(0, 0, 3825 / echelle, 3750 / echelle);
     ListeSVFCN.setIndex(0);
     ListeSVFCN.Move(60, 60, 3705, 2820);
     CheckCocher.Move(60, 2940, 1500, 300);
