@@ -68,8 +68,8 @@ bool faireBase(const QString& dossier)
     if (QProcess::execute(outils + QStringLiteral("vl_create_base"), {dossier, QStringLiteral("1")}) != 0)
         return false;
     if (QProcess::execute(outils + QStringLiteral("vl_make_library"),
-                          {dossier, QStringLiteral("bench"), QString::number(kSongsTool), QString::number(kArtists),
-                           QString::number(kEntries)}) != 0)
+                          {dossier, QStringLiteral("bench"), QString::number(kSongsTool),
+                           QString::number(kArtists), QString::number(kEntries)}) != 0)
         return false;
     return true;
 }
@@ -223,9 +223,10 @@ void peerArtistes(QStandardItemModel& m)
 void peerMorceaux(QStandardItemModel& m)
 {
     Base b("ZEREA22.bt6");
-    sqlite3_exec(b.db, ("ATTACH '" + (g_data + QStringLiteral("/ZEREA20.bt6")).toStdString() + "' AS a; ATTACH '" +
-                        (g_data + QStringLiteral("/ZEREA21.bt6")).toStdString() + "' AS c;")
-                           .c_str(),
+    sqlite3_exec(b.db,
+                 ("ATTACH '" + (g_data + QStringLiteral("/ZEREA20.bt6")).toStdString() + "' AS a; ATTACH '" +
+                  (g_data + QStringLiteral("/ZEREA21.bt6")).toStdString() + "' AS c;")
+                     .c_str(),
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* s = nullptr;
     sqlite3_stmt* art = nullptr;
@@ -251,8 +252,8 @@ void peerMorceaux(QStandardItemModel& m)
         const QString libArtiste = lire(art, artiste, 15, 30);
         const QString libCat = lire(cat, QByteArray("CATEG") + vl::text::toCp1252(texte(s, 68, 5)), 10, 30);
         const QString montre = version.isEmpty() ? titre : titre + QStringLiteral(" [") + version + u']';
-        auto* it = new QStandardItem(montre + QStringLiteral(" - ") + libArtiste + QStringLiteral(" - ") + libCat +
-                                     QStringLiteral(" - ") + code);
+        auto* it = new QStandardItem(montre + QStringLiteral(" - ") + libArtiste + QStringLiteral(" - ") +
+                                     libCat + QStringLiteral(" - ") + code);
         it->setCheckable(true);
         items << it;
     }
@@ -294,7 +295,8 @@ double mesurer(const std::function<void()>& f)
     for (int i = 0; i < 3; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
-        meilleur = std::min(meilleur, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        meilleur =
+            std::min(meilleur, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     return meilleur;
 }
@@ -414,8 +416,9 @@ int main(int argc, char** argv)
             continue;
         const double memOurs = vl::bench::measureInChild(QString::fromStdString(k + "_ours"));
         const double memPeer = vl::bench::measureInChild(QString::fromStdString(k + "_peer"));
-        std::printf("RATIO %s time=%.3f mem=%.3f ours=%.0fms\n", c.nom, vl::bench::ratio(r[k + "_ours"], r[k + "_peer"]),
-                    vl::bench::ratio(memOurs, memPeer), r[k + "_ours"] * 1000);
+        std::printf("RATIO %s time=%.3f mem=%.3f ours=%.0fms\n", c.nom,
+                    vl::bench::ratio(r[k + "_ours"], r[k + "_peer"]), vl::bench::ratio(memOurs, memPeer),
+                    r[k + "_ours"] * 1000);
     }
     return 0;
 }

@@ -7,7 +7,7 @@ namespace vl::ui {
 class Form;
 class ListBox;
 class DataList;
-}
+} // namespace vl::ui
 
 // The wait of a caller on a picker shown modeless: the caller yields to the message loop until
 // the picker clears its waiting flag or the program quits.

@@ -163,8 +163,8 @@ void FrmSelectArtistes::InitArtistes(int16_t NoBase, int16_t NoStation, const QS
         voulus = CodesVoulus(CodesConcatenes, NbMaxCode, kLargeurCode);
     });
     remplissage_ = true;
-    const bool garder = ListeArtiste.ListCount() > 0 && debutDuNom_ == DebutDuNom && base_ == NoBase &&
-                        station_ == NoStation;
+    const bool garder =
+        ListeArtiste.ListCount() > 0 && debutDuNom_ == DebutDuNom && base_ == NoBase && station_ == NoStation;
     if (garder) {
         guard(id, [&] { CocherCodesVoulus(ListeArtiste, ListeArtisteCode, voulus); });
     } else {
@@ -197,7 +197,8 @@ void FrmSelectArtistes::InitArtistes(int16_t NoBase, int16_t NoStation, const QS
                     const QString nom = a.name().trimmed();
                     const QString montre = nom.isEmpty() ? QStringLiteral("Artiste: ") + code : nom;
                     const QString recherche = nom.isEmpty() ? montre : NettoieLibelleArtiste(nom);
-                    triee.AddItem(montre.leftJustified(kLargeurLibelle, QLatin1Char(' '), true) + code + recherche);
+                    triee.AddItem(montre.leftJustified(kLargeurLibelle, QLatin1Char(' '), true) + code +
+                                  recherche);
                     if (cadence.due())
                         vl::clock::doEvents();
                 });

@@ -66,8 +66,8 @@ FrmSelectData& FrmSelectData::instance()
 FrmSelectData::FrmSelectData()
     : vl::ui::Form(QStringLiteral("FrmSelectData")), fpSpreadSelection(*new vl::spread::Spread()),
       TexteRecherche(*this, QStringLiteral("TexteRecherche")),
-      TimerSelectData(*this, QStringLiteral("TimerSelectData"), 10, true),
-      grille_(&fpSpreadSelection), hote_(*this, QStringLiteral("fpSpreadSelection"), *grille_),
+      TimerSelectData(*this, QStringLiteral("TimerSelectData"), 10, true), grille_(&fpSpreadSelection),
+      hote_(*this, QStringLiteral("fpSpreadSelection"), *grille_),
       labelRecherche_(*this, QStringLiteral("Label1"), QStringLiteral("Recherche")),
       valider_(*this, QStringLiteral("CommandFermer"), QStringLiteral("Valider")),
       abandonner_(*this, QStringLiteral("CommandFermer"), QStringLiteral("Abandonner"))
@@ -387,8 +387,9 @@ void FrmSelectData::InitDistributeur(const QString& DistributeurId)
 
 void FrmSelectData::InitExclusion(const QString& ExclusionId)
 {
-    remplirCodes("InitExclusion", PbINoBase, int16_t(vl::grids::StationCourante()), 3, QStringLiteral("EXCLU"),
-                 QStringLiteral("ExclusionId"), QStringLiteral("Exclusion: "), ExclusionId);
+    remplirCodes("InitExclusion", PbINoBase, int16_t(vl::grids::StationCourante()), 3,
+                 QStringLiteral("EXCLU"), QStringLiteral("ExclusionId"), QStringLiteral("Exclusion: "),
+                 ExclusionId);
 }
 
 void FrmSelectData::InitFin(const QString& FinId)
@@ -412,8 +413,9 @@ void FrmSelectData::InitLot(const QString& LotId)
 void FrmSelectData::InitCategorie(int16_t NoBase, int16_t NoStation, const QString& CategorieId,
                                   int16_t NoNature)
 {
-    remplirCodes("InitCategorie", NoBase, NoStation, 6, QStringLiteral("CATEG"), QStringLiteral("CategorieId"),
-                 QStringLiteral("Catégorie: "), CategorieId, &categorieDeNature, NoNature);
+    remplirCodes("InitCategorie", NoBase, NoStation, 6, QStringLiteral("CATEG"),
+                 QStringLiteral("CategorieId"), QStringLiteral("Catégorie: "), CategorieId,
+                 &categorieDeNature, NoNature);
 }
 
 void FrmSelectData::InitSujet(int16_t NoBase, int16_t NoStation, const QString& SujetId)
@@ -441,7 +443,8 @@ void FrmSelectData::InitClient(const QString& ClientId)
 
 void FrmSelectData::InitProduit(const QString& ProduitId)
 {
-    remplirPublicite("InitProduit", 4, 1, QStringLiteral("IdProduit"), QStringLiteral("Produit: "), ProduitId);
+    remplirPublicite("InitProduit", 4, 1, QStringLiteral("IdProduit"), QStringLiteral("Produit: "),
+                     ProduitId);
 }
 
 void FrmSelectData::InitServeurFTP(const QString& IdServeur)

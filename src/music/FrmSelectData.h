@@ -72,8 +72,8 @@ private:
     // The common start of a fill: kind, caption, no chosen row, a new answer, empty list under
     // its two headers. False, and nothing changed, while the window is on screen: the list in
     // the user's hands is never rebuilt under them.
-    bool debutRemplissage(const char* procedure, int16_t type, const QString& caption,
-                          const QString& entete1, const QString& entete2);
+    bool debutRemplissage(const char* procedure, int16_t type, const QString& caption, const QString& entete1,
+                          const QString& entete2);
     void ajouterLigne(const QString& libelle, const QString& id);
     // The common end: sort (unless asked not to), preselect, redraw.
     void finRemplissage(const char* procedure, const QString& idCourant, bool trier);

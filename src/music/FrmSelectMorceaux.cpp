@@ -186,8 +186,9 @@ void FrmSelectMorceaux::InitGeneral()
         ExpandCombo(ComboCategorie, 0, 2);
         ComboNature.Clear();
         const bool son = isSoundEdition();
-        const char16_t* const libelles[] = {u"Musique", u"Jingle",   u"Liner",     u"Rubrique", u"Information",
-                                            u"Emission", u"Annonce", u"Chronique", u"Speak"};
+        const char16_t* const libelles[] = {u"Musique",  u"Jingle",      u"Liner",
+                                            u"Rubrique", u"Information", u"Emission",
+                                            u"Annonce",  u"Chronique",   u"Speak"};
         for (int i = 0; i < 9; ++i)
             // The sound edition knows four natures: music, jingles, features and news.
             if (!son || i == 0 || i == 1 || i == 3 || i == 4)
@@ -224,10 +225,11 @@ void FrmSelectMorceaux::ComboNature_Click()
                 if (!EstCeQueLaCategorieEstActive() || r.kind() != genre)
                     return;
                 const QString code = r.code();
-                if (!isSoundEdition() ? categorieDeNature(code, nature)
-                                      : (nature != 0 ? categorieDeNature(code, nature)
-                                                     : !QStringList{"JIN", "LIN", "RUB", "INF", "PRE"}.contains(
-                                                           code.left(3))))
+                if (!isSoundEdition()
+                        ? categorieDeNature(code, nature)
+                        : (nature != 0
+                               ? categorieDeNature(code, nature)
+                               : !QStringList{"JIN", "LIN", "RUB", "INF", "PRE"}.contains(code.left(3))))
                     triee.AddItem(QString(r.label()) + code);
             });
             return true;
@@ -270,9 +272,10 @@ void FrmSelectMorceaux::Selectionner(vl::ui::Form* Proprietaire)
     guard(kFrm("Selectionner"), [&] { MontrerEtAttendre(*this, PbBFrmSelectMorceauxAttente, Proprietaire); });
 }
 
-void FrmSelectMorceaux::InitMorceaux(int16_t NoBase, int16_t NoStation, int16_t NoNature, const QString& CategorieId,
-                                     const QString& CodesConcatenes, int32_t NbMaxCode, bool FiltrePodcast,
-                                     const QString& FiltreLibelle, bool ChargerBase)
+void FrmSelectMorceaux::InitMorceaux(int16_t NoBase, int16_t NoStation, int16_t NoNature,
+                                     const QString& CategorieId, const QString& CodesConcatenes,
+                                     int32_t NbMaxCode, bool FiltrePodcast, const QString& FiltreLibelle,
+                                     bool ChargerBase)
 {
     const Identity id = kFrm("InitMorceaux");
     const QString appelant = id.text();
@@ -406,8 +409,8 @@ void FrmSelectMorceaux::InitMorceaux(int16_t NoBase, int16_t NoStation, int16_t 
                     if (a == artistes.end()) {
                         bool esperluette = false;
                         bool exporter = false;
-                        a = artistes.insert(artiste, LibArtiste(NoBase, NoStation, artiste, QString(), esperluette,
-                                                                exporter));
+                        a = artistes.insert(artiste, LibArtiste(NoBase, NoStation, artiste, QString(),
+                                                                esperluette, exporter));
                     }
                     auto c = categories.find(categ);
                     if (c == categories.end())
@@ -454,10 +457,11 @@ void FrmSelectMorceaux::CommandCharger_Click()
     guard(id, [&] {
         if (ListeMorceau.ListCount() > 0 || !filtrePodcast_)
             return;
-        const int reponse = Question(
-            QStringLiteral("Il n'y a pas de morceaux pour lesquels le Podcast est actif.\r\n\r\n"
-                           "Voulez-vous afficher les morceaux non paramétrés pour le Podcast ?"),
-            vl::interaction::vbYesNo + vl::interaction::vbExclamation, vl::mainwindow::Frm_Main::instance().Caption());
+        const int reponse =
+            Question(QStringLiteral("Il n'y a pas de morceaux pour lesquels le Podcast est actif.\r\n\r\n"
+                                    "Voulez-vous afficher les morceaux non paramétrés pour le Podcast ?"),
+                     vl::interaction::vbYesNo + vl::interaction::vbExclamation,
+                     vl::mainwindow::Frm_Main::instance().Caption());
         if (reponse != vl::interaction::vbYes)
             return;
         filtrePodcast_ = false;
@@ -543,8 +547,8 @@ void FrmSelectMorceaux::CommandFermer_Click(int Index)
         });
         if (PbSIdSelectionne.isEmpty()) {
             guard(id, [&] {
-                Question(QStringLiteral("Vous devez sélectionner au moins un morceau."), vl::interaction::vbExclamation,
-                         vl::mainwindow::Frm_Main::instance().Caption());
+                Question(QStringLiteral("Vous devez sélectionner au moins un morceau."),
+                         vl::interaction::vbExclamation, vl::mainwindow::Frm_Main::instance().Caption());
             });
             return;
         }

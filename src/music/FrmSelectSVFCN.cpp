@@ -89,7 +89,8 @@ FrmSelectSVFCN& FrmSelectSVFCN::instance()
 
 FrmSelectSVFCN::FrmSelectSVFCN()
     : vl::ui::Form(QStringLiteral("FrmSelectSVFCN")),
-      ListeSVFCN(*this, QStringLiteral("ListeSVFCN"), false, vl::ui::vbMultiSelectNone, vl::ui::vbListBoxCheckbox),
+      ListeSVFCN(*this, QStringLiteral("ListeSVFCN"), false, vl::ui::vbMultiSelectNone,
+                 vl::ui::vbListBoxCheckbox),
       CheckCocher(*this, QStringLiteral("CheckCocher"), QStringLiteral("(Dé)Cocher")),
       valider_(*this, QStringLiteral("CommandFermer"), QStringLiteral("Valider")),
       abandonner_(*this, QStringLiteral("CommandFermer"), QStringLiteral("Abandonner"))
@@ -177,7 +178,8 @@ void FrmSelectSVFCN::InitSVFCN(int16_t NoBase, int16_t NoStation, const QString&
             int derniere = -1;
             for (int i = 1; i <= NbMaxCode; ++i) {
                 const bool coche = CodesConcatenes.mid(i - 1, 1) == QLatin1String("O");
-                ajouter(QStringLiteral("Semaine %1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i), coche);
+                ajouter(QStringLiteral("Semaine %1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i),
+                        coche);
                 if (coche)
                     derniere = i - 1;
             }
@@ -190,7 +192,8 @@ void FrmSelectSVFCN::InitSVFCN(int16_t NoBase, int16_t NoStation, const QString&
                 ajouter(texte, texte, texte == CodesConcatenes);
             }
         } else if (Entete == QLatin1String("quotas")) {
-            const char16_t* const libelles[] = {u"Français", u"Etranger", u"Instrumental", u"Nouveau Talent/Prod."};
+            const char16_t* const libelles[] = {u"Français", u"Etranger", u"Instrumental",
+                                                u"Nouveau Talent/Prod."};
             for (int i = 0; i < 4; ++i)
                 ajouter(QString::fromUtf16(libelles[i]), QString::number(i + 1), false);
         } else if (attr >= 0) {
@@ -212,7 +215,8 @@ void FrmSelectSVFCN::InitSVFCN(int16_t NoBase, int16_t NoStation, const QString&
         } else {
             const bool court = codeCourt(Entete);
             KeyRangeWalk parcours(NoBase, NoStation, kFichierCodes, 1, id.text());
-            parcours.setBornes(Entete + QString(kLargeurBorne, QChar(0)), Entete + QString(kLargeurBorne, QChar(0xFF)));
+            parcours.setBornes(Entete + QString(kLargeurBorne, QChar(0)),
+                               Entete + QString(kLargeurBorne, QChar(0xFF)));
             Cadence cadence;
             parcours.parcourir([&](const QString&) {
                 guard(id, [&] {

@@ -60,9 +60,9 @@ void FrmSetupServeursFTP::InitSettingsServeursFTP()
     vl::core::guard(id, [&] { fichier = NomFichierFTP(); });
     for (int i = 0; i < kNbServeurs; ++i)
         vl::core::guard(id, [&] {
-            TexteFTPServeur(i).setText(vl::core::LectureIni(
-                fichier, QStringLiteral("FTP_%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Serveur"),
-                QString()));
+            TexteFTPServeur(i).setText(
+                vl::core::LectureIni(fichier, QStringLiteral("FTP_%1").arg(i, 2, 10, QLatin1Char('0')),
+                                     QStringLiteral("Serveur"), QString()));
         });
 }
 

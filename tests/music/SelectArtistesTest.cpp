@@ -44,8 +44,8 @@ protected:
     }
     static const QStringList& tous()
     {
-        static const QStringList l{"Artiste: A0003", "Ça && Là",     "Céline Martin", "Èbène", "Eliott",
-                                   "Élise Durand",   "éric Blanc",   "Les Matinaux",  "Manu",  "Romano"};
+        static const QStringList l{"Artiste: A0003", "Ça && Là",   "Céline Martin", "Èbène", "Eliott",
+                                   "Élise Durand",   "éric Blanc", "Les Matinaux",  "Manu",  "Romano"};
         return l;
     }
 };
@@ -93,8 +93,8 @@ TEST_F(SelectArtistes, KeptListsServeOnlyTheSameStartAndStation)
     EXPECT_EQ(noms(), tous());
     EXPECT_EQ(cochees(), QStringList{"A0002"});
     f().InitArtistes(0, 2, QString(), 1, QString());
-    EXPECT_EQ(noms(), (QStringList{"Artiste: A0003", "Ça && Là", "Céline Martin", "éric Blanc", "Les Matinaux",
-                                   "Sud seulement"}));
+    EXPECT_EQ(noms(), (QStringList{"Artiste: A0003", "Ça && Là", "Céline Martin", "éric Blanc",
+                                   "Les Matinaux", "Sud seulement"}));
     f().InitArtistes(0, 1, QString(), 1, QStringLiteral("n"));
     EXPECT_EQ(noms(), QStringList{"Nouveau"});
 }
@@ -107,9 +107,10 @@ TEST_F(SelectArtistes, TicksBeyondTheMost)
     EXPECT_EQ(cochees(), QStringList{"A0009"});
     f().InitArtistes(0, 1, QStringLiteral("A0001A0002A0004A0005A0006"), 5, QString());
     EXPECT_EQ(cochees().size(), 5);
-    user_.expectMsgBox(QStringLiteral("Nombre maximum de sélection dépassé: 5\r\n\r\nSeuls les 1ers artistes seront "
-                                      "sélectionnés."),
-                       vl::interaction::vbOK, {}, vl::interaction::vbInformation | kAuPremierPlan);
+    user_.expectMsgBox(
+        QStringLiteral("Nombre maximum de sélection dépassé: 5\r\n\r\nSeuls les 1ers artistes seront "
+                       "sélectionnés."),
+        vl::interaction::vbOK, {}, vl::interaction::vbInformation | kAuPremierPlan);
     f().ListeArtiste.setSelected(ligne("Romano"), true);
     EXPECT_EQ(cochees().size(), 5);
     EXPECT_FALSE(f().ListeArtiste.Selected(ligne("Romano")));
@@ -129,7 +130,10 @@ TEST_F(SelectArtistes, TypingScrollsOnTheCleanedNames)
     struct Cas {
         const char* texte;
         int haut;
-    } const cas[] = {{"elise", ligne("Élise Durand")}, {"", 0}, {"LES", ligne("Les Matinaux")}, {"é", ligne("Les Matinaux")}};
+    } const cas[] = {{"elise", ligne("Élise Durand")},
+                     {"", 0},
+                     {"LES", ligne("Les Matinaux")},
+                     {"é", ligne("Les Matinaux")}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         f().TexteRecherche.setText(QString::fromUtf8(c.texte));
@@ -151,10 +155,12 @@ TEST_F(SelectArtistes, TheCallerWaitsUntilThePickerAnswers)
         {"Valider", [] { f().CommandFermer(0).setValue(true); }, 1, true},
         {"Abandonner", [] { f().CommandFermer(1).setValue(true); }, 2, true},
         {"close box", [] { f().Unload(vl::ui::vbFormControlMenu); }, 2, false},
-        {"quit", [] {
+        {"quit",
+         [] {
              PbBFermetureEnCours = true;
              f().Unload(vl::ui::vbFormCode);
-         }, 2, false},
+         },
+         2, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -223,9 +229,10 @@ TEST(NettoieLibelleArtiste, EachCharacterInPlace)
         const char* texte;
         const char* attendu;
     } const cas[] = {
-        {"Ça && Là", "Ca && La"},          {"Élise-Marie", "Elise-Marie"}, {"AC/DC!", "AC/DC!"},
-        {"\"Œuvre\" n°5", " Ouvre  n 5"}, {"ñ á ÿ ƒ", "      f"},       {"@tà#", "ata#"},
-        {"ØÕÔ ìíîï", "OOO iiii"},          {"", ""},
+        {"Ça && Là", "Ca && La"}, {"Élise-Marie", "Elise-Marie"},
+        {"AC/DC!", "AC/DC!"},     {"\"Œuvre\" n°5", " Ouvre  n 5"},
+        {"ñ á ÿ ƒ", "      f"},   {"@tà#", "ata#"},
+        {"ØÕÔ ìíîï", "OOO iiii"}, {"", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);

@@ -35,7 +35,10 @@ protected:
                 l << f().ListeMorceauCode.List(i);
         return l;
     }
-    static int ligne(const char* code) { return static_cast<int>(codes().indexOf(QString::fromLatin1(code))); }
+    static int ligne(const char* code)
+    {
+        return static_cast<int>(codes().indexOf(QString::fromLatin1(code)));
+    }
     static void morceau(int16_t station, const char* code, const char* titre, const char* categorie,
                         const char* exportation = "", const char* podcast = "")
     {
@@ -57,8 +60,8 @@ protected:
         r.text() = QString::fromUtf8(exportation);
         inserer(32, station, QString());
     }
-    static void init(int16_t station, int16_t nature, const QString& categorie, const QString& tenus, int32_t max,
-                     bool podcast, const QString& filtre, bool base)
+    static void init(int16_t station, int16_t nature, const QString& categorie, const QString& tenus,
+                     int32_t max, bool podcast, const QString& filtre, bool base)
     {
         f().InitMorceaux(0, station, nature, categorie, tenus, max, podcast, filtre, base);
     }
@@ -78,9 +81,23 @@ TEST_F(SelectMorceaux, TheFillTakesTheFirstCriterionGiven)
         QStringList codes;
         const char* combo;
     } const cas[] = {
-        {"title filter", 0, "JIN01", "", "hello", true, {"00000003", "00000002", "00000008"}, "Toutes catégories"},
+        {"title filter",
+         0,
+         "JIN01",
+         "",
+         "hello",
+         true,
+         {"00000003", "00000002", "00000008"},
+         "Toutes catégories"},
         {"title filter of jingles", 1, "", "", "jingle du m", true, {"JIN00001"}, "Toutes catégories"},
-        {"category of another nature", 0, "JIN01", "", "", true, {"JIN00001", "JIN00002"}, "Toutes catégories"},
+        {"category of another nature",
+         0,
+         "JIN01",
+         "",
+         "",
+         true,
+         {"JIN00001", "JIN00002"},
+         "Toutes catégories"},
         {"whole nature", 1, "", "", "", true, {"JIN00001", "JIN00002"}, "Toutes catégories"},
         {"nothing asked", 0, "", "", "", false, {}, "Toutes catégories"},
         {"held song's category", 1, "", "JIN00002", "", false, {"JIN00001", "JIN00002"}, "Jingles"},
@@ -96,7 +113,8 @@ TEST_F(SelectMorceaux, TheFillTakesTheFirstCriterionGiven)
         EXPECT_EQ(codes(), c.codes);
         EXPECT_EQ(f().ComboNature.ListIndex(), c.nature);
         EXPECT_EQ(f().ComboCategorie.Text(), QString::fromUtf8(c.combo));
-        EXPECT_EQ(cochees(), c.codes.contains(QString::fromLatin1(c.tenus)) ? QStringList{c.tenus} : QStringList{});
+        EXPECT_EQ(cochees(),
+                  c.codes.contains(QString::fromLatin1(c.tenus)) ? QStringList{c.tenus} : QStringList{});
     }
     EXPECT_TRUE(reportedErrors().isEmpty()) << reportedErrors().join(u'\n').toStdString();
 }
@@ -108,14 +126,17 @@ TEST_F(SelectMorceaux, RowsShowTitleArtistCategoryAndCode)
     morceau(1, "00000098", "Été exporté", "00002", "Label export");
     morceau(1, "00000099", "", "ZZZZZ");
     init(1, 0, QString(), QString(), 1, false, QString(), true);
-    EXPECT_EQ(f().ListeMorceau.List(ligne("00000001")), QStringLiteral("Ete indien - Céline Martin - Pop - 00000001"));
-    EXPECT_EQ(f().ListeMorceau.List(ligne("00000004")), QStringLiteral("Uber alles - éric Blanc - Pop - 00000004"));
+    EXPECT_EQ(f().ListeMorceau.List(ligne("00000001")),
+              QStringLiteral("Ete indien - Céline Martin - Pop - 00000001"));
+    EXPECT_EQ(f().ListeMorceau.List(ligne("00000004")),
+              QStringLiteral("Uber alles - éric Blanc - Pop - 00000004"));
     EXPECT_EQ(f().ListeMorceau.List(ligne("00000005")).left(5), QStringLiteral("Ñandú"));
     EXPECT_EQ(f().ListeMorceau.List(ligne("00000002")),
               QStringLiteral("Hello [Radio Edit] - Les Matinaux - Pop - 00000002"));
     EXPECT_EQ(f().ListeMorceauVersion.List(ligne("00000002")), QStringLiteral("Radio Edit"));
     EXPECT_EQ(f().ListeMorceauExport.List(ligne("00000098")), QStringLiteral("Label export"));
-    EXPECT_EQ(f().ListeMorceau.List(ligne("00000098")), QStringLiteral("Ete exporte - Céline Martin - Rock - 00000098"));
+    EXPECT_EQ(f().ListeMorceau.List(ligne("00000098")),
+              QStringLiteral("Ete exporte - Céline Martin - Rock - 00000098"));
     EXPECT_EQ(f().ListeMorceau.List(ligne("00000099")).left(17), QStringLiteral("Morceau: 00000099"));
     EXPECT_FALSE(codes().contains(QStringLiteral("JIN00001")));
     f().ListeMorceau.Clear();
@@ -164,23 +185,28 @@ TEST_F(SelectMorceaux, TheCallerWaitsUntilThePickerAnswers)
         int32_t reponse;
         bool charge;
     } const cas[] = {
-        {"Valider", [](SelectMorceaux& t) {
+        {"Valider",
+         [](SelectMorceaux& t) {
              f().ListeMorceau.setSelected(1, false);
-             t.user().expectMsgBox(QStringLiteral("Vous devez sélectionner au moins un morceau."), vl::interaction::vbOK,
-                                  {}, vl::interaction::vbExclamation | kAuPremierPlan);
+             t.user().expectMsgBox(QStringLiteral("Vous devez sélectionner au moins un morceau."),
+                                   vl::interaction::vbOK, {},
+                                   vl::interaction::vbExclamation | kAuPremierPlan);
              f().CommandFermer(0).setValue(true);
              EXPECT_TRUE(PbBFrmSelectMorceauxAttente);
              EXPECT_TRUE(f().isVisible());
              f().ListeMorceau.setSelected(0, true);
              f().ListeMorceau.setSelected(1, true);
              f().CommandFermer(0).setValue(true);
-         }, 1, true},
+         },
+         1, true},
         {"Abandonner", [](SelectMorceaux&) { f().CommandFermer(1).setValue(true); }, 2, true},
         {"close box", [](SelectMorceaux&) { EXPECT_FALSE(f().Unload(vl::ui::vbFormControlMenu)); }, 2, true},
-        {"quit", [](SelectMorceaux&) {
+        {"quit",
+         [](SelectMorceaux&) {
              PbBFermetureEnCours = true;
              f().Unload(vl::ui::vbFormCode);
-         }, 2, false},
+         },
+         2, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -199,8 +225,9 @@ TEST_F(SelectMorceaux, TheCallerWaitsUntilThePickerAnswers)
         EXPECT_EQ(f().PbIUserResponse, c.reponse);
         EXPECT_EQ(PbBFrmSelectMorceauxCharge, c.charge);
         EXPECT_EQ(f().PbSIdSelectionne, QStringLiteral("JIN00001JIN00002"));
-        EXPECT_EQ(f().PbSLibSelectionne, QStringLiteral("Jingle du matin [Court] - Les Matinaux - Jingles - JIN00001, "
-                                                        "Jingle du soir - Les Matinaux - Jingles - JIN00002"));
+        EXPECT_EQ(f().PbSLibSelectionne,
+                  QStringLiteral("Jingle du matin [Court] - Les Matinaux - Jingles - JIN00001, "
+                                 "Jingle du soir - Les Matinaux - Jingles - JIN00002"));
         EXPECT_EQ(f().PbSLibVersionSelectionne, QStringLiteral("Court, "));
     }
     PbBFermetureEnCours = false;
@@ -210,9 +237,10 @@ TEST_F(SelectMorceaux, TheCallerWaitsUntilThePickerAnswers)
 TEST_F(SelectMorceaux, TicksBeyondTheMost)
 {
     init(1, 1, QString(), QStringLiteral("JIN00001"), 1, false, QString(), true);
-    user_.expectMsgBox(QStringLiteral("Nombre maximum de sélection dépassé: 1\r\n\r\nSeuls les 1ers Morceaux seront "
-                                      "sélectionnés."),
-                       vl::interaction::vbOK, {}, vl::interaction::vbInformation | kAuPremierPlan);
+    user_.expectMsgBox(
+        QStringLiteral("Nombre maximum de sélection dépassé: 1\r\n\r\nSeuls les 1ers Morceaux seront "
+                       "sélectionnés."),
+        vl::interaction::vbOK, {}, vl::interaction::vbInformation | kAuPremierPlan);
     f().ListeMorceau.setSelected(1, true);
     EXPECT_EQ(cochees(), QStringList{"JIN00001"});
 }
@@ -225,8 +253,11 @@ TEST(MusMorceauxCreateCleInfCleSup, BoundsOfEachNature)
         int16_t nature;
         QString bas, haut;
     } const cas[] = {
-        {0, "000" + z5, "999" + f5}, {1, "JIN" + z5, "JIN" + f5}, {4, "INF" + z5, "INF" + f5},
-        {8, "SPE" + z5, "SPE" + f5}, {9, QString(8, QChar(0)), QString(8, QChar(0xFF))},
+        {0, "000" + z5, "999" + f5},
+        {1, "JIN" + z5, "JIN" + f5},
+        {4, "INF" + z5, "INF" + f5},
+        {8, "SPE" + z5, "SPE" + f5},
+        {9, QString(8, QChar(0)), QString(8, QChar(0xFF))},
         {-1, QString(8, QChar(0)), QString(8, QChar(0xFF))},
     };
     for (const Cas& c : cas) {
