@@ -741,4 +741,63 @@ const bool kServicesPublicite = [] {
 
 } // namespace
 
+
+// ---- Song natures and artist names ----------------------------------------------------------
+
+void MusMorceauxCreateCleInfCleSup(int16_t NoNature, QString& CleInf, QString& CleSup)
+{
+    static const char* const kPrefixes[] = {"JIN", "LIN", "RUB", "INF", "EMI", "ANN", "CHR", "SPE"};
+    const QString bas(5, QChar(0));
+    const QString haut(5, QChar(0xFF));
+    if (NoNature == 0) {
+        CleInf = QStringLiteral("000") + bas;
+        CleSup = QStringLiteral("999") + haut;
+    } else if (NoNature >= 1 && NoNature <= 8) {
+        const QString prefixe = QString::fromLatin1(kPrefixes[NoNature - 1]);
+        CleInf = prefixe + bas;
+        CleSup = prefixe + haut;
+    } else {
+        CleInf = QString(8, QChar(0));
+        CleSup = QString(8, QChar(0xFF));
+    }
+}
+
+QString NettoieLibelleArtiste(const QString& Texte)
+{
+    static const Identity id = kLibrary("NettoieLibelleArtiste");
+    return guard(id, [&] {
+        static const QHash<QChar, QChar> kPlis = [] {
+            QHash<QChar, QChar> h;
+            const auto vers = [&h](const char16_t* de, char16_t a) {
+                for (const char16_t* c = de; *c; ++c)
+                    h.insert(QChar(*c), QChar(a));
+            };
+            vers(u"àâ@ä", u'a');
+            vers(u"ÂÄÀÁÆ", u'A');
+            vers(u"éèêë", u'e');
+            vers(u"ÊËÉÈ", u'E');
+            vers(u"îïìí", u'i');
+            vers(u"ÌÏÍÎ", u'I');
+            vers(u"ôöòõóœ", u'o');
+            vers(u"ÒÖÓÕÔŒØ", u'O');
+            vers(u"ûùü", u'u');
+            vers(u"ÛÜÙ", u'U');
+            vers(u"ç", u'c');
+            vers(u"Ç", u'C');
+            vers(u"ƒ", u'f');
+            return h;
+        }();
+        static const QString kSignes = QStringLiteral("-;,!:/\\'#&?%");
+        QString r = Texte;
+        for (QChar& c : r) {
+            const char16_t u = c.unicode();
+            if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+                kSignes.contains(c))
+                continue;
+            c = kPlis.value(c, QLatin1Char(' '));
+        }
+        return r;
+    });
+}
+
 } // namespace vl::music

@@ -142,6 +142,19 @@ QString LibVoix(int16_t NoBase, int16_t NoStation, const QString& Code);
 // also in the song buffer.
 QString LibMorceau(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t& AvecVersion);
 
+// ---- Song natures and artist names ----------------------------------------------------------
+
+// The key-0 bounds in the song file of the songs of one nature: 0 (music) from "000" followed
+// by five Chr(0) to "999" followed by five Chr(255); 1 to 8 the prefixes "JIN", "LIN", "RUB",
+// "INF", "EMI", "ANN", "CHR", "SPE" with five Chr(0) and five Chr(255); any other value eight
+// Chr(0) to eight Chr(255), every song.
+void MusMorceauxCreateCleInfCleSup(int16_t NoNature, QString& CleInf, QString& CleSup);
+
+// The search form of an artist's name: each character in place (the length never changes,
+// letter case stays): digits, letters and a few signs stay, the accented letters the table
+// knows become their plain letter, everything else a blank.
+QString NettoieLibelleArtiste(const QString& Texte);
+
 // The text of a quota flag: "Français", "Etranger", "Intrumental", "Nouveau Talent/Prod",
 // else "Inconnu".
 QString LibQuota(const QString& Quota);

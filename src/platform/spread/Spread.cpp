@@ -645,6 +645,18 @@ int Spread::DataRowCnt() const
     return cur().data.lastDataRow();
 }
 
+int Spread::SearchCol(int col, int row, int row2, const QString& text) const
+{
+    const SpreadSheet& d = cur().data;
+    if (col < 1 || col > d.maxCols() || row < 0)
+        raiseVbError(vberr::SubscriptOutOfRange);
+    const int last = row2 < 0 ? d.maxRows() : std::min(row2, d.maxRows());
+    for (int r = std::max(row, 1); r <= last; ++r)
+        if (d.text(col, r).compare(text, Qt::CaseInsensitive) >= 0)
+            return r;
+    return -1;
+}
+
 // ---------------------------------------------------------------- sizes
 
 UnitType Spread::unitType() const

@@ -136,6 +136,10 @@ public:
     QString GetText(int col, int row) const;
     // The last row of the addressed sheet that holds a text; 0 when none does.
     int DataRowCnt() const;
+    // The first row from row to row2 (-1: the last row) of column col of the addressed sheet
+    // whose text is at or after `text`, letters compared without regard to case as the sort
+    // compares texts; -1 when none is.
+    int SearchCol(int col, int row, int row2, const QString& text) const;
 
     // --- sizes
     UnitType unitType() const;

@@ -757,22 +757,33 @@ void SpreadSheet::sortRows(int col, int row, int col2, int row2, const std::vect
     // Numbers compare as numbers and come before texts, texts compare without
     // regard to case; empty cells go last whichever the direction, as users of
     // the lists expect. The order is total, so equal rows keep their order.
+    // Each key cell is read once before the sort, not at every comparison.
+    struct Cle {
+        uint32_t id = 0; // 0: empty
+        bool nombre = false;
+        double valeur = 0;
+    };
     const QLocale c = QLocale::c();
-    auto compare = [&](int key, int a, int b) {
-        const uint32_t ia = idAt(key, a), ib = idAt(key, b);
-        if (ia == ib)
+    std::vector<std::vector<Cle>> cles(keyCols.size(), std::vector<Cle>(static_cast<std::size_t>(n)));
+    for (std::size_t k = 0; k < keyCols.size(); ++k)
+        for (int i = 0; i < n; ++i) {
+            Cle& e = cles[k][static_cast<std::size_t>(i)];
+            e.id = idAt(keyCols[k], rLo + i);
+            if (e.id != 0)
+                e.valeur = c.toDouble(pool_.text(e.id).trimmed(), &e.nombre);
+        }
+    auto compare = [&](std::size_t key, int a, int b) {
+        const Cle& ea = cles[key][static_cast<std::size_t>(a - rLo)];
+        const Cle& eb = cles[key][static_cast<std::size_t>(b - rLo)];
+        if (ea.id == eb.id)
             return 0;
-        if (ia == 0 || ib == 0)
-            return ia == 0 ? 2 : -2; // marks "empty": never reversed
-        const QString& ta = pool_.text(ia);
-        const QString& tb = pool_.text(ib);
-        bool okA = false, okB = false;
-        const double da = c.toDouble(ta.trimmed(), &okA), db = c.toDouble(tb.trimmed(), &okB);
-        if (okA && okB)
-            return da < db ? -1 : (da > db ? 1 : 0);
-        if (okA != okB)
-            return okA ? -1 : 1;
-        const int r = ta.compare(tb, Qt::CaseInsensitive);
+        if (ea.id == 0 || eb.id == 0)
+            return ea.id == 0 ? 2 : -2; // marks "empty": never reversed
+        if (ea.nombre && eb.nombre)
+            return ea.valeur < eb.valeur ? -1 : (ea.valeur > eb.valeur ? 1 : 0);
+        if (ea.nombre != eb.nombre)
+            return ea.nombre ? -1 : 1;
+        const int r = pool_.text(ea.id).compare(pool_.text(eb.id), Qt::CaseInsensitive);
         return r < 0 ? -1 : (r > 0 ? 1 : 0);
     };
     std::vector<int> perm(static_cast<std::size_t>(n));
@@ -782,7 +793,7 @@ void SpreadSheet::sortRows(int col, int row, int col2, int row2, const std::vect
             const SortOrder o = k < orders.size() ? orders[k] : SortOrder::Ascending;
             if (o == SortOrder::None)
                 continue;
-            int r = compare(keyCols[k], a, b);
+            int r = compare(k, a, b);
             if (r == 0)
                 continue;
             if (r == 2 || r == -2)
