@@ -112,8 +112,16 @@ protected:
     // The maximum amplitude that sox measures (0 to 1).
     static double amplitudeMax(const QString& logique)
     {
+        QString fichier = hote(logique);
+        QTemporaryDir decode;
+        // sox reads no MPEG here: mpg123 decodes it first.
+        if (!logique.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
+            const QString wav = decode.path() + QStringLiteral("/decode.wav");
+            outil(QStringLiteral("mpg123"), {QStringLiteral("-q"), QStringLiteral("-w"), wav, fichier});
+            fichier = wav;
+        }
         const QString s =
-            outil(QStringLiteral("sox"), {hote(logique), QStringLiteral("-n"), QStringLiteral("stat")});
+            outil(QStringLiteral("sox"), {fichier, QStringLiteral("-n"), QStringLiteral("stat")});
         static const QRegularExpression re(QStringLiteral(R"(Maximum amplitude:\s*([-0-9.]+))"));
         const auto m = re.match(s);
         EXPECT_TRUE(m.hasMatch()) << s.toStdString();
