@@ -120,6 +120,59 @@ TEST_F(Normalisation, ASoundThatCannotBeConvertedStaysAsItWas)
     EXPECT_EQ(sonde(s2).value(QStringLiteral("sample_rate")), QStringLiteral("44100"));
 }
 
+// The campaigns' list: every rotation of every message of each listed campaign that has a
+// sound; a message of no rotation counts as one.
+TEST_F(Normalisation, TheMessagesOfTheListedCampaignsAreNormalisedRotationByRotation)
+{
+    using namespace vl::core;
+    const struct {
+        const char* numero;
+        int16_t rotations;
+    } messages[] = {{"05", 0}, {"06", 2}, {"07", 1}};
+    for (const auto& m : messages) {
+        RecordEnteteSpot& e = Current<6>();
+        e.clear();
+        e.campaignId() = QStringLiteral("777001");
+        e.messageNumber() = QLatin1String(m.numero);
+        e.rotationCount() = m.rotations;
+        inserer(6, 1, QStringLiteral("777001") + QLatin1String(m.numero));
+    }
+    // Message 05 rotation 1, message 06 rotation 2; message 07's sound file is missing.
+    const struct {
+        const char* code;
+        const char* cle;
+    } sons[] = {{"PUB00051", "7770015111"}, {"PUB00062", "7770016211"}, {"PUB00071", "7770017111"}};
+    for (const auto& s : sons) {
+        RecordMagnetophone& r = Current<26>();
+        r.clear();
+        r.soundCode() = QLatin1String(s.code);
+        r.natureLetter() = QStringLiteral("U");
+        r.artistOrClientCode() = QLatin1String(s.cle);
+        r.soundCode2() = QLatin1String(s.code);
+        r.formatCode() = QStringLiteral("s48");
+        r.durationMs() = 1000;
+        inserer(26, 1, QLatin1String(s.code));
+    }
+    const QString s51 = QStringLiteral("C:\\Sons\\Pub\\PUB00051.s48");
+    const QString s62 = QStringLiteral("C:\\Sons\\Pub\\PUB00062.s48");
+    mpeg(s51, 256, 1);
+    mpeg(s62, 256, 1);
+    vl::spread::Spread& g = vl::grids::Grilles::instance().fpSpreadPublicite(0);
+    g.setMaxCols(1);
+    g.setMaxRows(2);
+    g.SetText(1, 1, QStringLiteral("777001"));
+    g.SetText(1, 2, QStringLiteral("  "));
+    user_.expectMsgBox(QStringLiteral("Normalisation terminée."), vl::interaction::vbOK);
+
+    NormalisationEnMasse(1, 0);
+
+    EXPECT_NEAR(amplitudeMax(s51), 0.891, 0.05);
+    EXPECT_NEAR(amplitudeMax(s62), 0.891, 0.05);
+    EXPECT_EQ(vl::core::FrmMsg::instance().LabelMsgInit().Caption(), QStringLiteral("777001: 1/2"));
+    EXPECT_EQ(libConvertState.FichierSonEditeur, s62);
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join('\n').toStdString();
+}
+
 // Only the songs' list and the campaigns' list are normalised; any other list ends at once,
 // with the same closing message.
 TEST_F(Normalisation, AnotherListNormalisesNothingButStillSaysItIsDone)
