@@ -173,6 +173,14 @@ TEST_F(ConversionSon, NoFailureReportsSuccessAndTheOldTargetStays)
     EXPECT_FALSE(QFileInfo::exists(hote(erreur)));
     EXPECT_EQ(sonde(cible).value(QStringLiteral("codec_name")), QStringLiteral("mp2"));
 
+    // An error file that cannot be written does not turn a failure into a success.
+    ecrire(QStringLiteral("C:\\Velmora\\Fichier"), QByteArray("pas un dossier"));
+    vl::core::PbTBase[0].DossierLog = QStringLiteral("C:\\Velmora\\Fichier\\Log\\");
+    EXPECT_FALSE(ConvertSon(QStringLiteral("C:\\Sons\\Test\\absent.wav"), cible, maison, QStringLiteral("48000"),
+                            QStringLiteral("256"), QStringLiteral("0"), QStringLiteral("0"), true));
+    EXPECT_EQ(PbSConvertErreur, QStringLiteral("Fichier source introuvable: C:\\Sons\\Test\\absent.wav"));
+    vl::core::reportedErrors().clear();
+
     // A folder has no file name: nothing is converted and the folder stays.
     for (const char* dossier : {"C:\\Sons\\Sortie\\", "C:\\Sons\\Sortie"}) {
         PbSConvertErreur.clear();

@@ -355,37 +355,42 @@ bool ConvertSonV13V14(const QString& Convertisseur, const QString& Source, const
         const std::optional<vl::converter::Effects> effets = EffetsValides(reglages, refus);
         const auto encodage = vl::converter::encodingOf(
             vl::converter::Parameters::fromTexts(Param1, Param2, Param3, Param4, Param5));
+        // Why the conversion failed, when it did, and what the converter said.
+        std::optional<QString> raison;
+        QString sortieErreur;
         if (!effets) {
-            ecrireFichierErreur(fichierErreur, refus, {});
+            raison = refus;
         } else if (!encodage) {
-            ecrireFichierErreur(fichierErreur,
-                                QStringLiteral("Format de conversion inconnu: ") + Param1.trimmed(), {});
+            raison = QStringLiteral("Format de conversion inconnu: ") + Param1.trimmed();
         } else {
             vl::converter::Options options;
             options.timeoutMs = kAttenteMaxMs;
             options.quitting = [] { return PbBFermetureEnCours; };
             const vl::converter::Outcome fin =
                 vl::converter::convertWith(Convertisseur, {Source, Cible, *encodage, *effets}, options);
-            if (!fin.ok())
-                ecrireFichierErreur(fichierErreur, fin.reason, fin.errorOutput);
+            if (!fin.ok()) {
+                raison = fin.reason;
+                sortieErreur = fin.errorOutput;
+            }
         }
-        // The verdict is the error file's: none or an empty one is a success.
-        if (!File_Exist(fichierErreur, id.text(), false)) {
-            resultat = true;
-            return;
-        }
+        if (raison)
+            guard(id, [&] { ecrireFichierErreur(fichierErreur, *raison, sortieErreur); });
+        // The verdict is the error file's: none or an empty one is a success. A failure
+        // whose error file could not be written is a failure all the same.
+        const bool fichier = File_Exist(fichierErreur, id.text(), false);
         // Its size read now: an answer kept from an earlier look would be another run's.
-        if (TailleDuFichier(fichierErreur) <= 0) {
-            File_Delete(fichierErreur, id.text(), 0, fenetre);
+        if (!raison && (!fichier || TailleDuFichier(fichierErreur) <= 0)) {
+            if (fichier)
+                File_Delete(fichierErreur, id.text(), 0, fenetre);
             resultat = true;
             return;
         }
-        const QStringList lignes = lignesDuFichier(fichierErreur);
+        QStringList lignes = fichier ? lignesDuFichier(fichierErreur) : QStringList();
+        if (lignes.isEmpty())
+            lignes << raison.value_or(QStringLiteral("Erreur de conversion: ") + fichierErreur);
         for (const QString& l : lignes)
             TraceLog(-1, -1, -1, QStringLiteral("Err: Convert (V13/V14): ") + l);
         PbSConvertErreur = lignes.join(QStringLiteral(" |"));
-        if (PbSConvertErreur.isEmpty())
-            PbSConvertErreur = QStringLiteral("Erreur de conversion: ") + fichierErreur;
     });
     return resultat;
 }
