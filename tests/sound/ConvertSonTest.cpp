@@ -3,6 +3,7 @@
 // says why in the error file and leaves the old target as it was.
 #include "ConvertSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 using namespace vl::sound;
@@ -176,8 +177,9 @@ TEST_F(ConversionSon, NoFailureReportsSuccessAndTheOldTargetStays)
     // An error file that cannot be written does not turn a failure into a success.
     ecrire(QStringLiteral("C:\\Velmora\\Fichier"), QByteArray("pas un dossier"));
     vl::core::PbTBase[0].DossierLog = QStringLiteral("C:\\Velmora\\Fichier\\Log\\");
-    EXPECT_FALSE(ConvertSon(QStringLiteral("C:\\Sons\\Test\\absent.wav"), cible, maison, QStringLiteral("48000"),
-                            QStringLiteral("256"), QStringLiteral("0"), QStringLiteral("0"), true));
+    EXPECT_FALSE(ConvertSon(QStringLiteral("C:\\Sons\\Test\\absent.wav"), cible, maison,
+                            QStringLiteral("48000"), QStringLiteral("256"), QStringLiteral("0"),
+                            QStringLiteral("0"), true));
     EXPECT_EQ(PbSConvertErreur, QStringLiteral("Fichier source introuvable: C:\\Sons\\Test\\absent.wav"));
     vl::core::reportedErrors().clear();
 
@@ -191,6 +193,34 @@ TEST_F(ConversionSon, NoFailureReportsSuccessAndTheOldTargetStays)
         EXPECT_TRUE(QFileInfo(hote(QStringLiteral("C:\\Sons\\Sortie"))).isDir());
     }
     EXPECT_FALSE(vl::core::PbBFrmMsgCharge) << "the wait window shown by the call is hidden again";
+}
+
+// While the converter works the program's events go on; a quit decided meanwhile stops the
+// converter, and the conversion is a failure that says so.
+TEST_F(ConversionSon, AConverterCutShortByQuittingIsAFailure)
+{
+    ton(QStringLiteral("C:\\Sons\\Test\\bon.wav"), 48000, 0.5);
+    const QString cible = QStringLiteral("C:\\Sons\\Sortie\\CIBLE002.s48");
+    ecrire(cible, QByteArray("ancien son"));
+    Chemin chemin(faux("exec /bin/sleep 30"));
+    int attentes = 0;
+    clock_.onYield = [&] {
+        if (++attentes == 5)
+            vl::core::PbBFermetureEnCours = true;
+    };
+    QElapsedTimer duree;
+    duree.start();
+    EXPECT_FALSE(ConvertSon(QStringLiteral("C:\\Sons\\Test\\bon.wav"), cible, QStringLiteral("0"),
+                            QStringLiteral("48000"), QStringLiteral("256"), QStringLiteral("0"),
+                            QStringLiteral("0"), true));
+    clock_.onYield = nullptr;
+    EXPECT_LT(duree.elapsed(), 10000);
+    EXPECT_GE(attentes, 5);
+    EXPECT_EQ(PbSConvertErreur, QStringLiteral("Conversion interrompue: le programme se ferme"));
+    EXPECT_EQ(octets(cible), QByteArray("ancien son"));
+    EXPECT_TRUE(vl::text::fromCp1252(octets(QStringLiteral("C:\\Velmora\\Log\\CIBLE002_Err_Convert.Log")))
+                    .startsWith(QStringLiteral("Conversion interrompue: le programme se ferme")));
+    vl::core::PbBFermetureEnCours = false;
 }
 
 // A wave target that exists is no longer deleted before the conversion: players reading it
