@@ -10,6 +10,7 @@
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Public_Interface.h"
 #include "grids/StructuresData.h"
+#include "sound/conversion/Lib_Convert.h"
 #include "sound/transport/Lib_Transport.h"
 
 // The main window shell's shared values: start-up, shutdown and the user's choices that
@@ -37,8 +38,6 @@ struct LibMainState {
     QString PbSLigneCommande;
     // The queued change notices are sent without waiting for their due time.
     bool PbBEnvoiUDPImmediat = false;
-    // A sound conversion is running (read here, set by the conversion queue).
-    bool PbBConversionEnCours = false;
     // The program's time format.
     QString PbSFormatHeure;
     // Title-bar allowance of the windows' resize handlers: 450 twips without visual
@@ -60,7 +59,8 @@ inline int16_t& PbINoInstance = vl::core::PbIInstance;
 inline bool& PbBEnvoiUDPImmediat = libMainState.PbBEnvoiUDPImmediat;
 // This workstation reaches the database through a VPN (read here, set by the settings).
 inline bool& PbBPosteVPN = vl::core::PbBPosteVPN;
-inline bool& PbBConversionEnCours = libMainState.PbBConversionEnCours;
+// A sound conversion is running (read here, set by the conversion driver).
+inline bool& PbBConversionEnCours = vl::sound::PbBConvertEnCours;
 inline QString& PbSFormatHeure = libMainState.PbSFormatHeure;
 inline int32_t& PbLHauteurTitre = libMainState.PbLHauteurTitre;
 // Property-sheet width choice 0, 1 or 2 ("100%", "150%", "200%").

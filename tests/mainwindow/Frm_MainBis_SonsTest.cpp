@@ -371,7 +371,8 @@ TEST_F(SoundWork, ConversionWaitsForStartUpAndSwitchesOffOnAnEmptyQueue)
     EXPECT_FALSE(bis().TimerConvert.Enabled());
 }
 
-TEST_F(SoundWork, WithoutAConverterEveryOrderFailsWithItsReason)
+// Orders go through the conversion driver, whose reason lands on the error sheet.
+TEST_F(SoundWork, EveryOrderGoesThroughTheDriverAndAFailureKeepsItsReason)
 {
     vl::test::User user;
     user.expectMsgBox(QStringLiteral("Erreurs: 2"), vl::interaction::vbOK,
@@ -381,8 +382,9 @@ TEST_F(SoundWork, WithoutAConverterEveryOrderFailsWithItsReason)
     bis().TimerConvert_Timer();
     EXPECT_TRUE(feuille(1).isEmpty());
     EXPECT_TRUE(feuille(2).isEmpty());
-    EXPECT_EQ(feuille(3), (QStringList{QStringLiteral("C:\\In\\a.mp3|") + kConvertisseurAbsent,
-                                       QStringLiteral("C:\\In\\b.mp3|") + kConvertisseurAbsent}));
+    EXPECT_EQ(feuille(3),
+              (QStringList{QStringLiteral("C:\\In\\a.mp3|Fichier source introuvable: C:\\In\\a.mp3"),
+                           QStringLiteral("C:\\In\\b.mp3|Fichier source introuvable: C:\\In\\b.mp3")}));
     EXPECT_TRUE(PopupControlConvert[0].Visible);
     EXPECT_TRUE(PopupControlConvert[0].Erreur);
     EXPECT_EQ(grille_.Sheet(), kFeuilleAConvertir);

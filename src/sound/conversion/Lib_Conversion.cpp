@@ -8,6 +8,7 @@
 #include "platform/interaction/Interaction.h"
 #include "platform/reset/ResetRegistry.h"
 #include "platform/spread/Spread.h"
+#include "sound/conversion/Lib_Convert.h"
 
 namespace vl::sound {
 
@@ -101,10 +102,14 @@ void ConversionDesSons(int16_t Mode)
         QString explication;
         const Convertisseur& conv = convertisseur();
         bool ok = false;
-        if (!conv)
-            explication = kConvertisseurAbsent;
-        else
+        if (conv) {
             ok = conv(ligne[kColSource], ligne[kColCible], ligne[kColTiming], explication);
+        } else {
+            ok = ConvertSon(ligne[kColSource], ligne[kColCible], ligne[kColParam1], ligne[kColParam1 + 1],
+                            ligne[kColParam1 + 2], ligne[kColParam1 + 3], ligne[kColParam1 + 4], true);
+            if (!ok)
+                explication = PbSConvertErreur;
+        }
         if (ok) {
             ++conversions;
             ajouterLigne(g, kFeuilleConvertis, ligne);

@@ -21,14 +21,14 @@ inline constexpr int kNbColonnesConversion = 21;
 inline constexpr int kColSource = 1;
 inline constexpr int kColCible = 2;
 inline constexpr int kColTiming = 3;
+// Columns 4 to 8 hold the five conversion parameters.
+inline constexpr int kColParam1 = 4;
 
-// The tool that turns a source sound file into the target. False with the reason when it
-// fails. None is set on a workstation without the converter.
+// A tool of a test that takes the converter's place. False with the reason when it fails.
+// When none is set, every order goes through ConvertSon with its five parameters.
 using Convertisseur = std::function<bool(const QString& Source, const QString& Cible, const QString& Timing,
                                          QString& Explication)>;
 Convertisseur& convertisseur();
-// The reason an order fails when the workstation has no converter.
-inline const QString kConvertisseurAbsent = QStringLiteral("Convertisseur absent sur ce poste");
 
 // The grid the orders are queued in; the main window's by default.
 std::function<vl::spread::Spread&()>& grilleConversion();
