@@ -322,7 +322,10 @@ void EnergieAffiche(vl::ui::PictureBox& Image, int32_t NbValeurs, float& Echelle
                 somme += fenetre[static_cast<size_t>(k)];
             const int32_t d = somme / nbFenetre;
             ++colonne;
-            p.drawLine(colonne, milieu + d, colonne, milieu - d);
+            if (d == 0)
+                p.drawPoint(colonne, milieu);
+            else
+                p.drawLine(colonne, milieu + d, colonne, milieu - d);
         }
         p.end();
         Image.setPicture(QPixmap::fromImage(dessin));
