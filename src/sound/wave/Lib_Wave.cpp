@@ -252,14 +252,30 @@ public:
 
     void ajouter(int32_t Echantillon)
     {
-        int32_t v = 0;
-        if (seize_)
-            v = static_cast<int32_t>(arrondi(std::abs(Echantillon) * 4 / 128.0));
-        else
-            v = std::abs(Echantillon - 128) * 4;
-        somme_ += std::min(v, 255);
+        somme_ += seize_ ? valeur16(Echantillon) : valeur08(Echantillon);
         if (++compte_ == longueur_)
             clore(true);
+    }
+
+    // The frames of a buffer read from the file: channel 1 of each, `ba` bytes apart.
+    void ajouterTrames(const uint8_t* p, int64_t nb, int64_t ba)
+    {
+        while (nb > 0) {
+            const int64_t k = std::min<int64_t>(nb, longueur_ - compte_);
+            int64_t somme = 0;
+            if (seize_) {
+                for (int64_t t = 0; t < k; ++t, p += ba)
+                    somme += valeur16(static_cast<int16_t>(p[0] | (p[1] << 8)));
+            } else {
+                for (int64_t t = 0; t < k; ++t, p += ba)
+                    somme += valeur08(p[0]);
+            }
+            somme_ += somme;
+            compte_ += static_cast<int32_t>(k);
+            nb -= k;
+            if (compte_ == longueur_)
+                clore(true);
+        }
     }
 
     // The frames left after the last full block make a value of their own.
@@ -271,6 +287,15 @@ public:
     }
 
 private:
+    // |s| x 4 / 128 to the nearest, halves to even, at most 255: |s| / 32 is exact, so whole
+    // numbers give it (an odd quotient takes its half up).
+    static int32_t valeur16(int32_t s)
+    {
+        const int32_t a = std::abs(s);
+        return std::min((a + 15 + ((a >> 5) & 1)) >> 5, 255);
+    }
+    static int32_t valeur08(int32_t b) { return std::min(std::abs(b - 128) * 4, 255); }
+
     void clore(bool Ceder)
     {
         double v = static_cast<double>(somme_) / compte_;
@@ -543,14 +568,7 @@ void WaveFileCreateGPX(const QString& FichierSon, int32_t Duree)
             if (voulus > 0 && f.read(reinterpret_cast<char*>(tampon.data()), voulus) < 0)
                 vl::raiseVbError(75);
             octetsRestants -= std::max<int64_t>(0, voulus);
-            const uint8_t* p = tampon.data();
-            if (m.Format.BitsParEchantillon == 16) {
-                for (int64_t t = 0; t < n; ++t, p += ba)
-                    mesure.ajouter(qFromLittleEndian<qint16>(p));
-            } else {
-                for (int64_t t = 0; t < n; ++t, p += ba)
-                    mesure.ajouter(*p);
-            }
+            mesure.ajouterTrames(tampon.data(), n, ba);
             restantes -= n;
         }
         f.close();
