@@ -56,10 +56,13 @@ bool ffmpeg(const QStringList& args)
     return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-const QStringList kSon{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+const QStringList kSon{QStringLiteral("-f"),
+                       QStringLiteral("lavfi"),
+                       QStringLiteral("-i"),
                        QStringLiteral("aevalsrc=exprs=0.3*sin(2*PI*220*t)*(1+sin(2*PI*0.3*t))/2+"
                                       "0.1*sin(2*PI*1760*t)|0.3*sin(2*PI*277*t):s=48000:d=%1"),
-                       QStringLiteral("-ac"), QStringLiteral("2")};
+                       QStringLiteral("-ac"),
+                       QStringLiteral("2")};
 
 QStringList son(int secondes)
 {
@@ -72,12 +75,11 @@ QStringList son(int secondes)
 void fabriquer()
 {
     QDir().mkpath(racine() + QStringLiteral("/C/Bench"));
-    const bool minute = ffmpeg(son(60) + QStringList{QStringLiteral("-c:a"), QStringLiteral("libtwolame"),
-                                                     QStringLiteral("-b:a"), QStringLiteral("256k"),
-                                                     QStringLiteral("-ar"), QStringLiteral("48000"),
-                                                     QStringLiteral("-energy_levels"), QStringLiteral("1"),
-                                                     QStringLiteral("-f"), QStringLiteral("mp2"),
-                                                     hote("minute.s48")});
+    const bool minute = ffmpeg(
+        son(60) + QStringList{QStringLiteral("-c:a"), QStringLiteral("libtwolame"), QStringLiteral("-b:a"),
+                              QStringLiteral("256k"), QStringLiteral("-ar"), QStringLiteral("48000"),
+                              QStringLiteral("-energy_levels"), QStringLiteral("1"), QStringLiteral("-f"),
+                              QStringLiteral("mp2"), hote("minute.s48")});
     const bool wav = ffmpeg(son(600) + QStringList{QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"),
                                                    QStringLiteral("-ar"), QStringLiteral("48000"),
                                                    hote("ten-minutes.wav")});
@@ -166,8 +168,9 @@ std::string str(const QString& s)
 // The mean of a step's runs.
 double meilleur(const char* etape)
 {
-    return vl::bench::seconds()[etape].runs ? vl::bench::seconds()[etape].total / vl::bench::seconds()[etape].runs
-                                             : 0;
+    return vl::bench::seconds()[etape].runs
+               ? vl::bench::seconds()[etape].total / vl::bench::seconds()[etape].runs
+               : 0;
 }
 
 void BM_EnergieMaison(benchmark::State& state)
@@ -194,7 +197,8 @@ void BM_EnergieWav(benchmark::State& state)
     for (int i = 0; i < 5; ++i) {
         pairWav() = lancer({"sox", str(hote("ten-minutes.wav")), "-n", "stat"});
         if (pairWav().ok)
-            vl::bench::seconds()["wav_peer"].total += pairWav().secondes, ++vl::bench::seconds()["wav_peer"].runs;
+            vl::bench::seconds()["wav_peer"].total += pairWav().secondes,
+                ++vl::bench::seconds()["wav_peer"].runs;
     }
 }
 
@@ -233,8 +237,8 @@ int main(int argc, char** argv)
     const Lance& picWav = pairWav();
     std::printf("energy of an hour of house sound: ours %.3f s (%.0f values), ffmpeg astats %.3f s\n",
                 meilleur("s48_ours"), s48.size() > 1 ? s48[1] : 0, meilleur("s48_peer"));
-    std::printf("energy of ten minutes of WAV: ours %.3f s (%.0f values), sox stat %.3f s\n", meilleur("wav_ours"),
-                wav.size() > 1 ? wav[1] : 0, meilleur("wav_peer"));
+    std::printf("energy of ten minutes of WAV: ours %.3f s (%.0f values), sox stat %.3f s\n",
+                meilleur("wav_ours"), wav.size() > 1 ? wav[1] : 0, meilleur("wav_peer"));
     std::printf("peak memory: ours %.1f MB and %.1f MB; ffmpeg %.1f MB, sox %.1f MB\n",
                 (s48.empty() ? 0 : s48[0]) / 1e6, (wav.empty() ? 0 : wav[0]) / 1e6, picS48.pic / 1e6,
                 picWav.pic / 1e6);

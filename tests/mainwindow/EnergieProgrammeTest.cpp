@@ -50,14 +50,18 @@ TEST_F(EnergieProgramme, TheSimpleEditorsLabelReadsTheEnergyOfAConvertedSongAndI
     QDir().mkpath(QFileInfo(hote).path());
     // Three minutes of a song-like sound, then the program's converter makes the house sound.
     const QString source = QFileInfo(hote).path() + QStringLiteral("/source.wav");
-    const auto r = run(QStringLiteral("sox"),
-                       {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
-                        QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), source,
-                        QStringLiteral("synth"), QStringLiteral("180"), QStringLiteral("pinknoise"),
-                        QStringLiteral("sine"), QStringLiteral("330"), QStringLiteral("tremolo"),
-                        QStringLiteral("0.2"), QStringLiteral("80"), QStringLiteral("fade"), QStringLiteral("q"),
-                        QStringLiteral("20"), QStringLiteral("180"), QStringLiteral("30"), QStringLiteral("vol"),
-                        QStringLiteral("0.8")});
+    const auto r = run(QStringLiteral("sox"), {QStringLiteral("-n"),        QStringLiteral("-r"),
+                                               QStringLiteral("44100"),     QStringLiteral("-c"),
+                                               QStringLiteral("2"),         QStringLiteral("-b"),
+                                               QStringLiteral("16"),        source,
+                                               QStringLiteral("synth"),     QStringLiteral("180"),
+                                               QStringLiteral("pinknoise"), QStringLiteral("sine"),
+                                               QStringLiteral("330"),       QStringLiteral("tremolo"),
+                                               QStringLiteral("0.2"),       QStringLiteral("80"),
+                                               QStringLiteral("fade"),      QStringLiteral("q"),
+                                               QStringLiteral("20"),        QStringLiteral("180"),
+                                               QStringLiteral("30"),        QStringLiteral("vol"),
+                                               QStringLiteral("0.8")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const vl::converter::Outcome fait =
         vl::converter::convert({vl::paths::toLogical(source), son, vl::converter::Encoding{}, {}});
@@ -73,7 +77,8 @@ TEST_F(EnergieProgramme, TheSimpleEditorsLabelReadsTheEnergyOfAConvertedSongAndI
     const int32_t n = vl::sound::PbLNbEnergie;
     EXPECT_EQ(n, static_cast<int32_t>(QFileInfo(hote).size() / 768));
     EXPECT_EQ(vl::sound::AffichageES.NbValeurs, n);
-    const QString gpx = QFileInfo(hote).path() + u'/' + QFileInfo(hote).completeBaseName() + QStringLiteral(".gpx");
+    const QString gpx =
+        QFileInfo(hote).path() + u'/' + QFileInfo(hote).completeBaseName() + QStringLiteral(".gpx");
     ASSERT_TRUE(QFileInfo::exists(gpx));
 
     // An independent reader: the records of the energy file against the level words.
@@ -81,7 +86,10 @@ TEST_F(EnergieProgramme, TheSimpleEditorsLabelReadsTheEnergyOfAConvertedSongAndI
 import sys, struct
 d = open(sys.argv[1], 'rb').read(); s = open(sys.argv[2], 'rb').read()
 n = len(s) // 768
-attendu = [round((struct.unpack('>H', s[k*768+763:k*768+765])[0] + struct.unpack('>H', s[k*768+766:k*768+768])[0]) / 2 * 100 / 65535) for k in range(n)]
+def niveau(k):
+    a, = struct.unpack('>H', s[k*768+763:k*768+765]); b, = struct.unpack('>H', s[k*768+766:k*768+768])
+    return round((a + b) / 2 * 100 / 65535)
+attendu = [niveau(k) for k in range(n)]
 assert len(d) == (n + 3999) // 4000 * 4096, 'size'
 lus = []
 for r in range(len(d) // 4096):
@@ -93,8 +101,8 @@ for r in range(len(d) // 4096):
 assert lus == attendu, 'values'
 print(n, max(lus))
 )";
-    const auto p = run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(lecteur), gpx, hote,
-                                                  QString::number(duree)});
+    const auto p = run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(lecteur), gpx,
+                                                   hote, QString::number(duree)});
     EXPECT_EQ(p.exitCode, 0) << p.err.toStdString();
     EXPECT_EQ(p.out.trimmed().split(' ').value(0).toInt(), n);
     EXPECT_GT(p.out.trimmed().split(' ').value(1).toInt(), 10) << "the sound is not silent";

@@ -47,20 +47,40 @@ TEST_F(Courbe, ColumnsTakeTheNearestValueScaledByThePictureAndSmoothedOverThree)
         int largeur, hauteur, n;
         std::vector<std::pair<int, uint8_t>> valeurs; // index, value (others 1)
         float level;
-        std::vector<std::pair<int, int>> colonnes;    // column, half-height drawn
+        std::vector<std::pair<int, int>> colonnes; // column, half-height drawn
         float echelle;
     };
     const Cas cas[] = {
         // 1500 twips high: gain 1.15; 1 / s = 15: column 1 shows value 15, column 2 value 30.
-        {"7500 values over 500 pixels", 500, 100, 7500, {{15, 40}, {30, 20}}, 0, {{1, 46}, {2, 34}, {3, 23}},
+        {"7500 values over 500 pixels",
+         500,
+         100,
+         7500,
+         {{15, 40}, {30, 20}},
+         0,
+         {{1, 46}, {2, 34}, {3, 23}},
          500.0f / 7500},
         // 750 twips high: gain 1; half-heights 10, 20, 31 are drawn 10, 15, 20.
         {"smoothing", 200, 50, 200, {{1, 20}, {2, 40}, {3, 62}}, 0, {{1, 10}, {2, 15}, {3, 20}, {4, 17}}, 1},
         {"a value of 1 stays one pixel whatever the level", 100, 50, 100, {}, -40, {{1, 1}, {50, 1}}, 1},
         {"a level 1 + 0.033 x dB", 100, 50, 100, {{1, 30}}, 10, {{1, 19}}, 1},
-        {"a level whose coefficient is not above 0 draws at 0.01", 100, 50, 100, {{1, 100}}, -40, {{1, 0}}, 1},
+        {"a level whose coefficient is not above 0 draws at 0.01",
+         100,
+         50,
+         100,
+         {{1, 100}},
+         -40,
+         {{1, 0}},
+         1},
         // 400 pixels for 100 values: columns 1 and 2 take index 0, which holds 0.
-        {"a picture wider than the sound", 400, 50, 100, {{1, 40}}, 0, {{1, 0}, {2, 0}, {3, 6}, {4, 13}, {5, 20}}, 4},
+        {"a picture wider than the sound",
+         400,
+         50,
+         100,
+         {{1, 40}},
+         0,
+         {{1, 0}, {2, 0}, {3, 6}, {4, 13}, {5, 20}},
+         4},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

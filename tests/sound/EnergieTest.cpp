@@ -69,12 +69,15 @@ def wav(p):
             out.append(round(s / c / 4) if sw == 2 else round(s / c)); s = c = 0
     return out
 kind, path = sys.argv[1], sys.argv[2]
-print(json.dumps(gpx(path) if kind == 'gpx' else maison(path, int(sys.argv[3])) if kind == 's48' else wav(path)))
+if kind == 'gpx': print(json.dumps(gpx(path)))
+elif kind == 's48': print(json.dumps(maison(path, int(sys.argv[3]))))
+else: print(json.dumps(wav(path)))
 )";
 
 QJsonDocument lire(const QStringList& args)
 {
-    const auto r = run(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(kLecteur)} + args);
+    const auto r = run(QStringLiteral("python3"),
+                       QStringList{QStringLiteral("-c"), QString::fromLatin1(kLecteur)} + args);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     return QJsonDocument::fromJson(r.out);
 }
@@ -109,18 +112,32 @@ protected:
 
     // A house-format sound made as the project's converter makes it: libtwolame, 256 kbit/s,
     // 48 kHz, with the level words.
-    QString maison(const QString& nom, double secondes, double volume, const QString& debit = QStringLiteral("256k"))
+    QString maison(const QString& nom, double secondes, double volume,
+                   const QString& debit = QStringLiteral("256k"))
     {
         const QString logique = QStringLiteral("C:\\Sons\\") + nom;
         const QString expr = QStringLiteral("%1*sin(2*PI*440*t)*(1+sin(2*PI*0.5*t))/2").arg(volume);
         const auto r = run(QStringLiteral("ffmpeg"),
-                           {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                            QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           {QStringLiteral("-v"),
+                            QStringLiteral("error"),
+                            QStringLiteral("-y"),
+                            QStringLiteral("-f"),
+                            QStringLiteral("lavfi"),
+                            QStringLiteral("-i"),
                             QStringLiteral("aevalsrc=exprs=%1|%1:s=48000:d=%2").arg(expr).arg(secondes),
-                            QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a"),
-                            QStringLiteral("libtwolame"), QStringLiteral("-b:a"), debit, QStringLiteral("-ar"),
-                            QStringLiteral("48000"), QStringLiteral("-energy_levels"), QStringLiteral("1"),
-                            QStringLiteral("-f"), QStringLiteral("mp2"), hote(logique)});
+                            QStringLiteral("-ac"),
+                            QStringLiteral("2"),
+                            QStringLiteral("-c:a"),
+                            QStringLiteral("libtwolame"),
+                            QStringLiteral("-b:a"),
+                            debit,
+                            QStringLiteral("-ar"),
+                            QStringLiteral("48000"),
+                            QStringLiteral("-energy_levels"),
+                            QStringLiteral("1"),
+                            QStringLiteral("-f"),
+                            QStringLiteral("mp2"),
+                            hote(logique)});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         return logique;
     }
@@ -128,11 +145,12 @@ protected:
     QString wav(const QString& nom, int frequence, int canaux, int bits, double secondes)
     {
         const QString logique = QStringLiteral("C:\\Sons\\") + nom;
-        QStringList args{QStringLiteral("-n"), QStringLiteral("-r"), QString::number(frequence), QStringLiteral("-c"),
-                         QString::number(canaux), QStringLiteral("-b"), QString::number(bits), hote(logique),
-                         QStringLiteral("synth"), QString::number(secondes), QStringLiteral("sine"),
-                         QStringLiteral("300"), QStringLiteral("sine"), QStringLiteral("2000"),
-                         QStringLiteral("tremolo"), QStringLiteral("1"), QStringLiteral("90"), QStringLiteral("vol"),
+        QStringList args{QStringLiteral("-n"),      QStringLiteral("-r"),    QString::number(frequence),
+                         QStringLiteral("-c"),      QString::number(canaux), QStringLiteral("-b"),
+                         QString::number(bits),     hote(logique),           QStringLiteral("synth"),
+                         QString::number(secondes), QStringLiteral("sine"),  QStringLiteral("300"),
+                         QStringLiteral("sine"),    QStringLiteral("2000"),  QStringLiteral("tremolo"),
+                         QStringLiteral("1"),       QStringLiteral("90"),    QStringLiteral("vol"),
                          QStringLiteral("0.7")};
         if (canaux == 1)
             args.removeAt(args.indexOf(QStringLiteral("2000")) - 1), args.removeAll(QStringLiteral("2000"));
@@ -234,21 +252,33 @@ TEST_F(Energie, WavSoundsGetOneValueFromChannelOneOfEvery24Ms)
         int32_t n = -1;
         std::vector<uint8_t> tab;
         EnergieLit(n, son, 5010 + 200, tab);
-        EXPECT_TRUE(QFileInfo::exists(hote(QStringLiteral("C:\\Sons\\") + QString::fromLatin1(c.nom).section(u'.', 0, 0) +
-                                           QStringLiteral(".gpx"))));
+        EXPECT_TRUE(
+            QFileInfo::exists(hote(QStringLiteral("C:\\Sons\\") +
+                                   QString::fromLatin1(c.nom).section(u'.', 0, 0) + QStringLiteral(".gpx"))));
         // The WAV build stores the duration the player measured.
         verifierFichier(son, mesuree, valeurs, n, tab);
     }
+    // Blocks are counted in 32 bits: more than 32767 of them (13 min 6.408 s) are all kept.
+    const QString longue = wav(QStringLiteral("long.wav"), 6000, 1, 8, 33000 * 0.024 + 0.01);
+    int32_t nl = -1;
+    std::vector<uint8_t> tl;
+    EnergieLit(nl, longue, 792010, tl);
+    EXPECT_EQ(nl, 33001);
+    EXPECT_EQ(QFileInfo(hote(QStringLiteral("C:\\Sons\\long.gpx"))).size(), 9 * 4096);
+    EXPECT_GT(tl[33000], 1);
     // Either extension, in any case, gives the energy file of the sound's name.
-    for (const QString& nom : {QStringLiteral("Upper.WAV"), QStringLiteral("long.wave")}) {
+    for (const QString& nom : {QStringLiteral("Upper.WAV"), QStringLiteral("other.wave")}) {
         SCOPED_TRACE(nom.toStdString());
-        ASSERT_TRUE(QFile::copy(hote(QStringLiteral("C:\\Sons\\stereo.wav")), hote(QStringLiteral("C:\\Sons\\") + nom)));
+        ASSERT_TRUE(QFile::copy(hote(QStringLiteral("C:\\Sons\\stereo.wav")),
+                                hote(QStringLiteral("C:\\Sons\\") + nom)));
         int32_t n = -1;
         std::vector<uint8_t> tab;
         EnergieLit(n, QStringLiteral("C:\\Sons\\") + nom, 5010, tab);
-        EXPECT_TRUE(QFileInfo::exists(hote(QStringLiteral("C:\\Sons\\") + nom.section(u'.', 0, 0) + QStringLiteral(".gpx"))));
+        EXPECT_TRUE(QFileInfo::exists(
+            hote(QStringLiteral("C:\\Sons\\") + nom.section(u'.', 0, 0) + QStringLiteral(".gpx"))));
         EXPECT_EQ(n, 209);
-        EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
+        EXPECT_TRUE(vl::core::reportedErrors().isEmpty())
+            << vl::core::reportedErrors().join(u'\n').toStdString();
     }
 }
 
@@ -272,12 +302,9 @@ TEST_F(Energie, TheFileIsRebuiltOnlyWhenItsDurationIsMoreThan96MsAway)
         int32_t valeurs;
     };
     const Cas cas[] = {
-        {"96 ms more", 180000, 180096, false, 3},
-        {"97 ms more", 180000, 180097, true, 42},
-        {"96 ms less", 180000, 179904, false, 3},
-        {"97 ms less", 180000, 179903, true, 42},
-        {"missing, expected 97 ms", -1, 97, true, 42},
-        {"missing, expected 96 ms", -1, 96, false, 0},
+        {"96 ms more", 180000, 180096, false, 3},      {"97 ms more", 180000, 180097, true, 42},
+        {"96 ms less", 180000, 179904, false, 3},      {"97 ms less", 180000, 179903, true, 42},
+        {"missing, expected 97 ms", -1, 97, true, 42}, {"missing, expected 96 ms", -1, 96, false, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -293,7 +320,8 @@ TEST_F(Energie, TheFileIsRebuiltOnlyWhenItsDurationIsMoreThan96MsAway)
             EXPECT_EQ(tab[1] == 7, !c.reconstruit);
         }
         if (c.reconstruit) {
-            const QJsonArray r = lire({QStringLiteral("gpx"), gpx}).object()[QStringLiteral("records")].toArray();
+            const QJsonArray r =
+                lire({QStringLiteral("gpx"), gpx}).object()[QStringLiteral("records")].toArray();
             ASSERT_EQ(r.size(), 1);
             EXPECT_EQ(r[0].toObject()[QStringLiteral("duree")].toInt(), c.attendue);
         }
@@ -310,8 +338,8 @@ TEST_F(Energie, HouseFramesAreCountedToTheNearestAndA192kSoundIsReadIn576ByteFra
         qsizetype taille;
         int32_t valeurs;
     };
-    const Cas cas[] = {{"768 x 10 + 384", 768 * 10 + 384, 10}, {"768 x 10 + 385", 768 * 10 + 385, 11},
-                       {"empty", 0, 0}};
+    const Cas cas[] = {
+        {"768 x 10 + 384", 768 * 10 + 384, 10}, {"768 x 10 + 385", 768 * 10 + 385, 11}, {"empty", 0, 0}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         root_.writeFile(QStringLiteral("C/Sons/part.s48"), octets.left(c.taille));
@@ -324,7 +352,8 @@ TEST_F(Energie, HouseFramesAreCountedToTheNearestAndA192kSoundIsReadIn576ByteFra
         if (c.valeurs == 11) {
             EXPECT_EQ(tab[11], 1) << "the missing level words read as zero";
         }
-        EXPECT_EQ(QFileInfo(hote(QStringLiteral("C:\\Sons\\part.gpx"))).size(), (c.valeurs + 3999) / 4000 * 4096);
+        EXPECT_EQ(QFileInfo(hote(QStringLiteral("C:\\Sons\\part.gpx"))).size(),
+                  (c.valeurs + 3999) / 4000 * 4096);
     }
     // A missing sound: no frame, the energy file made again empty.
     int32_t n = -1;
@@ -338,7 +367,8 @@ TEST_F(Energie, HouseFramesAreCountedToTheNearestAndA192kSoundIsReadIn576ByteFra
     const qint64 taille = QFileInfo(hote(son)).size();
     EXPECT_NEAR(dureeLecteur(son), taille / 24.0, 10);
     EnergieLit(n, son, 9000, tab);
-    const std::vector<int> valeurs = entiers(lire({QStringLiteral("s48"), hote(son), QStringLiteral("576")}).array());
+    const std::vector<int> valeurs =
+        entiers(lire({QStringLiteral("s48"), hote(son), QStringLiteral("576")}).array());
     verifierFichier(son, 9000, valeurs, n, tab);
 }
 
@@ -360,18 +390,26 @@ TEST_F(Energie, StoredFilesAreReadUpToTheirTotalWhateverTheirLength)
         std::vector<std::pair<int, int>> valeurs; // index, value
     };
     const Cas cas[] = {
-        {"more records than the total needs", deux + record(9000, 4000, 31), 5000,
+        {"more records than the total needs",
+         deux + record(9000, 4000, 31),
+         5000,
          {{1, 11}, {4000, 11}, {4001, 21}, {5000, 21}}},
-        {"a truncated file: what it lacks reads as 1", longs.left(4096 + 30 + 2500), 8000,
+        {"a truncated file: what it lacks reads as 1",
+         longs.left(4096 + 30 + 2500),
+         8000,
          {{4000, 11}, {4001, 21}, {6500, 21}, {6501, 1}, {8000, 1}}},
-        {"4096 x 2 + 2047 bytes: two records", deux + record(5000, 4000, 31).left(2047), 5000,
+        {"4096 x 2 + 2047 bytes: two records",
+         deux + record(5000, 4000, 31).left(2047),
+         5000,
          {{4001, 21}, {5000, 21}}},
-        {"4096 x 2 + 2049 bytes: three records", record(6000, 4000, 11) + record(6000, 1000, 21) +
-                                                     record(6000, 1000, 31).left(2049),
-         6000, {{5000, 21}, {5001, 31}, {6000, 31}}},
-        {"4096 x 2 + 2047 bytes, a total that needs three", record(6000, 4000, 11) + record(6000, 1000, 21) +
-                                                                record(6000, 1000, 31).left(2047),
-         6000, {{5000, 21}, {5001, 1}, {6000, 1}}},
+        {"4096 x 2 + 2049 bytes: three records",
+         record(6000, 4000, 11) + record(6000, 1000, 21) + record(6000, 1000, 31).left(2049),
+         6000,
+         {{5000, 21}, {5001, 31}, {6000, 31}}},
+        {"4096 x 2 + 2047 bytes, a total that needs three",
+         record(6000, 4000, 11) + record(6000, 1000, 21) + record(6000, 1000, 31).left(2047),
+         6000,
+         {{5000, 21}, {5001, 1}, {6000, 1}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -386,12 +424,17 @@ TEST_F(Energie, StoredFilesAreReadUpToTheirTotalWhateverTheirLength)
             EXPECT_EQ(tab[static_cast<size_t>(i)], v) << "value " << i;
         EXPECT_EQ(std::count(tab.begin() + 1, tab.end(), 0), 0) << "no value is 0";
     }
-    // A blank path leaves both outputs as they were.
-    int32_t n = 77;
-    std::vector<uint8_t> tab{0, 5};
-    EnergieLit(n, QStringLiteral("   "), 1000, tab);
-    EXPECT_EQ(n, 77);
-    EXPECT_EQ(tab, (std::vector<uint8_t>{0, 5}));
+    // A blank path, or one no folder can hold, leaves both outputs as they were; the second
+    // is logged.
+    for (const QString& chemin : {QStringLiteral("   "), QStringLiteral("Sons\\relatif.s48")}) {
+        int32_t n = 77;
+        std::vector<uint8_t> tab{0, 5};
+        EnergieLit(n, chemin, 1000, tab);
+        EXPECT_EQ(n, 77);
+        EXPECT_EQ(tab, (std::vector<uint8_t>{0, 5}));
+    }
+    EXPECT_TRUE(trace(QStringLiteral("Err: Folder not found: Sons\\relatif.s48")));
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty());
 }
 
 TEST_F(Energie, OnAVpnWorkstationTheBuildWorksLocallyAndCopiesTheFileBack)
@@ -404,7 +447,8 @@ TEST_F(Energie, OnAVpnWorkstationTheBuildWorksLocallyAndCopiesTheFileBack)
     const QString source = maison(QStringLiteral("v.s48"), 1, 0.8);
     ASSERT_TRUE(QFile::copy(hote(source), root_.hostPath(QStringLiteral("UNC/serveur/sons/v.s48"))));
     const QString son = QStringLiteral("\\\\serveur\\sons\\v.s48");
-    const std::vector<int> valeurs = entiers(lire({QStringLiteral("s48"), hote(source), QStringLiteral("768")}).array());
+    const std::vector<int> valeurs =
+        entiers(lire({QStringLiteral("s48"), hote(source), QStringLiteral("768")}).array());
     // No energy file on the server yet: its copy fails, and the build writes it there.
     int32_t n = -1;
     std::vector<uint8_t> tab;
@@ -416,7 +460,8 @@ TEST_F(Energie, OnAVpnWorkstationTheBuildWorksLocallyAndCopiesTheFileBack)
     vl::core::ListeLogTemp().clear();
     EnergieLit(n, son, 3000, tab);
     verifierFichier(son, 3000, valeurs, n, tab);
-    EXPECT_EQ(root_.readFile(QStringLiteral("C/Local/v.gpx")), root_.readFile(QStringLiteral("UNC/serveur/sons/v.gpx")));
+    EXPECT_EQ(root_.readFile(QStringLiteral("C/Local/v.gpx")),
+              root_.readFile(QStringLiteral("UNC/serveur/sons/v.gpx")));
     EXPECT_TRUE(trace(QStringLiteral("File_Copy: \\\\serveur\\sons\\v.gpx to C:\\Local\\v.gpx")));
     EXPECT_TRUE(trace(QStringLiteral("File_Copy: \\\\serveur\\sons\\v.s48 to C:\\Local\\v.s48")));
     EXPECT_FALSE(trace(QStringLiteral("Err: File_Copy")));

@@ -34,7 +34,10 @@ const Disposition kDispositions[] = {
 
 class Wave : public ::testing::Test {
 protected:
-    Wave() { script_.onFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); }; }
+    Wave()
+    {
+        script_.onFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
+    }
 
     QString hote(const QString& nom) const { return root_.hostPath(nom); }
     QString logique(const QString& nom) const { return vl::paths::toLogical(hote(nom)); }
@@ -42,10 +45,11 @@ protected:
     // Two seconds of a different tone on each channel, made by sox.
     QString source(const QString& nom, const Disposition& d, double secondes = 2, int ton = 440) const
     {
-        QStringList args{QStringLiteral("-n"), QStringLiteral("-r"), QString::number(d.frequence),
-                         QStringLiteral("-c"), QString::number(d.canaux), QStringLiteral("-b"),
-                         QString::number(d.bits), hote(nom), QStringLiteral("synth"),
-                         QString::number(secondes)};
+        QStringList args{QStringLiteral("-n"),         QStringLiteral("-r"),
+                         QString::number(d.frequence), QStringLiteral("-c"),
+                         QString::number(d.canaux),    QStringLiteral("-b"),
+                         QString::number(d.bits),      hote(nom),
+                         QStringLiteral("synth"),      QString::number(secondes)};
         for (int c = 0; c < d.canaux; ++c)
             args << QStringLiteral("sine") << QString::number(ton + 220 * c);
         args << QStringLiteral("vol") << QStringLiteral("0.5");
@@ -57,8 +61,8 @@ protected:
     // The samples sox decodes from frames [debut, debut + nb) of a file (raw, as stored).
     QByteArray brut(const QString& nom, int64_t debut = 0, int64_t nb = -1) const
     {
-        QStringList args{hote(nom), QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-"),
-                         QStringLiteral("trim"), QStringLiteral("%1s").arg(debut)};
+        QStringList args{hote(nom),           QStringLiteral("-t"),   QStringLiteral("raw"),
+                         QStringLiteral("-"), QStringLiteral("trim"), QStringLiteral("%1s").arg(debut)};
         if (nb >= 0)
             args << QStringLiteral("%1s").arg(nb);
         if (nb == 0)
@@ -81,7 +85,10 @@ protected:
         return a;
     }
 
-    static int64_t trame(int frequence, int64_t ms) { return std::llround(std::nearbyint(frequence / 1000.0 * ms)); }
+    static int64_t trame(int frequence, int64_t ms)
+    {
+        return std::llround(std::nearbyint(frequence / 1000.0 * ms));
+    }
 
     // The 44-byte header every result begins with.
     static QByteArray entete(const Disposition& d, int64_t trames)
@@ -154,7 +161,8 @@ TEST_F(Wave, ACutRemovesItsRangesFromEveryLayout)
             for (const auto& [premier, dernier] : bornes) {
                 const int64_t debut = std::max<int64_t>(premier, 1);
                 if (debut > suivante)
-                    attendu += brut(QStringLiteral("src.wav"), suivante - 1, std::min(debut, n + 1) - suivante);
+                    attendu +=
+                        brut(QStringLiteral("src.wav"), suivante - 1, std::min(debut, n + 1) - suivante);
                 suivante = std::max(suivante, dernier + 1);
             }
             if (suivante <= n)
@@ -194,16 +202,18 @@ TEST_F(Wave, AnInsertionPlacesThePartsRangeAtItsPosition)
             // The extract and the room kept for it, in bytes first, then in frames.
             const double ms = d.frequence / 1000.0;
             const int64_t octets = std::llround(std::nearbyint(ms * c.longueur * d.octets()));
-            const int64_t nbExtrait = std::llround(std::nearbyint(static_cast<double>(octets) / d.octets() + 1));
+            const int64_t nbExtrait =
+                std::llround(std::nearbyint(static_cast<double>(octets) / d.octets() + 1));
             const int64_t place =
                 std::llround(std::nearbyint(static_cast<double>(n * d.octets() + octets) / d.octets() + 1));
             QByteArray extrait = brut(QStringLiteral("part.wav"), a - 1, std::min(b, np) - a + 1);
             extrait.append(QByteArray(nbExtrait * d.octets() - extrait.size(), '\0'));
-            const int64_t i = std::min(std::max<int64_t>(1, trame(d.frequence, std::max(c.position, 1))), n + 1);
+            const int64_t i =
+                std::min(std::max<int64_t>(1, trame(d.frequence, std::max(c.position, 1))), n + 1);
             const QByteArray attendu = brut(QStringLiteral("target.wav"), 0, i - 1) + extrait +
                                        (i <= n ? brut(QStringLiteral("target.wav"), i - 1) : QByteArray());
-            EXPECT_TRUE(WaveFileInsert(cible, partie, logique(QStringLiteral("joined.wav")), c.position, c.debut,
-                                       c.longueur));
+            EXPECT_TRUE(WaveFileInsert(cible, partie, logique(QStringLiteral("joined.wav")), c.position,
+                                       c.debut, c.longueur));
             verifier(QStringLiteral("joined.wav"), d, place, attendu);
             QFile::remove(hote(QStringLiteral("joined.wav")));
         }
@@ -240,7 +250,8 @@ TEST_F(Wave, CanonicalStereoResultsMatchTheWorkedExamples)
               4u * (n - 48000));
     ASSERT_TRUE(WaveFileCreate(src, logique(QStringLiteral("part.wav")), {500}, {1000}));
     EXPECT_EQ(root_.readFile(QStringLiteral("part.wav")).left(44), entete(d, 48000));
-    EXPECT_EQ(qFromLittleEndian<quint32>(root_.readFile(QStringLiteral("part.wav")).constData() + 4), 192036u);
+    EXPECT_EQ(qFromLittleEndian<quint32>(root_.readFile(QStringLiteral("part.wav")).constData() + 4),
+              192036u);
 }
 
 // A canonical file rewritten with other chunks or fields, by hand.
@@ -270,21 +281,22 @@ TEST_F(Wave, UnusualFilesAreWalkedOrRefusedWithoutWritingAnything)
     source(QStringLiteral("plain.wav"), d, 1);
     const QByteArray plain = root_.readFile(QStringLiteral("plain.wav"));
     ASSERT_EQ(plain.mid(36, 4), QByteArray("data"));
-    ASSERT_TRUE(WaveFileCut(logique(QStringLiteral("plain.wav")), logique(QStringLiteral("ref.wav")), {100}, {200}));
+    ASSERT_TRUE(
+        WaveFileCut(logique(QStringLiteral("plain.wav")), logique(QStringLiteral("ref.wav")), {100}, {200}));
     const QByteArray reference = root_.readFile(QStringLiteral("ref.wav"));
     const QString refus = QStringLiteral("Le fichier n'est pas un fichier Wave:\r\n\r\n");
 
     struct Cas {
         const char* nom;
         QByteArray fichier;
-        bool valide;     // cut as the plain file
-        bool message;    // refused with the message
+        bool valide;  // cut as the plain file
+        bool message; // refused with the message
     };
     QByteArray donneesAvantFmt = plain;
     donneesAvantFmt.replace(12, 4, "LIST");
     const Cas cas[] = {
-        {"a LIST chunk before fmt", remanier(plain, bloc("LIST", QByteArray("INFOISFT\x05\0\0\0sox!\0", 18)), 16),
-         true, false},
+        {"a LIST chunk before fmt",
+         remanier(plain, bloc("LIST", QByteArray("INFOISFT\x05\0\0\0sox!\0", 18)), 16), true, false},
         {"a 40-byte extensible fmt", remanier(plain, {}, 40), true, false},
         {"a data size larger than the file", remanier(plain, {}, 16, 0xFFFFFF00), true, false},
         {"RIFF but not WAVE", QByteArray("RIFF\x24\0\0\0AVI ") + plain.mid(12), false, true},
@@ -297,8 +309,9 @@ TEST_F(Wave, UnusualFilesAreWalkedOrRefusedWithoutWritingAnything)
         root_.writeFile(QStringLiteral("odd.wav"), c.fichier);
         if (c.message)
             script_.expectMsgBox(refus + logique(QStringLiteral("odd.wav")), ia::vbOK);
-        EXPECT_EQ(WaveFileCut(logique(QStringLiteral("odd.wav")), logique(QStringLiteral("out.wav")), {100}, {200}),
-                  c.valide);
+        EXPECT_EQ(
+            WaveFileCut(logique(QStringLiteral("odd.wav")), logique(QStringLiteral("out.wav")), {100}, {200}),
+            c.valide);
         EXPECT_EQ(script_.pending(), 0);
         if (c.valide) {
             EXPECT_EQ(root_.readFile(QStringLiteral("out.wav")), reference);
@@ -310,8 +323,10 @@ TEST_F(Wave, UnusualFilesAreWalkedOrRefusedWithoutWritingAnything)
     // Widths other than 8 and 16 bits: no target; an insertion between widths: header alone.
     source(QStringLiteral("b24.wav"), {"24-bit", 48000, 2, 24}, 0.5);
     source(QStringLiteral("b8.wav"), kDispositions[2], 0.5);
-    EXPECT_FALSE(WaveFileCut(logique(QStringLiteral("b24.wav")), logique(QStringLiteral("out.wav")), {0}, {100}));
-    EXPECT_FALSE(WaveFileCreate(logique(QStringLiteral("b24.wav")), logique(QStringLiteral("out.wav")), {0}, {100}));
+    EXPECT_FALSE(
+        WaveFileCut(logique(QStringLiteral("b24.wav")), logique(QStringLiteral("out.wav")), {0}, {100}));
+    EXPECT_FALSE(
+        WaveFileCreate(logique(QStringLiteral("b24.wav")), logique(QStringLiteral("out.wav")), {0}, {100}));
     EXPECT_FALSE(QFileInfo::exists(hote(QStringLiteral("out.wav"))));
     EXPECT_FALSE(WaveFileInsert(logique(QStringLiteral("plain.wav")), logique(QStringLiteral("b8.wav")),
                                 logique(QStringLiteral("out.wav")), 100, 0, 100));
@@ -339,12 +354,9 @@ TEST_F(Wave, BytesAreReadLittleEndianSignedOnlyWhenAsked)
         int32_t dernierApres;
     };
     const Cas cas[] = {
-        {{0, 0xFE, 0xFF}, 1, 2, true, 65534, 2},
-        {{0, 0xFE, 0xFF}, 1, 2, false, -2, 2},
-        {{0, 0xFF}, 1, 1, false, 255, 1},
-        {{0, 0x10, 0x27, 0, 0}, 1, 0, true, 10000, 4},
-        {{0, 1, 2}, 2, 1, true, 0, 1},
-        {{0, 1, 2}, -1, 2, true, 0, 2},
+        {{0, 0xFE, 0xFF}, 1, 2, true, 65534, 2}, {{0, 0xFE, 0xFF}, 1, 2, false, -2, 2},
+        {{0, 0xFF}, 1, 1, false, 255, 1},        {{0, 0x10, 0x27, 0, 0}, 1, 0, true, 10000, 4},
+        {{0, 1, 2}, 2, 1, true, 0, 1},           {{0, 1, 2}, -1, 2, true, 0, 2},
     };
     for (const Cas& c : cas) {
         int32_t premier = c.premier;

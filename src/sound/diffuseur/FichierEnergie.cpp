@@ -60,7 +60,8 @@ void EcrireFichierEnergie(const QString& Fichier, int32_t Duree, int32_t NbValeu
 {
     QFile f;
     ouvrir(f, Fichier, QIODevice::ReadWrite);
-    const int32_t n = std::max<int32_t>(0, std::min<int32_t>(NbValeurs, static_cast<int32_t>(Valeurs.size()) - 1));
+    const int32_t n =
+        std::max<int32_t>(0, std::min<int32_t>(NbValeurs, static_cast<int32_t>(Valeurs.size()) - 1));
     const int32_t nbRecords = (n + kValeursParRecordEnergie - 1) / kValeursParRecordEnergie;
     // The fields no reader uses are blanks, as is the tail of the last record's values.
     QByteArray tout(static_cast<qsizetype>(nbRecords) * kOctetsRecordEnergie, ' ');
@@ -97,12 +98,13 @@ void LireFichierEnergie(const QString& Fichier, int32_t& NbValeurs, std::vector<
     const QByteArray tout = f.readAll();
     QByteArray premier = tout.left(kOctetsRecordEnergie);
     premier.append(QByteArray(kDebutValeurs - std::min<qsizetype>(premier.size(), kDebutValeurs), ' '));
-    const int32_t n = static_cast<int32_t>(std::min<int64_t>(lireChamp(premier.constData() + kChamp), INT32_MAX));
+    const int32_t n =
+        static_cast<int32_t>(std::min<int64_t>(lireChamp(premier.constData() + kChamp), INT32_MAX));
     NbValeurs = n;
     Valeurs.assign(static_cast<size_t>(n) + 1, 0);
     // A last record that ends after its values' first byte still counts (halves to even).
-    const auto nbRecords = static_cast<int64_t>(
-        std::nearbyint(static_cast<double>(tout.size()) / kOctetsRecordEnergie));
+    const auto nbRecords =
+        static_cast<int64_t>(std::nearbyint(static_cast<double>(tout.size()) / kOctetsRecordEnergie));
     int64_t indice = 0;
     for (int64_t r = 0; r < nbRecords && indice < n; ++r) {
         const qsizetype debut = static_cast<qsizetype>(r) * kOctetsRecordEnergie;

@@ -1,12 +1,12 @@
 #include "sound/diffuseur/Lib_Diffuseur.h"
 
+#include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Public_Chemin.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Proprietes.h"
 #include "core/Lib_Public_Son.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Fichier.h"
-#include "core/Lib_Data_BTRieve.h"
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
 #include "platform/paths/Paths.h"
@@ -120,7 +120,8 @@ void construireMaison(const QString& son, const QString& energie, int32_t DureeA
             vl::raiseVbError(75);
         taille = f.size();
     }
-    const auto n = static_cast<int32_t>(std::nearbyint(static_cast<double>(taille) / static_cast<double>(trame)));
+    const auto n =
+        static_cast<int32_t>(std::nearbyint(static_cast<double>(taille) / static_cast<double>(trame)));
     NbValeurs = n;
     int32_t fenetre = 0;
     vl::core::File_Delete(energie, QStringLiteral("Lib_Diffuseur:EnergieLit"), 0, fenetre);
@@ -145,7 +146,8 @@ void imageImpossible()
 {
     int32_t& n = libDiffuseurState.NbErreursImage;
     if (n % 100 == 0) {
-        vl::core::trapError(480, vl::vbErrorDescription(480), 0, QStringLiteral("Lib_Diffuseur:EnergieAffiche"));
+        vl::core::trapError(480, vl::vbErrorDescription(480), 0,
+                            QStringLiteral("Lib_Diffuseur:EnergieAffiche"));
         n = 0;
     }
     ++n;
@@ -207,7 +209,9 @@ void EnergieLit(int32_t& NbValeurs, const QString& FichierSon, int32_t DureeAtte
         energieCopiee = true;
     });
     bool aConstruire = false;
-    etape([&] { aConstruire = std::abs(int64_t{DureeFichierEnergie(energie)} - DureeAttendue) > kEcartTolereMs; });
+    etape([&] {
+        aConstruire = std::abs(int64_t{DureeFichierEnergie(energie)} - DureeAttendue) > kEcartTolereMs;
+    });
     bool construit = false;
     if (aConstruire) {
         auto copierSon = [&] {

@@ -344,18 +344,30 @@ double Bytes2NumEx(const std::vector<uint8_t>& Octets, int32_t& Premier, int32_t
 int16_t GetWaveSamplesToS48Samples(int32_t Frequence)
 {
     switch (Frequence) {
-    case 6000: return 144;
-    case 8000: return 192;
-    case 11025: return 265;
-    case 16000: return 384;
-    case 22050: return 529;
-    case 32000: return 768;
-    case 44100: return 1058;
-    case 48000: return 1152;
-    case 64000: return 1536;
-    case 88200: return 2117;
-    case 96000: return 2304;
-    default: return 1058;
+    case 6000:
+        return 144;
+    case 8000:
+        return 192;
+    case 11025:
+        return 265;
+    case 16000:
+        return 384;
+    case 22050:
+        return 529;
+    case 32000:
+        return 768;
+    case 44100:
+        return 1058;
+    case 48000:
+        return 1152;
+    case 64000:
+        return 1536;
+    case 88200:
+        return 2117;
+    case 96000:
+        return 2304;
+    default:
+        return 1058;
     }
 }
 
@@ -443,7 +455,8 @@ bool WaveFileInsert(const QString& Cible, const QString& Partie, const QString& 
             nbExtrait = std::max<int64_t>(0, arrondi(static_cast<double>(l) / bap + 1));
             extrait.assign(static_cast<size_t>(nbExtrait * bap), 0);
             const int64_t a = std::max<int64_t>(1, arrondi(PartDebut * fpms));
-            const int64_t b = std::max<int64_t>(1, arrondi(static_cast<double>(int64_t{PartDebut} + PartLongueur) * fpms));
+            const int64_t b =
+                std::max<int64_t>(1, arrondi(static_cast<double>(int64_t{PartDebut} + PartLongueur) * fpms));
             for (int64_t t = a, e = 0; t <= b && t <= nbPartie && e < nbExtrait; ++t, ++e)
                 std::memcpy(extrait.data() + e * bap, partie + (t - 1) * bap, static_cast<size_t>(bap));
         }
@@ -473,7 +486,8 @@ bool WaveFileInsert(const QString& Cible, const QString& Partie, const QString& 
                 if (t == insertion)
                     placerExtrait();
                 if (suivante < nbResultat)
-                    std::memcpy(resultat.data() + suivante * ba, cible + (t - 1) * ba, static_cast<size_t>(ba));
+                    std::memcpy(resultat.data() + suivante * ba, cible + (t - 1) * ba,
+                                static_cast<size_t>(ba));
                 ++suivante;
             }
             // A position past the end of the sound puts the part at its end.
@@ -607,7 +621,8 @@ void GetWave08Value(const std::vector<uint8_t>& Echantillons, uint8_t Bits, int3
     });
 }
 
-void CreateGPX(const QString& FichierSon, int32_t Duree, int32_t NbValeurs, const std::vector<uint8_t>& Valeurs)
+void CreateGPX(const QString& FichierSon, int32_t Duree, int32_t NbValeurs,
+               const std::vector<uint8_t>& Valeurs)
 {
     vl::core::guard(kWave("CreateGPX"),
                     [&] { EcrireFichierEnergie(NomFichierEnergie(FichierSon), Duree, NbValeurs, Valeurs); });

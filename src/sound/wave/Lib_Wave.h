@@ -84,6 +84,7 @@ void GetWave08Value(const std::vector<uint8_t>& Echantillons, uint8_t Bits, int3
                     const QString& FichierSon, int32_t Duree);
 
 // Writes the energy file of a sound from its values 1 to NbValeurs (index 0 unused).
-void CreateGPX(const QString& FichierSon, int32_t Duree, int32_t NbValeurs, const std::vector<uint8_t>& Valeurs);
+void CreateGPX(const QString& FichierSon, int32_t Duree, int32_t NbValeurs,
+               const std::vector<uint8_t>& Valeurs);
 
 } // namespace vl::sound
