@@ -3,6 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/VbColor.h"
+#include "sound/diffuseur/FichierEnergie.h"
 #include "sound/diffuseur/Lib_Diffuseur.h"
 
 #include <QImage>
@@ -109,6 +110,20 @@ TEST_F(Courbe, NoValueLeavesThePictureAndTheScaleAsTheyWere)
     EnergieAffiche(picture_, 0, echelle, 0, energies, 0x00FF00, 0);
     EXPECT_EQ(echelle, 7);
     EXPECT_EQ(dessin(), avant);
+}
+
+TEST(FichierEnergie, ATimeFallsInTheValueOfIts24MsAndTheFileIsNamedAfterTheSound)
+{
+    const std::pair<int32_t, int32_t> temps[] = {{0, 1}, {23, 1}, {24, 2}, {180023, 7501}};
+    for (const auto& [ms, indice] : temps)
+        EXPECT_EQ(IndiceEnergie(ms), indice) << ms << " ms";
+    const std::pair<const char*, const char*> noms[] = {
+        {"C:\\Sons\\JIN00012.s48", "C:\\Sons\\JIN00012.gpx"},
+        {"C:\\Sons\\x.wave", "C:\\Sons\\x.gpx"},
+        {"\\\\serveur\\sons\\X.WAV", "\\\\serveur\\sons\\X.gpx"},
+    };
+    for (const auto& [son, gpx] : noms)
+        EXPECT_EQ(NomFichierEnergie(QString::fromLatin1(son)), QString::fromLatin1(gpx));
 }
 
 TEST(LibTrigger, NamesTheKindsAndWritesAnyOtherCodeAsItsNumber)

@@ -1,6 +1,7 @@
 #include "sound/wave/Lib_Wave.h"
 
 #include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Instance.h"
 #include "core/Lib_Systeme_Fichier.h"
 #include "core/forms/Frm_Main.h"
 #include "platform/clock/Clock.h"
@@ -59,7 +60,8 @@ QString texteRefus(const QString& Fichier)
 // The editing procedures name no title of their own: the application's shows.
 void refuser(const QString& Fichier)
 {
-    vl::interaction::current().msgBox(texteRefus(Fichier), vl::interaction::vbCritical, QString());
+    vl::interaction::current().msgBox(texteRefus(Fichier), vl::interaction::vbCritical,
+                                      vl::core::TitreApplication());
 }
 
 // What the chunk walk found in one file.
