@@ -22,6 +22,7 @@
 #include "settings/Lib_Settings.h"
 #include "sound/cartouches/Lib_Cartouches.h"
 #include "sound/conversion/Lib_Conversion.h"
+#include "sound/diffuseur/Lib_Diffuseur.h"
 #include "sound/directx/Lib_DirectX.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/donnees/Lib_DonneesSon.h"
@@ -585,7 +586,11 @@ void Frm_MainBis_Evenements::LabelCodeMorceauES_Change()
     const int32_t duree = SonEnEdition.Duree;
     int32_t nb = 0;
     std::vector<int16_t> valeurs;
-    vl::core::guard(id, [&] { EnergieLit(nb, a.FichierSon, duree, valeurs); });
+    vl::core::guard(id, [&] {
+        EnergieLit(PbLNbEnergie, a.FichierSon, duree, PbTabEnergie);
+        nb = PbLNbEnergie;
+        valeurs.assign(PbTabEnergie.begin() + 1, PbTabEnergie.begin() + 1 + nb);
+    });
     vl::core::guard(id, [&] { InitDataAffichage(); });
     ControlesPages& pages = ControlesPages::instance();
     if (nb != 0) {

@@ -1,13 +1,17 @@
-// The simple editor's label: the energy of the announced sound, read from WAV files that
-// Python's own wave module writes, and the scroll bars laid out from it.
+// The simple editor's label: the energy of the announced sound, read from its energy file (or
+// built from WAV files that Python's own wave module writes), and the scroll bars laid out
+// from it.
 #include "mainwindow/Frm_MainBis_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "core/forms/Lib_Resize_Controles.h"
+#include "platform/interaction/ScriptedInteraction.h"
 #include "platform/paths/Paths.h"
+#include "sound/diffuseur/Lib_Diffuseur.h"
 #include "sound/editeursimple/Lib_EditeurSimple.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
 #include "support/TempRoot.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -39,6 +43,23 @@ QString ecrireWav(const vl::test::TempRoot& root, const QString& nom, int rate, 
     return vl::paths::toLogical(chemin);
 }
 
+// Writes an energy file of `valeurs` values, all 40, built for `duree` ms, with Python's struct
+// module: the handler then reads it as it stands.
+void ecrireEnergie(const QString& hote, int valeurs, int duree)
+{
+    const QString script = QStringLiteral(
+        "import sys\n"
+        "n,d=int(sys.argv[2]),int(sys.argv[3]);o=open(sys.argv[1],'wb')\n"
+        "for r in range((n+3999)//4000):\n"
+        " k=min(4000,n-r*4000)\n"
+        " o.write(b'%010d%010d%010d'%(d,n,k)+bytes([40])*k+b' '*(4066-k))\n");
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            {QStringLiteral("-c"), script, hote, QString::number(valeurs), QString::number(duree)});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        ADD_FAILURE() << "python3 could not write the energy file: " << p.readAllStandardError().toStdString();
+}
+
 class EditeurSimple : public ::testing::Test {
 protected:
     EditeurSimple()
@@ -62,13 +83,12 @@ TEST_F(EditeurSimple, LayoutFollowsTheNumberOfEnergyValues)
         int valeurs;
         int diviseur, maxLateral, maxZoom;
     };
-    // 8-bit mono at 1000 Hz: 24 frames per energy value.
     const Cas cas[] = {
         {100000, 4, 25000, 32}, {1000, 1, 1000, 1}, {32766, 1, 32766, 32}, {40000, 2, 20000, 32}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.valeurs);
-        const QString f = ecrireWav(root_, QStringLiteral("s%1.wav").arg(c.valeurs), 1000, 1, 24 * c.valeurs,
-                                    QStringLiteral("128+(i%50)"));
+        const QString f = vl::paths::toLogical(root_.hostPath(QStringLiteral("s%1.s48").arg(c.valeurs)));
+        ecrireEnergie(root_.hostPath(QStringLiteral("s%1.gpx").arg(c.valeurs)), c.valeurs, c.valeurs * 24);
         AffichageES.Redessins.clear();
         annoncer(f, c.valeurs * 24);
         EXPECT_EQ(AffichageES.NbValeurs, c.valeurs);
@@ -83,17 +103,18 @@ TEST_F(EditeurSimple, LayoutFollowsTheNumberOfEnergyValues)
     }
 }
 
-TEST_F(EditeurSimple, EnergyIsThePeakOfEachSlice)
+TEST_F(EditeurSimple, AWavSoundGetsItsEnergyFileBuiltAndReadThroughTheSharedValues)
 {
-    // 16-bit at 8000 Hz: 192 frames per value; slice 0 peaks at 1000, slice 1 at -20000.
-    const QString f =
-        ecrireWav(root_, QStringLiteral("p.wav"), 8000, 2, 384,
-                  QStringLiteral("(1000 if i==5 else 10) if i<192 else (-20000 if i==300 else 0)"));
-    int32_t n = 0;
-    std::vector<int16_t> v;
-    EXPECT_TRUE(EnergieLit(n, f, 48, v));
-    EXPECT_EQ(n, 2);
-    EXPECT_EQ(v, (std::vector<int16_t>{1000, 20000}));
+    // 16-bit at 8000 Hz: 192 frames per value; block 1 at magnitude 8175 gives 64, block 2 at
+    // magnitude 48 gives 0, read back as 1.
+    const QString f = ecrireWav(root_, QStringLiteral("p.wav"), 8000, 2, 384,
+                                QStringLiteral("8175 if i<192 else -48"));
+    annoncer(f, 1000); // no energy file: stored duration 0, more than 96 ms away
+    EXPECT_EQ(AffichageES.NbValeurs, 2);
+    EXPECT_EQ(AffichageES.Valeurs, (std::vector<int16_t>{64, 1}));
+    EXPECT_EQ(PbLNbEnergie, 2);
+    EXPECT_EQ(PbTabEnergie, (std::vector<uint8_t>{0, 64, 1}));
+    EXPECT_TRUE(QFileInfo::exists(root_.hostPath(QStringLiteral("p.gpx"))));
 }
 
 TEST_F(EditeurSimple, ASoundWithoutEnergyClearsThePicturesAndRedrawsOnlyTheMarks)
@@ -102,8 +123,14 @@ TEST_F(EditeurSimple, ASoundWithoutEnergyClearsThePicturesAndRedrawsOnlyTheMarks
     for (const QString& f : {vl::paths::toLogical(root_.hostPath(QStringLiteral("absent.wav"))),
                              vl::paths::toLogical(root_.hostPath(QStringLiteral("not-a-wav.wav")))}) {
         SCOPED_TRACE(f.toStdString());
+        vl::interaction::ScriptedInteraction script;
+        vl::interaction::ScopedInteraction scoped(script);
+        if (f.endsWith(QStringLiteral("not-a-wav.wav")))
+            script.expectMsgBox(QStringLiteral("Le fichier n'est pas un fichier Wave:\r\n\r\n") + f,
+                                vl::interaction::vbOK);
         AffichageES.Redessins.clear();
         annoncer(f, 5000);
+        EXPECT_EQ(script.pending(), 0);
         EXPECT_EQ(AffichageES.NbValeurs, 0);
         EXPECT_EQ(AffichageES.Redessins,
                   (QStringList{QStringLiteral("Effacer"), QStringLiteral("Pointeur 0"),

@@ -21,13 +21,6 @@ const vl::reset::Registration kReset("Lib_Trigger", vl::reset::Stage::Values,
                                      [] { vl::reset::renew(libTriggerState); });
 
 constexpr int32_t kDistanceMinimale = 428; // ms before the next sound may be started
-constexpr std::array<const char*, kNbTriggers> kNoms{
-    "TRIGGER_POS_INTRO", "TRIGGER_START_NEXT",
-    "TRIGGER_FADE_OUT",  "TRIGGER_FADE_OUT_AND_SART_NEXT",
-    "TRIGGER_SEND_ON",   "TRIGGER_START_NEXT_WITH_FADE_IN_ON_SAME_SOUND",
-    "TRIGGER_POS_BED",   "TRIGGER_STOP",
-    "TRIGGER_STEP"};
-
 // The callers never pass numbers beyond the tables; such a call is refused as an index error.
 void verifier(int16_t NoPipe, int16_t NoStream, int16_t NoTrigger)
 {
@@ -47,13 +40,6 @@ void trace(int16_t NoPipe, int16_t NoStream, const QString& texte)
 }
 
 } // namespace
-
-QString LibTrigger(int32_t NoTrigger)
-{
-    if (NoTrigger >= 0 && NoTrigger < kNbTriggers)
-        return QString::fromLatin1(kNoms[static_cast<size_t>(NoTrigger)]);
-    return QString::number(NoTrigger);
-}
 
 void TriggerAdd(int16_t NoPipe, int16_t NoStream, int16_t NoTrigger, int32_t TriggerPos, int32_t TriggerDuree,
                 bool Memoriser)

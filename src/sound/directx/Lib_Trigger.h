@@ -1,4 +1,5 @@
 #pragma once
+#include "sound/diffuseur/Lib_Diffuseur.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 
 #include <QString>
@@ -23,9 +24,6 @@ extern LibTriggerState libTriggerState;
 inline auto& PbBTriggerActif = libTriggerState.PbBTriggerActif;
 inline auto& PbLTriggerPos = libTriggerState.PbLTriggerPos;
 inline auto& PbLTriggerDuree = libTriggerState.PbLTriggerDuree;
-
-// The name of a trigger kind; any other code as its number.
-QString LibTrigger(int32_t NoTrigger);
 
 // Places a trigger of kind NoTrigger at TriggerPos ms of the sound (kinds 1 and 5 no closer
 // than 428 ms), replacing one of that kind; Memoriser keeps its position and duration.

@@ -37,11 +37,6 @@ extern LibEditeurSimpleState libEditeurSimpleState;
 inline StructureAffichageES& AffichageES = libEditeurSimpleState.AffichageES;
 inline bool& PbBEditeurSimpleAffiche = libEditeurSimpleState.PbBEditeurSimpleAffiche;
 
-// The energy of a sound, one value per 24 ms: the peak of the samples of each slice, from
-// a PCM WAV file. A file that cannot be read, or is not PCM WAV, gives no value (False).
-bool EnergieLit(int32_t& NbValeurs, const QString& FichierSon, int32_t DureeAttendue,
-                std::vector<int16_t>& Valeurs);
-
 // The display state back to no sound: no value, 1 ms per value, marks cleared.
 void InitDataAffichage();
 // Redraw every view, or the marks of the overview in one mode.
