@@ -624,4 +624,22 @@ QString LibQuota(const QString& Quota)
     return QStringLiteral("Inconnu");
 }
 
+void MusMorceauxCreateCleInfCleSup(int16_t Nature, QString& CleInf, QString& CleSup)
+{
+    static const char* const kPrefixes[] = {"JIN", "LIN", "RUB", "INF", "EMI", "ANN", "CHR", "SPE"};
+    const QString zeros(5, QChar(0));
+    const QString ffs(5, QChar(0xFF));
+    if (Nature == 0) {
+        CleInf = QStringLiteral("000") + zeros;
+        CleSup = QStringLiteral("999") + ffs;
+    } else if (Nature >= 1 && Nature <= 8) {
+        const QString prefixe = QLatin1String(kPrefixes[Nature - 1]);
+        CleInf = prefixe + zeros;
+        CleSup = prefixe + ffs;
+    } else {
+        CleInf = QString(8, QChar(0));
+        CleSup = QString(8, QChar(0xFF));
+    }
+}
+
 } // namespace vl::music

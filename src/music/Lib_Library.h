@@ -135,4 +135,10 @@ QString LibMorceau(int16_t NoBase, int16_t NoStation, const QString& SongId, int
 // else "Inconnu".
 QString LibQuota(const QString& Quota);
 
+// The key-0 bounds in the song file of the songs of one nature: 0 music, from "000" to
+// "999"; 1 to 8 the prefixes "JIN", "LIN", "RUB", "INF", "EMI", "ANN", "CHR", "SPE"; any
+// other value every song. The low key ends in Chr(0) characters, the high one in Chr(255),
+// 8 characters each.
+void MusMorceauxCreateCleInfCleSup(int16_t Nature, QString& CleInf, QString& CleSup);
+
 } // namespace vl::music
