@@ -78,17 +78,36 @@ template <class T> std::unique_ptr<T> dansCadre(vl::ui::Frame& cadre, const char
 void ListeRecherche::AddItem(const QString& texte)
 {
     textes_.append(texte);
-    index_.insert(texte.toUpper());
+    if (indexe_)
+        index_.insert(texte.toUpper());
 }
 
 void ListeRecherche::Clear()
 {
     textes_.clear();
     index_.clear();
+    indexe_ = false;
+}
+
+void ListeRecherche::indexer() const
+{
+    if (indexe_)
+        return;
+    index_.reserve(textes_.size());
+    for (const QString& t : textes_)
+        index_.insert(t.toUpper());
+    indexe_ = true;
+}
+
+bool ListeRecherche::contient(const QString& texte) const
+{
+    indexer();
+    return index_.contains(texte.toUpper());
 }
 
 bool ListeRecherche::ajouterUnique(const QString& texte)
 {
+    indexer();
     const QString cle = texte.toUpper();
     if (index_.contains(cle))
         return false;
@@ -156,16 +175,16 @@ FrmListeRechercheMulti::FrmListeRechercheMulti()
 {
     setCaption(QStringLiteral("Recherche Multi-critères"));
     setKeyPreview(true);
-    Move(0, 0, 8280, 3000);
-    ComboReponses.Move(60, 60, 2895, 315);
+    Move(0, 0, 10140, 3000);
+    ComboReponses.Move(60, 60, 3255, 315);
     static const char* const kNatures[] = {"Mus", "Jin", "Lin", "Rub", "Inf", "Emi", "Ann", "Chr", "Spe"};
     for (int i = 0; i < 9; ++i) {
         vl::ui::CheckBox& c = CheckNature(i);
         c.setCaption(QString::fromLatin1(kNatures[i]));
-        c.Move(3060 + i * 570, 90, 555, 255);
+        c.Move(3420 + i * 735, 90, 720, 255);
         c.setValue(i == 1 || i == 2 ? vl::ui::vbUnchecked : vl::ui::vbChecked);
     }
-    FrameRegles.Move(60, 480, 8100, kLigne + 240);
+    FrameRegles.Move(60, 480, 9960, kLigne + 240);
     for (int r = 0; r < 10; ++r) {
         const int top = 300 + kLigne * r;
         ComboCritere(r).Move(60, top, 2175, 315);
@@ -194,9 +213,9 @@ FrmListeRechercheMulti::FrmListeRechercheMulti()
     TexteNomListe.Move(3525, 30, 1335, 315);
     TexteNomListe.setMaxLength(30);
     TexteNomListe.setText(QStringLiteral("Liste"));
-    CommandFermer.Move(4980, 0, 1000, 375);
-    CommandTester.Move(6030, 0, 1000, 375);
-    CommandStopper.Move(7080, 0, 1000, 375);
+    CommandFermer.Move(6840, 0, 1000, 375);
+    CommandTester.Move(7890, 0, 1000, 375);
+    CommandStopper.Move(8940, 0, 1000, 375);
     CommandTester.setToolTipText(QStringLiteral("Tester la liste"));
     CommandStopper.setToolTipText(QStringLiteral("Tester la liste"));
     CommandStopper.setEnabled(false);
@@ -414,6 +433,25 @@ void FrmListeRechercheMulti::Rechercher()
         ~Repos() { phase = Phase::Repos; }
     } repos{phase_};
     premierCede_ = true;
+    // The rules' criteria, so that the one walk of the songs keeps what every rule needs.
+    lus_.vider();
+    criteresVoulus_.clear();
+    struct Oubli {
+        MorceauxLus& lus;
+        QSet<int>& voulus;
+        ~Oubli()
+        {
+            lus.vider();
+            voulus.clear();
+        }
+    } oubli{lus_, criteresVoulus_};
+    guard(id, [&] {
+        for (int r = 0; r < NbRegles; ++r) {
+            const vl::ui::ComboBox& c = ComboCritere(r);
+            if (c.ListIndex() >= 0)
+                criteresVoulus_.insert(c.ItemData(c.ListIndex()));
+        }
+    });
     guard(id, [&] {
         ListeMorceauxGlobale.Clear();
         for (ListeRecherche& l : ListeMorceaux)

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // The multi-criteria song search "Recherche Multi-critères": up to ten rules (criterion,
 // operator, value), every rule or any one of them, over the songs of the ticked natures of
@@ -38,15 +39,38 @@ public:
     void Clear();
     int ListCount() const { return static_cast<int>(textes_.size()); }
     const QString& List(int index) const { return textes_.at(index); }
-    // Whether an entry equals the text in full, case ignored.
-    bool contient(const QString& texte) const { return index_.contains(texte.toUpper()); }
+    // Whether an entry equals the text in full, case ignored. The index is made at the
+    // first lookup: the lists that are only read in order never pay for it.
+    bool contient(const QString& texte) const;
     // Adds the text unless an equal entry (case ignored) is there; answers whether it did.
     bool ajouterUnique(const QString& texte);
     const QStringList& textes() const { return textes_; }
 
 private:
+    void indexer() const;
+
     QStringList textes_;
-    QSet<QString> index_;
+    mutable QSet<QString> index_;
+    mutable bool indexe_ = false;
+};
+
+// The songs of the ticked natures as one walk of the song file found them, in that order:
+// their codes, their titles and, per criterion the search needs, the values the matcher
+// looks up (blank ones left out). Every rule of a search reads this one walk instead of
+// walking the file again.
+struct MorceauxLus {
+    bool pret = false;
+    QSet<int> criteres;
+    bool titres = false;
+    std::vector<QString> codes;
+    std::vector<QString> libelles;
+    // Per criterion: the values of song i are valeurs[debut[i]] to valeurs[debut[i + 1] - 1].
+    struct Valeurs {
+        std::vector<QString> valeurs;
+        std::vector<uint32_t> debut;
+    };
+    QHash<int, Valeurs> parCritere;
+    void vider() { *this = MorceauxLus(); }
 };
 
 class FrmListeRechercheMulti : public vl::ui::Form {
@@ -149,6 +173,13 @@ private:
     bool ceder();
     // The walk of the ticked natures; the visitor answers false to end the whole walk.
     void parcourirNatures(const QString& Appelant, bool arretable, const std::function<bool()>& Visite);
+    // The songs of the ticked natures with the values of the criterion (and the titles when
+    // asked); one walk per search, made at its first need.
+    const MorceauxLus& morceaux(int Critere, bool Titres);
+    MorceauxLus lus_;
+    // The song the matcher is looking at, when it reads the walk already made.
+    const QString* codeCourant_ = nullptr;
+    QSet<int> criteresVoulus_;
     void chercherEtRemettre();
     bool ecrireListe(const QString& Code, const QString& Appelant);
 

@@ -194,17 +194,50 @@ void FrmListeRechercheMulti::parcourirNatures(const QString& Appelant, bool arre
     }
 }
 
+const MorceauxLus& FrmListeRechercheMulti::morceaux(int Critere, bool Titres)
+{
+    if (lus_.pret && (Critere < 0 || lus_.criteres.contains(Critere)) && (!Titres || lus_.titres))
+        return lus_;
+    lus_.vider();
+    lus_.criteres = criteresVoulus_;
+    if (Critere >= 0)
+        lus_.criteres.insert(Critere);
+    lus_.titres = Titres || lus_.criteres.contains(9);
+    const QList<int> criteres = lus_.criteres.values();
+    for (int c : criteres)
+        lus_.parCritere[c].debut.push_back(0);
+    parcourirNatures(kFrm("LireTitres").text(), true, [&] {
+        const vl::core::RecordMorceau& m = vl::core::Current<kFichierMorceaux>();
+        lus_.codes.push_back(m.code());
+        if (lus_.titres)
+            lus_.libelles.push_back(m.title().trimmed());
+        for (int c : criteres) {
+            MorceauxLus::Valeurs& v = lus_.parCritere[c];
+            for (QString& x : ValeursDuMorceau(static_cast<int16_t>(c)))
+                if (!x.trimmed().isEmpty())
+                    v.valeurs.push_back(std::move(x));
+            v.debut.push_back(static_cast<uint32_t>(v.valeurs.size()));
+        }
+        return !ceder();
+    });
+    lus_.pret = true;
+    return lus_;
+}
+
 void FrmListeRechercheMulti::LireTitres()
 {
     const Identity id = kFrm("LireTitres");
     guard(id, [&] {
-        parcourirNatures(id.text(), true, [&] {
-            const vl::core::RecordMorceau& m = vl::core::Current<kFichierMorceaux>();
-            Liste[0].AddItem(m.title().trimmed());
-            Liste[1].AddItem(m.code());
-            return !ceder();
-        });
+        const MorceauxLus& lus = morceaux(-1, true);
+        for (size_t i = 0; i < lus.codes.size(); ++i) {
+            Liste[0].AddItem(lus.libelles[i]);
+            Liste[1].AddItem(lus.codes[i]);
+            if (ceder())
+                break;
+        }
     });
+    if (!enRecherche())
+        lus_.vider();
 }
 
 void FrmListeRechercheMulti::LoadAELDFLD(const QString& Kind)
@@ -406,7 +439,7 @@ bool FrmListeRechercheMulti::AjouterMorceauxTest(const QString& Valeur, int16_t 
             if (!Liste[3].contient(Valeur))
                 return false;
             ListeMorceaux[static_cast<size_t>(NoRegle - 1)].AddItem(
-                vl::core::Current<kFichierMorceaux>().code().str());
+                codeCourant_ ? *codeCourant_ : vl::core::Current<kFichierMorceaux>().code().str());
             return true;
         },
         false);
@@ -418,19 +451,27 @@ void FrmListeRechercheMulti::AjouterMorceaux(int16_t Critere, int16_t NoRegle)
     if (NoRegle < 1 || NoRegle > 10)
         return;
     guard(id, [&] {
-        // Nothing accepted: no song can match, and the walk would only cost time.
+        // Nothing accepted: no song can match.
         if (Liste[3].ListCount() == 0 || Critere < 0 || Critere > 15)
             return;
-        parcourirNatures(id.text(), false, [&] {
+        const MorceauxLus& lus = morceaux(Critere, false);
+        const auto trouve = lus.parCritere.constFind(Critere);
+        if (trouve == lus.parCritere.cend())
+            return;
+        const MorceauxLus::Valeurs& v = *trouve;
+        for (size_t i = 0; i + 1 < v.debut.size() && i < lus.codes.size(); ++i) {
+            codeCourant_ = &lus.codes[i];
             guard(id, [&] {
-                for (const QString& v : ValeursDuMorceau(Critere))
-                    if (AjouterMorceauxTest(v, NoRegle))
+                for (uint32_t k = v.debut[i]; k < v.debut[i + 1]; ++k)
+                    if (AjouterMorceauxTest(v.valeurs[k], NoRegle))
                         break;
             });
             ceder();
-            return true;
-        });
+        }
+        codeCourant_ = nullptr;
     });
+    if (!enRecherche())
+        lus_.vider();
 }
 
 } // namespace vl::music

@@ -1,4 +1,5 @@
 #include "core/Globals.h"
+#include "core/KeyRangeWalk.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Erreur.h"
@@ -16,6 +17,7 @@
 #include "music/Lib_Musique.h"
 #include "platform/clock/Clock.h"
 #include "platform/process/Termination.h"
+#include "platform/recordengine/RecordEngine.h"
 #include "platform/text/Cp1252.h"
 #include "settings/FrmSetup.h"
 #include "support/ScriptedUser.h"
@@ -370,6 +372,36 @@ TEST_F(RechercheMulti, FiltersAcceptCandidatesByTheOperatorsPlace)
             << s.critere << " " << s.tape.toStdString();
 }
 
+// A database status that keeps coming back ends each walk of the search after its third
+// failure, reported once besides the database layer's own reports: never a walk for ever.
+TEST_F(RechercheMulti, AStatusThatPersistsEndsEveryWalkOfTheSearch)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void()> lire;
+        QStringList premiers; // one per walk: the songs' walk is one walk per ticked nature
+    };
+    for (const Cas& c :
+         std::vector<Cas>{{"listes", [] { f().LoadAELDFLD(QStringLiteral("ALBUM")); }, {"AL003"}},
+                          {"artistes", [] { f().LireArtistes(); }, {"A0001"}},
+                          {"morceaux", [] { f().LireTitres(); }, {"00000001", "RUB00001"}}}) {
+        for (auto& l : f().Liste)
+            l.Clear();
+        vl::core::installeAppelMoteur([](int16_t op, void* bloc, void* donnees, int32_t* lg, void* cle,
+                                         int16_t lgCle, int16_t noCle) -> int16_t {
+            if (op == 6)
+                return 2;
+            return vl::recordengine::BTRCALL(op, bloc, donnees, lg, cle, lgCle, noCle);
+        });
+        for (int i = 0; i < (vl::core::KeyRangeWalk::kEchecsMax + 1) * c.premiers.size(); ++i)
+            user_.expectMsgBox(QStringLiteral("Err: 2"), vl::interaction::vbIgnore);
+        c.lire();
+        vl::core::installeAppelMoteur({});
+        EXPECT_EQ(f().Liste[1].textes(), c.premiers) << c.nom;
+        EXPECT_EQ(user_.pending(), 0) << c.nom;
+    }
+}
+
 // ---- One rule per criterion ------------------------------------------------------------------
 
 TEST_F(RechercheMulti, EachCriterionFindsTheSongsCarryingAnAcceptedValue)
@@ -457,18 +489,17 @@ TEST_F(RechercheMulti, TwoRulesFillTheSongGridByTitleInBothAnswerModes)
 TEST_F(RechercheMulti, ASongDeletedBeforeTheFinalReadIsLeftOutSilently)
 {
     regle(0, 9, 0, QStringLiteral("zoo"));
-    pendantCession = [] {
-        if (f().phase() != Phase::Morceaux || vl::core::Current<22>().code() != QLatin1String("00000009"))
+    bool supprime = false;
+    pendantCession = [&] {
+        if (supprime || f().phase() != Phase::Morceaux)
             return;
-        // Once both "Zoo" songs were matched, the second goes.
+        // While the rule collects its songs, the second "Zoo" goes from the file.
         QString cle = QStringLiteral("00000008");
         vl::core::BTRieve(0, 5, cle, 0, 22, 1, QStringLiteral("Test"));
         ASSERT_EQ(vl::core::PbIStatus, 0);
         vl::core::BTRieve(0, 4, cle, 0, 22, 1, QStringLiteral("Test"));
         ASSERT_EQ(vl::core::PbIStatus, 0);
-        // The walk goes on from where it stood.
-        cle = QStringLiteral("00000009");
-        vl::core::BTRieve(0, 5, cle, 0, 22, 1, QStringLiteral("Test"));
+        supprime = true;
     };
     f().CommandTester.raiseClick();
     EXPECT_EQ(textes(f().ListeMorceaux[0]), (QStringList{"00000007", "00000008"}));
