@@ -75,11 +75,24 @@ template <class T> std::unique_ptr<T> dansCadre(vl::ui::Frame& cadre, const char
 
 // ---- Work lists ---------------------------------------------------------------------------
 
+namespace {
+
+// The text in capitals; codes and numbers, which have no small letter, as they are.
+QString plier(const QString& texte)
+{
+    for (const QChar c : texte)
+        if (c.unicode() >= 0x80 || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+            return texte.toUpper();
+    return texte;
+}
+
+} // namespace
+
 void ListeRecherche::AddItem(const QString& texte)
 {
     textes_.append(texte);
     if (indexe_)
-        index_.insert(texte.toUpper());
+        index_.insert(plier(texte));
 }
 
 void ListeRecherche::Clear()
@@ -95,20 +108,20 @@ void ListeRecherche::indexer() const
         return;
     index_.reserve(textes_.size());
     for (const QString& t : textes_)
-        index_.insert(t.toUpper());
+        index_.insert(plier(t));
     indexe_ = true;
 }
 
 bool ListeRecherche::contient(const QString& texte) const
 {
     indexer();
-    return index_.contains(texte.toUpper());
+    return index_.contains(plier(texte));
 }
 
 bool ListeRecherche::ajouterUnique(const QString& texte)
 {
     indexer();
-    const QString cle = texte.toUpper();
+    const QString cle = plier(texte);
     if (index_.contains(cle))
         return false;
     textes_.append(texte);

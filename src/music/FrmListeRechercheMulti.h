@@ -164,6 +164,7 @@ public:
 
     // The values a song carries for a criterion, in the order they are looked up.
     static QStringList ValeursDuMorceau(int16_t Critere);
+    static void valeursDuMorceau(int16_t Critere, std::vector<QString>& Valeurs);
 
 private:
     FrmListeRechercheMulti();

@@ -48,17 +48,17 @@ constexpr Operateur kNombre[] = {
 constexpr Operateur kBooleen[] = {{9, "est vrai"}, {10, "est faux"}};
 
 // Appends the texts of a run of fixed-width fields, one value per field.
-void valeurs(QStringList& out, const vl::core::rec::TextArrayRef& champs)
+void valeurs(std::vector<QString>& out, const vl::core::rec::TextArrayRef& champs)
 {
     for (int i = 0; i < champs.count(); ++i)
-        out.append(champs[i].str());
+        out.push_back(champs[i].str());
 }
 
 // One value per character of a field of one-character codes.
-void caracteres(QStringList& out, const QString& champ)
+void caracteres(std::vector<QString>& out, const QString& champ)
 {
     for (const QChar c : champ)
-        out.append(QString(c));
+        out.push_back(QString(c));
 }
 
 } // namespace
@@ -206,17 +206,25 @@ const MorceauxLus& FrmListeRechercheMulti::morceaux(int Critere, bool Titres)
     const QList<int> criteres = lus_.criteres.values();
     for (int c : criteres)
         lus_.parCritere[c].debut.push_back(0);
+    // Every key is in the table before its values are addressed: no later insertion moves them.
+    std::vector<std::pair<int, MorceauxLus::Valeurs*>> valeursParCritere;
+    for (int c : criteres)
+        valeursParCritere.emplace_back(c, &lus_.parCritere[c]);
     parcourirNatures(kFrm("LireTitres").text(), true, [&] {
         const vl::core::RecordMorceau& m = vl::core::Current<kFichierMorceaux>();
         lus_.codes.push_back(m.code());
         if (lus_.titres)
             lus_.libelles.push_back(m.title().trimmed());
-        for (int c : criteres) {
-            MorceauxLus::Valeurs& v = lus_.parCritere[c];
-            for (QString& x : ValeursDuMorceau(static_cast<int16_t>(c)))
-                if (!x.trimmed().isEmpty())
-                    v.valeurs.push_back(std::move(x));
-            v.debut.push_back(static_cast<uint32_t>(v.valeurs.size()));
+        for (auto& [c, v] : valeursParCritere) {
+            const size_t avant = v->valeurs.size();
+            valeursDuMorceau(static_cast<int16_t>(c), v->valeurs);
+            // Blank values are never looked up.
+            size_t garde = avant;
+            for (size_t k = avant; k < v->valeurs.size(); ++k)
+                if (!v->valeurs[k].trimmed().isEmpty())
+                    v->valeurs[garde++] = std::move(v->valeurs[k]);
+            v->valeurs.resize(garde);
+            v->debut.push_back(static_cast<uint32_t>(garde));
         }
         return !ceder();
     });
@@ -364,14 +372,20 @@ QString FrmListeRechercheMulti::ValeurNumerique(int16_t Critere, const QString& 
 
 QStringList FrmListeRechercheMulti::ValeursDuMorceau(int16_t Critere)
 {
+    std::vector<QString> v;
+    valeursDuMorceau(Critere, v);
+    return QStringList(v.begin(), v.end());
+}
+
+void FrmListeRechercheMulti::valeursDuMorceau(int16_t Critere, std::vector<QString>& v)
+{
     vl::core::RecordMorceau& m = vl::core::Current<kFichierMorceaux>();
-    QStringList v;
     switch (Critere) {
     case 0:
-        v << m.albumCode().str();
+        v.push_back(m.albumCode().str());
         break;
     case 1:
-        v << m.releaseYear().str();
+        v.push_back(m.releaseYear().str());
         break;
     case 2:
         valeurs(v, m.artistCodes());
@@ -380,10 +394,10 @@ QStringList FrmListeRechercheMulti::ValeursDuMorceau(int16_t Critere)
         valeurs(v, m.authors());
         break;
     case 4:
-        v << m.categoryCode().str();
+        v.push_back(m.categoryCode().str());
         break;
     case 5:
-        v << m.bpm().str();
+        v.push_back(m.bpm().str());
         break;
     case 6:
         valeurs(v, m.composers());
@@ -395,7 +409,7 @@ QStringList FrmListeRechercheMulti::ValeursDuMorceau(int16_t Critere)
         caracteres(v, m.sonorityCode().str());
         break;
     case 9:
-        v << m.code().str();
+        v.push_back(m.code().str());
         break;
     case 10:
         caracteres(v, m.voiceCode().str());
@@ -408,7 +422,7 @@ QStringList FrmListeRechercheMulti::ValeursDuMorceau(int16_t Critere)
             break;
         const int64_t secondes = vl::core::vbValLong(six);
         if (secondes >= 0 && secondes <= 9999)
-            v << vl::core::N2S(static_cast<double>(secondes), 4, 0, QStringLiteral("0"));
+            v.push_back(vl::core::N2S(static_cast<double>(secondes), 4, 0, QStringLiteral("0")));
         break;
     }
     case 12:
@@ -426,7 +440,6 @@ QStringList FrmListeRechercheMulti::ValeursDuMorceau(int16_t Critere)
     default:
         break;
     }
-    return v;
 }
 
 bool FrmListeRechercheMulti::AjouterMorceauxTest(const QString& Valeur, int16_t NoRegle)
