@@ -195,7 +195,6 @@ FrmListeRechercheMulti::FrmListeRechercheMulti()
         vl::ui::CheckBox& c = CheckNature(i);
         c.setCaption(QString::fromLatin1(kNatures[i]));
         c.Move(3420 + i * 735, 90, 720, 255);
-        c.setValue(i == 1 || i == 2 ? vl::ui::vbUnchecked : vl::ui::vbChecked);
     }
     FrameRegles.Move(60, 480, 9960, kLigne + 240);
     for (int r = 0; r < 10; ++r) {
@@ -246,6 +245,20 @@ FrmListeRechercheMulti::FrmListeRechercheMulti()
 
 void FrmListeRechercheMulti::Form_Load()
 {
+    // Each load starts from the window's design, as a window unloaded and loaded again does.
+    guard(kFrm("Form_Load"), [&] {
+        for (int i = 0; i < 9; ++i)
+            CheckNature(i).setValue(i == 1 || i == 2 ? vl::ui::vbUnchecked : vl::ui::vbChecked);
+        for (int r = 0; r < 10; ++r) {
+            TexteValeur(r).setText(QString());
+            TexteValeurSup(r).setText(QString());
+            TexteValeur(r).setWidth(kLargeValeur);
+        }
+        TexteNomListe.setText(QStringLiteral("Liste"));
+        LabelCodeListe.setCaption(QString());
+        NbRegles = 1;
+        ArretDemande = false;
+    });
     guard(kFrm("Form_Load"), [&] { vl::core::LookFenetre(*this); });
     guard(kFrm("Form_Load"), [&] {
         QString suffixe;
@@ -260,12 +273,8 @@ void FrmListeRechercheMulti::InitGeneral(int16_t Base, int16_t Station)
     NoBase = Base;
     NoStation = Station;
     guard(id, [&] {
-        for (int r = 0; r < 10; ++r) {
-            ImageMoins(r).setToolTipText(QStringLiteral("Enlever une règle"));
-            ImagePlus(r).setToolTipText(QStringLiteral("Ajouter une règle"));
-            ImageMoins(r).widget()->setCursor(Qt::PointingHandCursor);
-            ImagePlus(r).widget()->setCursor(Qt::PointingHandCursor);
-        }
+        vl::core::SettingsPointer(ImageMoins, QStringLiteral("Enlever une règle"), true, -1);
+        vl::core::SettingsPointer(ImagePlus, QStringLiteral("Ajouter une règle"), true, -1);
     });
     guard(id, [&] {
         ComboReponses.Clear();

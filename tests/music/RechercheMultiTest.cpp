@@ -188,6 +188,22 @@ TEST_F(RechercheMulti, RowsOfferTheCriteriaAndTheOperatorsOfTheirKind)
         EXPECT_EQ(ids(o), c.ids) << c.critere;
         EXPECT_EQ(o.ListIndex(), 0) << c.critere;
     }
+    // The answer modes, the natures ticked at opening, the rows' images.
+    EXPECT_EQ(liste(f().ComboReponses),
+              (QStringList{"Répondre à toutes les règles", "Répondre à une règle"}));
+    EXPECT_EQ(f().ComboReponses.ListIndex(), 0);
+    QStringList natures;
+    QList<int> coches;
+    for (int i = 0; i < 9; ++i) {
+        natures << f().CheckNature(i).Caption();
+        coches << f().CheckNature(i).Value();
+    }
+    EXPECT_EQ(natures, (QStringList{"Mus", "Jin", "Lin", "Rub", "Inf", "Emi", "Ann", "Chr", "Spe"}));
+    EXPECT_EQ(coches, (QList<int>{1, 0, 0, 1, 1, 1, 1, 1, 1}));
+    for (int r : {0, 9}) {
+        EXPECT_EQ(f().ImagePlus(r).ToolTipText(), QStringLiteral("Ajouter une règle"));
+        EXPECT_EQ(f().ImageMoins(r).ToolTipText(), QStringLiteral("Enlever une règle"));
+    }
     // A kind no criterion has offers true and false.
     f().InitOperation(4, 3);
     EXPECT_EQ(liste(f().ComboOperation(4)), (QStringList{"est vrai", "est faux"}));
@@ -592,6 +608,11 @@ TEST_F(RechercheMulti, TheMenuOpensTheWindowOnceAndItsOwnerClosingBringsItBack)
     for (const Cas& c : std::vector<Cas>{
              {vl::ui::vbFormOwner, "1"}, {vl::ui::vbFormControlMenu, "0"}, {vl::ui::vbFormCode, "0"}}) {
         vl::menus::Mnu13RechercheMC_Click();
+        // Each opening starts from the design: what the last one held is gone.
+        EXPECT_EQ(f().TexteValeur(0).Text(), QString());
+        EXPECT_EQ(f().CheckNature(1).Value(), vl::ui::vbUnchecked);
+        f().TexteValeur(0).setText(QStringLiteral("gardé?"));
+        f().CheckNature(1).setValue(vl::ui::vbChecked);
         ASSERT_TRUE(f().Unload(c.mode));
         EXPECT_EQ(
             vl::core::LectureIni(ini, QStringLiteral("FrmMusRechercheMC"), QStringLiteral("Chargee"), {}),
