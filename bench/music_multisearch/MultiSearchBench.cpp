@@ -8,8 +8,8 @@
 // gathers the same songs with what their rows show (artist, category, sound duration, file
 // data, additional information), ordered by title and code.
 //
-// Time is wall time. Memory: each side runs alone in a child process; ours is the private
-// resident memory the search adds to the process, the sqlite3 program's its whole peak
+// Time is wall time, the best of three runs of each side. Memory: each side runs alone in a child process;
+// ours is the private resident memory the search adds to the process, the sqlite3 program's its whole peak
 // resident memory. The longest time the window went without handling its events during the
 // search is printed too.
 #include "core/Globals.h"
@@ -49,6 +49,7 @@ namespace {
 constexpr long kSongs = 50000;
 constexpr long kArtists = 5000;
 constexpr long kEntries = 2000;
+constexpr int kTours = 3; // runs of each side; the ratios take the best of each
 
 QString g_data;
 
@@ -243,11 +244,19 @@ std::map<std::string, double>& mesures()
     return m;
 }
 
+// The best of the runs: on a shared machine the other loads only ever add time.
+void noterMin(const std::string& cle, double s)
+{
+    auto& m = mesures();
+    const auto it = m.find(cle);
+    m[cle] = it == m.end() ? s : std::min(it->second, s);
+}
+
 void BM_Ours(benchmark::State& state, const Cas* c)
 {
     for (auto _ : state) {
         const double s = chercher(*c);
-        mesures()[std::string(c->nom) + "_ours"] = s;
+        noterMin(std::string(c->nom) + "_ours", s);
         state.SetIterationTime(s);
     }
     state.counters["rows"] = vl::grids::Grilles::instance().fpSpreadMusique(0).MaxRows();
@@ -258,7 +267,7 @@ void BM_Peer(benchmark::State& state, const Cas* c)
     for (auto _ : state) {
         const auto [s, rss] =
             spawn({"sqlite3", "-batch", "ZEREA22.bt6", peerSql(*c).toStdString()}, g_data.toStdString());
-        mesures()[std::string(c->nom) + "_peer"] = s;
+        noterMin(std::string(c->nom) + "_peer", s);
         mesures()[std::string(c->nom) + "_peer_mem"] = rss;
         state.SetIterationTime(s);
     }
@@ -324,11 +333,11 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("Ours/") + c.nom).c_str(), BM_Ours, &c)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+            ->Iterations(kTours);
         benchmark::RegisterBenchmark((std::string("Sqlite3CLI/") + c.nom).c_str(), BM_Peer, &c)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+            ->Iterations(kTours);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -139,11 +139,6 @@ FrmListeRechercheMulti& FrmListeRechercheMulti::instance()
     return *f;
 }
 
-bool FrmListeRechercheMulti::existe()
-{
-    return instancePtr() != nullptr;
-}
-
 FrmListeRechercheMulti::FrmListeRechercheMulti()
     : vl::ui::Form(QStringLiteral("FrmListeRechercheMulti")),
       ComboReponses(*this, QStringLiteral("ComboReponses"), vl::ui::vbComboDropdownList),

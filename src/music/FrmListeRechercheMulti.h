@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,8 +77,6 @@ struct MorceauxLus {
 class FrmListeRechercheMulti : public vl::ui::Form {
 public:
     static FrmListeRechercheMulti& instance();
-    // Whether the window object exists (the menu and the tab switches never make it).
-    static bool existe();
 
     // Where a running search stands.
     enum class Phase { Repos, Candidats, Filtre, Morceaux, Combinaison, LectureFinale };
@@ -158,8 +157,9 @@ public:
 
     // The value typed for a numeric criterion as its candidates are written: a whole
     // number brought to the width of the candidates (years 4, tempos 3, durations 4
-    // digits), zero-padded; any other text of a year or a tempo as typed, and of a
-    // duration 0000.
+    // digits), zero-padded, and one wider than them written as all nines (above every
+    // candidate); any other text of a year or a tempo as typed; a duration is the number
+    // its text begins with, 0 when none.
     static QString ValeurNumerique(int16_t Critere, const QString& Texte);
 
     // The values a song carries for a criterion, in the order they are looked up.
@@ -168,7 +168,6 @@ public:
 
 private:
     FrmListeRechercheMulti();
-    friend struct FrmListeRechercheMultiAcces;
 
     // Lets the message loop run when the walk's cadence says so; answers the stop request.
     bool ceder();
@@ -181,7 +180,6 @@ private:
     // The song the matcher is looking at, when it reads the walk already made.
     const QString* codeCourant_ = nullptr;
     QSet<int> criteresVoulus_;
-    void chercherEtRemettre();
     bool ecrireListe(const QString& Code, const QString& Appelant);
 
     Phase phase_ = Phase::Repos;
@@ -189,8 +187,6 @@ private:
     bool premierCede_ = true;
     // A close asked while a search ran: the window unloads, in that way, once it returns.
     int fermetureDemandee_ = -1;
-    // Whether the window unloads because its owner closes.
-    bool fermetureParProprietaire_ = false;
 };
 
 } // namespace vl::music
