@@ -5,10 +5,10 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Systeme_Settings.h"
-#include "core/forms/Crochets.h"
-#include "core/forms/Lib_Resize_Controles.h"
 #include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Lib_Resize.h"
+#include "core/forms/Crochets.h"
+#include "core/forms/Lib_Resize_Controles.h"
 #include "music/FrmListeRechercheMulti.h"
 #include "music/Lib_Library.h"
 

@@ -13,8 +13,11 @@
 // name), categories, a sound bank, records of files 26, 32 and 47, and equivalences in
 // file 46 between stations 1 and 3.
 //
+// "recherche": one station for the multi-criteria search (see searchLibrary).
+//
 // "bench": a library of the given size for the benchmarks, one station: songs of every
-// nature with accented and repeated titles, each with its sound-data and sound-information
+// nature with accented and repeated titles, years 1950 to 2050 and tempos 60 to 180 in turn,
+// each with its sound-data and sound-information
 // records, every tenth with additional information, every fifth with a broadcast history;
 // artists; categories and other list entries.
 #include "core/Lib_Data_BTRieve_Catalogue.h"
