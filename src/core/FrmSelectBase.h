@@ -1,24 +1,26 @@
 #pragma once
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/DataList.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
 
-#include <QComboBox>
-#include <QPointer>
 #include <cstdint>
-#include <memory>
 
 namespace vl::core {
 
-// The base picker "Choix de la base". Each entry of ComboBase carries its base number
-// (counted from 0) as item data, so a base without configuration folder, which has no
-// entry, never shifts the choice onto its neighbour.
+// The base picker "Choix de la base", shown at start-up when the site holds two or more
+// bases. Each entry of ComboBase carries its base number (counted from 0) as item data, so
+// a base without configuration folder, which has no entry, never shifts the choice onto its
+// neighbour.
 class FrmSelectBase : public vl::ui::Form {
 public:
     static FrmSelectBase& instance();
 
-    vl::ui::DataList ComboBase{QStringLiteral("ComboBase")};
-    vl::ui::CommandButton& CommandFermer(int index) { return index == 0 ? *valider_ : *quitter_; }
+    // 0 "Base:", 1 "Velmora", 2 "Sélectionnez la base".
+    vl::ui::ControlArray<vl::ui::Label> Label;
+    vl::ui::ComboBox ComboBase;
+    // 0 "Valider" (Enter), 1 "Quitter" (Escape).
+    vl::ui::ControlArray<vl::ui::CommandButton> CommandFermer;
 
     void vider();
     void ajouterBase(const QString& lib, int16_t noBase);
@@ -27,19 +29,16 @@ public:
 
     void Form_Load() override;
     void Form_QueryUnload(bool& Cancel, int UnloadMode) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
 
     void CommandFermer_Click(int index);
     void ComboBase_Click();
 
 private:
     FrmSelectBase();
-    void rafraichir();
+    // Places every control at its design place, divided by the display scale factor.
+    void disposer();
 
-    std::unique_ptr<vl::ui::Label> labelTitre_;
-    std::unique_ptr<vl::ui::Label> labelBase_;
-    std::unique_ptr<vl::ui::CommandButton> valider_;
-    std::unique_ptr<vl::ui::CommandButton> quitter_;
-    QPointer<QComboBox> combo_;
     bool choixFait_ = false;
 };
 

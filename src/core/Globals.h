@@ -90,6 +90,9 @@ struct GlobalsState {
     int32_t PbLLookStyle = 0;
     int32_t PbLLookCadreLarge = 0;
     float PbFEchelleEcran = 1.0f;
+    // Title-bar and frame allowance of the windows that size themselves: 450 twips without
+    // visual themes, 550 with them (set at start-up).
+    int32_t PbIHauteurCadre = 0;
 };
 extern GlobalsState globalsState;
 
@@ -128,5 +131,6 @@ inline int16_t& PbICoeffLargeur = globalsState.PbICoeffLargeur;
 inline int32_t& PbLLookStyle = globalsState.PbLLookStyle;
 inline int32_t& PbLLookCadreLarge = globalsState.PbLLookCadreLarge;
 inline float& PbFEchelleEcran = globalsState.PbFEchelleEcran;
+inline int32_t& PbIHauteurCadre = globalsState.PbIHauteurCadre;
 
 } // namespace vl::core

@@ -362,7 +362,8 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Fermeture::etapesDecharge
              for (auto it = autres.rbegin(); it != autres.rend(); ++it) {
                  vl::core::tolerate(QStringLiteral("Frm_Main:Form_Unload"), [&] {
                      f.annoncerFermeture(QStringLiteral("Form: ") + (*it)->Name());
-                     (*it)->Unload(vl::ui::vbFormCode);
+                     // The windows the main window owns close with their owner.
+                     (*it)->Unload((*it)->Owner() == &f ? vl::ui::vbFormOwner : vl::ui::vbFormCode);
                      vl::clock::doEvents();
                  });
              }

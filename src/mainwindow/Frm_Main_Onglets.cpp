@@ -24,6 +24,7 @@
 #include "mainwindow/Lib_Resize.h"
 #include "media/FrmVideo.h"
 #include "media/Lib_Image.h"
+#include "music/FrmListeRechercheMulti.h"
 #include "music/Lib_Library.h"
 #include "music/Lib_Musique.h"
 #include "music/Lib_Musique_Commandes.h"
@@ -150,6 +151,13 @@ void Frm_Main_Onglets::SftTabsMain_Switched()
 {
     const QString identite = QStringLiteral("Frm_Main:SftTabsMain_Switched");
     vl::core::guard(identite, [&] { ResizeCurrentOngletMain(0, WindowState(), identite); });
+    // The search window steps aside; the song list's sub-tab brings it back.
+    vl::core::guard(identite, [] {
+        if (vl::music::PbBRechercheMultiOuverte && !vl::music::PbBRechercheMultiMasquee) {
+            vl::music::FrmListeRechercheMulti::instance().Hide();
+            vl::music::PbBRechercheMultiMasquee = true;
+        }
+    });
     vl::core::guard(identite, [&] {
         const QString tag = TagOngletCourant();
         if (tag == QLatin1String("Musique")) {

@@ -40,9 +40,6 @@ struct LibMainState {
     bool PbBEnvoiUDPImmediat = false;
     // The program's time format.
     QString PbSFormatHeure;
-    // Title-bar allowance of the windows' resize handlers: 450 twips without visual
-    // themes, 550 with them.
-    int32_t PbLHauteurTitre = 0;
     // The play-from position the sound panel keeps from the mouse over the main waveform;
     // 0 until the mouse has moved there, never reset during a run.
     int32_t PbLPositionPlayFrom = 0;
@@ -62,7 +59,8 @@ inline bool& PbBPosteVPN = vl::core::PbBPosteVPN;
 // A sound conversion is running (read here, set by the conversion driver).
 inline bool& PbBConversionEnCours = vl::sound::PbBConvertEnCours;
 inline QString& PbSFormatHeure = libMainState.PbSFormatHeure;
-inline int32_t& PbLHauteurTitre = libMainState.PbLHauteurTitre;
+// The title-bar allowance under the name the main window's handlers give it.
+inline int32_t& PbLHauteurTitre = vl::core::PbIHauteurCadre;
 // Property-sheet width choice 0, 1 or 2 ("100%", "150%", "200%").
 using vl::core::PbICoeffLargeur;
 // Number of bases of the site, set when the settings window loads.

@@ -9,6 +9,7 @@
 #include "mainwindow/Lib_Resize.h"
 #include "core/forms/Crochets.h"
 #include "core/forms/Lib_Resize_Controles.h"
+#include "music/FrmListeRechercheMulti.h"
 #include "music/Lib_Library.h"
 
 #include <exception>
@@ -49,6 +50,22 @@ void BrancherOngletsPages(ControlesPages& c)
     brancher(f.SftTabsMusique, [] {
         const QString id = QStringLiteral("Frm_Main:SftTabsMusique_Switched");
         passe(id);
+        // The search window belongs with the song list: hidden elsewhere, back on it.
+        vl::core::guard(id, [] {
+            Frm_Main_Evenements& m = Frm_Main_Evenements::instance();
+            if (!vl::music::PbBRechercheMultiOuverte)
+                return;
+            auto& recherche = vl::music::FrmListeRechercheMulti::instance();
+            if (m.SftTabsMusique.Current() == 0) {
+                if (vl::music::PbBRechercheMultiMasquee) {
+                    recherche.Show(vl::ui::vbModeless, &m);
+                    vl::music::PbBRechercheMultiMasquee = false;
+                }
+            } else if (!vl::music::PbBRechercheMultiMasquee) {
+                recherche.Hide();
+                vl::music::PbBRechercheMultiMasquee = true;
+            }
+        });
         vl::core::guard(id, [] { vl::music::AfficherTexteRecherche(); });
         vl::core::guard(id, [] { vl::music::AfficherStationsMAJ(); });
     });

@@ -1,11 +1,13 @@
 #include "menus/FrmMenu_Filtres.h"
 
 #include "core/Edition.h"
+#include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Settings.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "core/forms/FrmMenu.h"
 #include "core/forms/Frm_Main.h"
+#include "music/FrmListeRechercheMulti.h"
 #include "music/Lib_Library.h"
 
 namespace vl::menus {
@@ -167,7 +169,18 @@ void Mnu13FiltreSSCategorie_Click(int16_t Index)
     });
 }
 
-void Mnu13RechercheMC_Click() {}
+void Mnu13RechercheMC_Click()
+{
+    vl::core::guard(kFrmMenu("Mnu13RechercheMC_Click"), [] {
+        if (vl::music::PbBRechercheMultiOuverte)
+            return;
+        auto& main = vl::mainwindow::Frm_Main::instance();
+        auto& f = vl::music::FrmListeRechercheMulti::instance();
+        f.Load();
+        f.InitGeneral(vl::core::PbINoBase, static_cast<int16_t>(main.ComboRecherche(2).ListIndex() + 1));
+        f.Show(vl::ui::vbModeless, &main);
+    });
+}
 
 void Mnu15FiltreArtiste_Click(int16_t Index)
 {

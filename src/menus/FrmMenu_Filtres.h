@@ -26,8 +26,8 @@ void Mnu13AfficherDataSons_Click();
 // the sub-categories: items 1 to 9 turn over one by one, item 0 "Toutes" gives them all its
 // own new mark.
 void Mnu13FiltreSSCategorie_Click(int16_t Index);
-// Opens the multi-criteria search window over the main window. The search window is not
-// built yet: nothing opens.
+// Opens the multi-criteria search window, modeless over the main window, on the current base
+// and the search bar's station; nothing while the window is loaded.
 void Mnu13RechercheMC_Click();
 // The artist list's filter: 0 "Tous", 1 "Au moins un Titre", 2 "Aucun Titre"; the item alone
 // is ticked. No search starts.

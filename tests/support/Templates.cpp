@@ -172,6 +172,27 @@ QString copyFixtureLibrary(const QString& hostFolder)
                              : QStringLiteral("left as they were: ") + refused.join(QLatin1String(", "));
 }
 
+QString copyToolLibrary(const QString& hostFolder, const QString& library, int stations)
+{
+    QString error;
+    const QString folder = templateFolder(
+        library + QStringLiteral("-library-") + QString::number(stations), {kTool, kLibraryTool},
+        [&](const QString& dir) {
+            if (!QFileInfo::exists(kTool) || !QFileInfo::exists(kLibraryTool))
+                return QStringLiteral("the base tools (vl_create_base, vl_make_library) must be built");
+            QString e = runProcess(kTool, {dir, QString::number(stations)});
+            return e.isEmpty() ? runProcess(kLibraryTool, {dir, library}) : e;
+        },
+        error);
+    if (folder.isEmpty())
+        return error;
+    QStringList refused;
+    copyTree(
+        folder, hostFolder, [](const QString&) { return true; }, refused);
+    return refused.isEmpty() ? QString()
+                             : QStringLiteral("left as they were: ") + refused.join(QLatin1String(", "));
+}
+
 QString copyDefaultSite(const QString& root)
 {
     const QString siteFile = QStringLiteral("C/Velmora/Settings/VL3_Config.ini");

@@ -20,6 +20,10 @@ QString copyEmptyBase(const QString& hostFolder, int stations, bool optional = f
 // (vl_create_base, then vl_make_library "fixture"), copied into `hostFolder` as above.
 QString copyFixtureLibrary(const QString& hostFolder);
 
+// Another library of vl_make_library (its second argument, such as "recherche") over an
+// empty base of `stations` stations, copied into `hostFolder` as above.
+QString copyToolLibrary(const QString& hostFolder, const QString& library, int stations);
+
 // The default site scripts/make-default-site makes, copied under the run root `root`, with
 // the script's rules: nothing when the site file is there, a settings file only when
 // missing, the base only when its marker file is missing or empty. Answers an empty text

@@ -1,4 +1,5 @@
 // vl_make_library <host data folder> fixture
+// vl_make_library <host data folder> recherche
 // vl_make_library <host data folder> bench <songs> <artists> <list entries>
 //
 // Fills a base that vl_create_base has made with a music library, written straight into
@@ -12,8 +13,11 @@
 // name), categories, a sound bank, records of files 26, 32 and 47, and equivalences in
 // file 46 between stations 1 and 3.
 //
+// "recherche": one station for the multi-criteria search (see searchLibrary).
+//
 // "bench": a library of the given size for the benchmarks, one station: songs of every
-// nature with accented and repeated titles, each with its sound-data and sound-information
+// nature with accented and repeated titles, years 1950 to 2050 and tempos 60 to 180 in turn,
+// each with its sound-data and sound-information
 // records, every tenth with additional information, every fifth with a broadcast history;
 // artists; categories and other list entries.
 #include "core/Lib_Data_BTRieve_Catalogue.h"
@@ -142,7 +146,7 @@ struct Song {
     QString subCategory = QStringLiteral("0");
 };
 
-void song(int station, const Song& s)
+void song(int station, const Song& s, const QString& year = QStringLiteral("1999"), const QString& bpm = {})
 {
     RecordMorceau m;
     m.code() = s.code;
@@ -157,7 +161,8 @@ void song(int station, const Song& s)
     m.stationsActive() = s.stations;
     m.subCategory() = s.subCategory;
     m.musicQuota() = "O";
-    m.releaseYear() = "1999";
+    m.releaseYear() = year;
+    m.bpm() = bpm;
     m.creationDate() = "20240115";
     m.lastSaveDate() = "20250302";
     m.permanentValidity() = "O";
@@ -523,6 +528,304 @@ void fixture()
     podcastPicture(2, QStringLiteral("POD00002"), QStringLiteral("actu.jpg"), QString());
 }
 
+// ---- The search library ------------------------------------------------------------------------
+
+// One song of the search library, with every field the multi-criteria search compares.
+struct SongFields {
+    const char* code;
+    const char* title;
+    const char* year;
+    const char* bpm;
+    const char* seconds; // six digits, or blanks
+    std::vector<const char*> artists;
+    const char* album;
+    const char* category;
+    std::vector<const char*> authors;
+    std::vector<const char*> composers;
+    std::vector<const char*> performers;
+    const char* sonorities;
+    const char* voices;
+    const char* free1;
+    const char* free2;
+    const char* free3;
+    std::vector<const char*> subjects;
+};
+
+void searchSong(const SongFields& f)
+{
+    RecordMorceau m;
+    const auto u = [](const char* t) { return QString::fromUtf8(t); };
+    m.code() = u(f.code);
+    m.title() = u(f.title);
+    m.releaseYear() = u(f.year);
+    m.bpm() = u(f.bpm);
+    const QString d = u(f.seconds);
+    m.durationHigh() = d.left(2);
+    m.durationLow() = d.mid(2);
+    for (std::size_t i = 0; i < f.artists.size(); ++i)
+        m.artistCodes()[static_cast<int>(i)] = u(f.artists[i]);
+    m.albumCode() = u(f.album);
+    m.categoryCode() = u(f.category);
+    for (std::size_t i = 0; i < f.authors.size(); ++i)
+        m.authors()[static_cast<int>(i)] = u(f.authors[i]);
+    for (std::size_t i = 0; i < f.composers.size(); ++i)
+        m.composers()[static_cast<int>(i)] = u(f.composers[i]);
+    for (std::size_t i = 0; i < f.performers.size(); ++i)
+        m.performers()[static_cast<int>(i)] = u(f.performers[i]);
+    m.sonorityCode() = u(f.sonorities);
+    m.voiceCode() = u(f.voices);
+    m.freeList1Value() = u(f.free1);
+    m.freeList2Value() = u(f.free2);
+    m.freeList3Value() = u(f.free3);
+    for (std::size_t i = 0; i < f.subjects.size(); ++i)
+        m.subjects()[static_cast<int>(i)] = u(f.subjects[i]);
+    m.stationsActive() = "OOOOO";
+    m.musicQuota() = "O";
+    insert(22, 1, m);
+}
+
+// "recherche": one station for the multi-criteria search: songs of several natures with
+// accented, repeated and blank titles; years, tempos and durations on both sides of the
+// candidates' ranges; two artists and several authors on one song; one-character sonority,
+// voice and free-list codes; every coded-list kind the criteria read, one entry of blank
+// label among them; two kept searches, a gap between their codes.
+void searchLibrary()
+{
+    artist(1, QStringLiteral("A0001"), QStringLiteral("Céline Martin"));
+    artist(1, QStringLiteral("A0002"), QStringLiteral("Les Matinaux"));
+    artist(1, QStringLiteral("A0003"), QString());
+    artist(1, QStringLiteral("A0004"), QStringLiteral("éric Blanc"));
+    artist(1, QStringLiteral("A0005"), QStringLiteral("Zoé"));
+    const std::vector<std::array<const char*, 3>> entries = {
+        {"ALBUM", "AL001", "Premier album"},
+        {"ALBUM", "AL002", "Second album"},
+        {"ALBUM", "AL003", ""},
+        {"AUTEU", "AU001", "Anne"},
+        {"AUTEU", "AU002", "Bernard"},
+        {"CATEG", "CAT01", "Pop"},
+        {"CATEG", "CAT02", "Rock"},
+        {"COMPO", "CO001", "Chopin"},
+        {"COMPO", "CO002", "Satie"},
+        {"INTER", "IN001", "Orchestre"},
+        {"SONOR", "A", "Acoustique"},
+        {"SONOR", "B", "Brillant"},
+        {"VOIX ", "F", "Féminine"},
+        {"VOIX ", "M", "Masculine"},
+        {"LIB01", "X", "Rapide"},
+        {"LIB01", "Y", "Lent"},
+        {"LIB02", "P", "Pluie"},
+        {"LIB03", "Q", "Quartz"},
+        {"THEME", "TH001", "Été"},
+        {"THEME", "TH002", "Automne"},
+        {"VOIXA", "Z", "Autre sorte"},
+    };
+    for (const auto& e : entries)
+        list(1, QString::fromLatin1(e[0]).leftJustified(5), QString::fromLatin1(e[1]),
+             QString::fromUtf8(e[2]));
+    const QString kept = QStringLiteral("01") + QStringLiteral("111000000") + QStringLiteral("01") +
+                         QStringLiteral("0900") + QStringLiteral("Zoo").leftJustified(30) + QString(30, u' ');
+    list(1, QStringLiteral("LISTE"), QStringLiteral("00001"), QStringLiteral("Les zoos"), kept);
+    list(1, QStringLiteral("LISTE"), QStringLiteral("00003"), QStringLiteral("Troisième"), kept);
+    list(1, QStringLiteral("LISTF"), QStringLiteral("00009"), QStringLiteral("Autre sorte"));
+    const std::vector<SongFields> songs = {
+        {"00000001",
+         "Hello World",
+         "1950",
+         "060",
+         "000001",
+         {"A0001"},
+         "AL001",
+         "CAT01",
+         {"AU001", "AU002"},
+         {"CO001"},
+         {"IN001"},
+         "AB",
+         "F",
+         "X",
+         "P",
+         "Q",
+         {"TH001"}},
+        {"00000002",
+         "hello again",
+         "2050",
+         "180",
+         "003600",
+         {"A0002", "A0001"},
+         "AL002",
+         "CAT02",
+         {"AU001"},
+         {},
+         {},
+         "B",
+         "M",
+         "Y",
+         "",
+         "",
+         {"TH002"}},
+        {"00000003",
+         "Été indien",
+         "1949",
+         "059",
+         "003601",
+         {"A0003"},
+         "AL001",
+         "CAT01",
+         {"AU002"},
+         {"CO002"},
+         {},
+         "",
+         "F",
+         "",
+         "",
+         "",
+         {}},
+        {"00000004",
+         "ÉTÉ",
+         "2051",
+         "181",
+         "000000",
+         {"A0004"},
+         "",
+         "CAT02",
+         {},
+         {},
+         {},
+         "  A",
+         "",
+         "  X",
+         "",
+         "",
+         {"TH001", "TH002"}},
+        {"00000005", "Sans valeurs", "", "", "      ", {}, "", "", {}, {}, {}, "", "", "", "", "", {}},
+        {"00000006", "", "1985", "095", "000090", {"A0001"}, "", "", {}, {}, {}, "", "", "", "", "", {}},
+        {"00000007",
+         "Zoo",
+         "2000",
+         "120",
+         "000180",
+         {"A0002"},
+         "AL002",
+         "CAT01",
+         {"AU002"},
+         {},
+         {},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {}},
+        {"00000008",
+         "Zoo",
+         "1980",
+         "095",
+         "000181",
+         {"A0003"},
+         "",
+         "CAT02",
+         {},
+         {},
+         {},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {}},
+        {"00000009",
+         "Ballade",
+         "1989",
+         "100",
+         "004000",
+         {"A0001"},
+         "",
+         "",
+         {},
+         {},
+         {},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {}},
+        {"00000010",
+         "Avant tout",
+         "1990",
+         "100",
+         "000200",
+         {"A0005"},
+         "",
+         "",
+         {},
+         {},
+         {},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {}},
+        {"00000011",
+         "Dernier été ",
+         "2010",
+         "130",
+         "010090",
+         {"A0004"},
+         "",
+         "",
+         {},
+         {},
+         {},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {}},
+        {"JIN00001",
+         "Jingle hello",
+         "1999",
+         "",
+         "000012",
+         {"A0002"},
+         "",
+         "",
+         {},
+         {},
+         {},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {}},
+        {"LIN00001", "Liner hello", "1999", "", "000010", {}, "", "", {}, {}, {}, "", "", "", "", "", {}},
+        {"RUB00001",
+         "Rubrique été",
+         "2001",
+         "",
+         "000095",
+         {"A0001"},
+         "",
+         "",
+         {},
+         {},
+         {},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {}},
+    };
+    for (const SongFields& f : songs) {
+        searchSong(f);
+        sound(1, QString::fromLatin1(f.code),
+              f.artists.empty() ? QString() : QString::fromLatin1(f.artists[0]), 120000);
+    }
+}
+
 // ---- The benchmark library -----------------------------------------------------------------------
 
 void bench(long songs, long artists, long entries)
@@ -561,7 +864,7 @@ void bench(long songs, long artists, long entries)
         s.category = digits(1 + i % categories, 5);
         s.seconds = 150 + static_cast<int>(i % 120);
         s.subCategory = QString::number(i % 3);
-        song(1, s);
+        song(1, s, digits(1950 + i % 101, 4), digits(60 + i % 121, 3));
         sound(1, s.code, s.artist1, s.seconds * 1000);
         soundInfo(s.code, s.seconds * 1000);
         if (i % 10 == 0)
@@ -581,7 +884,7 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: vl_make_library <host data folder> fixture\n"
+                     "usage: vl_make_library <host data folder> fixture | recherche\n"
                      "       vl_make_library <host data folder> bench <songs> <artists> <list entries>\n");
         return 2;
     }
@@ -591,6 +894,8 @@ int main(int argc, char** argv)
     const std::string what = argv[2];
     if (what == "fixture") {
         fixture();
+    } else if (what == "recherche") {
+        searchLibrary();
     } else if (what == "bench" && argc == 6) {
         bench(std::atol(argv[3]), std::atol(argv[4]), std::atol(argv[5]));
     } else {
