@@ -94,8 +94,8 @@ bool SelectListeCategories(const QString& SongId, int16_t NoNature, const QStrin
 // ---- Selection ---------------------------------------------------------------------------------
 
 // Makes a row of a music list grid the current record, as if the user had chosen it (Col is
-// the clicked column or -1). The selection of rows is not built yet: the call goes to the
-// hook below, which the selection installs, and does nothing until then.
+// the clicked column or -1). The call goes to the hook below, where start-up installs the
+// selection (Lib_Musique_Selection.h); a test may record the calls instead.
 void SelectLigneMusMaster(int16_t NoTableur, int32_t Row, int32_t Col, bool Force, bool Avertir);
 
 // Reads the record of Cle in NoFichier (key 0, get-equal) and adds its row at the end of the
