@@ -15,7 +15,6 @@
 #include "music/Lib_Musique_GSelector.h"
 #include "music/Lib_Musique_Listes_Codees.h"
 #include "music/Lib_Musique_Podcast.h"
-#include "music/Lib_Musique_Selection.h"
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetup.h"
@@ -49,7 +48,6 @@ std::array<LigneMusique, 30> lignesInstallees()
 
 const vl::reset::Registration kReset("Lib_Musique", vl::reset::Stage::Values, [] {
     vl::reset::renew(libMusiqueState);
-    libMusiqueState.SelectLigneMusMaster = &SelectLigneMusMaster_Corps;
     recherchesMusique() = recherchesInstallees();
     lignesMusique() = lignesInstallees();
 });

@@ -3,9 +3,10 @@
 #include "core/forms/Grilles.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "grids/Lib_PropertyGrid.h"
+#include "grids/Lib_Tableur.h"
 #include "grids/StructuresData.h"
-#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Frm_MainBis_Evenements.h"
+#include "mainwindow/Frm_Main_Evenements.h"
 #include "mainwindow/Lib_Main.h"
 #include "music/Lib_Library.h"
 #include "music/Lib_Musique.h"
@@ -13,8 +14,8 @@
 #include "platform/clock/Clock.h"
 #include "support/ScriptedUser.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <tuple>
 #include <vector>
 
@@ -28,6 +29,8 @@ protected:
     GrillesMusique()
     {
         vl::clock::install(&clock_);
+        // The window exists before any of its grids raises an event, as in the program.
+        main();
         vl::music::libMusiqueState.SelectLigneMusMaster = [this](int16_t t, int32_t r, int32_t c, bool f,
                                                                  bool a) {
             demandes.emplace_back(t, r, c, f, a);
@@ -35,7 +38,11 @@ protected:
                 pendant();
         };
     }
-    ~GrillesMusique() override { vl::clock::install(nullptr); }
+    ~GrillesMusique() override
+    {
+        vl::clock::install(nullptr);
+        Frm_MainBis_Evenements::instance().SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD = nullptr;
+    }
     static Frm_Main_Evenements& main() { return Frm_Main_Evenements::instance(); }
     static vl::spread::Spread& grille(int i) { return vl::grids::Grilles::instance().fpSpreadMusique(i); }
     static void remplir(int i, int lignes)
@@ -65,12 +72,20 @@ TEST_F(GrillesMusique, TheEventsOfAGridAndWhatTheySelect)
         std::vector<std::tuple<Evt, int, int>> evenements; // event, column or old row, row
         std::vector<Demande> attendues;
     } const cas[] = {
-        {"mouse click on another row", 0, {{Down, 0, 0}, {Leave, 1, 3}, {Up, 0, 0}, {Click, 2, 3}}, {{0, 3, 2, false, true}}},
+        {"mouse click on another row",
+         0,
+         {{Down, 0, 0}, {Leave, 1, 3}, {Up, 0, 0}, {Click, 2, 3}},
+         {{0, 3, 2, false, true}}},
         {"arrow down", 7, {{Leave, 3, 4}}, {{7, 4, -1, false, true}}},
-        {"key repeat", 1, {{Leave, 1, 2}, {Leave, 2, 3}, {Leave, 3, 4}},
+        {"key repeat",
+         1,
+         {{Leave, 1, 2}, {Leave, 2, 3}, {Leave, 3, 4}},
          {{1, 2, -1, false, true}, {1, 3, -1, false, true}, {1, 4, -1, false, true}}},
         {"click on the column header", 2, {{Down, 0, 0}, {Up, 0, 0}, {Click, 3, 0}}, {}},
-        {"click on the deletion mark", 12, {{Down, 0, 0}, {Up, 0, 0}, {Click, 3, 2}}, {{12, 2, 3, false, true}}},
+        {"click on the deletion mark",
+         12,
+         {{Down, 0, 0}, {Up, 0, 0}, {Click, 3, 2}},
+         {{12, 2, 3, false, true}}},
     };
     for (const Cas& c : cas) {
         demandes.clear();
@@ -137,12 +152,11 @@ TEST_F(GrillesMusique, ABurstOfRowChangesFillsTheDetailPaneForTheLastRowOnly)
     remplir(1, 40);
     vl::music::PbBAfficherMorceauxArtiste = true;
     int constructions = 0;
-    const vl::grids::SheetBuilder avant =
-        vl::grids::setMusicSheetBuilder(1, [&] { ++constructions; });
+    const vl::grids::SheetBuilder avant = vl::grids::setMusicSheetBuilder(1, [&] { ++constructions; });
     QStringList remplissages;
     auto& bis = Frm_MainBis_Evenements::instance();
     bis.SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD = [&](int16_t, int16_t, int16_t onglet,
-                                                               const QString& nature, const QString& code) {
+                                                              const QString& nature, const QString& code) {
         remplissages << QStringLiteral("%1 %2 %3").arg(onglet).arg(nature, code);
     };
     // 30 rows at the key repeat rate (33 ms), the timer ticking every 100 ms between them.
@@ -174,7 +188,9 @@ TEST_F(GrillesMusique, ABurstOfRowChangesFillsTheDetailPaneForTheLastRowOnly)
 TEST_F(GrillesMusique, ASidewaysScrollIsUndoneWhereTheSheetDoesNotScroll)
 {
     vl::spread::Spread& g = grille(3);
-    g.setSheetCount(2);
+    // The sheet on display is the third: the first two hold their own scroll positions.
+    g.setSheetCount(3);
+    g.setActiveSheet(3);
     for (int s : {1, 2}) {
         g.setSheet(s);
         g.setMaxCols(40);
@@ -224,6 +240,40 @@ TEST_F(GrillesMusique, AChangeOfSheetFindsTheEditorsSongAgain)
     // Other grids do nothing on a change of sheet.
     main().fpSpreadMusique_SheetChanged(24, 1, 2);
     EXPECT_TRUE(demandes.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The space bar on the song list drives the player, but not twice within 250 ms: a held
+// key acts again only at the first repeat more than 250 ms after the last handled press.
+TEST_F(GrillesMusique, TheSpaceBarOnTheSongListDrivesThePlayer)
+{
+    auto& m = main();
+    for (int t = 0; t < m.SftTabsMain.TabCount(); ++t)
+        if (m.SftTabsMain.TabTag(t) == QLatin1String("Musique"))
+            m.SftTabsMain.setCurrent(t);
+    m.SftTabsMusique.setCurrent(0);
+    // Each press after its delay since the previous one: whether it was handled.
+    struct Cas {
+        int delai;
+        bool traitee;
+    } const cas[] = {{1000, true}, {250, false}, {1, true}, {100, false}, {151, true}, {251, true}};
+    for (const Cas& c : cas) {
+        const uint64_t derniere = PbCyTpsActionMagneto;
+        clock_.advance(static_cast<uint64_t>(c.delai));
+        m.fpSpreadMusique_KeyDown(0, 32, 0);
+        EXPECT_EQ(PbCyTpsActionMagneto, c.traitee ? clock_.tickMs() : derniere) << c.delai;
+    }
+    // Another key, or another music page, is not the player's.
+    const uint64_t avant = PbCyTpsActionMagneto;
+    clock_.advance(1000);
+    m.fpSpreadMusique_KeyDown(0, 13, 0);
+    m.SftTabsMusique.setCurrent(1);
+    clock_.advance(1000);
+    m.fpSpreadMusique_KeyDown(1, 32, 0);
+    EXPECT_EQ(PbCyTpsActionMagneto, avant);
 }
 
 } // namespace

@@ -204,12 +204,24 @@ TEST_F(Selection, ASongRecordComesBackFromItsRow)
         {"Compositeurs", r.composers().str(), s.Compositeurs},
         {"Interpretes", r.performers().str(), s.Interpretes},
         {"Couleur/Puissance", QStringLiteral("3 1 0 3"),
-         QStringLiteral("%1 %2 %3 %4").arg(s.Couleur).arg(s.Puissance[1]).arg(s.Puissance[2]).arg(s.Puissance[3])},
+         QStringLiteral("%1 %2 %3 %4")
+             .arg(s.Couleur)
+             .arg(s.Puissance[1])
+             .arg(s.Puissance[2])
+             .arg(s.Puissance[3])},
         {"Style/Type/Tempo", QStringLiteral("2 4 0 5 0"),
-         QStringLiteral("%1 %2 %3 %4 %5").arg(s.Style).arg(s.Type).arg(s.Tempo[1]).arg(s.Tempo[2]).arg(s.Tempo[3])},
+         QStringLiteral("%1 %2 %3 %4 %5")
+             .arg(s.Style)
+             .arg(s.Type)
+             .arg(s.Tempo[1])
+             .arg(s.Tempo[2])
+             .arg(s.Tempo[3])},
         {"Interdit", QStringLiteral("true 1 2 30"),
-         QStringLiteral("%1 %2 %3 %4").arg(b(s.InterditActif)).arg(s.InterditJour).arg(s.InterditHeure).arg(
-             s.InterditMinute)},
+         QStringLiteral("%1 %2 %3 %4")
+             .arg(b(s.InterditActif))
+             .arg(s.InterditJour)
+             .arg(s.InterditHeure)
+             .arg(s.InterditMinute)},
         {"MorceauxInterdits", QStringLiteral("0000000200000003").leftJustified(40), s.MorceauxInterdits},
         {"Live/OpenAir", b(true) + b(false), b(s.Live) + b(s.OpenAir)},
         {"Quota", n(3), n(s.Quota)},
@@ -221,7 +233,8 @@ TEST_F(Selection, ASongRecordComesBackFromItsRow)
         {"Coefficient", n(90), n(s.Coefficient)},
         {"NbDiffusions", n(321), n(s.NbDiffusions)},
         {"DatePremiereDiffusion", r.firstBroadcastDate(), s.DatePremiereDiffusion},
-        {"DateCreation/Modification", r.creationDate() + r.lastSaveDate(), D2S(s.DateCreation) + D2S(s.DateModification)},
+        {"DateCreation/Modification", r.creationDate() + r.lastSaveDate(),
+         D2S(s.DateCreation) + D2S(s.DateModification)},
         {"Entete/Pied", r.headerFooterCodes(0) + r.headerFooterCodes(1), s.Entete + s.Pied},
         {"Sujets", r.subjects().str(), s.Sujets},
         {"SujetsInitiaux", r.subjects().str(), s.SujetsInitiaux},
@@ -232,10 +245,17 @@ TEST_F(Selection, ASongRecordComesBackFromItsRow)
         {"DiffusionMax", QStringLiteral("true 1 7"),
          QStringLiteral("%1 %2 %3").arg(b(s.DiffusionMaxActive)).arg(s.DiffusionMax).arg(s.DiffusionNombre)},
         {"Ecart", QStringLiteral("true 3 4 5"),
-         QStringLiteral("%1 %2 %3 %4").arg(b(s.EcartActif)).arg(s.EcartJours).arg(s.EcartHeures).arg(s.EcartMinutes)},
+         QStringLiteral("%1 %2 %3 %4")
+             .arg(b(s.EcartActif))
+             .arg(s.EcartJours)
+             .arg(s.EcartHeures)
+             .arg(s.EcartMinutes)},
         {"Protection", QStringLiteral("true 6 7 8"),
-         QStringLiteral("%1 %2 %3 %4").arg(b(s.ProtegeActif)).arg(s.ProtegeJour).arg(s.ProtegeHeure).arg(
-             s.ProtegeMinute)},
+         QStringLiteral("%1 %2 %3 %4")
+             .arg(b(s.ProtegeActif))
+             .arg(s.ProtegeJour)
+             .arg(s.ProtegeHeure)
+             .arg(s.ProtegeMinute)},
         {"Web", QStringLiteral("S 4242"), s.Web + u' ' + n(s.WebNumero)},
         {"GSelector", QStringLiteral("GS42|0d7c-guid"), s.IdGSelector + u'|' + s.GuidGSelector},
         {"ArtistesInitiaux", r.artistCodes(0).left(5) + r.artistCodes(1).left(5),
@@ -330,11 +350,15 @@ TEST_F(Selection, TheCategoryBlockIsRepairedThenRead)
         QString attendu; // RDS, consolidations 1-3 with their targets, stats, top, stations, echanges
     } const cas[] = {
         {{}, {{651, "O"}}, "rds=1 c=1[     ]1[     ]1[     ] stats=0 top=0 st=OOOOOOOOOO ech=0"},
-        {{}, {{651, "N"}, {830, " "}, {831, " "}, {832, "CAT01"}, {837, "N"}, {838, "CAT02"}},
+        {{},
+         {{651, "N"}, {830, " "}, {831, " "}, {832, "CAT01"}, {837, "N"}, {838, "CAT02"}},
          "rds=0 c=1[     ]0[CAT02]1[     ] stats=0 top=0 st=OOOOOOOOOO ech=0"},
-        {{}, {{830, "N"}, {831, "O"}, {832, "CAT09"}, {843, "N"}, {807, "o"}, {808, "o"}, {809, "N N  N"}},
+        {{},
+         {{830, "N"}, {831, "O"}, {832, "CAT09"}, {843, "N"}, {807, "o"}, {808, "o"}, {809, "N N  N"}},
          "rds=0 c=1[CAT09]1[     ]0[     ] stats=0 top=1 st=NONOONOOOO ech=0"},
-        {{}, {{651, "N"}, {807, "Y"}, {808, "Y"}, {849, "Y"}}, "rds=0 c=1[     ]1[     ]1[     ] stats=1 top=1 st=OOOOOOOOOO ech=0"},
+        {{},
+         {{651, "N"}, {807, "Y"}, {808, "Y"}, {849, "Y"}},
+         "rds=0 c=1[     ]1[     ]1[     ] stats=1 top=1 st=OOOOOOOOOO ech=0"},
         {{}, {{651, "O"}, {849, "O"}}, "rds=1 c=1[     ]1[     ]1[     ] stats=0 top=0 st=OOOOOOOOOO ech=1"},
     };
     for (const Cas& c : cas) {
@@ -350,7 +374,9 @@ TEST_F(Selection, TheCategoryBlockIsRepairedThenRead)
         const g::DonneesCategorie& k = g::PbTCategorieSelectionne;
         QString lu = QStringLiteral("rds=%1 c=").arg(k.ExportRDS ? 1 : 0);
         for (int i = 1; i <= 3; ++i)
-            lu += QStringLiteral("%1[%2]").arg(k.Consolider[size_t(i)] ? 1 : 0).arg(k.CategorieCible[size_t(i)]);
+            lu += QStringLiteral("%1[%2]")
+                      .arg(k.Consolider[size_t(i)] ? 1 : 0)
+                      .arg(k.CategorieCible[size_t(i)]);
         lu += QStringLiteral(" stats=%1 top=%2 st=%3 ech=%4")
                   .arg(k.ExclureStats ? 1 : 0)
                   .arg(k.ExclureTopDiffusion ? 1 : 0)
@@ -374,10 +400,13 @@ TEST_F(Selection, TheQuestionAboutUnsavedEdits)
         bool drapeau;    // the changed flag afterwards
         int sauvegardes; // calls of the save
     } const cas[] = {
-        {vl::interaction::vbYes, true, true, false, 1},  {vl::interaction::vbYes, false, false, true, 1},
-        {vl::interaction::vbNo, true, true, false, 0},   {vl::interaction::vbCancel, true, false, true, 0},
+        {vl::interaction::vbYes, true, true, false, 1},
+        {vl::interaction::vbYes, false, false, true, 1},
+        {vl::interaction::vbNo, true, true, false, 0},
+        {vl::interaction::vbCancel, true, false, true, 0},
     };
-    lignes(12, {{QStringLiteral("AL001"), QStringLiteral("Premier")}, {QStringLiteral("AL002"), QStringLiteral("Second")}});
+    lignes(12, {{QStringLiteral("AL001"), QStringLiteral("Premier")},
+                {QStringLiteral("AL002"), QStringLiteral("Second")}});
     PbBAfficherMorceaux = true;
     for (const Cas& c : cas) {
         int sauvegardes = 0;
@@ -461,7 +490,8 @@ TEST_F(Selection, TheDetailFillPostedByTab)
         {22, false, false, nullptr}, {24, true, true, nullptr},  {29, true, false, "THEME"},
     };
     for (const Cas& c : cas) {
-        QStringList rang = {QStringLiteral("C1"), QStringLiteral("Libellé"), QString(), QStringLiteral("C4")};
+        const QStringList rang = {QStringLiteral("C1"), QStringLiteral("Libellé"), QString(),
+                                  QStringLiteral("C4")};
         lignes(c.tab, {rang});
         PbBAfficherMorceaux = c.morceaux;
         PbBAfficherMorceauxArtiste = c.morceauxArtiste;
@@ -486,8 +516,8 @@ TEST_F(Selection, TheDetailGridsEmptiedWhenNothingIsFilled)
         bool morceaux;
         bool morceauxArtiste;
         bool vide;
-    } const cas[] = {{1, false, false, true}, {7, false, true, true},  {2, false, true, false},
-                     {1, false, true, false}, {1, true, false, true},  {23, false, false, false}};
+    } const cas[] = {{1, false, false, true}, {7, false, true, true}, {2, false, true, false},
+                     {1, false, true, false}, {1, true, false, true}, {23, false, false, false}};
     for (const Cas& c : cas) {
         lignes(c.tab, {{QStringLiteral("C1"), QStringLiteral("Libellé")}});
         vl::spread::Spread& d = g::Grilles::instance().fpSpreadMusiqueDetail(c.tab);
@@ -539,7 +569,8 @@ TEST_F(Selection, TheCodedListColumns)
     // An exclusion's hours reach the hour grid; a click in column 3 flips nothing there.
     QString chaine(168, u'N');
     chaine[24] = u'o';
-    lignes(5, {{QStringLiteral("EX001"), QStringLiteral("Matin"), QStringLiteral("0"), chaine, QStringLiteral("G7")}});
+    lignes(5, {{QStringLiteral("EX001"), QStringLiteral("Matin"), QStringLiteral("0"), chaine,
+                QStringLiteral("G7")}});
     choisir(5, 1, 3);
     EXPECT_EQ(g::PbTExclusionSelectionne.Chaine, chaine);
     EXPECT_EQ(g::PbTExclusionSelectionne.SystTiers, QStringLiteral("G7"));
@@ -548,8 +579,8 @@ TEST_F(Selection, TheCodedListColumns)
 
     // A sponsor: default song and category with their labels, colour from the number.
     lignes(23, {{QStringLiteral("SP001"), QStringLiteral("Garage"), QStringLiteral("Titre"), QString(),
-                 QStringLiteral("Pop"), QStringLiteral("1"), QStringLiteral("00000001"), QStringLiteral("CAT01"),
-                 QStringLiteral("255")}});
+                 QStringLiteral("Pop"), QStringLiteral("1"), QStringLiteral("00000001"),
+                 QStringLiteral("CAT01"), QStringLiteral("255")}});
     choisir(23, 1);
     const g::DonneesSponsor& sp = g::PbTSponsoringSelectionne;
     EXPECT_EQ(sp.MorceauParDefaut + sp.CategorieParDefaut, QStringLiteral("00000001CAT01"));
@@ -570,7 +601,8 @@ TEST_F(Selection, TheCodedListColumns)
     lignes(21, {pod});
     choisir(21, 1, 6);
     const g::DonneesPodcastEmission& p = g::PbTPodcastEmissionSelectionne;
-    EXPECT_EQ(p.Stations, (std::array<bool, 11>{false, true, true, false, true, true, true, true, true, true, true}));
+    EXPECT_EQ(p.Stations,
+              (std::array<bool, 11>{false, true, true, false, true, true, true, true, true, true, true}));
     EXPECT_EQ(p.Port, 21);
     EXPECT_EQ(p.TypeTransfert, 2);
     EXPECT_TRUE(p.Actif);
@@ -623,8 +655,8 @@ TEST_F(Selection, TheArtistPicture)
         case Contenu::Enorme:
             // A real JPEG whose frame header then announces 30000 x 30000 pixels: far beyond
             // the decoding limit.
-            args = {QStringLiteral("-size"), QStringLiteral("8x8"), QStringLiteral("xc:white"),
-                    QStringLiteral("-quality"), QStringLiteral("50"), fichier};
+            args = {QStringLiteral("-size"),    QStringLiteral("8x8"), QStringLiteral("xc:white"),
+                    QStringLiteral("-quality"), QStringLiteral("50"),  fichier};
             break;
         }
         if (!args.isEmpty()) {
@@ -644,8 +676,10 @@ TEST_F(Selection, TheArtistPicture)
             f.write(octets);
         }
         if (c.avertissement)
-            user_.expectMsgBox(QStringLiteral("Image non valide pour le fichier:\r\n\r\nC:\\Velmora\\Image\\Artiste\\A0001.jpg"),
-                               vl::interaction::vbOK, {}, vl::interaction::vbExclamation);
+            user_.expectMsgBox(
+                QStringLiteral(
+                    "Image non valide pour le fichier:\r\n\r\nC:\\Velmora\\Image\\Artiste\\A0001.jpg"),
+                vl::interaction::vbOK, {}, vl::interaction::vbExclamation);
         choisir(1, 1);
         EXPECT_EQ(!pages.ImageMusMorArt(1).Picture().isNull(), c.image) << int(c.contenu);
         EXPECT_EQ(pages.SftTabsMusArtiste.TabPicture(1) != 0, c.image) << int(c.contenu);
@@ -653,7 +687,8 @@ TEST_F(Selection, TheArtistPicture)
         EXPECT_TRUE(user_.allAnswered());
     }
     const QString trace = ListeLog().join(u'\n') + ListeLogTemp().join(u'\n');
-    EXPECT_EQ(trace.count(QLatin1String("Err: Unable to load picture file: C:\\Velmora\\Image\\Artiste\\A0001.jpg")),
+    EXPECT_EQ(trace.count(
+                  QLatin1String("Err: Unable to load picture file: C:\\Velmora\\Image\\Artiste\\A0001.jpg")),
               2);
     // The metadata batch works unattended: no box, the picture still left out.
     PbBBatchArtisteEnCours = true;
