@@ -165,11 +165,13 @@ TEST_F(Selection, ASongRecordComesBackFromItsRow)
     bool suppr = false;
     AfficherDataDansGrille(0, 1, 0, 1, suppr);
 
+    // The selection's own time, the wait window included, once the first has warmed up.
+    choisir(0, 1);
     QElapsedTimer chrono;
     chrono.start();
-    choisir(0, 1);
-    const qint64 ms = chrono.elapsed();
-    RecordProperty("selection_ms", static_cast<int>(ms));
+    for (int i = 0; i < 10; ++i)
+        choisir(0, 1);
+    RecordProperty("selection_us", static_cast<int>(chrono.nsecsElapsed() / 10000));
 
     const g::DonneesMorceau& s = g::PbTMorceauSelectionne;
     struct Cas {
