@@ -80,9 +80,10 @@ CrochetsSelection& crochetsSelection();
 struct SelectionMusiqueState {
     StructureDemandeDetail DemandeDetailDifferee;
     // List the songs of the selected coded-list record, category or subject, of the selected
-    // artist, in the detail pane (the settings' "Filtres" keys; these are their defaults).
+    // artist, in the detail pane: off as the menu window starts, then switched by its menu
+    // items, at start-up from the settings file (section "Filtres").
     bool PbBAfficherMorceaux = false;
-    bool PbBAfficherMorceauxArtiste = true;
+    bool PbBAfficherMorceauxArtiste = false;
     // The consolidation or a library utility runs: no wait window here.
     bool PbBTraitementBatch = false;
     // The artist metadata batch runs: an invalid picture is not shown to the user.
