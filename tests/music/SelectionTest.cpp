@@ -611,6 +611,86 @@ TEST_F(Selection, TheCodedListColumns)
     EXPECT_EQ(liste(21).GetText(6, 1), QStringLiteral("0"));
 }
 
+// The column tables of clocks, subjects, groups and scheduler links, each row read back
+// into its record; the clock's deletion mark flips on a click in its column only.
+TEST_F(Selection, TheColumnsOfClocksSubjectsGroupsAndLinks)
+{
+    QStringList horloge = {"H0001",    "Matin", "2", "Cyclique", "1", "3",
+                           "Groupe 3", "",      "0", "4",        "",  "ONONO"};
+    lignes(3, {horloge});
+    liste(3).setRow(1);
+    for (const auto& [col, couleur] : {std::pair{8, 0x0000FFu}, std::pair{11, 0x00FF00u}}) {
+        liste(3).setCol(col);
+        liste(3).setBackColor(couleur);
+    }
+    choisir(3, 1, 9);
+    const g::DonneesHorloge& h = g::PbTHorlogeSelectionne;
+    EXPECT_EQ(QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                  .arg(h.Code, h.Libelle)
+                  .arg(h.Nature)
+                  .arg(h.LibelleNature)
+                  .arg(b(h.Active))
+                  .arg(h.Groupe)
+                  .arg(h.LibelleGroupe)
+                  .arg(h.Position)
+                  .arg(h.Stations),
+              QStringLiteral("H0001|Matin|2|Cyclique|true|3|Groupe 3|4|ONONO"));
+    EXPECT_EQ(h.CouleurFond, 0x0000FF);
+    EXPECT_EQ(h.CouleurTexte, 0x00FF00);
+    EXPECT_EQ(liste(3).GetText(9, 1), QStringLiteral("1"));
+    choisir(3, 1, 2);
+    EXPECT_EQ(liste(3).GetText(9, 1), QStringLiteral("1"));
+
+    QString theme(940, u' ');
+    QString the2(940, u' ');
+    theme[658] = u'N';
+    the2.replace(808, 10, QStringLiteral("N N O"));
+    the2.replace(818, 10, QStringLiteral("  GS77    "));
+    lignes(29, {{"TH001", "Sport", "1", "", "12", "", "3600", theme, the2}});
+    choisir(29, 1);
+    const g::DonneesSujet& t = g::PbTSujetSelectionne;
+    EXPECT_EQ(t.Code + t.Libelle, QStringLiteral("TH001Sport"));
+    EXPECT_TRUE(t.Active);
+    EXPECT_EQ(t.NbMorceaux, 12);
+    EXPECT_EQ(t.DureeTotale, 3600);
+    EXPECT_FALSE(t.AccesPublicite);
+    EXPECT_EQ(t.Stations, QStringLiteral("NONOOOOOOO"));
+    EXPECT_EQ(t.IdGSelector, QStringLiteral("GS77"));
+
+    QStringList groupe(30);
+    groupe[0] = QStringLiteral("G0001");
+    groupe[1] = QStringLiteral("Ballades");
+    groupe[3 * 9 + 0] = QStringLiteral("1");
+    groupe[3 * 9 + 1] = QStringLiteral("2");
+    groupe[3 * 9 + 2] = QStringLiteral("30");
+    lignes(6, {groupe});
+    choisir(6, 1, 3);
+    const g::StrategieGroupe& s9 = g::PbTGroupeSelectionne.Strategie[9];
+    EXPECT_EQ(
+        QStringLiteral("%1 %2 %3").arg(s9.SeparationJour).arg(s9.SeparationHeure).arg(s9.SeparationMinute),
+        QStringLiteral("1 2 30"));
+    EXPECT_EQ(g::PbTGroupeSelectionne.NoStrategie, 1);
+    EXPECT_EQ(liste(6).GetText(3, 1), QString()) << "a group's mark is never flipped";
+
+    // The links have one sheet per station: the one on display is read.
+    vl::spread::Spread& l = liste(24);
+    l.setSheetCount(3);
+    for (int f = 1; f <= 3; ++f) {
+        l.setSheet(f);
+        l.setMaxCols(7);
+        l.setMaxRows(1);
+        for (int c = 1; c <= 7; ++c)
+            l.SetText(c, 1, QStringLiteral("S%1C%2").arg(f).arg(c));
+    }
+    l.setActiveSheet(3);
+    l.setSheet(1);
+    choisir(24, 1);
+    const g::DonneesGSelector& k = g::PbTGSelectorSelectionne;
+    EXPECT_EQ(QStringList({k.Nature, k.Id, k.Libelle, k.SongLink, k.IdGSelector, k.LibelleGSelector, k.GUID})
+                  .join(u' '),
+              QStringLiteral("S3C1 S3C2 S3C3 S3C4 S3C5 S3C6 S3C7"));
+}
+
 // Pictures are read by the image reader: a JPEG or a PNG shows and marks the tab; an empty
 // file counts as none; a file that is not a picture, or too large to decode, logs, warns once
 // and leaves the picture empty and the tab unmarked.
