@@ -1013,7 +1013,6 @@ void SelectLigneMusMaster_Corps(int16_t NoTableur, int32_t NoLig, int32_t NoCol,
                                 bool VerifierSauvegarde)
 {
     Selection sel(NoTableur, NoLig, NoCol);
-    const Identity id = kMusique("SelectLigneMusMaster");
     const QString ident = identite();
     sel.etape([&] {
         sel.NoBase = PbINoBase;
@@ -1168,7 +1167,6 @@ void SelectLigneMusMaster_Corps(int16_t NoTableur, int32_t NoLig, int32_t NoCol,
     }
     if (!PbBTraitementBatch)
         sel.etape([&] { AfficherFrmMsg(0, ident); });
-    (void)id;
 }
 
 } // namespace vl::music
