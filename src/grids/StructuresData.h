@@ -498,6 +498,19 @@ struct DonneesPromo {
     bool operator==(const DonneesPromo&) const = default;
 };
 
+// One link between a record of this system and one of the G-Selector scheduler's data, as
+// its list shows it (music tab 24): no code of its own, and no defaults to put back.
+struct DonneesGSelector {
+    QString Nature;                     // 25000: "A" an artist, "M" a song
+    QString Id;                         // 25001
+    QString Libelle;                    // 25002
+    QString SongLink;                   // 25003
+    QString IdGSelector;                // 25004
+    QString LibelleGSelector;           // 25005
+    QString GUID;                       // 25006
+    bool operator==(const DonneesGSelector&) const = default;
+};
+
 // ---- Advertising records -------------------------------------------------------------------------
 
 // The ten station flags of an advertising record, stations 1 to 10.
@@ -848,6 +861,7 @@ struct StructuresDataState {
     DonneesCode StructureDataBanque;
     DonneesSponsor StructureDataSponsor;
     DonneesPromo StructureDataPromo;
+    DonneesGSelector StructureDataGSelector;
     DonneesCampagne StructureDataCampagne;
     DonneesClient StructureDataClient;
     DonneesProduit StructureDataProduit;
@@ -967,6 +981,7 @@ inline DonneesSponsor& PbTSponsoringSelectionne = StructureDataSponsor;
 inline DonneesSponsor& FicheSponsor = StructureDataSponsor;
 inline DonneesSponsor& DataMusSponsor = StructureDataSponsor;
 inline DonneesPromo& PbTAutoPromoSelectionne = StructureDataPromo;
+inline DonneesGSelector& PbTGSelectorSelectionne = structuresDataState.StructureDataGSelector;
 inline DonneesPromo& FichePromo = StructureDataPromo;
 inline DonneesPromo& DataMusPromo = StructureDataPromo;
 inline DonneesDetailArticle& PbTPodcastArticleSelectionne = StructureDataDetailArticle;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/forms/Frm_MainBis.h"
 #include "music/Lib_Musique.h"
+#include "music/Lib_Musique_Selection.h"
 #include "platform/ui/Controls.h"
 #include "core/Lib_Public_Trace.h"
 #include "sound/pointeurs/Lib_Pointeurs.h"
@@ -164,14 +165,8 @@ private:
     bool verificationEnCours_ = false;
 };
 
-// A fill of the music browser's detail pane, posted to be done on the next tick.
-struct StructureDemandeDetail {
-    bool AFaire = false;
-    uint64_t Expiration = 0; // tick time after which the request is no longer served
-    int16_t Onglet = 0;
-    QString Nature; // "ARTIS", "CATEG", "GROUP"...
-    QString Code;
-};
+// A fill of the music browser's detail pane, posted by a selection to be done on a tick.
+using vl::music::StructureDemandeDetail;
 // A refresh of the spot totals, served once its time has come: a burst of changes is
 // served once, after the last.
 struct StructureDemandeTotaux {
@@ -191,12 +186,9 @@ struct FrmMainBisState {
     int32_t PbLTaskDialogBouton = 0;
     int32_t PbLTaskDialogRadioExport = 0;
     int32_t PbLTaskDialogRadio = 0;
-    StructureDemandeDetail DemandeDetailDifferee;
     StructureDemandeTotaux DemandeTotauxSpot;
     // The artist check batch is running: the detail pane waits.
     bool PbBCheckArtistesEnCours = false;
-    // The pre-listening was playing when the song to pre-listen changed.
-    bool PbBRelancerPreEcoute = false;
 };
 extern FrmMainBisState frmMainBisState;
 
@@ -206,10 +198,11 @@ inline int32_t& PbLTaskDialogBouton = frmMainBisState.PbLTaskDialogBouton;
 inline int32_t& PbLTaskDialogRadioExport = frmMainBisState.PbLTaskDialogRadioExport;
 inline int32_t& PbLTaskDialogRadio = frmMainBisState.PbLTaskDialogRadio;
 using vl::music::PbSCategoriesTimingVersion;
-inline StructureDemandeDetail& DemandeDetailDifferee = frmMainBisState.DemandeDetailDifferee;
+using vl::music::DemandeDetailDifferee;
 inline StructureDemandeTotaux& DemandeTotauxSpot = frmMainBisState.DemandeTotauxSpot;
 inline bool& PbBCheckArtistesEnCours = frmMainBisState.PbBCheckArtistesEnCours;
-inline bool& PbBRelancerPreEcoute = frmMainBisState.PbBRelancerPreEcoute;
+// The pre-listening was playing when the song to pre-listen changed.
+inline bool& PbBRelancerPreEcoute = vl::music::PbBPreEcouteARelancer;
 
 // The reply reader of the latest-version check: the version "YYYY.MMDD" found in the
 // web service's reply document, or an error with its description.

@@ -130,16 +130,15 @@ void Frm_MainBis_Evenements::TimerMain_Timer()
         StructureDemandeDetail& d = DemandeDetailDifferee;
         if (PbBCheckArtistesEnCours || vl::core::PbBUtilitaireEnCours || !d.AFaire)
             return;
-        // A request whose time has passed before a tick could serve it is left alone: the
-        // row it was made for is no longer the one the user is on.
-        if (d.Expiration > vl::clock::GetTickCount64()) {
-            d.AFaire = false;
-            const int16_t station =
-                static_cast<int16_t>(Frm_Main_Evenements::instance().ComboRecherche(2).ListIndex() + 1);
-            if (SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD)
-                SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD(vl::core::PbINoBase, station, d.Onglet,
-                                                                d.Nature, d.Code);
-        }
+        // A pending request is served at the first tick that may, whatever its age: a tick
+        // delayed by a modal box or a long step must not leave the selected row's detail
+        // pane empty. A newer selection has already replaced an older request.
+        d.AFaire = false;
+        const int16_t station =
+            static_cast<int16_t>(Frm_Main_Evenements::instance().ComboRecherche(2).ListIndex() + 1);
+        if (SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD)
+            SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD(vl::core::PbINoBase, station, d.Onglet, d.Nature,
+                                                            d.Code);
     });
 
     vl::core::guard(id, [&] {

@@ -58,6 +58,7 @@ void Frm_Main_Evenements::relierEvenements()
     for (int i = 0; i <= 3; ++i)
         Mnu(QStringLiteral("MnuTypeSon"), i).Click = [i] { MnuTypeSon_Click(i); };
     Mnu(QStringLiteral("Mnu01Player"))->Click = [this] { Mnu01Player_Click(); };
+    relierGrillesMusique();
 }
 
 void Frm_Main_Evenements::reinitialiser()
@@ -76,6 +77,8 @@ void Frm_Main_Evenements::reinitialiser()
     finDeSession_ = false;
     reponseDemande_ = nullptr;
     demandeExterne_ = false;
+    BInfpSpreadMusiqueClick = false;
+    BInfpSpreadMusiqueMouseDown = false;
 }
 
 QString Frm_Main_Onglets::CaptionSansErreur()

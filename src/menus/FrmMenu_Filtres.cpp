@@ -9,6 +9,7 @@
 #include "core/forms/Frm_Main.h"
 #include "music/FrmListeRechercheMulti.h"
 #include "music/Lib_Library.h"
+#include "music/Lib_Musique_Selection.h"
 
 namespace vl::menus {
 
@@ -89,14 +90,25 @@ void basculer(const vl::core::Identity& identite, const QString& nom, int index 
 
 } // namespace
 
+// The option, its check mark and the settings file follow each other.
 void AfficherMorceauxArtiste()
 {
-    basculer(kFrmMenu("AfficherMorceauxArtiste"), QStringLiteral("Mnu15AfficherMorceauxArtiste"));
+    vl::core::guard(kFrmMenu("AfficherMorceauxArtiste"), [] {
+        bool& option = vl::music::PbBAfficherMorceauxArtiste;
+        option = !option;
+        entree(QStringLiteral("Mnu15AfficherMorceauxArtiste")).setChecked(option);
+        memoriser(QStringLiteral("MorceauxArtiste"), option);
+    });
 }
 
 void AfficherMorceaux()
 {
-    basculer(kFrmMenu("AfficherMorceaux"), QStringLiteral("Mnu16AfficherMorceaux"));
+    vl::core::guard(kFrmMenu("AfficherMorceaux"), [] {
+        bool& option = vl::music::PbBAfficherMorceaux;
+        option = !option;
+        entree(QStringLiteral("Mnu16AfficherMorceaux")).setChecked(option);
+        memoriser(QStringLiteral("Morceaux"), option);
+    });
 }
 
 void Mnu13Nature_Click(int16_t Index)

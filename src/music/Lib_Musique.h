@@ -94,8 +94,8 @@ bool SelectListeCategories(const QString& SongId, int16_t NoNature, const QStrin
 // ---- Selection ---------------------------------------------------------------------------------
 
 // Makes a row of a music list grid the current record, as if the user had chosen it (Col is
-// the clicked column or -1). The selection of rows is not built yet: the call goes to the
-// hook below, which the selection installs, and does nothing until then.
+// the clicked column or -1). The call goes to the hook below, which holds the selection
+// (Lib_Musique_Selection.h); a test may record the calls instead.
 void SelectLigneMusMaster(int16_t NoTableur, int32_t Row, int32_t Col, bool Force, bool Avertir);
 
 // Reads the record of Cle in NoFichier (key 0, get-equal) and adds its row at the end of the
@@ -107,6 +107,9 @@ void AjouterLigneLue(int16_t NoBase, int16_t NoStation, int16_t NoFichier, QStri
 void MontrerListeRemplie(int16_t NoTableur, bool Avertir);
 using SelectionLigne =
     std::function<void(int16_t NoTableur, int32_t Row, int32_t Col, bool Force, bool Avertir)>;
+// The selection itself (Lib_Musique_Selection.h), which the hook below holds from the start.
+void SelectLigneMusMaster_Corps(int16_t NoTableur, int32_t NoLig, int32_t NoCol, bool Forcer,
+                                bool VerifierSauvegarde);
 
 // The values of a new run, as start-up finds them.
 struct LibMusiqueState {
@@ -114,7 +117,7 @@ struct LibMusiqueState {
     std::array<int16_t, 30> PbIColonneTri{};
     // Song searches made since the program started; every sixth lays the grid out again.
     int16_t compteurRecherches = 0;
-    SelectionLigne SelectLigneMusMaster;
+    SelectionLigne SelectLigneMusMaster = &SelectLigneMusMaster_Corps;
     // The codes of the categories whose songs take their version's timing, each followed by
     // ",", from every station of the base.
     QString PbSCategoriesTimingVersion;

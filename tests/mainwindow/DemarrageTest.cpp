@@ -12,6 +12,7 @@
 #include "mainwindow/Lib_PanneauSon.h"
 #include "mainwindow/Lib_Resize.h"
 #include "music/Lib_Musique.h"
+#include "music/Lib_Musique_Selection.h"
 #include "platform/propertygrid/PropertyGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
@@ -392,6 +393,8 @@ TEST_F(Demarrage, SoundPanelPlayerFiltersAndLookOfTheLastRunComeBack)
     vl::menus::FrmMenu& menus = vl::menus::FrmMenu::instance();
     EXPECT_TRUE(menus.Mnu("Mnu15AfficherMorceauxArtiste")->Checked());
     EXPECT_TRUE(menus.Mnu("Mnu16AfficherMorceaux")->Checked());
+    EXPECT_TRUE(vl::music::PbBAfficherMorceauxArtiste);
+    EXPECT_TRUE(vl::music::PbBAfficherMorceaux);
     EXPECT_FALSE(menus.Mnu("Mnu13AfficherDataSons")->Checked());
     EXPECT_TRUE(menus.Mnu("Mnu13Masquer", 0).Checked());
     EXPECT_FALSE(menus.Mnu("Mnu13Masquer", 1).Checked());

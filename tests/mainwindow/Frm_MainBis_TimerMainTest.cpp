@@ -76,29 +76,31 @@ TEST_F(MainTick, ModifierKeysAreSampledAndTheSecondSoundPanelClearedEveryTick)
     EXPECT_TRUE(PbBShift);
 }
 
-TEST_F(MainTick, DetailRequestIsServedOnceOnTheNextTickUnlessABatchOutlastsIt)
+TEST_F(MainTick, DetailRequestIsServedOnceAtTheFirstFreeTickWhateverItsAge)
 {
     poserDetail(500);
     tick(3);
     EXPECT_EQ(details, QStringList({QStringLiteral("2 CATEG C0001")}));
 
-    // A maintenance batch holds the request; once its expiry has passed it is never served.
+    // A tick held back by a modal box or a long step, past the request's deadline.
     details.clear();
-    vl::core::PbBUtilitaireEnCours = true;
-    poserDetail(250);
+    poserDetail(500);
+    clock_.advance(2000);
     tick(2);
-    EXPECT_TRUE(details.isEmpty());
-    vl::core::PbBUtilitaireEnCours = false;
-    tick();
     EXPECT_EQ(details, QStringList({QStringLiteral("2 CATEG C0001")}));
-    PbBCheckArtistesEnCours = true;
-    poserDetail(250);
-    tick(4);
-    PbBCheckArtistesEnCours = false;
-    tick(2);
-    EXPECT_EQ(details.size(), 1);
-    EXPECT_TRUE(DemandeDetailDifferee.AFaire)
-        << "an expired request stays posted until a new one replaces it";
+    EXPECT_FALSE(DemandeDetailDifferee.AFaire);
+
+    // A batch holds the request; once it ends, the request is served, even past its expiry.
+    for (bool* batch : {&vl::core::PbBUtilitaireEnCours, &PbBCheckArtistesEnCours}) {
+        details.clear();
+        *batch = true;
+        poserDetail(250);
+        tick(6);
+        EXPECT_TRUE(details.isEmpty());
+        *batch = false;
+        tick(2);
+        EXPECT_EQ(details, QStringList({QStringLiteral("2 CATEG C0001")}));
+    }
 }
 
 TEST_F(MainTick, BurstOfRunningOrderChangesIsRefreshedOnce500MsAfterTheLast)

@@ -6,6 +6,8 @@
 #include "platform/ui/VbColor.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QStyle>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -216,6 +218,19 @@ void SftTabs::setTabCaption(int tab, const QString& caption)
     checkTab(tab);
     tabs_[size_t(tab)].caption = caption;
     bar_->setTabText(tab, caption);
+}
+
+int SftTabs::TabPicture(int tab) const
+{
+    checkTab(tab);
+    return tabs_[size_t(tab)].picture;
+}
+
+void SftTabs::setTabPicture(int tab, int mark)
+{
+    checkTab(tab);
+    tabs_[size_t(tab)].picture = mark;
+    bar_->setTabIcon(tab, mark == 0 ? QIcon() : bar_->style()->standardIcon(QStyle::SP_DialogApplyButton));
 }
 
 QString SftTabs::TabTag(int tab) const

@@ -47,6 +47,11 @@ public:
     QString TabToolTip(int tab) const;
     void setTabToolTip(int tab, const QString& tip);
 
+    // A tab's mark: 0 none, any other value a small check drawn before its caption (the
+    // song page marks the tabs of a song that has a picture or a video).
+    int TabPicture(int tab) const;
+    void setTabPicture(int tab, int mark);
+
     // The current tab, -1 for none; error 380 outside -1 to TabCount - 1.
     int Current() const { return current_; }
     void setCurrent(int tab);
@@ -100,6 +105,7 @@ private:
         int32_t backColorActiveStart = -1;
         int32_t backColorActiveEnd = -1;
         int32_t backColorActive = -1;
+        int picture = 0;
     };
     void checkTab(int tab) const;
     void switchTo(int tab);
