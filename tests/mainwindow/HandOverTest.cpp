@@ -46,6 +46,9 @@ const HandOverCase kCases[] = {
     {"NoticeThatCannotLeaveRefuses",
      [](Frm_Main_Evenements&, Frm_MainBis_Evenements& bis) {
          PbBPosteVPN = true;
+         // The VPN keep-alive of the 30 s timer is not what this case is about: on the
+         // test site its database check would show its own message, whenever it ticks.
+         bis.Timer30s.setEnabled(false);
          bis.ListeUDP.AddItem(QStringLiteral("20260105093000SONG0001"));
      },
      {{"il reste 1 traitement(s)", vbOK}},
