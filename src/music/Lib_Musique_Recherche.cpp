@@ -31,6 +31,8 @@
 
 #include <QSet>
 
+#include <cstring>
+
 namespace vl::music {
 
 using namespace vl::core;
@@ -153,8 +155,22 @@ private:
     QString ident_;
     Identity id_;
     vl::ui::DataList& triee_;
+    // Takes the code of the song in hand for this search: false when it was taken already.
+    // A code is its eight stored bytes, one number: a set of 100 000 texts would pause the
+    // walk each time it grows, and again when it is freed.
+    bool prendreCode(const RecordMorceau& m)
+    {
+        quint64 cle = 0;
+        static_assert(sizeof cle == 8);
+        std::memcpy(&cle, m.data(), sizeof cle);
+        if (pris_.contains(cle))
+            return false;
+        pris_.insert(cle);
+        return true;
+    }
+
     // The codes taken in this search, and the categories marked inactive on the station.
-    QSet<QString> pris_;
+    QSet<quint64> pris_;
     QSet<QString> inactives_;
     Cadence cadence_;
     // The wait window's caption of the last song shown.
@@ -181,10 +197,8 @@ void Recherche::parcourirParNature()
             return true;
         if (!contient(compare))
             return true;
-        const QString code = m.code();
-        if (pris_.contains(code))
+        if (!prendreCode(m))
             return true;
-        pris_.insert(code);
         prendre(m);
         return true;
     });
@@ -208,9 +222,8 @@ void Recherche::examinerCle(const QString& cle, int16_t noCle)
         return;
     if (nature == QLatin1String("VER") || nature == QLatin1String("VEE") || nature == QLatin1String("VEW"))
         return;
-    if (pris_.contains(code))
+    if (!prendreCode(m))
         return;
-    pris_.insert(code);
     if (nature == QLatin1String("BKN"))
         return;
     const int filtre = vl::menus::PbIFiltreNature;
