@@ -1,8 +1,10 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "settings/Lib_Settings.h"
 
@@ -108,6 +110,16 @@ void MontrerListeRemplie(int16_t NoTableur, bool Avertir);
 using SelectionLigne =
     std::function<void(int16_t NoTableur, int32_t Row, int32_t Col, bool Force, bool Avertir)>;
 
+// The category labels the song rows of one search have read, by code, for its base and
+// station: a long list names the same few categories again and again. Only labels read
+// without error are kept. (Artists are nearly as many as songs: keeping theirs would cost
+// more than reading them.)
+struct LibellesLus {
+    int16_t base = 0;
+    int32_t station = 0;
+    QHash<QString, QString> categories;
+};
+
 // The values of a new run, as start-up finds them.
 struct LibMusiqueState {
     // Per music tab, the column of the user's last sort of its list grid (0 for none).
@@ -118,6 +130,8 @@ struct LibMusiqueState {
     // The codes of the categories whose songs take their version's timing, each followed by
     // ",", from every station of the base.
     QString PbSCategoriesTimingVersion;
+    // While a song search writes its rows.
+    std::optional<LibellesLus> libellesLus;
 };
 extern LibMusiqueState libMusiqueState;
 inline auto& PbIColonneTri = libMusiqueState.PbIColonneTri;

@@ -116,6 +116,23 @@ QString derniereDiffusion(int16_t base, int16_t station, const QString& code, co
     return derniere.date().year() == 1900 ? QString() : derniere.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// The category label of the song row: the one the search has read already for the code,
+// else the lookup's, kept for the rest of the search when read without error.
+template <typename Lecture>
+QString categorieLue(int16_t base, int16_t station, const QString& code, Lecture lecture)
+{
+    std::optional<LibellesLus>& lus = libMusiqueState.libellesLus;
+    if (!lus || lus->base != base || lus->station != station)
+        return lecture();
+    QHash<QString, QString>& m = lus->categories;
+    if (const auto it = m.constFind(code); it != m.cend())
+        return *it;
+    const QString libelle = lecture();
+    if (PbIStatus == 0 || PbIStatus == 4)
+        m.insert(code, libelle);
+    return libelle;
+}
+
 void ligneMorceau(int16_t NoBase, int16_t NoStation, int32_t NoLig, bool Suppr, vl::spread::Spread& g)
 {
     static const Identity id = kMusique("AfficherDataDansGrille");
@@ -162,7 +179,11 @@ void ligneMorceau(int16_t NoBase, int16_t NoStation, int32_t NoLig, bool Suppr, 
     // The label lookups use other files: the song is still the one in the buffer.
     guard(id, [&] { normaliserValidite(m); });
     champ(17, libelleArtiste2);
-    cellule(18, [&] { return LibCategorie(NoBase, NoStation, m.categoryCode()); });
+    cellule(18, [&] {
+        const QString categorie = m.categoryCode();
+        return categorieLue(NoBase, NoStation, categorie,
+                            [&] { return LibCategorie(NoBase, NoStation, categorie); });
+    });
     cellule(19, [&] { return QString::number(static_cast<int64_t>(vbVal(m.subCategory())) + 1); });
     cellule(20, [&] { return LibQuota(m.musicQuota()); });
     champ(21, Suppr ? QStringLiteral("1") : QStringLiteral("0"));

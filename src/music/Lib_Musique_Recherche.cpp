@@ -518,6 +518,16 @@ void Recherche::afficher(const QString& chiffres)
         });
     };
     reserver(total);
+    // The rows of this search read each category's label once.
+    struct Memoire {
+        Memoire(int16_t base, int16_t station)
+        {
+            LibellesLus& lus = libMusiqueState.libellesLus.emplace();
+            lus.base = base;
+            lus.station = station;
+        }
+        ~Memoire() { libMusiqueState.libellesLus.reset(); }
+    } memoire(base_, station_);
     for (int m = 0; m < total; ++m) {
         guard(id_, [&] { ligne(m, total, chiffres, suppr); });
         if (cadence_.due()) {
