@@ -137,7 +137,7 @@ private:
     {
         InfosSon i;
         vl::sound::InfoFichierSon(base_, station_, code, Current<kFichierSons>().durationMs(), i.fichier,
-                                  i.creation, i.modification, i.taille, i.longueur, rafraichir);
+                                  i.creation, i.modification, i.taille, i.longueur, rafraichir, true);
         return i;
     }
     void reparerDuree(const QString& code, bool& sansEnregistrementSon);
