@@ -586,8 +586,8 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
             QString ligne;
             ligne.reserve(48 + Cle.size() + Appelant.size());
             ajouteChiffres(ligne.append(QLatin1String("File:")), NoFichier, 2);
-            ajouteChiffres(ligne.append(QLatin1String(" Station:")), NoStation, 1).append(QLatin1String(" OP:"));
-            ajouteChiffres(ligne, OP, 2).append(QLatin1String(" K:"));
+            ajouteChiffres(ligne.append(QLatin1String(" Station:")), NoStation, 1);
+            ajouteChiffres(ligne.append(QLatin1String(" OP:")), OP, 2).append(QLatin1String(" K:"));
             ajouteChiffres(ligne, NoCle, 2).append(QLatin1String(" [")).append(Cle);
             ligne.append(QLatin1String("] [")).append(Appelant).append(QLatin1Char(']'));
             pousseOperation(NoBase, std::move(ligne));
