@@ -147,9 +147,11 @@ QString& ajouteChiffres(QString& texte, int v, int largeur)
         puissance *= 10;
     if (v < 0 || v >= puissance * 10)
         return texte.append(QString::number(v).rightJustified(largeur, QLatin1Char('0')));
-    for (; puissance > 0; puissance /= 10)
-        texte.append(QChar(u'0' + (v / puissance) % 10));
-    return texte;
+    char chiffres[10];
+    int n = 0;
+    for (; puissance > 0 && n < 10; puissance /= 10)
+        chiffres[n++] = static_cast<char>('0' + (v / puissance) % 10);
+    return texte.append(QLatin1String(chiffres, n));
 }
 
 void pousseOperation(int16_t base, QString ligne)

@@ -105,11 +105,12 @@ public:
 
 private:
     // Shows the song in hand on the wait window and lets the message loop run, at the cadence.
-    void montrer(const QString& titre)
+    // The caption is made only when it is shown: the walk reads 100 000 songs.
+    template <typename Titre> void montrer(Titre titre)
     {
         if (!cadence_.due())
             return;
-        tolerate(id_, [&] { FrmMsg::instance().LabelMsgInit().setCaption(titre); });
+        tolerate(id_, [&] { FrmMsg::instance().LabelMsgInit().setCaption(titre()); });
         vl::clock::doEvents();
     }
     bool contient(const QString& texte) const
@@ -191,7 +192,7 @@ void Recherche::parcourirParNature()
     parcours.parcourir([&](const QString&) {
         const RecordMorceau& m = Current<kFichierMorceaux>();
         const QString compare = texteCompare(m);
-        montrer(m.title().trimmed());
+        montrer([&] { return m.title().trimmed(); });
         const QString nature = m.code().left(3);
         if (nature == QLatin1String("PRE") || nature == QLatin1String("PUB"))
             return true;
@@ -208,8 +209,7 @@ void Recherche::examinerCle(const QString& cle, int16_t noCle)
 {
     const RecordMorceau& m = Current<kFichierMorceaux>();
     const QString code = m.code();
-    const QString titre = m.title().trimmed();
-    montrer(titre);
+    montrer([&] { return m.title().trimmed(); });
     const QString nature = code.left(3);
     if (nature == QLatin1String("PRE") || nature == QLatin1String("PUB"))
         return;

@@ -293,7 +293,8 @@ void InfoFichierSon(int16_t NoBase, int16_t NoStation, const QString& SongId, in
         if (DureeMs == 0 && DureeParDefaut > 0)
             DureeMs = DureeParDefaut;
     });
-    DateCreation = DateModification = dateDuTexte(kDateInconnue);
+    static const QDateTime inconnue = dateDuTexte(kDateInconnue);
+    DateCreation = DateModification = inconnue;
     TailleFichier = 0;
     guard(id, [&] {
         QString cle = SongId;
