@@ -399,6 +399,16 @@ int16_t BTRCALL(int16_t Operation, void* Bloc, void* Donnees, int32_t* Longueur,
     return vl::recordengine::BTRCALL(Operation, Bloc, Donnees, Longueur, Cle, LongueurCle, NoCle);
 }
 
+LecturesGroupees::LecturesGroupees()
+{
+    vl::recordengine::RecordEngine::process().beginReadBatch();
+}
+
+LecturesGroupees::~LecturesGroupees()
+{
+    vl::recordengine::RecordEngine::process().endReadBatch();
+}
+
 Attente installeAttente(Attente a)
 {
     Attente avant = std::move(attente());

@@ -547,6 +547,8 @@ void RechercheDansLaBase_01_Morceau(int16_t NoBase, int16_t NoStation, int16_t N
                                     int16_t Mode, const QString& Texte, int16_t ModeListe)
 {
     Recherche r(NoBase, NoStation, NoTableur, Champ, Mode, Texte);
+    // The walk and the rows read several files per song.
+    const LecturesGroupees lectures;
     const Identity& id = r.id();
     const QString& ident = r.ident();
     const auto trace = [](const QString& texte) { TraceLog(-1, -1, -1, texte, false, true, {}, true, {}); };
