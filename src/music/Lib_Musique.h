@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "settings/Lib_Settings.h"
 
@@ -110,14 +111,16 @@ void MontrerListeRemplie(int16_t NoTableur, bool Avertir);
 using SelectionLigne =
     std::function<void(int16_t NoTableur, int32_t Row, int32_t Col, bool Force, bool Avertir)>;
 
-// The category labels the song rows of one search have read, by code, for its base and
-// station: a long list names the same few categories again and again. Only labels read
-// without error are kept. (Artists are nearly as many as songs: keeping theirs would cost
-// more than reading them.)
+// The labels the song rows of one search have read, by code, for its base and station: a
+// long list names the same categories again and again, and most artists more than once.
+// Only labels read without error are kept. Artists are nearly as many as songs: their
+// codes are kept as numbers and their labels in one text, which cost nothing to free.
 struct LibellesLus {
     int16_t base = 0;
     int32_t station = 0;
     QHash<QString, QString> categories;
+    QHash<quint64, std::pair<qsizetype, qsizetype>> artistes; // start and length in texteArtistes
+    QString texteArtistes;
 };
 
 // The values of a new run, as start-up finds them.

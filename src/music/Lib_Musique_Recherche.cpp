@@ -518,16 +518,18 @@ void Recherche::afficher(const QString& chiffres)
         });
     };
     reserver(total);
-    // The rows of this search read each category's label once.
+    // The rows of this search read each category's and artist's label once.
     struct Memoire {
-        Memoire(int16_t base, int16_t station)
+        Memoire(int16_t base, int16_t station, int lignes)
         {
             LibellesLus& lus = libMusiqueState.libellesLus.emplace();
             lus.base = base;
             lus.station = station;
+            // Room for an artist a row from the start: growing would pause the rows.
+            lus.artistes.reserve(lignes);
         }
         ~Memoire() { libMusiqueState.libellesLus.reset(); }
-    } memoire(base_, station_);
+    } memoire(base_, station_, total);
     for (int m = 0; m < total; ++m) {
         guard(id_, [&] { ligne(m, total, chiffres, suppr); });
         if (cadence_.due()) {
