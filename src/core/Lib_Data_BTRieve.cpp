@@ -137,14 +137,31 @@ QString n2(int v)
     return QString::number(v).rightJustified(2, QLatin1Char('0'));
 }
 
-void pousseOperation(int16_t base, const QString& ligne)
+// Appends the number with at least `largeur` digits, zeros in front (a sign counts as a
+// digit, as with a right-justified text). Written in place: every database call writes
+// several of them.
+QString& ajouteChiffres(QString& texte, int v, int largeur)
+{
+    int puissance = 1;
+    for (int i = 1; i < largeur; ++i)
+        puissance *= 10;
+    if (v < 0 || v >= puissance * 10)
+        return texte.append(QString::number(v).rightJustified(largeur, QLatin1Char('0')));
+    char chiffres[10];
+    int n = 0;
+    for (; puissance > 0 && n < 10; puissance /= 10)
+        chiffres[n++] = static_cast<char>('0' + (v / puissance) % 10);
+    return texte.append(QLatin1String(chiffres, n));
+}
+
+void pousseOperation(int16_t base, QString ligne)
 {
     if (!baseValide(base))
         return;
     auto& liste = PbSDernieresOperations[base];
     for (int i = kNbDernieresOperations - 1; i > 0; --i)
-        liste[i] = liste[i - 1];
-    liste[0] = ligne;
+        liste[i] = std::move(liste[i - 1]);
+    liste[0] = std::move(ligne);
 }
 
 // One engine call on the file's current record, in its stored form (the engine-call
@@ -264,14 +281,17 @@ void repareMorceau(uint8_t* p)
     }
     if (!lettre)
         std::memcpy(p + 453, "22222", 5);
-    if (vbVal(rec::fromAnsi(p + 465, 2)) == 0)
+    // Two digits read as their number; anything else as the text's value.
+    const auto chiffre = [](uint8_t c) { return c >= '0' && c <= '9'; };
+    const bool chiffres = chiffre(p[465]) && chiffre(p[466]);
+    if (chiffres ? p[465] == '0' && p[466] == '0' : vbVal(rec::fromAnsi(p + 465, 2)) == 0)
         std::memcpy(p + 465, "00", 2);
     if (p[856] == 'O')
         p[107] = '1';
     p[856] = ' ';
     if (p[107] != 'O' && p[107] != '1' && p[107] != 'N' && p[107] != '-')
         p[107] = 'N';
-    if (rec::fromAnsi(p + 536, 3).compare(QLatin1String(".S4"), Qt::CaseInsensitive) == 0)
+    if (p[536] == '.' && (p[537] == 'S' || p[537] == 's') && p[538] == '4')
         std::memcpy(p + 536, "N00", 3);
     if (p[229] != 'O' && p[229] != 'N') {
         p[229] = 'N';
@@ -377,6 +397,16 @@ int16_t BTRCALL(int16_t Operation, void* Bloc, void* Donnees, int32_t* Longueur,
     if (appelMoteur())
         return appelMoteur()(Operation, Bloc, Donnees, Longueur, Cle, LongueurCle, NoCle);
     return vl::recordengine::BTRCALL(Operation, Bloc, Donnees, Longueur, Cle, LongueurCle, NoCle);
+}
+
+LecturesGroupees::LecturesGroupees()
+{
+    vl::recordengine::RecordEngine::process().beginReadBatch();
+}
+
+LecturesGroupees::~LecturesGroupees()
+{
+    vl::recordengine::RecordEngine::process().endReadBatch();
 }
 
 Attente installeAttente(Attente a)
@@ -567,11 +597,12 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
             ClearChaine(Cle);
             QString ligne;
             ligne.reserve(48 + Cle.size() + Appelant.size());
-            ligne.append(QLatin1String("File:")).append(n2(NoFichier)).append(QLatin1String(" Station:"));
-            ligne.append(QString::number(NoStation)).append(QLatin1String(" OP:")).append(n2(OP));
-            ligne.append(QLatin1String(" K:")).append(n2(NoCle)).append(QLatin1String(" [")).append(Cle);
+            ajouteChiffres(ligne.append(QLatin1String("File:")), NoFichier, 2);
+            ajouteChiffres(ligne.append(QLatin1String(" Station:")), NoStation, 1);
+            ajouteChiffres(ligne.append(QLatin1String(" OP:")), OP, 2).append(QLatin1String(" K:"));
+            ajouteChiffres(ligne, NoCle, 2).append(QLatin1String(" [")).append(Cle);
             ligne.append(QLatin1String("] [")).append(Appelant).append(QLatin1Char(']'));
-            pousseOperation(NoBase, ligne);
+            pousseOperation(NoBase, std::move(ligne));
         }
         BTrieveTestCle(OP, Cle, NoCle, NoFichier, Appelant);
     } catch (const std::exception& e) {
@@ -673,8 +704,7 @@ void BTRieve(int16_t NoBase, int16_t OP, QString& Cle, int16_t NoCle, int16_t No
                 if (!tete.startsWith(QLatin1String("S:"))) {
                     QString ligne;
                     ligne.reserve(8 + tete.size());
-                    ligne.append(QLatin1String("S:"))
-                        .append(QString::number(PbIStatus).rightJustified(5, QLatin1Char('0')))
+                    ajouteChiffres(ligne.append(QLatin1String("S:")), PbIStatus, 5)
                         .append(QLatin1Char(' '))
                         .append(tete);
                     tete = std::move(ligne);

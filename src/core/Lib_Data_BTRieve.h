@@ -150,6 +150,18 @@ AppelMoteur installeAppelMoteur(AppelMoteur appel);
 int16_t BTRCALL(int16_t Operation, void* Bloc, void* Donnees, int32_t* Longueur, void* Cle,
                 int16_t LongueurCle, int16_t NoCle);
 
+// While one lives, the reads of the database share each local file's read transaction for
+// a few milliseconds at a time rather than opening one each (the record engine's batch of
+// reads): for the loops that read several files for every row of a long list. A write ends
+// the sharing; the records read are the same.
+class LecturesGroupees {
+public:
+    LecturesGroupees();
+    ~LecturesGroupees();
+    LecturesGroupees(const LecturesGroupees&) = delete;
+    LecturesGroupees& operator=(const LecturesGroupees&) = delete;
+};
+
 // Ends the program at once through the termination service, after asking every other copy
 // on the workstation to quit; the database files of every open base are closed in order by
 // the shutdown hook that the first open registers.

@@ -84,6 +84,9 @@ QString ClearChaine(QString& Texte)
         static const QString garder = QStringLiteral("éèàçûôâëù");
         for (qsizetype i = 0; i < Texte.size(); ++i) {
             const QChar c = Texte.at(i);
+            // Printable ASCII, nearly every character of a key, stays as it is.
+            if (c.unicode() >= 32 && c.unicode() < 127)
+                continue;
             if (garder.contains(c))
                 continue;
             const int code = vl::text::cp1252Code(c);

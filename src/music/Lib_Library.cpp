@@ -453,7 +453,7 @@ bool FiltresSon(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_
             int32_t taille = 0;
             int32_t duree = 0;
             vl::sound::InfoFichierSon(NoBase, NoStation, SongId, Current<kFichierSons>().durationMs(),
-                                      fichier, creation, modification, taille, duree, true);
+                                      fichier, creation, modification, taille, duree, true, true);
             return Filtre == 1 ? duree <= 0 : duree != 0;
         },
         true);

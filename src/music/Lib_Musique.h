@@ -1,8 +1,11 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "settings/Lib_Settings.h"
 
@@ -111,6 +114,18 @@ using SelectionLigne =
 void SelectLigneMusMaster_Corps(int16_t NoTableur, int32_t NoLig, int32_t NoCol, bool Forcer,
                                 bool VerifierSauvegarde);
 
+// The labels the song rows of one search have read, by code, for its base and station: a
+// long list names the same categories again and again, and most artists more than once.
+// Only labels read without error are kept. Artists are nearly as many as songs: their
+// codes are kept as numbers and their labels in one text, which cost nothing to free.
+struct LibellesLus {
+    int16_t base = 0;
+    int32_t station = 0;
+    QHash<QString, QString> categories;
+    QHash<quint64, std::pair<qsizetype, qsizetype>> artistes; // start and length in texteArtistes
+    QString texteArtistes;
+};
+
 // The values of a new run, as start-up finds them.
 struct LibMusiqueState {
     // Per music tab, the column of the user's last sort of its list grid (0 for none).
@@ -121,6 +136,8 @@ struct LibMusiqueState {
     // The codes of the categories whose songs take their version's timing, each followed by
     // ",", from every station of the base.
     QString PbSCategoriesTimingVersion;
+    // While a song search writes its rows.
+    std::optional<LibellesLus> libellesLus;
 };
 extern LibMusiqueState libMusiqueState;
 inline auto& PbIColonneTri = libMusiqueState.PbIColonneTri;

@@ -16,6 +16,7 @@
 #include "grids/StructuresData.h"
 #include "music/Lib_Library.h"
 #include "music/Lib_Musique.h"
+#include "platform/text/Cp1252.h"
 
 namespace vl::music {
 
@@ -116,6 +117,47 @@ QString derniereDiffusion(int16_t base, int16_t station, const QString& code, co
     return derniere.date().year() == 1900 ? QString() : derniere.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// The category label of the song row: the one the search has read already for the code,
+// else the lookup's, kept for the rest of the search when read without error.
+template <typename Lecture>
+QString categorieLue(int16_t base, int16_t station, const QString& code, Lecture lecture)
+{
+    std::optional<LibellesLus>& lus = libMusiqueState.libellesLus;
+    if (!lus || lus->base != base || lus->station != station)
+        return lecture();
+    QHash<QString, QString>& m = lus->categories;
+    if (const auto it = m.constFind(code); it != m.cend())
+        return *it;
+    const QString libelle = lecture();
+    if (PbIStatus == 0 || PbIStatus == 4)
+        m.insert(code, libelle);
+    return libelle;
+}
+
+// The label of an artist code of the song row, from the search's labels when it has read
+// it already. A code is five characters of the code page, one number.
+QString artisteLu(int16_t base, int16_t station, const QString& code)
+{
+    bool non = false;
+    bool non2 = false;
+    const auto lire = [&] { return LibArtiste(base, station, code, QString(), non, non2); };
+    std::optional<LibellesLus>& lus = libMusiqueState.libellesLus;
+    if (!lus || lus->base != base || lus->station != station || code.size() != 5 ||
+        !vl::text::isCp1252(code))
+        return lire();
+    quint64 cle = 0;
+    for (const QChar c : code)
+        cle = (cle << 8) | vl::text::cp1252Code(c);
+    if (const auto it = lus->artistes.constFind(cle); it != lus->artistes.cend())
+        return lus->texteArtistes.mid(it->first, it->second);
+    const QString libelle = lire();
+    if (PbIStatus == 0 || PbIStatus == 4) {
+        lus->artistes.insert(cle, {lus->texteArtistes.size(), libelle.size()});
+        lus->texteArtistes += libelle;
+    }
+    return libelle;
+}
+
 void ligneMorceau(int16_t NoBase, int16_t NoStation, int32_t NoLig, bool Suppr, vl::spread::Spread& g)
 {
     static const Identity id = kMusique("AfficherDataDansGrille");
@@ -151,18 +193,20 @@ void ligneMorceau(int16_t NoBase, int16_t NoStation, int32_t NoLig, bool Suppr, 
 
     const QString artiste1 = m.artistCodes(0).left(5);
     const QString artiste2 = m.artistCodes(1).left(5);
-    bool non = false;
-    bool non2 = false;
     QString libelleArtiste2;
-    cellule(16, [&] { return LibArtiste(NoBase, NoStation, artiste1, QString(), non, non2); });
+    cellule(16, [&] { return artisteLu(NoBase, NoStation, artiste1); });
     guard(id, [&] {
         if (!artiste2.trimmed().isEmpty())
-            libelleArtiste2 = LibArtiste(NoBase, NoStation, artiste2, QString(), non, non2);
+            libelleArtiste2 = artisteLu(NoBase, NoStation, artiste2);
     });
     // The label lookups use other files: the song is still the one in the buffer.
     guard(id, [&] { normaliserValidite(m); });
     champ(17, libelleArtiste2);
-    cellule(18, [&] { return LibCategorie(NoBase, NoStation, m.categoryCode()); });
+    cellule(18, [&] {
+        const QString categorie = m.categoryCode();
+        return categorieLue(NoBase, NoStation, categorie,
+                            [&] { return LibCategorie(NoBase, NoStation, categorie); });
+    });
     cellule(19, [&] { return QString::number(static_cast<int64_t>(vbVal(m.subCategory())) + 1); });
     cellule(20, [&] { return LibQuota(m.musicQuota()); });
     champ(21, Suppr ? QStringLiteral("1") : QStringLiteral("0"));

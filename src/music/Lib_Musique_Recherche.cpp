@@ -31,6 +31,8 @@
 
 #include <QSet>
 
+#include <cstring>
+
 namespace vl::music {
 
 using namespace vl::core;
@@ -103,11 +105,12 @@ public:
 
 private:
     // Shows the song in hand on the wait window and lets the message loop run, at the cadence.
-    void montrer(const QString& titre)
+    // The caption is made only when it is shown: the walk reads 100 000 songs.
+    template <typename Titre> void montrer(Titre titre)
     {
         if (!cadence_.due())
             return;
-        tolerate(id_, [&] { FrmMsg::instance().LabelMsgInit().setCaption(titre); });
+        tolerate(id_, [&] { FrmMsg::instance().LabelMsgInit().setCaption(titre()); });
         vl::clock::doEvents();
     }
     bool contient(const QString& texte) const
@@ -135,7 +138,7 @@ private:
     {
         InfosSon i;
         vl::sound::InfoFichierSon(base_, station_, code, Current<kFichierSons>().durationMs(), i.fichier,
-                                  i.creation, i.modification, i.taille, i.longueur, rafraichir);
+                                  i.creation, i.modification, i.taille, i.longueur, rafraichir, true);
         return i;
     }
     void reparerDuree(const QString& code, bool& sansEnregistrementSon);
@@ -153,8 +156,22 @@ private:
     QString ident_;
     Identity id_;
     vl::ui::DataList& triee_;
+    // Takes the code of the song in hand for this search: false when it was taken already.
+    // A code is its eight stored bytes, one number: a set of 100 000 texts would pause the
+    // walk each time it grows, and again when it is freed.
+    bool prendreCode(const RecordMorceau& m)
+    {
+        quint64 cle = 0;
+        static_assert(sizeof cle == 8);
+        std::memcpy(&cle, m.data(), sizeof cle);
+        if (pris_.contains(cle))
+            return false;
+        pris_.insert(cle);
+        return true;
+    }
+
     // The codes taken in this search, and the categories marked inactive on the station.
-    QSet<QString> pris_;
+    QSet<quint64> pris_;
     QSet<QString> inactives_;
     Cadence cadence_;
     // The wait window's caption of the last song shown.
@@ -175,16 +192,14 @@ void Recherche::parcourirParNature()
     parcours.parcourir([&](const QString&) {
         const RecordMorceau& m = Current<kFichierMorceaux>();
         const QString compare = texteCompare(m);
-        montrer(m.title().trimmed());
+        montrer([&] { return m.title().trimmed(); });
         const QString nature = m.code().left(3);
         if (nature == QLatin1String("PRE") || nature == QLatin1String("PUB"))
             return true;
         if (!contient(compare))
             return true;
-        const QString code = m.code();
-        if (pris_.contains(code))
+        if (!prendreCode(m))
             return true;
-        pris_.insert(code);
         prendre(m);
         return true;
     });
@@ -194,8 +209,7 @@ void Recherche::examinerCle(const QString& cle, int16_t noCle)
 {
     const RecordMorceau& m = Current<kFichierMorceaux>();
     const QString code = m.code();
-    const QString titre = m.title().trimmed();
-    montrer(titre);
+    montrer([&] { return m.title().trimmed(); });
     const QString nature = code.left(3);
     if (nature == QLatin1String("PRE") || nature == QLatin1String("PUB"))
         return;
@@ -208,9 +222,8 @@ void Recherche::examinerCle(const QString& cle, int16_t noCle)
         return;
     if (nature == QLatin1String("VER") || nature == QLatin1String("VEE") || nature == QLatin1String("VEW"))
         return;
-    if (pris_.contains(code))
+    if (!prendreCode(m))
         return;
-    pris_.insert(code);
     if (nature == QLatin1String("BKN"))
         return;
     const int filtre = vl::menus::PbIFiltreNature;
@@ -505,6 +518,18 @@ void Recherche::afficher(const QString& chiffres)
         });
     };
     reserver(total);
+    // The rows of this search read each category's and artist's label once.
+    struct Memoire {
+        Memoire(int16_t base, int16_t station, int lignes)
+        {
+            LibellesLus& lus = libMusiqueState.libellesLus.emplace();
+            lus.base = base;
+            lus.station = station;
+            // Room for an artist a row from the start: growing would pause the rows.
+            lus.artistes.reserve(lignes);
+        }
+        ~Memoire() { libMusiqueState.libellesLus.reset(); }
+    } memoire(base_, station_, total);
     for (int m = 0; m < total; ++m) {
         guard(id_, [&] { ligne(m, total, chiffres, suppr); });
         if (cadence_.due()) {
@@ -524,6 +549,8 @@ void RechercheDansLaBase_01_Morceau(int16_t NoBase, int16_t NoStation, int16_t N
                                     int16_t Mode, const QString& Texte, int16_t ModeListe)
 {
     Recherche r(NoBase, NoStation, NoTableur, Champ, Mode, Texte);
+    // The walk and the rows read several files per song.
+    const LecturesGroupees lectures;
     const Identity& id = r.id();
     const QString& ident = r.ident();
     const auto trace = [](const QString& texte) { TraceLog(-1, -1, -1, texte, false, true, {}, true, {}); };

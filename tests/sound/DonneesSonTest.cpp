@@ -1,6 +1,7 @@
 // A sound's file and its two records: where the file lies, the sound-data record found,
 // repaired or made, and the sound-information record kept with the file; the play length
 // from the cue points and the measure of a file. The records are read back by sqlite3.
+#include "core/KeyRangeWalk.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Trace.h"
 #include "sound/directx/Lib_DirectX.h"
@@ -190,6 +191,22 @@ TEST_F(DonneesSon, TheSoundInformationRecordFollowsTheFile)
     EXPECT_EQ(sqlite("ZERE037.bt6", "select substr(data,1,8)||'|'||hex(substr(data,133,4))||'|'||"
                                     "hex(substr(data,137,4))||'|'||substr(data,141,1) from rec"),
               QStringLiteral("00000001|00FA0000|C8200300|N"));
+
+    // A caller that has just read the sound-data record says so, and the record in the
+    // buffer is taken as it stands, not read again: a duration changed in the buffer only
+    // is the one answered and stored. Read from the file, the stored one comes back.
+    QString cle = QStringLiteral("00000001");
+    ASSERT_EQ(AppelBase(0, 1, 26, 5, 0, cle, QStringLiteral("Test")), 0);
+    Current<26>().durationMs() = 123000;
+    InfoFichierSon(0, 1, QStringLiteral("00000001"), 5000, fichier, creation, modification, taille, duree,
+                   false, true);
+    EXPECT_EQ(duree, 123000);
+    EXPECT_EQ(fichier, QStringLiteral("C:\\Sons\\Musique\\00000001.s48"));
+    EXPECT_EQ(sqlite("ZERE037.bt6", "select hex(substr(data,137,4)) from rec"), QStringLiteral("78E00100"));
+    InfoFichierSon(0, 1, QStringLiteral("00000001"), 5000, fichier, creation, modification, taille, duree,
+                   false);
+    EXPECT_EQ(duree, 205000);
+    EXPECT_EQ(sqlite("ZERE037.bt6", "select hex(substr(data,137,4)) from rec"), QStringLiteral("C8200300"));
 
     // Known dates: the file is not looked at again without the refresh flag.
     ecrire(QStringLiteral("C:\\Sons\\Musique\\00000001.s48"), QByteArray(32000, 'x'));

@@ -124,6 +124,7 @@ struct Store {
     KeyLayout layout;
     int handles = 0;
     sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* beginRead = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
     sqlite3_stmt* savepoint = nullptr;
@@ -157,10 +158,15 @@ struct Store {
     // The file was free of holds when its content was at this data version.
     bool freeKnown = false;
     unsigned freeVersion = 0;
+    // A file of a local folder (its log lets other processes write while this one reads).
+    bool local = false;
+    // The read transaction that a batch of reads shares, and when it began.
+    bool readBatch = false;
+    std::chrono::steady_clock::time_point readSince;
 
     ~Store()
     {
-        for (sqlite3_stmt* s : {begin, commit, rollback, savepoint, release, rollbackTo, insert, update,
+        for (sqlite3_stmt* s : {begin, beginRead, commit, rollback, savepoint, release, rollbackTo, insert, update,
                                 updateData, remove, nextSeq, held, stillThere, image})
             sqlite3_finalize(s);
         for (auto& row : reads)
@@ -432,6 +438,49 @@ struct RecordEngine::Impl {
     // The files written in the open transaction, in the order of their first write.
     std::vector<Store*> participants;
     std::function<void(int)> commitStep;
+    // Batches of reads open (they nest), and the files whose read transaction they share.
+    int readBatches = 0;
+    std::vector<Store*> batchStores;
+
+    // A read of a file while a batch is open runs in the file's shared read transaction,
+    // begun by the batch's first read of the file and renewed once it is as old as records
+    // read ahead may be: one transaction per file and period instead of one per read. Only
+    // for local files outside transactions of this process.
+    void joinReadBatch(Store& store)
+    {
+        if (readBatches == 0 || !store.local || store.inTransaction)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (store.readBatch) {
+            if (now - store.readSince < kReadAheadLife)
+                return;
+            leaveReadBatch(store);
+        }
+        if (!sqlite3_get_autocommit(store.db) || store.exec(store.beginRead) != SQLITE_DONE)
+            return;
+        store.readBatch = true;
+        store.readSince = now;
+        batchStores.push_back(&store);
+    }
+
+    // The file's shared read transaction ends: what others wrote meanwhile shows from the next
+    // read on.
+    void leaveReadBatch(Store& store)
+    {
+        if (!store.readBatch)
+            return;
+        store.readBatch = false;
+        if (!sqlite3_get_autocommit(store.db))
+            store.exec(store.commit);
+        std::erase(batchStores, &store);
+    }
+
+    // Every shared read transaction ends, before any call that is not a read.
+    void leaveReadBatches()
+    {
+        while (!batchStores.empty())
+            leaveReadBatch(*batchStores.back());
+    }
 
     Handle* find(const void* block)
     {
@@ -448,6 +497,7 @@ struct RecordEngine::Impl {
 
     void stop()
     {
+        leaveReadBatches();
         if (transaction)
             abortTransaction();
         handles.clear();
@@ -751,6 +801,7 @@ struct RecordEngine::Impl {
         if (!applyJournalMode(store->db, folderOf(path)))
             return status::Busy;
         store->normalSync = network ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+        store->local = !network;
         const KeyLayout& layout = store->layout;
         const auto notHeld = [](const char* sql, const char* tail = "") {
             std::string text(sql);
@@ -758,6 +809,7 @@ struct RecordEngine::Impl {
             return text;
         };
         if (store->prepare("BEGIN IMMEDIATE", &store->begin) != SQLITE_OK ||
+            store->prepare("BEGIN DEFERRED", &store->beginRead) != SQLITE_OK ||
             store->prepare("COMMIT", &store->commit) != SQLITE_OK ||
             store->prepare("ROLLBACK", &store->rollback) != SQLITE_OK ||
             store->prepare("SAVEPOINT w", &store->savepoint) != SQLITE_OK ||
@@ -1005,6 +1057,7 @@ struct RecordEngine::Impl {
         store.oldKey.resize(static_cast<std::size_t>(keyDef.length));
         layout.foldKeyValue(keyNumber, key, store.oldKey.data());
         store.readKey.resize(static_cast<std::size_t>(keyDef.length));
+        joinReadBatch(store);
         journal::CommitLock lock;
         for (;;) {
             {
@@ -1033,6 +1086,8 @@ struct RecordEngine::Impl {
                 if (free != kHeld)
                     return store.statusOf(free);
             }
+            // The hold can only be seen to go outside the shared read transaction.
+            leaveReadBatch(store);
             if (const int16_t st = awaitHold(store, lock); st != status::Ok)
                 return st;
         }
@@ -1078,6 +1133,7 @@ struct RecordEngine::Impl {
             static_cast<std::size_t>(layout.keys[static_cast<std::size_t>(keyNumber)].length);
         ahead.records.resize(length * schema::kReadAheadRecords);
         ahead.keys.resize(keyLength * schema::kReadAheadRecords);
+        joinReadBatch(store);
         journal::CommitLock lock;
         for (;;) {
             ahead.clear();
@@ -1106,6 +1162,7 @@ struct RecordEngine::Impl {
                     free = store.clearOfHolds();
             }
             if (free == kHeld) {
+                leaveReadBatch(store);
                 if (const int16_t st = awaitHold(store, lock); st != status::Ok) {
                     ahead.clear();
                     return st;
@@ -1406,6 +1463,11 @@ int16_t RecordEngine::call(int16_t operation, void* positionBlock, void* dataBuf
                            void* keyBuffer, int16_t keyLength, int16_t keyNumber)
 {
     std::lock_guard lock(d_->mutex);
+    const bool read = operation == op::GetEqual || operation == op::GetNext || operation == op::GetPrevious ||
+                      operation == op::GetGreaterOrEqual || operation == op::GetLess ||
+                      operation == op::GetLessOrEqual;
+    if (!read)
+        d_->leaveReadBatches();
     switch (operation) {
     case op::Open:
         return d_->open(positionBlock, keyBuffer, keyLength);
@@ -1435,6 +1497,19 @@ int16_t RecordEngine::call(int16_t operation, void* positionBlock, void* dataBuf
     default:
         return status::InvalidOperation;
     }
+}
+
+void RecordEngine::beginReadBatch()
+{
+    std::lock_guard lock(d_->mutex);
+    ++d_->readBatches;
+}
+
+void RecordEngine::endReadBatch()
+{
+    std::lock_guard lock(d_->mutex);
+    if (d_->readBatches > 0 && --d_->readBatches == 0)
+        d_->leaveReadBatches();
 }
 
 void RecordEngine::setBusyTimeoutMs(int ms)

@@ -95,6 +95,13 @@ public:
     int16_t call(int16_t operation, void* positionBlock, void* dataBuffer, int32_t* dataLength,
                  void* keyBuffer, int16_t keyLength, int16_t keyNumber);
 
+    // Between these, reads of a local file share one read transaction, renewed every 20 ms
+    // (the life of records read ahead), instead of opening one each: a list that reads
+    // several files per row pays for it once a period. Any call but a read ends them, so a
+    // write and the reads after it go as without a batch. Batches nest.
+    void beginReadBatch();
+    void endReadBatch();
+
     // How long a call waits for another process's write lock before answering busy (85).
     void setBusyTimeoutMs(int ms);
     // Called at the steps of the end of a transaction over several files: 1 after each file

@@ -220,9 +220,13 @@ void SpreadSheet::extendColumn(std::vector<uint32_t>& ids, std::size_t i) const
 {
     if (i >= ids.capacity()) {
         // A column filled row after row grows by doubling, but never past the
-        // sheet's last row: a full column of 50 000 rows holds 50 000 ids.
+        // sheet's last row: a full column of 50 000 rows holds 50 000 ids. Rows
+        // announced ahead are given room at once: doubling every column of a long
+        // list in the same row would copy them all at one go.
         const std::size_t rows = std::size_t(std::max({maxRows_, rowsHint_, 1}));
-        ids.reserve(std::max(i + 1, std::min(rows, std::max<std::size_t>(16, ids.capacity() * 2))));
+        const std::size_t doubled = std::max<std::size_t>(16, ids.capacity() * 2);
+        const bool annonce = std::size_t(rowsHint_) > i;
+        ids.reserve(annonce ? std::size_t(rowsHint_) : std::max(i + 1, std::min(rows, doubled)));
     }
     if (i == ids.size())
         ids.push_back(0);

@@ -70,7 +70,14 @@ void StringPool::Recent::endWindow() noexcept
 
 StringPool::StringPool()
 {
-    entries_.emplace_back();  // id 0: the empty text
+    append();  // id 0: the empty text
+}
+
+uint32_t StringPool::append()
+{
+    if ((count_ >> BlockBits) >= blocks_.size())
+        blocks_.push_back(std::make_unique<Entry[]>(BlockSize));
+    return count_++;
 }
 
 uint32_t StringPool::acquire(const QString& text, Recent& recent, std::size_t columnCells)
@@ -85,11 +92,11 @@ uint32_t StringPool::acquire(const QString& text, Recent& recent, std::size_t co
         // An id remembered here may since have been freed or given to another text:
         // the comparison of the texts settles it.
         const uint32_t was = seen->id;
-        const bool hit = was != 0 && seen->hash == hash && was < entries_.size() &&
-                         entries_[was].refs != 0 && sameText(entries_[was].text, text);
+        const bool hit = was != 0 && seen->hash == hash && was < count_ && entry(was).refs != 0 &&
+                         sameText(entry(was).text, text);
         recent.counted(hit);
         if (hit) {
-            ++entries_[was].refs;
+            ++entry(was).refs;
             return was;
         }
     }
@@ -98,11 +105,11 @@ uint32_t StringPool::acquire(const QString& text, Recent& recent, std::size_t co
         id = free_.back();
         free_.pop_back();
     } else {
-        id = static_cast<uint32_t>(entries_.size());
-        entries_.emplace_back();
+        id = append();
     }
-    entries_[id].text = text;
-    entries_[id].refs = 1;
+    Entry& e = entry(id);
+    e.text = text;
+    e.refs = 1;
     if (seen)
         *seen = Recent::Slot{id, hash};
     return id;
@@ -110,7 +117,7 @@ uint32_t StringPool::acquire(const QString& text, Recent& recent, std::size_t co
 
 void StringPool::drop(uint32_t id) noexcept
 {
-    Entry& e = entries_[id];
+    Entry& e = entry(id);
     if (e.refs == 0 || --e.refs != 0)
         return;
     e.text = QString();
@@ -119,8 +126,9 @@ void StringPool::drop(uint32_t id) noexcept
 
 void StringPool::clear()
 {
-    entries_.clear();
-    entries_.emplace_back();
+    blocks_.clear();
+    count_ = 0;
+    append();
     free_.clear();
 }
 

@@ -68,9 +68,9 @@ public:
             drop(id);
     }
 
-    const QString& text(uint32_t id) const noexcept { return entries_[id].text; }
+    const QString& text(uint32_t id) const noexcept { return entry(id).text; }
     // Texts currently held.
-    std::size_t size() const noexcept { return entries_.size() - 1 - free_.size(); }
+    std::size_t size() const noexcept { return count_ - 1 - free_.size(); }
     void clear();
 
 private:
@@ -79,7 +79,18 @@ private:
         QString text;
         uint32_t refs = 0;
     };
-    std::vector<Entry> entries_;
+    // The entries live in blocks that never move: a sheet of 100 000 rows holds millions
+    // of texts, and growing one array would copy them all at once, a pause the window
+    // would show.
+    static constexpr uint32_t BlockBits = 9, BlockSize = 1u << BlockBits;
+    Entry& entry(uint32_t id) noexcept { return blocks_[id >> BlockBits][id & (BlockSize - 1)]; }
+    const Entry& entry(uint32_t id) const noexcept
+    {
+        return blocks_[id >> BlockBits][id & (BlockSize - 1)];
+    }
+    uint32_t append();
+    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    uint32_t count_ = 0;
     std::vector<uint32_t> free_;
 };
 

@@ -139,8 +139,25 @@ QString DetermineFichierSonServeur(const QString& SongId)
     });
 }
 
+namespace {
+
+bool chargerDonneesSon(int16_t NoBase, int32_t NoStation, const QString& SongId, QString& FichierSon,
+                       int32_t& DureeMs, bool NePasCreer, const QString& SubAppelant, bool SonLu);
+
+} // namespace
+
 bool ChargerDonneesSonMorceau(int16_t NoBase, int32_t NoStation, const QString& SongId, QString& FichierSon,
                               int32_t& DureeMs, bool NePasCreer, const QString& SubAppelant)
+{
+    return chargerDonneesSon(NoBase, NoStation, SongId, FichierSon, DureeMs, NePasCreer, SubAppelant, false);
+}
+
+namespace {
+
+// SonLu: the song's sound-data record of this base and station is the one in the buffer,
+// just read: it is not read again.
+bool chargerDonneesSon(int16_t NoBase, int32_t NoStation, const QString& SongId, QString& FichierSon,
+                       int32_t& DureeMs, bool NePasCreer, const QString& SubAppelant, bool SonLu)
 {
     const QString ident = SubAppelant + QStringLiteral(">") + kCharger("ChargerDonneesSonMorceau").text();
     const Identity id(ident);
@@ -155,8 +172,9 @@ bool ChargerDonneesSonMorceau(int16_t NoBase, int32_t NoStation, const QString& 
         }
         DureeMs = 0;
         QString cle = SongId;
-        lire(NoBase, NoStation, kFichierSons, cle, ident);
-        const int16_t status = PbIStatus;
+        if (!SonLu)
+            lire(NoBase, NoStation, kFichierSons, cle, ident);
+        const int16_t status = SonLu ? int16_t(0) : PbIStatus;
         if (status == 0) {
             DureeMs = Current<kFichierSons>().durationMs();
             // The record of the current base and station is the one just read: its format
@@ -262,18 +280,21 @@ bool ChargerDonneesSonMorceau(int16_t NoBase, int32_t NoStation, const QString& 
     return trouve;
 }
 
+} // namespace
+
 void InfoFichierSon(int16_t NoBase, int16_t NoStation, const QString& SongId, int32_t DureeParDefaut,
                     QString& FichierSon, QDateTime& DateCreation, QDateTime& DateModification,
-                    int32_t& TailleFichier, int32_t& DureeMs, bool Rafraichir)
+                    int32_t& TailleFichier, int32_t& DureeMs, bool Rafraichir, bool SonLu)
 {
     static const Identity id = kLibrary("InfoFichierSon");
     static const QString ident = id.text();
     guard(id, [&] {
-        ChargerDonneesSonMorceau(NoBase, NoStation, SongId, FichierSon, DureeMs, false, ident);
+        chargerDonneesSon(NoBase, NoStation, SongId, FichierSon, DureeMs, false, ident, SonLu);
         if (DureeMs == 0 && DureeParDefaut > 0)
             DureeMs = DureeParDefaut;
     });
-    DateCreation = DateModification = dateDuTexte(kDateInconnue);
+    static const QDateTime inconnue = dateDuTexte(kDateInconnue);
+    DateCreation = DateModification = inconnue;
     TailleFichier = 0;
     guard(id, [&] {
         QString cle = SongId;

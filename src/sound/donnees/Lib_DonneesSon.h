@@ -27,9 +27,11 @@ bool ChargerDonneesSonMorceau(int16_t NoBase, int32_t NoStation, const QString& 
 // A sound's file, dates, size and duration, from its sound-information record, which is
 // made for a file that exists and kept up to date with it: always with Rafraichir, else only
 // while a date is still unknown. The duration falls back to DureeParDefaut when the
-// sound-data record holds none. Dates of 1 January 1899 stand for unknown ones.
+// sound-data record holds none. Dates of 1 January 1899 stand for unknown ones. SonLu: the
+// caller has just read the song's sound-data record of this base and station, which is the
+// one in the buffer: it is not read again.
 void InfoFichierSon(int16_t NoBase, int16_t NoStation, const QString& SongId, int32_t DureeParDefaut,
                     QString& FichierSon, QDateTime& DateCreation, QDateTime& DateModification,
-                    int32_t& TailleFichier, int32_t& DureeMs, bool Rafraichir);
+                    int32_t& TailleFichier, int32_t& DureeMs, bool Rafraichir, bool SonLu = false);
 
 } // namespace vl::sound

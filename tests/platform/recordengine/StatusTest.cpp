@@ -676,6 +676,38 @@ TEST_F(Status, NextSeesRecordsWrittenDuringAScan)
     EXPECT_EQ(a.read(op::GetNext, QByteArray(), 0, r), status::EndOfFile);
 }
 
+// Reads of a batch share the file's read transaction: another process still writes
+// meanwhile, and what it wrote shows once the shared transaction is renewed (20 ms) or the
+// batch ends; a write of this process ends the sharing, so the next read sees it at once.
+TEST_F(Status, BatchedReadsSeeOtherWritesAtTheRenewalAndTheirOwnAtOnce)
+{
+    RecordEngine otherProcess;
+    EngineFile c{otherProcess, kLength};
+    ASSERT_EQ(c.open(path), status::Ok);
+    engine.beginReadBatch();
+    engine.beginReadBatch(); // batches nest
+    QByteArray r;
+    ASSERT_EQ(a.read(op::GetEqual, "CODE0001", 0, r), status::Ok);
+    ASSERT_EQ(c.insert(rec("CODE0005")), status::Ok);
+    QThread::msleep(30);
+    ASSERT_EQ(a.read(op::GetEqual, "CODE0005", 0, r), status::Ok);
+    EXPECT_EQ(r.left(8), "CODE0005");
+    ASSERT_EQ(b.insert(rec("CODE0006")), status::Ok);
+    ASSERT_EQ(a.read(op::GetEqual, "CODE0006", 0, r), status::Ok);
+    ASSERT_EQ(a.read(op::GetEqual, "CODE0001", 0, r), status::Ok);
+    for (const char* expected : {"CODE0002", "CODE0003", "CODE0005", "CODE0006"}) {
+        ASSERT_EQ(a.read(op::GetNext, QByteArray(), 0, r), status::Ok);
+        EXPECT_EQ(r.left(8), expected);
+    }
+    engine.endReadBatch();
+    ASSERT_EQ(a.read(op::GetEqual, "CODE0002", 0, r), status::Ok);
+    ASSERT_EQ(c.insert(rec("CODE0007")), status::Ok);
+    engine.endReadBatch();
+    EXPECT_EQ(a.read(op::GetEqual, "CODE0007", 0, r), status::Ok);
+    EXPECT_EQ(r.left(8), "CODE0007");
+    EXPECT_EQ(sqliteAnswer(path, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
 // A file kept in rollback-journal mode (as on a network share) by another program: the
 // engine works on it as it is, with the same answers.
 TEST_F(Status, RollbackJournalModeWorksAlike)
