@@ -664,8 +664,13 @@ namespace {
 
 // The row of an element line: its nature once across the two nature columns and the colour
 // cell, its label, its marks, its duration columns (none for an on-air note), its label size.
-void ligneElement(vl::spread::Spread& g, const TypeTamponLigne& t, int32_t NoLig, bool avecDuree, const char* proc)
+void ligneElement(FrmMusSquelette& f, const char* proc, int16_t NoSheet, int32_t NoLig, bool avecDuree)
 {
+    const TypeTamponLigne* pt = nullptr;
+    vl::spread::Spread& g = f.fpSpreadSquelette;
+    if (!etape(proc, [&] { pt = &TamponSheet(NoSheet); }) || !adresser(g, proc, NoSheet, NoLig))
+        return;
+    const TypeTamponLigne& t = *pt;
     etape(proc, [&] {
         g.setRow(NoLig);
         g.setRowMerge(MergeMode::Always);
@@ -677,11 +682,10 @@ void ligneElement(vl::spread::Spread& g, const TypeTamponLigne& t, int32_t NoLig
         g.SetText(col::IconeTiming, NoLig, t.IconeTiming);
         g.SetText(col::Classe, NoLig, t.ClasseLigne);
         g.SetText(col::DureeEstimee, NoLig, t.DureeEstimee);
-        if (avecDuree) {
+        if (avecDuree)
             colonnesDuree(g, NoLig, QStringLiteral("D"), secondes(t.Duree));
-        } else {
+        else
             colonnesDuree(g, NoLig, QString(), QString());
-        }
     });
     etape(proc, [&] { taillePolice(g, NoLig, t.TaillePolice); });
 }
@@ -690,38 +694,22 @@ void ligneElement(vl::spread::Spread& g, const TypeTamponLigne& t, int32_t NoLig
 
 void FrmMusSquelette::ChargerSqueletteLigne_01_Son_04_Hook(int16_t NoSheet, int32_t NoLig)
 {
-    const char* const proc = "ChargerSqueletteLigne_01_Son_04_Hook";
-    const TypeTamponLigne* pt = nullptr;
-    if (!etape(proc, [&] { pt = &TamponSheet(NoSheet); }) || !adresser(fpSpreadSquelette, proc, NoSheet, NoLig))
-        return;
-    ligneElement(fpSpreadSquelette, *pt, NoLig, true, proc);
+    ligneElement(*this, "ChargerSqueletteLigne_01_Son_04_Hook", NoSheet, NoLig, true);
 }
 
 void FrmMusSquelette::ChargerSqueletteLigne_01_Son_05_Note(int16_t NoSheet, int32_t NoLig)
 {
-    const char* const proc = "ChargerSqueletteLigne_01_Son_05_Note";
-    const TypeTamponLigne* pt = nullptr;
-    if (!etape(proc, [&] { pt = &TamponSheet(NoSheet); }) || !adresser(fpSpreadSquelette, proc, NoSheet, NoLig))
-        return;
-    ligneElement(fpSpreadSquelette, *pt, NoLig, false, proc);
+    ligneElement(*this, "ChargerSqueletteLigne_01_Son_05_Note", NoSheet, NoLig, false);
 }
 
 void FrmMusSquelette::ChargerSqueletteLigne_01_Son_06_Texte(int16_t NoSheet, int32_t NoLig)
 {
-    const char* const proc = "ChargerSqueletteLigne_01_Son_06_Texte";
-    const TypeTamponLigne* pt = nullptr;
-    if (!etape(proc, [&] { pt = &TamponSheet(NoSheet); }) || !adresser(fpSpreadSquelette, proc, NoSheet, NoLig))
-        return;
-    ligneElement(fpSpreadSquelette, *pt, NoLig, true, proc);
+    ligneElement(*this, "ChargerSqueletteLigne_01_Son_06_Texte", NoSheet, NoLig, true);
 }
 
 void FrmMusSquelette::ChargerSqueletteLigne_01_Son_07_VT(int16_t NoSheet, int32_t NoLig)
 {
-    const char* const proc = "ChargerSqueletteLigne_01_Son_07_VT";
-    const TypeTamponLigne* pt = nullptr;
-    if (!etape(proc, [&] { pt = &TamponSheet(NoSheet); }) || !adresser(fpSpreadSquelette, proc, NoSheet, NoLig))
-        return;
-    ligneElement(fpSpreadSquelette, *pt, NoLig, true, proc);
+    ligneElement(*this, "ChargerSqueletteLigne_01_Son_07_VT", NoSheet, NoLig, true);
 }
 
 // ---- Property changes
@@ -786,46 +774,48 @@ void FrmMusSquelette::ChargerSqueletteLigne_01_Son_08_Son_Texte(int16_t NoSheet,
     etape(proc, [&] { g.SetText(col::Libelle, NoLig, pt->LibelleLigne); });
 }
 
-void FrmMusSquelette::ChargerSqueletteLigne_01_Son_09_Flx_Duree(int16_t NoSheet, int32_t NoLig)
+namespace {
+
+// A web stream switched to a length (the timing moves to the length when it had none) or to
+// a fixed timing (the length moves to the timing), and its duration columns rewritten.
+void basculerFlux(FrmMusSquelette& f, const char* proc, int16_t NoSheet, int32_t NoLig, bool versTiming)
 {
-    const char* const proc = "ChargerSqueletteLigne_01_Son_09_Flx_Duree";
     TypeTamponLigne* pt = nullptr;
     if (!etape(proc, [&] { pt = &TamponSheet(NoSheet); }))
         return;
     TypeTamponLigne& t = *pt;
-    if (t.Duree == 0) {
-        t.Duree = t.Timing;
-        t.Timing = 0;
+    int32_t& garde = versTiming ? t.Timing : t.Duree;
+    int32_t& autre = versTiming ? t.Duree : t.Timing;
+    if (garde == 0) {
+        garde = autre;
+        autre = 0;
     }
-    vl::spread::Spread& g = fpSpreadSquelette;
+    vl::spread::Spread& g = f.fpSpreadSquelette;
     if (!adresser(g, proc, NoSheet, NoLig))
         return;
-    etape(proc, [&] { colonnesDuree(g, NoLig, QStringLiteral("D"), secondes(t.Duree)); });
+    etape(proc, [&] {
+        if (!versTiming) {
+            colonnesDuree(g, NoLig, QStringLiteral("D"), secondes(t.Duree));
+            return;
+        }
+        // Only the switch to a timing empties the visible length; the re-timing after a
+        // switch to a length writes it again.
+        colonnesDuree(g, NoLig, QStringLiteral("T"), QString());
+        g.SetText(col::Duree, NoLig, QString());
+        g.SetText(col::TimingSecondes, NoLig, secondes(t.Timing));
+    });
+}
+
+} // namespace
+
+void FrmMusSquelette::ChargerSqueletteLigne_01_Son_09_Flx_Duree(int16_t NoSheet, int32_t NoLig)
+{
+    basculerFlux(*this, "ChargerSqueletteLigne_01_Son_09_Flx_Duree", NoSheet, NoLig, false);
 }
 
 void FrmMusSquelette::ChargerSqueletteLigne_01_Son_09_Flx_Timing(int16_t NoSheet, int32_t NoLig)
 {
-    const char* const proc = "ChargerSqueletteLigne_01_Son_09_Flx_Timing";
-    TypeTamponLigne* pt = nullptr;
-    if (!etape(proc, [&] { pt = &TamponSheet(NoSheet); }))
-        return;
-    TypeTamponLigne& t = *pt;
-    if (t.Timing == 0) {
-        t.Timing = t.Duree;
-        t.Duree = 0;
-    }
-    vl::spread::Spread& g = fpSpreadSquelette;
-    if (!adresser(g, proc, NoSheet, NoLig))
-        return;
-    etape(proc, [&] {
-        g.SetText(col::NatureDuree, NoLig, QStringLiteral("T"));
-        g.SetText(col::Duree, NoLig, QString());
-        g.SetText(col::DureeUtile, NoLig, QString());
-        g.SetText(col::DureeSecondes, NoLig, QString());
-        g.SetText(col::Coeff, NoLig, QStringLiteral("1"));
-        g.SetText(col::TimingSecondes, NoLig, secondes(t.Timing));
-        g.SetText(col::FromTiming, NoLig, QString());
-    });
+    basculerFlux(*this, "ChargerSqueletteLigne_01_Son_09_Flx_Timing", NoSheet, NoLig, true);
 }
 
 void FrmMusSquelette::ProprieteLigneSonModifiee(int16_t NoSheet, int32_t NoLig)
@@ -894,46 +884,48 @@ const GenreAnnonce kPromo{"ChargerSqueletteLigne_07_Pro", "ChargerSqueletteLigne
 
 } // namespace
 
-void FrmMusSquelette::ChargerSqueletteLigne_06_Spo(int16_t NoBase, int16_t NoStation, int16_t NoSheet, int32_t NoLig)
+namespace {
+
+// Class letter, look and length of a sponsor or promotion line, then its row. A line that
+// already has a length keeps it and the estimate is not asked.
+void ligneAnnonce(FrmMusSquelette& f, const GenreAnnonce& genre, int16_t NoBase, int16_t NoStation, int16_t NoSheet,
+                  int32_t NoLig)
 {
-    const char* const proc = kSponsor.ligne;
+    const char* const proc = genre.ligne;
     TypeTamponLigne* pt = nullptr;
     if (!etape(proc, [&] { pt = &TamponSheet(NoSheet); }))
         return;
     TypeTamponLigne& t = *pt;
+    const bool promo = &genre == &kPromo;
     etape(proc, [&] {
-        t.ClasseLigne = QString::fromLatin1(kSponsor.classe);
-        couleurs(t, kSponsor.couleur);
+        t.ClasseLigne = QString::fromLatin1(genre.classe);
+        couleurs(t, genre.couleur);
         taille(t, 5);
     });
     etape(proc, [&] {
-        if (t.Duree == 0)
-            t.Duree = DureeSponsor(NoBase, NoStation, t.Code3.mid(5, 5));
+        if (t.Duree == 0) {
+            const QString code = t.Code3.mid(5, 5);
+            t.Duree = promo ? f.DureePromo(NoBase, NoStation, code) : f.DureeSponsor(NoBase, NoStation, code);
+        }
     });
-    ChargerSqueletteLigne_00_ColorierLigne(NoLig, NoSheet);
-    ChargerSqueletteLigne_06_Spo_Detail(NoSheet, NoLig);
-    ChargerSqueletteLigne_90_Afficher_Duree(NoSheet, NoLig);
+    f.ChargerSqueletteLigne_00_ColorierLigne(NoLig, NoSheet);
+    if (promo)
+        f.ChargerSqueletteLigne_07_Pro_Detail(NoSheet, NoLig);
+    else
+        f.ChargerSqueletteLigne_06_Spo_Detail(NoSheet, NoLig);
+    f.ChargerSqueletteLigne_90_Afficher_Duree(NoSheet, NoLig);
+}
+
+} // namespace
+
+void FrmMusSquelette::ChargerSqueletteLigne_06_Spo(int16_t NoBase, int16_t NoStation, int16_t NoSheet, int32_t NoLig)
+{
+    ligneAnnonce(*this, kSponsor, NoBase, NoStation, NoSheet, NoLig);
 }
 
 void FrmMusSquelette::ChargerSqueletteLigne_07_Pro(int16_t NoBase, int16_t NoStation, int16_t NoSheet, int32_t NoLig)
 {
-    const char* const proc = kPromo.ligne;
-    TypeTamponLigne* pt = nullptr;
-    if (!etape(proc, [&] { pt = &TamponSheet(NoSheet); }))
-        return;
-    TypeTamponLigne& t = *pt;
-    etape(proc, [&] {
-        t.ClasseLigne = QString::fromLatin1(kPromo.classe);
-        couleurs(t, kPromo.couleur);
-        taille(t, 5);
-    });
-    etape(proc, [&] {
-        if (t.Duree == 0)
-            t.Duree = DureePromo(NoBase, NoStation, t.Code3.mid(5, 5));
-    });
-    ChargerSqueletteLigne_00_ColorierLigne(NoLig, NoSheet);
-    ChargerSqueletteLigne_07_Pro_Detail(NoSheet, NoLig);
-    ChargerSqueletteLigne_90_Afficher_Duree(NoSheet, NoLig);
+    ligneAnnonce(*this, kPromo, NoBase, NoStation, NoSheet, NoLig);
 }
 
 namespace {
