@@ -57,6 +57,12 @@ public:
         s = statut;
         return refus ? 0 : 1;
     }
+    // The pipes read silence: 0 dB on both sides.
+    int16_t TOOLPipeGetVuMeter(int32_t, int16_t, float& g, float& d, float& t, float& q) override
+    {
+        g = d = t = q = 0.0f;
+        return 1;
+    }
     int16_t TOOLGetLastError(int16_t, int16_t) override { return refus ? -1 : 0; }
     int16_t TOOLGetErrorString(int16_t, int16_t, QByteArray& texte, QByteArray&) override
     {
@@ -557,7 +563,7 @@ TEST_F(SoundWork, AnEndedPcxRangePlaysTheNextStepThenEndsTheSteps)
 
 TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
 {
-    // Without the boards' library a pipe reads 0 dB: what the bars show is the corrections.
+    // The pipe reads 0 dB: what the bars show is the corrections.
     ControlesPages& pages = ControlesPages::instance();
     auto barres = [&] {
         return std::array<double, 2>{pages.ProgressBarLevelPCXTools(0).Value(),

@@ -36,7 +36,12 @@ TEST_P(PcxReglages, TheSettingsLoadSetsTheLayerUpOnlyForAPCXOutputAndTheUnloadRe
         writeLogical(QStringLiteral("C:\\Windows\\System32\\PCXTL_QZ.DLL"), "MZ");
         setPcxTools(&outils);
     }
+    // An output set to PCX on a workstation without a board says so as its kind is applied.
+    const bool sansCarte = c.nature && QLatin1String(c.nature) == QLatin1String("2") && !c.cartes;
+    if (sansCarte)
+        user_.expectMsgBox(QStringLiteral("Aucune carte PCX trouvée |Out."), vl::interaction::vbOK);
     setup().Load();
+    EXPECT_TRUE(user_.allAnswered());
     EXPECT_EQ(PbBPCXToolsActif, c.actif);
     const QStringList pcx = traces().filter(QStringLiteral("PCX"));
     if (c.actif) {
