@@ -278,6 +278,9 @@ public:
     std::unique_ptr<vl::ui::TextBox> TexteRecorderStartPos;
     std::unique_ptr<vl::ui::TextBox> TexteRecorderEndPos;
     std::unique_ptr<vl::ui::TextBox> TexteRecorderStartPosCut;
+    // Each option group in its own frame, so that the two groups do not exclude each other.
+    std::unique_ptr<vl::ui::Frame> FrameRecorderStartCondition;
+    std::unique_ptr<vl::ui::Frame> FrameRecorderOverWrite;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::OptionButton>> OptionRecorderStartCondition;
     std::unique_ptr<vl::ui::ControlArray<vl::ui::OptionButton>> OptionRecorderOverWrite;
 

@@ -127,15 +127,23 @@ void FrmSetup::construireControlesPCX(vl::ui::Container& c)
     TexteRecorderEndPos = std::make_unique<vl::ui::TextBox>(c, QStringLiteral("TexteRecorderEndPos"));
     TexteRecorderStartPosCut =
         std::make_unique<vl::ui::TextBox>(c, QStringLiteral("TexteRecorderStartPosCut"));
+    FrameRecorderStartCondition = std::make_unique<vl::ui::Frame>(
+        c, QStringLiteral("FrameRecorderStartCondition"), QStringLiteral("Départ"));
+    FrameRecorderOverWrite = std::make_unique<vl::ui::Frame>(c, QStringLiteral("FrameRecorderOverWrite"),
+                                                             QStringLiteral("Fichier existant"));
+    vl::ui::Container& depart = *FrameRecorderStartCondition;
+    vl::ui::Container& ecrasement = *FrameRecorderOverWrite;
     OptionRecorderStartCondition = std::make_unique<ControlArray<vl::ui::OptionButton>>(
         QStringLiteral("OptionRecorderStartCondition"),
-        [&c](int) {
-            return std::make_unique<vl::ui::OptionButton>(c, QStringLiteral("OptionRecorderStartCondition"));
+        [&depart](int) {
+            return std::make_unique<vl::ui::OptionButton>(depart,
+                                                          QStringLiteral("OptionRecorderStartCondition"));
         },
         std::initializer_list<int>{0, 1, 2});
     OptionRecorderOverWrite =
-        elements<vl::ui::OptionButton>(QStringLiteral("OptionRecorderOverWrite"), 5, [&c](int) {
-            return std::make_unique<vl::ui::OptionButton>(c, QStringLiteral("OptionRecorderOverWrite"));
+        elements<vl::ui::OptionButton>(QStringLiteral("OptionRecorderOverWrite"), 5, [&ecrasement](int) {
+            return std::make_unique<vl::ui::OptionButton>(ecrasement,
+                                                          QStringLiteral("OptionRecorderOverWrite"));
         });
 
     // What the board controls do is the sound engine's business; while the window loads
