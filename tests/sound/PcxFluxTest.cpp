@@ -334,3 +334,29 @@ TEST_F(PcxFlux, ARefusedStopStillMarksTheStreamStoppedAndARefusedReadingDoesNotS
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PcxFlux, PreListeningPlaysPausesResumesAndStopsOnAPcxOutput)
+{
+    PbINoPlayer = 0;
+    ASSERT_TRUE(PreEcouteSon(0, kSon));
+    horloge.advance(1000);
+    EXPECT_EQ(StreamGetStatus(0, 0, 0, "T"), vl::pcx::status::Running);
+    ASSERT_TRUE(PreEcouteSon(1, kSon));
+    EXPECT_EQ(StreamGetStatus(0, 0, 0, "T"), vl::pcx::status::Paused);
+    ASSERT_TRUE(PreEcouteSon(1, kSon));
+    EXPECT_EQ(StreamGetStatus(0, 0, 0, "T"), vl::pcx::status::Running);
+    ASSERT_TRUE(PreEcouteSon(2, kSon));
+    EXPECT_EQ(StreamGetStatus(0, 0, 0, "T"), vl::pcx::status::Ended);
+    EXPECT_EQ(appels(QStringLiteral("TOOLStreamPause")),
+              (QStringList{QStringLiteral("TOOLStreamPause(%1,0,1,-1)").arg(h),
+                           QStringLiteral("TOOLStreamPause(%1,0,1,0)").arg(h)}));
+    EXPECT_EQ(appels(QStringLiteral("TOOLStreamStop")),
+              QStringList{QStringLiteral("TOOLStreamStop(%1,0,1,0)").arg(h)});
+    EXPECT_TRUE(textes(ecrites()).contains(QStringLiteral(" |Sound loaded: ") + kSon +
+                                           QStringLiteral(" |Titre du son")));
+    EXPECT_FALSE(PbPipeOut[0].SoundLoaded[0]);
+}
+
+} // namespace
