@@ -215,11 +215,11 @@ bool Frm_MainBis_Evenements::suiviEnregistrement()
     const QString id = identite("TimerPtx_Timer");
     if (PbINoSortie != 0)
         vl::raiseVbError(9); // only input 0 exists
-    const StructureEntreePCX& e = PbEntreesPCX[0];
-    if (!e.EnregistrementActif)
+    const PCXPipeIn& e = PbPipeIn[0];
+    if (!e.RecordOpen)
         return false;
     // Armed but neither started nor monitored: one yield, and the tick ends here.
-    if (!e.EnregistrementLance && !e.Monitoring) {
+    if (!e.Running && !e.Monitoring) {
         vl::clock::doEvents();
         return true;
     }
@@ -251,7 +251,7 @@ bool Frm_MainBis_Evenements::suiviEnregistrement()
         float niveauG = 0;
         float niveauD = 0;
         CheckPipeLevel(1, 0, n1, n2, vu3, vu4, niveauG, niveauD, false);
-        if (!e.EntreeNumerique) {
+        if (!e.DigitalEnabled) {
             n1 += PbSCorrectionNiveauIn.at(0);
             n2 += PbSCorrectionNiveauIn.at(0);
         }

@@ -11,24 +11,14 @@ namespace vl::sound {
 void TOOLStreamGetInfo(int16_t NoSortieOuEntree, int16_t Sens, int16_t NoStream, int32_t& TpsPasse,
                        int32_t& TpsRestant);
 
-// The state of the recording input.
-struct StructureEntreePCX {
-    bool EntreeNumerique = false;
-    bool EnregistrementActif = false;
-    bool EnregistrementLance = false;
-    bool Monitoring = false;
-};
-
 // The values of a new run, as start-up finds them.
 struct LibPCXStatusState {
-    std::array<StructureEntreePCX, 1> PbEntreesPCX{};
     // Level corrections of the outputs and inputs, entry 2n for output or input n.
     std::array<float, 10> PbSCorrectionNiveauOut{};
     std::array<float, 10> PbSCorrectionNiveauIn{};
 };
 extern LibPCXStatusState libPCXStatusState;
 
-inline auto& PbEntreesPCX = libPCXStatusState.PbEntreesPCX;
 inline auto& PbSCorrectionNiveauOut = libPCXStatusState.PbSCorrectionNiveauOut;
 inline auto& PbSCorrectionNiveauIn = libPCXStatusState.PbSCorrectionNiveauIn;
 
