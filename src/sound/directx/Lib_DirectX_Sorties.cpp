@@ -159,8 +159,12 @@ const bool kPageBranchee = [] {
     m.NatureSortieChoisie = [](int16_t, int16_t Nature) {
         if (Nature == kNatureDirectX)
             InitDirectXOut(PbINoSortie, QStringLiteral("DirectX_Player_"));
-        else if (Nature == kNaturePCX)
+        else if (Nature == kNaturePCX) {
             InitPCXToolsOut(PbINoSortie, QStringLiteral("PCXTools_Player_"));
+            // A PCX output gets its pipe, clock and levels at once.
+            if (PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)] == kNaturePCX)
+                InitGeneralPCXToolsPipeOut(PbINoSortie);
+        }
     };
     m.PeripheriqueSortieChoisi = [](int16_t, int16_t Device) {
         const auto o = static_cast<size_t>(PbINoSortie);
@@ -180,8 +184,11 @@ const bool kPageBranchee = [] {
         PbBFormatsEntreeOK = Nature == kNatureDirectX;
         if (Nature == kNatureDirectX)
             InitDirectXIn(0);
-        else if (Nature == kNaturePCX)
+        else if (Nature == kNaturePCX) {
             InitPCXToolsIn(0);
+            if (PbLNatureIn == kNaturePCX)
+                InitGeneralPCXToolsPipeIn();
+        }
     };
     m.FormatsEntree = [](int16_t NoEntree) { DirectXUpdateInputFormats(NoEntree); };
     m.VersionEnregistreur = [] { return PbSngVersionRecorder; };

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vl::sound {
 
@@ -307,6 +308,17 @@ void InitGeneralPCXToolsPipeIn()
     const vl::core::Identity id = kPCXVL("InitGeneralPCXToolsPipeIn");
     if (!PbBPCXToolsActif)
         return;
+    // A pipe set up again gives its old one back first.
+    vl::core::guard(id, [&] {
+        PCXPipeIn& pipe = PbPipeIn[0];
+        if (!pipe.Allocated)
+            return;
+        pipe.Allocated = false;
+        PbLRetourPCX = pcxTools().TOOLReleasePipe(0, std::exchange(pipe.Handle, 0));
+        if (PbLRetourPCX == 0)
+            rapport(0, -1, QStringLiteral("InitGeneralPCXToolsPipeIn"), QStringLiteral("TOOLReleasePipe |IN"),
+                    true);
+    });
     int16_t canal = 0;
     vl::core::guard(id, [&] {
         // The formats are kept as six digits, one per line of the list.
@@ -332,6 +344,16 @@ void InitGeneralPCXToolsPipeOut(int16_t NoSortie)
     auto& s = setup();
     int16_t canal = 0;
     bool numerique = false;
+    vl::core::guard(id, [&] {
+        PCXPipeOut& pipe = PbPipeOut[static_cast<size_t>(NoSortie)];
+        if (!pipe.Allocated)
+            return;
+        pipe.Allocated = false;
+        PbLRetourPCX = pcxTools().TOOLReleasePipe(std::exchange(pipe.Handle, 0), 0);
+        if (PbLRetourPCX == 0)
+            rapport(NoSortie, -1, QStringLiteral("InitGeneralPCXToolsPipeOut"),
+                    QStringLiteral("TOOLReleasePipe |Out"), true);
+    });
     vl::core::guard(id, [&] {
         PbPipeOut[static_cast<size_t>(NoSortie)].Clock = 48000;
         if (s.ComboForcerCarteOut->exists(NoSortie))
