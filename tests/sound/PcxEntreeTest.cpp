@@ -348,19 +348,27 @@ TEST_F(PcxEntree, TheSettingsPageAppliesTheInputLevelsAndReInitialisesThePipe)
                            QStringLiteral("TOOLPipeSetLevel(%1,1,0,-6,-6)").arg(h),
                            QStringLiteral("TOOLPipeGetLevel(%1,1,0)").arg(h)}));
 
+    // "Re-Init" again: the old pipe is given back before the new one is asked.
+    outils.journal.clear();
+    (*s.CommandReInitPipeIn)(0).setValue(true);
+    EXPECT_EQ(outils.journal.value(0), QStringLiteral("TOOLReleasePipe(0,%1)").arg(h));
+    EXPECT_EQ(outils.journal.value(1), QStringLiteral("TOOLAllocatePipeEx(2,1,4,1,256,0,0,0,2048)"));
+    EXPECT_TRUE(PbPipeIn[0].Allocated) << "the board's channel was free again";
+    const int32_t h2 = PbPipeIn[0].Handle;
+
     // The sliders apply while the input is a PCX one; the analog level never goes above 0.
     PbLNatureIn = kNaturePCX;
     (*s.SliderAnalogLevelIn)(0).setValue(0);
     (*s.SliderAnalogLevelIn)(0).Scroll();
-    EXPECT_EQ(outils.levels(h)[2], 0.0f);
+    EXPECT_EQ(outils.levels(h2)[2], 0.0f);
     (*s.SliderDigitalLevelIn)(0).setValue(12);
     (*s.SliderDigitalLevelIn)(0).Scroll();
-    EXPECT_EQ(outils.levels(h)[0], 12.0f);
+    EXPECT_EQ(outils.levels(h2)[0], 12.0f);
     EXPECT_EQ(PbNiveauxIn[0].DigitalRight, 12.0f);
     PbLNatureIn = kNatureDirectX;
     (*s.SliderDigitalLevelIn)(0).setValue(-2);
     (*s.SliderDigitalLevelIn)(0).Scroll();
-    EXPECT_EQ(outils.levels(h)[0], 12.0f) << "a DirectX input leaves the board alone";
+    EXPECT_EQ(outils.levels(h2)[0], 12.0f) << "a DirectX input leaves the board alone";
     EXPECT_EQ(PbNiveauxIn[0].DigitalLeft, -2.0f);
 
     // The "Actif" box wants the digital input and asks for it to be applied again.
