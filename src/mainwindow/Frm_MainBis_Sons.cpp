@@ -215,11 +215,11 @@ bool Frm_MainBis_Evenements::suiviEnregistrement()
     const QString id = identite("TimerPtx_Timer");
     if (PbINoSortie != 0)
         vl::raiseVbError(9); // only input 0 exists
-    const StructureEntreePCX& e = PbEntreesPCX[0];
-    if (!e.EnregistrementActif)
+    const PCXPipeIn& e = PbPipeIn[0];
+    if (!e.RecordOpen)
         return false;
     // Armed but neither started nor monitored: one yield, and the tick ends here.
-    if (!e.EnregistrementLance && !e.Monitoring) {
+    if (!e.Running && !e.Monitoring) {
         vl::clock::doEvents();
         return true;
     }
@@ -243,10 +243,15 @@ bool Frm_MainBis_Evenements::suiviEnregistrement()
             vl::core::Tps2MinSecCen(PbLDecalageEnregistrement + passe, 3, QStringLiteral("0")));
     }
     if (montrerNiveaux) {
-        double n1 = 0;
-        double n2 = 0;
-        CheckPipeLevel(1, 0, n1, n2);
-        if (!e.EntreeNumerique) {
+        // The bars show the VU values the board reads.
+        float n1 = 0;
+        float n2 = 0;
+        float vu3 = 0;
+        float vu4 = 0;
+        float niveauG = 0;
+        float niveauD = 0;
+        CheckPipeLevel(1, 0, n1, n2, vu3, vu4, niveauG, niveauD, false);
+        if (!e.DigitalEnabled) {
             n1 += PbSCorrectionNiveauIn.at(0);
             n2 += PbSCorrectionNiveauIn.at(0);
         }
@@ -288,9 +293,15 @@ void Frm_MainBis_Evenements::suiviPositionEditeur(int32_t nature, float niveau)
             NbTicksFiges = 0;
         }
     } else if (nature == kNaturePCX) {
-        double n1 = 0;
-        double n2 = 0;
-        vl::core::guard(id, [&] { CheckPipeLevel(0, PbINoSortie, n1, n2); });
+        float n1 = 0;
+        float n2 = 0;
+        vl::core::guard(id, [&] {
+            float vu3 = 0;
+            float vu4 = 0;
+            float niveauG = 0;
+            float niveauD = 0;
+            CheckPipeLevel(0, PbINoSortie, n1, n2, vu3, vu4, niveauG, niveauD, false);
+        });
         bool numerique = false;
         vl::core::guard(id, [&] {
             numerique =

@@ -738,6 +738,7 @@ void FrmSetup::construireControles()
     ComboInputQuality = std::make_unique<ComboBox>(c, QStringLiteral("ComboInputQuality"), liste);
     CommandReInitPipeIn = tableau<vl::ui::CommandButton>(c, QStringLiteral("CommandReInitPipeIn"), 1);
     (*CommandReInitPipeIn)(0).setCaption(QStringLiteral("Re-Init"));
+    construireControlesPCX(c);
 
     TextePodcastEmission = tableau<TextBox>(c, QStringLiteral("TextePodcastEmission"), 9);
     TextePodcastArticle = tableau<TextBox>(c, QStringLiteral("TextePodcastArticle"), 2);

@@ -149,6 +149,15 @@ struct MoteurSonPage {
     std::function<void(int32_t Resultat, int16_t NoEntree, const QString& Methode,
                        const QString& SubAppelant)>
         ErreurEnregistreur;
+    // The board controls: "Re-Init" of an output or of the input, a level slider of the
+    // input (Numerique: the digital one) or the digital slider of an output, the input's
+    // "Actif" box and its digital source list.
+    std::function<void(int16_t NoSortie)> ReInitSortiePCX;
+    std::function<void()> ReInitEntreePCX;
+    std::function<void(bool Numerique, float Niveau)> NiveauEntreePCX;
+    std::function<void(int16_t NoSortie, float Niveau)> NiveauNumeriqueSortiePCX;
+    std::function<void(bool Actif)> EntreeNumeriquePCX;
+    std::function<void(int32_t Source)> SourceNumeriquePCX;
 };
 MoteurSonPage& moteurSonPage();
 
@@ -246,6 +255,34 @@ public:
     std::unique_ptr<vl::ui::ComboBox> ComboInputQuality;
     // Re-initialises the board input; the DirectX input has no use for it.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::CommandButton>> CommandReInitPipeIn;
+    // Board outputs and input: formats asked of a pipe, clocks, digital output format,
+    // input levels, and the recorder's settings (FrmSetup_PCX.cpp).
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ListBox>> ListeFormatsOut;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ListBox>> ListeFormatsIn;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboSortieNumeriqueClock;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboClockNoBoardOut;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboClockUEROut;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ComboBox>> ComboSortieNumeriqueFormat;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::CommandButton>> CommandReInitPipeOut;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ScrollBar>> SliderAnalogLevelIn;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::ScrollBar>> SliderDigitalLevelIn;
+    std::unique_ptr<vl::ui::ComboBox> ComboRecorderStartConditionOnStart;
+    std::unique_ptr<vl::ui::ComboBox> ComboRecorderStartConditionSeuilStart;
+    std::unique_ptr<vl::ui::ComboBox> ComboRecorderStartConditionSeuilEnd;
+    std::unique_ptr<vl::ui::ComboBox> ComboRecordFormatCompression;
+    std::unique_ptr<vl::ui::ComboBox> ComboRecordFormatLayer;
+    std::unique_ptr<vl::ui::ComboBox> ComboRecordFormatBitRate;
+    std::unique_ptr<vl::ui::ComboBox> ComboRecordFormatFrequence;
+    std::unique_ptr<vl::ui::TextBox> TexteRecorderStartConditionStartDuration;
+    std::unique_ptr<vl::ui::TextBox> TexteRecorderStartConditionEndDuration;
+    std::unique_ptr<vl::ui::TextBox> TexteRecorderStartPos;
+    std::unique_ptr<vl::ui::TextBox> TexteRecorderEndPos;
+    std::unique_ptr<vl::ui::TextBox> TexteRecorderStartPosCut;
+    // Each option group in its own frame, so that the two groups do not exclude each other.
+    std::unique_ptr<vl::ui::Frame> FrameRecorderStartCondition;
+    std::unique_ptr<vl::ui::Frame> FrameRecorderOverWrite;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::OptionButton>> OptionRecorderStartCondition;
+    std::unique_ptr<vl::ui::ControlArray<vl::ui::OptionButton>> OptionRecorderOverWrite;
 
     // Music page: label lists, options, commands and web streams, optimisation.
     std::unique_ptr<vl::ui::ControlArray<vl::ui::TextBox>> TexteMusStrategie;
@@ -392,6 +429,7 @@ public:
 private:
     FrmSetup();
     void construireControles();
+    void construireControlesPCX(vl::ui::Container& c);
     void construireMenus();
     void annoncerEtape(const QString& Legende);
     void sauverGroupes(const QString& Identite, bool SablierIci);

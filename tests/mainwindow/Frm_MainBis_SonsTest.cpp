@@ -16,7 +16,9 @@
 #include "sound/conversion/Lib_Conversion.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/lecture/Lib_LectureEditeur.h"
+#include "platform/pcx/FakePcxTools.h"
 #include "sound/pcx/PCX_VL.h"
+#include "sound/pcx/PCX_VL_Entree.h"
 #include "sound/pcx/PcxTl_QZ.h"
 #include "sound/pcxstatus/Lib_PCXStatus.h"
 #include "grids/Lib_PropertyGrid_Publicite.h"
@@ -57,6 +59,12 @@ public:
         s = statut;
         return refus ? 0 : 1;
     }
+    // The pipes read silence: 0 dB on both sides.
+    int16_t TOOLPipeGetVuMeter(int32_t, int16_t, float& g, float& d, float& t, float& q) override
+    {
+        g = d = t = q = 0.0f;
+        return 1;
+    }
     int16_t TOOLGetLastError(int16_t, int16_t) override { return refus ? -1 : 0; }
     int16_t TOOLGetErrorString(int16_t, int16_t, QByteArray& texte, QByteArray&) override
     {
@@ -65,6 +73,17 @@ public:
     }
     bool FreeLibrary(int32_t) override { return true; }
 };
+
+// The recording state of the PCX input as the editor keeps it: digital input wanted, a
+// recording open, running, monitored.
+void entreePCX(bool Numerique, bool Ouvert, bool Lance, bool Ecoute)
+{
+    vl::sound::PCXPipeIn& e = vl::sound::PbPipeIn[0];
+    e.DigitalEnabled = Numerique;
+    e.RecordOpen = Ouvert;
+    e.Running = Lance;
+    e.Monitoring = Ecoute;
+}
 
 class SoundWork : public ::testing::Test {
 protected:
@@ -557,7 +576,7 @@ TEST_F(SoundWork, AnEndedPcxRangePlaysTheNextStepThenEndsTheSteps)
 
 TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
 {
-    // Without the boards' library a pipe reads 0 dB: what the bars show is the corrections.
+    // The pipe reads 0 dB: what the bars show is the corrections.
     ControlesPages& pages = ControlesPages::instance();
     auto barres = [&] {
         return std::array<double, 2>{pages.ProgressBarLevelPCXTools(0).Value(),
@@ -628,7 +647,7 @@ TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
     PbSCorrectionNiveauIn[0] = -6.0F;
     for (bool numerique : {false, true}) {
         SCOPED_TRACE(numerique);
-        PbEntreesPCX[0] = {numerique, true, false, true};
+        entreePCX(numerique, true, false, true);
         pages.ProgressBarLevelPCXTools(0).setValue(1);
         pages.ProgressBarLevelPCXTools(1).setValue(1);
         bis().TimerPtx_Timer();
@@ -636,14 +655,14 @@ TEST_F(SoundWork, PcxLevelsTakeTheCorrectionsUnlessTheOutputOrInputIsDigital)
     }
     // Armed but neither started nor monitored: nothing shown, and the tick costs its two
     // yields like a tick without any recording.
-    PbEntreesPCX[0] = {false, true, false, false};
+    entreePCX(false, true, false, false);
     pages.ProgressBarLevelPCXTools(0).setValue(1);
     pages.ProgressBarLevelPCXTools(1).setValue(1);
     int avant = clock_.yields();
     bis().TimerPtx_Timer();
     EXPECT_EQ(barres(), lireBarres(1));
     EXPECT_EQ(clock_.yields() - avant, 2);
-    PbEntreesPCX[0] = {};
+    entreePCX(false, false, false, false);
     avant = clock_.yields();
     bis().TimerPtx_Timer();
     EXPECT_EQ(clock_.yields() - avant, 2);
@@ -718,7 +737,7 @@ TEST_F(SoundWork, PcxRecordingInputStateDrivesTheTransportAndThePosition)
     PbLNatureIn = kNaturePCX;
     PbPipeIn[0].Handle = 0x80;
     PbPipeIn[0].Streams[0] = 1;
-    PbEntreesPCX[0] = {false, true, true, false}; // armed and started
+    entreePCX(false, true, true, false); // armed and started
     PbLDecalageEnregistrement = 65000;
 
     outils_.statut = 6;
@@ -738,6 +757,38 @@ TEST_F(SoundWork, PcxRecordingInputStateDrivesTheTransportAndThePosition)
     bis().TimerPtx_Timer();
     EXPECT_EQ(PbINbArretsTransport, 1);
     EXPECT_EQ(PbSDernierAppelantTransport, QStringLiteral("Frm_MainBis:TimerPtx_Timer"));
+}
+
+} // namespace
+
+namespace {
+
+// The polling on the scripted board: the recording input's state, its elapsed time and its
+// VU values come from the board.
+TEST_F(SoundWork, PollingReadsTheRecordingInputFromTheBoard)
+{
+    vl::pcx::FakePcxTools carte;
+    setPcxTools(&carte);
+    PbBPCXToolsActif = true;
+    int16_t canal = 0;
+    AllocatePipeIn(0, canal);
+    ASSERT_TRUE(PbPipeIn[0].Allocated);
+    carte.setVu(true, 1, {-6.0F, -20.0F, 0, 0});
+    ASSERT_NE(carte.TOOLRecordFile(PbPipeIn[0].Handle, 1, "/nowhere/take.s48", 1, 0, 0, 0), 0);
+    ASSERT_TRUE(PCXToolsInPipeStart(0));
+    ASSERT_TRUE(PCXToolsInStreamStart(0, 0));
+    PbLNaturePipeOut[0] = kNatureDirectX; // the output plays nothing
+    PbLNatureIn = kNaturePCX;
+    PbINoPlayer = 0;
+    PbLDecalageEnregistrement = 0;
+    entreePCX(true, true, true, false); // digital: the levels as read
+    clock_.advance(3000);
+    bis().TimerPtx_Timer();
+    ControlesPages& pages = ControlesPages::instance();
+    EXPECT_EQ(pages.LabelPlayPosition.Caption(), vl::core::Tps2MinSecCen(3000, 3, QStringLiteral("0")));
+    EXPECT_EQ(pages.ProgressBarLevelPCXTools(0).Value(), 16422.0) << "-6 dB";
+    EXPECT_EQ(pages.ProgressBarLevelPCXTools(1).Value(), 3277.0) << "-20 dB";
+    setPcxTools(&outils_);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Lib_Public_Erreur.h"
 #include "platform/pcx/FakePcxTools.h"
+#include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/liberation/Lib_Public_Son_Liberation.h"
 #include "sound/pcx/PCX_VL.h"
 #include "sound/pcx/PcxTl_QZ.h"
@@ -36,12 +37,20 @@ TEST_P(PcxReglages, TheSettingsLoadSetsTheLayerUpOnlyForAPCXOutputAndTheUnloadRe
         writeLogical(QStringLiteral("C:\\Windows\\System32\\PCXTL_QZ.DLL"), "MZ");
         setPcxTools(&outils);
     }
+    // An output set to PCX on a workstation without a board says so as its kind is applied.
+    const bool sansCarte = c.nature && QLatin1String(c.nature) == QLatin1String("2") && !c.cartes;
+    if (sansCarte)
+        user_.expectMsgBox(QStringLiteral("Aucune carte PCX trouvée |Out."), vl::interaction::vbOK);
     setup().Load();
+    EXPECT_TRUE(user_.allAnswered());
     EXPECT_EQ(PbBPCXToolsActif, c.actif);
     const QStringList pcx = traces().filter(QStringLiteral("PCX"));
     if (c.actif) {
         EXPECT_TRUE(outils.registered());
-        EXPECT_EQ(pcx.size(), 6) << pcx.join('\n').toStdString(); // titles, versions, board names
+        // Titles, versions, board names, then the output's pipe.
+        EXPECT_EQ(pcx.size(), 7) << pcx.join('\n').toStdString();
+        EXPECT_TRUE(pcx.last().endsWith(QLatin1String("PCXTools Allocate Pipe Out")));
+        EXPECT_TRUE(PbPipeOut[0].Allocated);
         EXPECT_EQ(traces().filter(QStringLiteral("Mono Output : 2")).size(), 1);
     } else {
         // A workstation without boards, or whose output is not a PCX one, hears nothing of them.
@@ -54,8 +63,15 @@ TEST_P(PcxReglages, TheSettingsLoadSetsTheLayerUpOnlyForAPCXOutputAndTheUnloadRe
     CloseSoundRessource();
     EXPECT_FALSE(PbBPCXToolsActif);
     if (c.actif) {
-        EXPECT_EQ(outils.journal.mid(avant), (QStringList{QStringLiteral("TOOLUnregister()"),
-                                                          QStringLiteral("FreeLibrary(%1)").arg(module)}));
+        // The output's eight streams and its pipe are stopped and released first.
+        QStringList liberation;
+        const int32_t pipe = outils.pipes().at(0);
+        for (int i = 0; i < 8; ++i)
+            liberation << QStringLiteral("TOOLStreamStop(%1,0,%2,0)").arg(pipe).arg(1 << i);
+        liberation << QStringLiteral("TOOLPipeStop(%1,0)").arg(pipe)
+                   << QStringLiteral("TOOLReleasePipe(%1,0)").arg(pipe) << QStringLiteral("TOOLUnregister()")
+                   << QStringLiteral("FreeLibrary(%1)").arg(module);
+        EXPECT_EQ(outils.journal.mid(avant), liberation);
         EXPECT_FALSE(outils.registered());
     } else {
         EXPECT_EQ(PbLRetourPCX, 1);

@@ -3,6 +3,8 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/pcx/FakePcxTools.h"
+#include "sound/pcx/PCX_VL.h"
+#include "sound/pcx/PCX_VL_Chargement.h"
 #include "sound/pcx/PcxTl_QZ.h"
 
 #include <QRegularExpression>
@@ -33,6 +35,31 @@ protected:
     vl::clock::ScopedClock horlogeEnPlace{horloge};
     TraceCapture trace;
     vl::pcx::FakePcxTools outils;
+};
+
+// A workstation whose boards the scripted library stands for: the library file in the
+// system folder, loaded and registered by the program, the boards' tables filled. The
+// journal and the trace start after that. `avantChargement` scripts the boards first.
+class PcxCarte : public PcxRun {
+protected:
+    virtual void avantChargement() {}
+    void SetUp() override
+    {
+        avantChargement();
+        root.writeFile(QStringLiteral("C/Windows/System32/PCXTL_QZ.DLL"), "MZ");
+        vl::sound::InitTools();
+        ASSERT_TRUE(vl::sound::PbBPCXToolsActif);
+        outils.journal.clear();
+        depart = lignes().size();
+    }
+    // The trace lines written since the set-up.
+    QStringList ecrites() const { return lignes().mid(depart); }
+    // The journal's calls of one name.
+    QStringList appels(const QString& Nom) const
+    {
+        return outils.journal.filter(QRegularExpression(QStringLiteral("^") + Nom + QStringLiteral("\\(")));
+    }
+    qsizetype depart = 0;
 };
 
 } // namespace vl::test

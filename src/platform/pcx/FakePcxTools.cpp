@@ -839,7 +839,11 @@ int16_t FakePcxTools::TOOLStreamGetInfo(int32_t outputPipe, int32_t inputPipe, i
     Stream* s = stream(outputPipe != 0 ? outputPipe : inputPipe, mask);
     if (!s)
         return fail(fakecode::InvalidStream);
-    value = other = 0;
+    other = 0;
+    // The time played, or recorded since the recording last started.
+    value = positionOf(*s);
+    if (s->recording && s->state == status::Running)
+        value = s->base + int32_t(now() - s->since);
     remaining = s->state == status::Idle || s->recording ? 0 : std::max(0, s->end - positionOf(*s));
     return 1;
 }

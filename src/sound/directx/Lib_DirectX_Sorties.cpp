@@ -15,6 +15,8 @@
 #include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetup.h"
 #include "sound/directx/Lib_Trigger.h"
+#include "sound/pcx/PCX_VL_Entree.h"
+#include "sound/pcx/PCX_VL_Sorties.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 #include "sound/transport/Lib_Transport.h"
 
@@ -157,6 +159,12 @@ const bool kPageBranchee = [] {
     m.NatureSortieChoisie = [](int16_t, int16_t Nature) {
         if (Nature == kNatureDirectX)
             InitDirectXOut(PbINoSortie, QStringLiteral("DirectX_Player_"));
+        else if (Nature == kNaturePCX) {
+            InitPCXToolsOut(PbINoSortie, QStringLiteral("PCXTools_Player_"));
+            // A PCX output gets its pipe, clock and levels at once.
+            if (PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)] == kNaturePCX)
+                InitGeneralPCXToolsPipeOut(PbINoSortie);
+        }
     };
     m.PeripheriqueSortieChoisi = [](int16_t, int16_t Device) {
         const auto o = static_cast<size_t>(PbINoSortie);
@@ -169,11 +177,18 @@ const bool kPageBranchee = [] {
         PbNiveauxOut[static_cast<size_t>(NoSortie)] = {Numerique, Numerique, Analogique, Analogique};
         if (Appliquer && PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)] == kNatureDirectX)
             DirectXPipeSetLevelOut(PbINoSortie, 0);
+        else if (Appliquer && PbLNaturePipeOut[static_cast<size_t>(PbINoSortie)] == kNaturePCX)
+            PCXToolsPipeSetLevelOut(PbINoSortie, 0);
     };
     m.NatureEntreeChoisie = [](int16_t Nature) {
         PbBFormatsEntreeOK = Nature == kNatureDirectX;
         if (Nature == kNatureDirectX)
             InitDirectXIn(0);
+        else if (Nature == kNaturePCX) {
+            InitPCXToolsIn(0);
+            if (PbLNatureIn == kNaturePCX)
+                InitGeneralPCXToolsPipeIn();
+        }
     };
     m.FormatsEntree = [](int16_t NoEntree) { DirectXUpdateInputFormats(NoEntree); };
     m.VersionEnregistreur = [] { return PbSngVersionRecorder; };

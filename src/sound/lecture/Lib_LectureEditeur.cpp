@@ -62,14 +62,6 @@ bool PCXToolsLancerSon(int32_t Debut, int32_t Option, float Niveau, int32_t& Fin
     return false;
 }
 
-bool PCXToolsOutPlaySound(int16_t NoSortie, int16_t NoStream)
-{
-    (void)NoSortie;
-    (void)NoStream;
-    PbLRetourPCX = 0;
-    return false;
-}
-
 void AfficherSpectreTravail(int32_t Temps, bool Option, int32_t Zero, const QString& SubAppelant)
 {
     (void)Option;

@@ -1,4 +1,5 @@
 #pragma once
+#include "sound/pcx/Lib_PCXTools.h"
 #include <QString>
 #include <cstdint>
 
@@ -50,8 +51,6 @@ bool BtnsPlay(int16_t Mode, const QString& SubAppelant, int32_t& DebutPlage, int
 // with a message; without the boards' library nothing plays (False).
 bool PCXToolsLancerSon(int32_t Debut, int32_t Option, float Niveau, int32_t& Fin, int32_t Drapeaux,
                        int32_t DebutRepeter, int32_t FinRepeter);
-// Starts a prepared PCX output stream; False without the boards' library.
-bool PCXToolsOutPlaySound(int16_t NoSortie, int16_t NoStream);
 // Centres the working waveform view on a time; nothing while quitting or without a sound.
 void AfficherSpectreTravail(int32_t Temps, bool Option, int32_t Zero, const QString& SubAppelant);
 

@@ -11,6 +11,8 @@
 #include "sound/pcx/PCX_VL_Chargement.h"
 #include "sound/pcx/PcxTl_QZ.h"
 
+#include <utility>
+
 namespace vl::sound {
 
 PCXVLState pcxVLState;
@@ -136,8 +138,9 @@ void GestionErreurPCXTools(int16_t Numero2, int16_t Numero3, const QString& SubA
     const vl::core::Identity id = kPCXVL("GestionErreurPCXTools");
     if (vl::core::PbBFermetureEnCours)
         return;
-    int32_t code = 0;
-    guard(id, [&] { code = pcxTools().TOOLGetLastError(0, -1); });
+    int32_t code = std::exchange(pcxVLState.CodeDejaLu, 0);
+    if (code == 0)
+        guard(id, [&] { code = pcxTools().TOOLGetLastError(0, -1); });
     PbLErreurPCX = code;
     if (code == 0)
         return;
@@ -197,6 +200,13 @@ void GestionErreurPCXTools(int16_t Numero2, int16_t Numero3, const QString& SubA
                 (*setup.CheckSortieNumerique)(0).Value() == 1)
                 tracer(QStringLiteral("Warning: Pipe in Digital mode"), false);
         });
+}
+
+int16_t CodeErreurPCX()
+{
+    const int16_t code = pcxTools().TOOLGetLastError(0, -1);
+    pcxVLState.CodeDejaLu = code;
+    return code;
 }
 
 void GestionErreurPCXToolsInfoParametres(int32_t Code, const QString& Operation, QString& Texte)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Globals.h"
+#include <QDateTime>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -19,7 +20,32 @@ struct PCXPipeIn {
     int16_t HostFormat = 0;
     int32_t Stream = 0;
     bool Allocated = false;
+    // The digital input is wanted (the settings page's box), and the state the last
+    // recording start applied to the board; the source is the page's list index.
+    bool DigitalEnabled = false;
+    bool DigitalApplied = false;
+    int32_t DigitalSource = 0;
+    // A recording is open, not yet stopped, running (the editor keeps these three).
+    bool RecordOpen = false;
+    bool Recording = false;
+    bool Running = false;
+    // The last mute call on the monitoring path succeeded.
+    bool Monitoring = false;
+    QDateTime StartTime{};
+    // The input levels as the board reads them back, dB.
+    float AnalogLevelL = 0.0f;
+    float AnalogLevelR = 0.0f;
+    float DigitalLevelL = 0.0f;
+    float DigitalLevelR = 0.0f;
     std::array<int32_t, 24> Streams{}; // the mask of each stream, 2^i once the pipe is allocated
+};
+
+// Levels asked of a pipe, dB.
+struct StructureNiveauxIn {
+    float DigitalLeft = 0.0f;
+    float DigitalRight = 0.0f;
+    float AnalogLeft = 0.0f;
+    float AnalogRight = 0.0f;
 };
 
 // The values of a new run, as start-up finds them.
@@ -35,6 +61,16 @@ struct PCXVLState {
     int32_t PbLErreurPCX = 0;
     std::array<QString, 10> PbSErreurPCX{};
     std::array<PCXPipeIn, 1> PbPipeIn{};
+    // The levels asked of the input (entry 0 only is used).
+    std::array<StructureNiveauxIn, 5> PbNiveauxIn{};
+    // The board chosen in the settings page's lists, by output and for the input.
+    std::array<int16_t, 5> PbIDeviceOut{};
+    int16_t PbIDeviceIn = 0;
+    // The input's clock and digital source have been set once in this run.
+    bool ActivationNumeriqueFaite = false;
+    // A code the program has already taken from the library (which forgets it once asked),
+    // for the next error report to use instead of asking again; 0 when none.
+    int32_t CodeDejaLu = 0;
 };
 extern PCXVLState pcxVLState;
 
@@ -47,6 +83,9 @@ inline float& PbSngVersionTools = pcxVLState.PbSngVersionTools;
 inline int32_t& PbLErreurPCX = pcxVLState.PbLErreurPCX;
 inline auto& PbSErreurPCX = pcxVLState.PbSErreurPCX;
 inline auto& PbPipeIn = pcxVLState.PbPipeIn;
+inline auto& PbNiveauxIn = pcxVLState.PbNiveauxIn;
+inline auto& PbIDeviceOut = pcxVLState.PbIDeviceOut;
+inline int16_t& PbIDeviceIn = pcxVLState.PbIDeviceIn;
 
 // The state of stream NoStream of output pipe NoPipe (Sens 0) or of the input pipe (Sens 1,
 // pipe 0): 3 playing or recording, 1 stopped, 4 underrun (traced), 5 and 6 waiting...; -1
@@ -63,6 +102,9 @@ int16_t StreamGetStatus(int16_t NoPipe, int16_t NoStream, int16_t Sens, const QS
 // -30195 is not an incident. Nothing is ever shown on screen.
 void GestionErreurPCXTools(int16_t Numero2, int16_t Numero3, const QString& SubAppelant,
                            const QString& Operation, bool Detail, int16_t& Resultat, bool& Incident);
+// The library's pending error code, kept for the next report: for the callers that must
+// look at the code before they decide to report it.
+int16_t CodeErreurPCX();
 
 // Appends a line break and the name of the parameter that error Code names in the calls
 // TOOLStreamSetRecordFormat... and TOOLPlayFile... (Operation, letter case ignored) to

@@ -1,9 +1,11 @@
 #include "sound/preecoute/Lib_PreEcoute.h"
 
-#include "platform/error/VbError.h"
-#include "platform/reset/ResetRegistry.h"
+#include "sound/pcx/Lib_PCXTools.h"
+
 #include "core/Lib_Public_Erreur.h"
 #include "core/forms/Frm_Main.h"
+#include "platform/error/VbError.h"
+#include "platform/reset/ResetRegistry.h"
 #include "sound/directx/Lib_DirectX.h"
 #include "sound/directx/Lib_DirectX_Liberation.h"
 #include "sound/preecoute/FrmPlayer.h"
@@ -77,13 +79,31 @@ bool PreEcouteSon(int16_t Mode, const QString& FichierSon)
     verifierPlayer(p);
     const auto ip = static_cast<size_t>(p);
     const auto o = static_cast<size_t>(PbINoSortie);
-    const bool pret = o < static_cast<size_t>(kNbControlesAmp3dj) && PbLNaturePipeOut[o] == kNatureDirectX &&
-                      PbDirectXOut[o].Init;
+    // A PCX output plays once its pipe is allocated.
+    const bool pcx = o < PbPipeOut.size() && PbLNaturePipeOut[o] == kNaturePCX && PbPipeOut[o].Allocated;
+    const bool pret = pcx || (o < static_cast<size_t>(kNbControlesAmp3dj) &&
+                              PbLNaturePipeOut[o] == kNatureDirectX && PbDirectXOut[o].Init);
     switch (Mode) {
     case 0: {
         const int32_t debut = std::exchange(PbLPositionPreEcoute, 0);
         if (!pret || FichierSon.trimmed().isEmpty())
             return false;
+        if (pcx) {
+            int16_t declenche = 0;
+            int16_t inutilise = 0;
+            int32_t fin = 0;
+            int32_t fonduFin = 0;
+            const int32_t sansPlage = 0;
+            if (!PCXToolsOutLoadSound(PbINoSortie, p, QString(), FichierSon, debut, PbLFadeInPreEcoute, 0.0f,
+                                      declenche, fin, fonduFin, sansPlage, sansPlage, sansPlage, sansPlage,
+                                      inutilise, id) ||
+                !PCXToolsOutPlaySound(PbINoSortie, p))
+                return false;
+            PreEcouteEtat[ip] = {true, true, false};
+            PlayerEtat[ip] = kPlayerLecture;
+            boutons(true, false);
+            return true;
+        }
         if (!DirectXOutLoadSound(PbINoSortie, p, FichierSon, debut, PbLFadeInPreEcoute, 0, 0))
             return false;
         int32_t zero = 0;
@@ -104,7 +124,8 @@ bool PreEcouteSon(int16_t Mode, const QString& FichierSon)
         StructurePreEcouteEtat& e = PreEcouteEtat[ip];
         if (!e.Charge || !e.EnLecture || !pret)
             return false;
-        if (!DirectXOutPause(PbINoSortie, p, !e.EnPause))
+        if (pcx ? !PCXToolsOutPause(PbINoSortie, p, !e.EnPause)
+                : !DirectXOutPause(PbINoSortie, p, !e.EnPause))
             return false;
         e.EnPause = !e.EnPause;
         PlayerEtat[ip] = e.EnPause ? kPlayerPause : kPlayerLecture;
@@ -112,7 +133,9 @@ bool PreEcouteSon(int16_t Mode, const QString& FichierSon)
         return true;
     }
     case 2: {
-        if (pret && Amp3dj1(PbINoSortie).SonCharge(p))
+        if (pcx && PbPipeOut[o].SoundLoaded[ip])
+            PCXToolsOutStopSound(PbINoSortie, p, 0, id + QStringLiteral(":B"));
+        else if (pret && !pcx && Amp3dj1(PbINoSortie).SonCharge(p))
             DirectXOutStopSound(PbINoSortie, p, 0, id);
         for (StructurePreEcouteEtat& e : PreEcouteEtat)
             e = {};

@@ -26,8 +26,20 @@ struct StructurePlaySound {
 // +20; a speed field of 0 becomes the normal speed first.
 void PlaySoundInitSpeed(int16_t NoPipe, int16_t NoStream, float& Vitesse);
 
+// The sound of a player as the transport loaded it: its label, duration (ms) and sample
+// rate (Hz).
+struct StructureInfoPlayer {
+    QString LibelleSon;
+    int32_t Duree = 0;
+    int32_t Frequence = 0;
+};
+
 // The values of a new run, as start-up finds them.
 struct LibTransportState {
+    std::array<StructureInfoPlayer, 4> PbInfoPlayer{};
+    // The song whose sound the editor holds, and whether that sound has been changed.
+    QString PbSSongIdEditeur;
+    bool PbBSonModifie = false;
     std::array<StructurePlaySound, 4> PbPlaySound{};
     // A transport button is being pressed; a trigger event of the player is being handled.
     bool PbBInSftButtonMagnetoMouseDown = false;
@@ -56,6 +68,9 @@ struct LibTransportState {
 extern LibTransportState libTransportState;
 
 inline auto& PbPlaySound = libTransportState.PbPlaySound;
+inline auto& PbInfoPlayer = libTransportState.PbInfoPlayer;
+inline QString& PbSSongIdEditeur = libTransportState.PbSSongIdEditeur;
+inline bool& PbBSonModifie = libTransportState.PbBSonModifie;
 inline bool& PbBInSftButtonMagnetoMouseDown = libTransportState.PbBInSftButtonMagnetoMouseDown;
 inline bool& PbBInAmp3djTriggerReached = libTransportState.PbBInAmp3djTriggerReached;
 inline uint64_t& PbCyDebutCommandeClavier = libTransportState.PbCyDebutCommandeClavier;
