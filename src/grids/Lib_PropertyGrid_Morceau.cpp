@@ -18,8 +18,8 @@
 
 #include <array>
 #include <optional>
-#include <tuple>
 #include <source_location>
+#include <tuple>
 #include <utility>
 
 namespace vl::grids {
@@ -36,8 +36,8 @@ constexpr int kPremierIdTable = 1001;
 constexpr int kDernierIdTable = 1900;
 
 constexpr std::array<const char*, 9> kNatures{"", "JIN", "LIN", "RUB", "INF", "EMI", "ANN", "CHR", "SPE"};
-constexpr std::array<const char*, 9> kLibellesNature{"Musique", "Jingle",   "Liner",     "Rubrique", "Information",
-                                                     "Emission", "Annonce", "Chronique", "Speak"};
+constexpr std::array<const char*, 9> kLibellesNature{
+    "Musique", "Jingle", "Liner", "Rubrique", "Information", "Emission", "Annonce", "Chronique", "Speak"};
 
 QString txt(const char* s)
 {
@@ -113,7 +113,8 @@ public:
         return r;
     }
 
-    template <class F> void sur(PropertyItem* it, F&& f, std::source_location w = std::source_location::current())
+    template <class F>
+    void sur(PropertyItem* it, F&& f, std::source_location w = std::source_location::current())
     {
         pas([&] { f(objet(it)); }, w);
     }
@@ -239,8 +240,8 @@ void morceau(Contexte& c)
         f.lectureSeule(nature);
     for (int n = 0; n <= 8; ++n)
         f.choix(nature, txt(kLibellesNature[size_t(n)]), n + 1);
-    PropertyItem* id = f.item(cat, ItemString, QStringLiteral("Id"), c.m.SongId, 1003,
-                              txt("N° d'identification"));
+    PropertyItem* id =
+        f.item(cat, ItemString, QStringLiteral("Id"), c.m.SongId, 1003, txt("N° d'identification"));
     f.lectureSeule(id);
     f.longueurMax(f.item(cat, ItemString, txt("Libellé"), c.m.Titre, 1005), 40);
     f.longueurMax(f.item(cat, ItemString, txt("Libellé d'export"), c.m.LibelleExport, 1006), 40);
@@ -261,18 +262,20 @@ void couleursRecherche(Feuille& f, PropertyItem* it)
 void artistes(Contexte& c)
 {
     Feuille& f = c.f;
-    const QString aide = txt("Tapez les premières lettres du nom de l'artiste pour avoir une liste restreinte "
-                             "des artistes");
+    const QString aide =
+        txt("Tapez les premières lettres du nom de l'artiste pour avoir une liste restreinte "
+            "des artistes");
     const QString liste = QStringLiteral("Liste     ");
     PropertyItem* cat = f.categorie(QStringLiteral("Artistes"), 1008);
     f.cache(f.item(cat, ItemString, QStringLiteral("Artiste principal Id"), c.m.Artistes[1], 1009));
-    couleursRecherche(f, f.item(cat, ItemString, QStringLiteral("Recherche"), c.m.ArtistePrincipalRecherche, 1011,
-                                aide));
+    couleursRecherche(
+        f, f.item(cat, ItemString, QStringLiteral("Recherche"), c.m.ArtistePrincipalRecherche, 1011, aide));
     PropertyItem* l1 = f.item(cat, ItemEnum, liste, QVariant(), 1012);
     f.cache(l1, blanc(c.m.ArtistePrincipalRecherche));
     couleursRecherche(f, l1);
     f.cache(f.item(cat, ItemEnum, liste, QVariant(), 1013));
-    PropertyItem* principal = f.item(cat, ItemString, QStringLiteral("Artiste principal"), c.m.Artiste1Libelle, 1010);
+    PropertyItem* principal =
+        f.item(cat, ItemString, QStringLiteral("Artiste principal"), c.m.Artiste1Libelle, 1010);
     f.flags(principal, blanc(c.m.Artistes[1]) ? EditText : EditNone);
     f.bouton(principal, QStringLiteral("..."), txt("Sélectionner un artiste"));
 
@@ -343,15 +346,16 @@ void caracteristiques(Contexte& c)
     f.bouton(album, QStringLiteral("..."), txt("Sélectionner un album"));
     f.cache(album, !ongletVisible(12) || !musique);
     f.cache(f.item(cat, ItemString, QStringLiteral("Exclusion Id"), c.m.Exclusion, 1028));
-    PropertyItem* exclusion = f.item(cat, ItemString, QStringLiteral("Exclusion"), c.m.ExclusionLibelle, 1029);
+    PropertyItem* exclusion =
+        f.item(cat, ItemString, QStringLiteral("Exclusion"), c.m.ExclusionLibelle, 1029);
     f.flags(exclusion, EditNone);
     f.bouton(exclusion, QStringLiteral("RAZ"), txt("Remise à zéro de l'exclusion"));
     f.bouton(exclusion, QStringLiteral("..."), txt("Sélectionner une exclusion"));
 
     PropertyItem* quota = f.item(cat, ItemEnum, QStringLiteral("Quota"), c.m.Quota, 1232,
                                  txt("Morceau faisant partie des quotas de chanson française"));
-    for (const auto& [caption, data] : {std::pair{"Français", 1}, {"Etranger", 2}, {"Instrumental", 3},
-                                        {"Nouveau Talent/Prod.", 4}})
+    for (const auto& [caption, data] :
+         {std::pair{"Français", 1}, {"Etranger", 2}, {"Instrumental", 3}, {"Nouveau Talent/Prod.", 4}})
         f.choix(quota, txt(caption), data);
     f.cache(quota, !musique);
     f.cache(f.item(cat, ItemBool, QStringLiteral("Live"), c.m.Live, 1230, QStringLiteral("Morceau en Live")),
@@ -361,15 +365,17 @@ void caracteristiques(Contexte& c)
     f.item(cat, ItemBool, txt("Protégé"), c.m.Protege, 1236,
            txt("Morceau protégé en diffusion: il ne pourra pas être coupé par une optimisation"));
     f.item(cat, ItemNumber, txt("Année"), c.m.Annee, 1234, txt("Année de sortie du morceau"));
-    PropertyItem* bpm = f.item(cat, ItemNumber, QStringLiteral("BPM"), c.m.BPM, 1235, QStringLiteral("BPM du morceau"));
+    PropertyItem* bpm =
+        f.item(cat, ItemNumber, QStringLiteral("BPM"), c.m.BPM, 1235, QStringLiteral("BPM du morceau"));
     f.sur(bpm, [](PropertyItem& i) { i.setRange(40, 240); });
     f.cache(bpm, !musique);
-    PropertyItem* coef = f.item(cat, ItemNumber, QStringLiteral("Coefficient"), c.m.Coefficient, 1237,
-                                QStringLiteral("Coefficient de remise dans la pile lors de la programmation"));
+    PropertyItem* coef =
+        f.item(cat, ItemNumber, QStringLiteral("Coefficient"), c.m.Coefficient, 1237,
+               QStringLiteral("Coefficient de remise dans la pile lors de la programmation"));
     f.sur(coef, [](PropertyItem& i) { i.setRange(10, 100); });
-    PropertyItem* diffusions = f.item(cat, ItemString, QStringLiteral("Nombre de diffusion"),
-                                      QString::number(c.m.NbDiffusions), 1238,
-                                      QStringLiteral("Nombre de diffusion pour ce morceau"));
+    PropertyItem* diffusions =
+        f.item(cat, ItemString, QStringLiteral("Nombre de diffusion"), QString::number(c.m.NbDiffusions),
+               1238, QStringLiteral("Nombre de diffusion pour ce morceau"));
     f.bouton(diffusions, QStringLiteral("RAZ"), txt("Remise à zéro du nombre de diffusion"));
     f.ouvrirSelonTable(cat, 1025);
 }
@@ -379,8 +385,8 @@ void dates(Contexte& c)
     Feuille& f = c.f;
     using vl::core::S2D;
     PropertyItem* cat = f.categorie(QStringLiteral("Dates"), 1239);
-    PropertyItem* premiere = f.item(cat, ItemDate, txt("Première diffusion"), S2D(c.m.DatePremiereDiffusion), 1240,
-                                    txt("Date de première diffusion"));
+    PropertyItem* premiere = f.item(cat, ItemDate, txt("Première diffusion"), S2D(c.m.DatePremiereDiffusion),
+                                    1240, txt("Date de première diffusion"));
     f.lectureSeule(premiere);
     f.cache(premiere, blanc(c.m.DatePremiereDiffusion));
     f.lectureSeule(f.item(cat, ItemDate, txt("Création"), c.m.DateCreation, 1241,
@@ -405,11 +411,11 @@ void codes(Contexte& c, const QString& caption, int id, const QString& libelles,
     QString libs;
     f.pas([&] {
         if (cinqCaracteres)
-            InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(c.NoBase, c.NoStation, champ, type, 15, ids,
-                                                                       libs);
+            InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(c.NoBase, c.NoStation, champ, type,
+                                                                         15, ids, libs);
         else
-            InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(c.NoBase, c.NoStation, champ, type, ids,
-                                                                          libs);
+            InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(c.NoBase, c.NoStation, champ,
+                                                                            type, ids, libs);
     });
     PropertyItem* cat = f.categorie(caption, id);
     f.flags(cat, EditButton);
@@ -429,8 +435,8 @@ void listesDeCodes(Contexte& c)
     const QString max15 = QStringLiteral("Maximum 15");
     codes(c, txt("Sonorités"), 1030, txt("Liste Sonorités"), QStringLiteral("Maximum 5"), c.m.Sonorite,
           QStringLiteral("SONOR"), false);
-    codes(c, QStringLiteral("Voix"), 1033, QStringLiteral("Liste Voix"), QStringLiteral("Maximum 5"), c.m.Voix,
-          QStringLiteral("VOIX "), false);
+    codes(c, QStringLiteral("Voix"), 1033, QStringLiteral("Liste Voix"), QStringLiteral("Maximum 5"),
+          c.m.Voix, QStringLiteral("VOIX "), false);
     const std::array<std::tuple<int, const QString*, const char*>, 3> libres{{
         {1036, &c.m.Frequence, "LIB01"},
         {1039, &c.m.Climat, "LIB02"},
@@ -440,7 +446,8 @@ void listesDeCodes(Contexte& c)
         const auto& [id, champ, type] = libres[size_t(n)];
         QString nom;
         c.f.pas([&] { nom = TexteMusFCN(n); });
-        codes(c, nom, id, QStringLiteral("Liste ") + nom, max15, *champ, QString::fromLatin1(type), false, 9 + n);
+        codes(c, nom, id, QStringLiteral("Liste ") + nom, max15, *champ, QString::fromLatin1(type), false,
+              9 + n);
     }
     codes(c, QStringLiteral("Sujets"), 1045, QStringLiteral("Liste Sujet"), max15, c.m.Sujets,
           QStringLiteral("THEME"), true);
@@ -513,13 +520,15 @@ void validite(Contexte& c)
             if (servicesMorceau().LibStation)
                 libelle = servicesMorceau().LibStation(int16_t(n));
         });
-        f.cache(f.item(stations, ItemBool, libelle, coche(c.m.ValiditeStations, n + 1), 1072 + n), blanc(libelle));
+        f.cache(f.item(stations, ItemBool, libelle, coche(c.m.ValiditeStations, n + 1), 1072 + n),
+                blanc(libelle));
     }
     PropertyItem* semaines = f.item(cat, ItemString, QStringLiteral("Semaine du mois"), QString(), 1244,
                                     QStringLiteral("Gestion des semaines dans le mois"));
     f.ouvrirSelonTable(semaines, 1244);
     for (int n = 1; n <= 5; ++n)
-        f.item(semaines, ItemBool, txt("Semaine n°") + QString::number(n), coche(c.m.SemainesDuMois, n), 1244 + n);
+        f.item(semaines, ItemBool, txt("Semaine n°") + QString::number(n), coche(c.m.SemainesDuMois, n),
+               1244 + n);
     PropertyItem* tranches = f.item(cat, ItemString, QStringLiteral("Tranches"), QString(), 1082,
                                     QStringLiteral("Gestion des Tranches. Cochez pour interdire."));
     f.ouvrirSelonTable(tranches, 1082);
@@ -530,10 +539,10 @@ void validite(Contexte& c)
         f.pas([&] { nom = TexteMusTranche(n); });
         f.cache(f.item(tranches, ItemBool, nom, coche(c.m.ValiditeTranches, n + 1), 1083 + n), blanc(nom));
     }
-    PropertyItem* periode = f.item(cat, ItemEnum, txt("Période"), c.m.ValiditePeriode + 1, 1092,
-                                   txt("Nature de la période"));
-    for (const auto& [caption, data] : {std::pair{"Permanente", 1}, {"Par date", 2}, {"Par semaine", 3},
-                                        {"Par anniversaire", 4}})
+    PropertyItem* periode =
+        f.item(cat, ItemEnum, txt("Période"), c.m.ValiditePeriode + 1, 1092, txt("Nature de la période"));
+    for (const auto& [caption, data] :
+         {std::pair{"Permanente", 1}, {"Par date", 2}, {"Par semaine", 3}, {"Par anniversaire", 4}})
         f.choix(periode, txt(caption), data);
     // A date of the year 1999 is the record's empty date: it shows as the moment of the build.
     const auto dateOuMaintenant = [&](QDateTime& d) {
@@ -542,12 +551,14 @@ void validite(Contexte& c)
     };
     const QString aideDate = txt(". Pour les validités par anniversaire, seuls les jours et mois comptent.");
     dateOuMaintenant(c.m.ValiditeDebut);
-    selonPeriode(f, f.item(cat, ItemDate, txt("Début"), c.m.ValiditeDebut, 1093,
-                           txt("Date de début de validité") + aideDate),
+    selonPeriode(f,
+                 f.item(cat, ItemDate, txt("Début"), c.m.ValiditeDebut, 1093,
+                        txt("Date de début de validité") + aideDate),
                  c.m.ValiditePeriode, {1, 3});
     dateOuMaintenant(c.m.ValiditeFin);
-    selonPeriode(f, f.item(cat, ItemDate, QStringLiteral("Fin"), c.m.ValiditeFin, 1094,
-                           txt("Date de fin de validité") + aideDate),
+    selonPeriode(f,
+                 f.item(cat, ItemDate, QStringLiteral("Fin"), c.m.ValiditeFin, 1094,
+                        txt("Date de fin de validité") + aideDate),
                  c.m.ValiditePeriode, {1, 3});
     QString actives;
     for (int n = 1; n <= 53; ++n)
@@ -605,8 +616,8 @@ void personnes(Contexte& c, PropertyItem* cat, int id, const char* caption, cons
     QString ids;
     QString libs;
     f.pas([&] {
-        InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(c.NoBase, c.NoStation, champ, type, 10, ids,
-                                                                   libs);
+        InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(c.NoBase, c.NoStation, champ, type, 10,
+                                                                     ids, libs);
     });
     f.cache(f.item(cat, ItemString, txt(caption) + QStringLiteral(" Id"), ids, id));
     PropertyItem* saisie = f.item(cat, ItemString, txt(caption), QString(), id + 1);
@@ -624,13 +635,17 @@ void divers(Contexte& c)
     Feuille& f = c.f;
     PropertyItem* cat = f.categorie(QStringLiteral("Divers"), 1100);
     f.cache(cat, c.m.Nature != 0);
-    reference(f, cat, 1101, "Lot", c.m.Lot, c.m.LotLibelle, 13, "Remise à zéro du Lot", "Sélectionner un Lot");
+    reference(f, cat, 1101, "Lot", c.m.Lot, c.m.LotLibelle, 13, "Remise à zéro du Lot",
+              "Sélectionner un Lot");
     reference(f, cat, 1103, "Début", c.m.Debut, c.m.DebutLibelle, 14, "Remise à zéro du Début",
               "Sélectionner un Début");
-    reference(f, cat, 1105, "Fin", c.m.Fin, c.m.FinLibelle, 15, "Remise à zéro de la Fin", "Sélectionner une Fin");
+    reference(f, cat, 1105, "Fin", c.m.Fin, c.m.FinLibelle, 15, "Remise à zéro de la Fin",
+              "Sélectionner une Fin");
     personnes(c, cat, 1107, "Auteur", "Liste des Auteurs", c.m.Auteurs, QStringLiteral("AUTEU"), 16);
-    personnes(c, cat, 1110, "Compositeur", "Liste des Compositeurs", c.m.Compositeurs, QStringLiteral("COMPO"), 17);
-    personnes(c, cat, 1113, "Interprète", "Liste des Interprètes", c.m.Interpretes, QStringLiteral("INTER"), 18);
+    personnes(c, cat, 1110, "Compositeur", "Liste des Compositeurs", c.m.Compositeurs,
+              QStringLiteral("COMPO"), 17);
+    personnes(c, cat, 1113, "Interprète", "Liste des Interprètes", c.m.Interpretes, QStringLiteral("INTER"),
+              18);
     reference(f, cat, 1116, "Label", c.m.Label, c.m.LabelLibelle, 19, "Remise à zéro du Label",
               "Sélectionner un Label");
     reference(f, cat, 1118, "Distributeur", c.m.Distributeur, c.m.DistributeurLibelle, 20,
@@ -660,16 +675,16 @@ void construire()
     f.pas([&] { c.NoStation = int16_t(StationCourante()); });
     f.pas([&] { m.Nature = NatureDuCode(m.Duplication ? m.CodeOrigine : m.SongId); });
     SheetRebuild cadre(grille);
-    for (auto etape : {&duplication, &morceau, &artistes, &categorie, &caracteristiques, &dates, &listesDeCodes,
-                       &durees, &validite, &couleurPuissance, &divers})
+    for (auto etape : {&duplication, &morceau, &artistes, &categorie, &caracteristiques, &dates,
+                       &listesDeCodes, &durees, &validite, &couleurPuissance, &divers})
         f.pas([&] { etape(c); });
     lignesMasquees(f);
     f.pas([&] { cadre.done(); });
 }
 
 // One code read from file 21 by its key 0 (kind + code); its trimmed label when found.
-std::optional<QString> libelleCode(int16_t NoBase, int16_t NoStation, const QString& Type, const QString& Code,
-                                   const QString& Appelant)
+std::optional<QString> libelleCode(int16_t NoBase, int16_t NoStation, const QString& Type,
+                                   const QString& Code, const QString& Appelant)
 {
     using namespace vl::core;
     PbIOP = 5;
@@ -730,7 +745,8 @@ void InitGeneralPropertyGridMusique_01_Morceau()
 
 void InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(int16_t NoBase, int16_t NoStation,
                                                                   const QString& Codes, const QString& Type,
-                                                                  int16_t NbCodes, QString& Ids, QString& Libelles)
+                                                                  int16_t NbCodes, QString& Ids,
+                                                                  QString& Libelles)
 {
     const auto id = kLib("InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt");
     const QString appelant = id.text();
@@ -748,8 +764,9 @@ void InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(int16_t NoBase
 }
 
 void InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(int16_t NoBase, int16_t NoStation,
-                                                                     const QString& Codes, const QString& Type,
-                                                                     QString& Ids, QString& Libelles)
+                                                                     const QString& Codes,
+                                                                     const QString& Type, QString& Ids,
+                                                                     QString& Libelles)
 {
     const auto id = kLib("InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN");
     const QString appelant = id.text();
@@ -759,8 +776,8 @@ void InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(int16_t NoB
         vl::core::guard(id, [&] {
             if (ch == u' ')
                 return;
-            if (const auto libelle = libelleCode(NoBase, NoStation, Type, QString(ch) + QStringLiteral("    "),
-                                                 appelant))
+            if (const auto libelle =
+                    libelleCode(NoBase, NoStation, Type, QString(ch) + QStringLiteral("    "), appelant))
                 ajouter(Ids, Libelles, QString(ch), *libelle);
         });
     }

@@ -124,7 +124,8 @@ const bool kServicesMorceau = [] {
     vl::grids::ServicesMorceau& s = vl::grids::servicesMorceau();
     s.LibStation = &LibStation;
     s.EtatOuvert = [](int Id) {
-        return Id >= 1001 && Id <= 1000 + kNbExpandedMorceau && PbBExpandedMorceau[static_cast<size_t>(Id - 1001)];
+        return Id >= 1001 && Id <= 1000 + kNbExpandedMorceau &&
+               PbBExpandedMorceau[static_cast<size_t>(Id - 1001)];
     };
     return true;
 }();

@@ -38,7 +38,7 @@ PropertyGrid& feuille()
 QString genre(int kind)
 {
     static const std::map<int, const char*> noms{
-        {-1, "category"}, {pg::ItemString, "text"}, {pg::ItemNumber, "number"}, {pg::ItemBool, "bool"},
+        {-1, "category"},       {pg::ItemString, "text"}, {pg::ItemNumber, "number"}, {pg::ItemBool, "bool"},
         {pg::ItemDate, "date"}, {pg::ItemEnum, "choice"}, {pg::ItemGroup, "group"}};
     const auto it = noms.find(kind);
     return it == noms.end() ? QString::number(kind) : QString::fromLatin1(it->second);
@@ -154,7 +154,8 @@ protected:
         for (int i = 0; i < 3; ++i)
             vl::core::PbTBase[0].Station[size_t(i)].Lib = QString::fromLatin1(stations[i]);
         // Codes of the lists the sheet reads, on station 1.
-        for (const auto& [type, code, libelle] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+        for (const auto& [type, code, libelle] :
+             std::initializer_list<std::tuple<const char*, const char*, const char*>>{
                  {"SONOR", "B    ", "Brillant"},
                  {"LIB01", "X    ", "Rapide"},
                  {"THEME", "TH1  ", "Été"},
@@ -227,8 +228,9 @@ protected:
         m.ValiditePeriode = 2;
         m.ValiditeDebut = QDateTime(QDate(1999, 11, 30), QTime(0, 0));
         m.ValiditeFin = QDateTime(QDate(1998, 1, 2), QTime(0, 0));
-        m.ValiditeSemaines = (QStringLiteral("O") + QString(12, u'N') + QStringLiteral("O")).leftJustified(52) +
-                             QStringLiteral("O");
+        m.ValiditeSemaines =
+            (QStringLiteral("O") + QString(12, u'N') + QStringLiteral("O")).leftJustified(52) +
+            QStringLiteral("O");
         m.Couleur = 2;
         m.Puissance = {0, 1, 3, 5};
         m.Style = 0;
@@ -236,8 +238,9 @@ protected:
         m.Tempo = {0, 5, 4, 3};
         m.Lot = QStringLiteral("LOT01");
         m.LotLibelle = QStringLiteral("Lot un");
-        m.Auteurs = (QStringLiteral("00012") + QStringLiteral("00077") + QString(5, u' ') + QStringLiteral("00078"))
-                        .leftJustified(50);
+        m.Auteurs =
+            (QStringLiteral("00012") + QStringLiteral("00077") + QString(5, u' ') + QStringLiteral("00078"))
+                .leftJustified(50);
         m.Compositeurs = QStringLiteral("CO001").leftJustified(50);
         m.Interpretes = QString(50, u' ');
         m.Label = QStringLiteral("LB001");
@@ -326,7 +329,8 @@ TEST_F(FeuilleMorceau, EachKindOfSongShowsItsSheetAndTheBuildChangesOnlyWhatItWo
                                             dump(feuille())));
         EXPECT_TRUE(FicheMorceau == attendu);
         EXPECT_FALSE(PbBMorceauModifie);
-        EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
+        EXPECT_TRUE(vl::core::reportedErrors().isEmpty())
+            << vl::core::reportedErrors().join(u'\n').toStdString();
     }
 }
 
@@ -366,9 +370,9 @@ TEST_F(FeuilleMorceau, TheLookHidesTabsListsAndTheRowsTheUserUnticked)
                                      {QStringLiteral("Morceau Titre"), QStringLiteral("1005"), false},
                                      {QStringLiteral("Rien"), QStringLiteral("1999"), false}};
     construire();
-    EXPECT_TRUE(cache(1027));            // the album, its code still held
+    EXPECT_TRUE(cache(1027)); // the album, its code still held
     EXPECT_EQ(texte(1026), QStringLiteral("AL001"));
-    EXPECT_TRUE(cache(1036));            // the first free list, built all the same
+    EXPECT_TRUE(cache(1036)); // the first free list, built all the same
     EXPECT_EQ(texte(1038), QStringLiteral("Rapide"));
     EXPECT_TRUE(cache(1108) && cache(1109));
     EXPECT_FALSE(cache(1111) || cache(1112));
@@ -391,7 +395,11 @@ TEST_F(FeuilleMorceau, DurationsShowMinutesOnThreeDigitsAndValidityFollowsThePer
         const char* texte;
     };
     // 1000 minutes keep only their rightmost three digits, as the three-digit mask can show.
-    for (const Cas& c : {Cas{0, "000:00"}, {59, "000:59"}, {60, "001:00"}, {245, "004:05"}, {60000, "000:00"},
+    for (const Cas& c : {Cas{0, "000:00"},
+                         {59, "000:59"},
+                         {60, "001:00"},
+                         {245, "004:05"},
+                         {60000, "000:00"},
                          {61234, "020:34"}}) {
         InitStructureData(0, 0);
         FicheMorceau.DureeJeu = c.secondes;
@@ -404,7 +412,8 @@ TEST_F(FeuilleMorceau, DurationsShowMinutesOnThreeDigitsAndValidityFollowsThePer
         bool debutFin;
         bool semaines;
     };
-    for (const Periode& p : {Periode{0, false, false}, {1, true, false}, {2, false, true}, {3, true, false}}) {
+    for (const Periode& p :
+         {Periode{0, false, false}, {1, true, false}, {2, false, true}, {3, true, false}}) {
         InitStructureData(0, 0);
         FicheMorceau.ValiditePeriode = p.periode;
         construire();
@@ -441,11 +450,11 @@ TEST_F(FeuilleMorceau, CodeListsShowOnlyTheCodesFoundAndKeepTheField)
         QString ids = QStringLiteral("x");
         QString libs = QStringLiteral("x");
         if (c.cinq)
-            InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(0, 1, c.champ, QLatin1String(c.type), c.nb,
-                                                                       ids, libs);
+            InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(0, 1, c.champ, QLatin1String(c.type),
+                                                                         c.nb, ids, libs);
         else
-            InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(0, 1, c.champ, QLatin1String(c.type), ids,
-                                                                          libs);
+            InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(0, 1, c.champ,
+                                                                            QLatin1String(c.type), ids, libs);
         EXPECT_EQ(ids, QLatin1String(c.ids)) << c.champ.toStdString();
         EXPECT_EQ(libs, QString::fromUtf8(c.libelles)) << c.champ.toStdString();
     }
@@ -485,7 +494,9 @@ TEST_F(FeuilleMorceau, TheCategoryListOffersTheCategoriesOfTheNatureOnly)
         const PropertyItem& libelles = *feuille().FindItem(1022);
         QStringList choix;
         for (int k = 0; k < libelles.ChoicesIfAny()->Count(); ++k)
-            choix << QStringLiteral("%1=%2").arg(libelles.ChoicesIfAny()->Caption(k)).arg(libelles.ChoicesIfAny()->Data(k));
+            choix << QStringLiteral("%1=%2")
+                         .arg(libelles.ChoicesIfAny()->Caption(k))
+                         .arg(libelles.ChoicesIfAny()->Data(k));
         EXPECT_EQ(choix.join(QStringLiteral(", ")), QString::fromUtf8(c.libelles)) << c.code << c.categorie;
         EXPECT_EQ(libelles.Value().toInt(), c.position);
         EXPECT_EQ(feuille().FindItem(1021)->Value().toInt(), c.position);
