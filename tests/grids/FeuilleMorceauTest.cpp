@@ -20,6 +20,7 @@
 #include <QTreeView>
 #include <functional>
 #include <map>
+#include <tuple>
 
 using namespace vl::grids;
 using vl::mainwindow::ControlesPages;
@@ -506,11 +507,12 @@ TEST_F(FeuilleMorceau, TheCategoryListOffersTheCategoriesOfTheNatureOnly)
 
 // ---- Expanded states, scroll position and builds asked during a build
 
-TEST_F(FeuilleMorceau, ARebuildKeepsTheFirstRowAndTheStatesTheUserLeft)
+TEST_F(FeuilleMorceau, ARebuildRepaintsOnceAndKeepsTheFirstRowAndTheStatesTheUserLeft)
 {
     InitStructureData(0, 0);
     musique(FicheMorceau);
     std::map<int, bool> table;
+    const auto avant = servicesMorceau().EtatOuvert;
     servicesMorceau().EtatOuvert = [&](int id) { return table[id]; };
     feuille().ItemExpandChanged = [&](PropertyItem& i) { table[i.Id()] = i.Expanded(); };
     construire();
@@ -520,7 +522,20 @@ TEST_F(FeuilleMorceau, ARebuildKeepsTheFirstRowAndTheStatesTheUserLeft)
     for (int id : {1001, 1070, 1071})
         feuille().view()->expand(indexDe(*feuille().FindItem(id)));
     feuille().setTopIndex(4);
+    // The view is not touched while the sheet is built: it catches up once, afterwards.
+    int debuts = 0, fins = 0, lignes = 0;
+    QAbstractItemModel* m = feuille().model();
+    const QMetaObject::Connection liens[] = {
+        QObject::connect(m, &QAbstractItemModel::modelAboutToBeReset, [&] { ++debuts; }),
+        QObject::connect(m, &QAbstractItemModel::modelReset, [&] { ++fins; }),
+        QObject::connect(m, &QAbstractItemModel::dataChanged, [&] { ++lignes; }),
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, [&] { ++lignes; })};
     construire();
+    EXPECT_EQ(std::tuple(debuts, fins, lignes), std::tuple(1, 0, 0));
+    feuille().settle();
+    EXPECT_EQ(std::tuple(debuts, fins, lignes), std::tuple(1, 1, 0));
+    for (const auto& l : liens)
+        QObject::disconnect(l);
     for (int id : {1001, 1070, 1071})
         EXPECT_TRUE(feuille().FindItem(id)->Expanded()) << id;
     EXPECT_FALSE(feuille().FindItem(1008)->Expanded());
@@ -529,7 +544,7 @@ TEST_F(FeuilleMorceau, ARebuildKeepsTheFirstRowAndTheStatesTheUserLeft)
     construire();
     EXPECT_FALSE(feuille().FindItem(1001)->Expanded());
     feuille().ItemExpandChanged = nullptr;
-    servicesMorceau().EtatOuvert = nullptr;
+    servicesMorceau().EtatOuvert = avant;
 }
 
 TEST_F(FeuilleMorceau, ABuildAskedDuringABuildIsMadeOnceAfterIt)
