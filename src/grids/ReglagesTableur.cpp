@@ -132,6 +132,7 @@ int NbTexteMusTranche() { return nombre(FrmSetup::instance().TexteMusTranche); }
 QString TexteMusGroupeHorloge(int i) { return texte(FrmSetup::instance().TexteMusGroupeHorloge, i); }
 int NbTexteMusGroupeHorloge() { return nombre(FrmSetup::instance().TexteMusGroupeHorloge); }
 QString TexteMusFCN(int i) { return texte(FrmSetup::instance().TexteMusFCN, i); }
+QString TexteMusSSCat(int i) { return texte(FrmSetup::instance().TexteMusSSCat, i); }
 
 QString TexteMusAttribut(int attribut, int i)
 {

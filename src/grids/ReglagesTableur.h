@@ -14,6 +14,14 @@ using vl::spread::Color;
 // The look values that the grids read at every layout, under the names of the look
 // window's controls that hold them. The look window keeps them up to date; until it is
 // loaded they hold the look the program starts with.
+// A row of the song sheet that the look settings may hide: its caption, its item id as
+// text, and whether it is shown (selected).
+struct LigneVisible {
+    QString Caption;
+    QString Id;
+    bool Selected = true;
+};
+
 struct ReglagesLook {
     QString ComboLookDivers0 = QStringLiteral("Tahoma");  // grid font
     QString TexteTaillePolice0 = QStringLiteral("10");    // grid font size
@@ -56,6 +64,9 @@ struct ReglagesLook {
     int16_t CheckPropertyGrid0 = 1;
     // `CheckMusTabVisible`: one tick per music sub-tab, ticked when the sub-tab shows.
     std::vector<bool> CheckMusTabVisible = std::vector<bool>(26, true);
+    // `ListeMorceauxLigVisibles`: the song-sheet rows the user may hide; a row not selected
+    // is hidden. Empty until the look settings list them: nothing is hidden.
+    std::vector<LigneVisible> ListeMorceauxLigVisibles;
     // The other entries of the look window's colour pairs and font sizes, by entry number:
     // the skeleton's line kinds read them by number (0 music, 1 jingle, 2 liner, 3 feature,
     // 4 news, 5 voice track, 12 notes and free texts, 42 sponsor, 43 auto-promotion, 44 show,
@@ -95,6 +106,7 @@ int NbTexteMusTranche();
 QString TexteMusGroupeHorloge(int index);
 int NbTexteMusGroupeHorloge();
 QString TexteMusFCN(int index);
+QString TexteMusSSCat(int index);
 // The label of value `index` (0 to 4) of an attribute: 0 colour (`TexteMusCouleur`),
 // 1 power (`TexteMusPuissance`), 2 style, 3 type, 4 tempo.
 QString TexteMusAttribut(int attribut, int index);

@@ -24,6 +24,7 @@
 #include "core/forms/FrmMusCategorie.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "grids/Lib_PropertyGrid.h"
+#include "platform/propertygrid/PropertyGrid.h"
 #include "grids/Lib_Tableur.h"
 #include "grids/ReglagesTableur.h"
 #include "mainwindow/Frm_MainBis_Evenements.h"
@@ -687,6 +688,11 @@ const std::vector<Frm_Main_Demarrage::Etape>& Frm_Main_Demarrage::etapesInitGene
                  total += 254;
              }
              LireExpandedMorceau(morceaux);
+             // From now on the table follows what the user opens and closes on the song sheet.
+             ControlesPages::instance().PropertyGridMus(0).ItemExpandChanged =
+                 [](vl::propertygrid::PropertyItem& Item) {
+                     PropertyGridMus_ItemExpandChanged(0, Item.Id(), Item.Expanded());
+                 };
          }},
         {{},
          [](Frm_Main_Evenements&) {

@@ -4,6 +4,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
 #include "core/Lib_Site.h"
+#include "grids/Lib_PropertyGrid_Morceau.h"
 #include "core/Lib_Systeme_Settings.h"
 #include "platform/clock/Clock.h"
 #include "platform/reset/ResetRegistry.h"
@@ -110,7 +111,25 @@ void LireExpandedMorceau(const std::vector<QString>& Morceaux)
         PbBExpandedMorceau[static_cast<size_t>(i)] = i < s.size() && s.at(i) == QLatin1Char('1');
 }
 
+void PropertyGridMus_ItemExpandChanged(int Index, int Id, bool Expanded)
+{
+    if (Index != 0 || Id < 1001 || Id > 1000 + kNbExpandedMorceau)
+        return;
+    PbBExpandedMorceau[static_cast<size_t>(Id - 1001)] = Expanded;
+}
+
 namespace {
+// The song sheet reads the stored expanded states and the station labels from here.
+const bool kServicesMorceau = [] {
+    vl::grids::ServicesMorceau& s = vl::grids::servicesMorceau();
+    s.LibStation = &LibStation;
+    s.EtatOuvert = [](int Id) {
+        return Id >= 1001 && Id <= 1000 + kNbExpandedMorceau &&
+               PbBExpandedMorceau[static_cast<size_t>(Id - 1001)];
+    };
+    return true;
+}();
+
 // The French standard dialogs and the database engine's library are the outside
 // components of this build; without them the program would speak English or lose
 // its data layer, so start-up stops and says which version to install.

@@ -94,6 +94,9 @@ QString LibStation(int16_t Index);
 QString TexteExpandedMorceau();
 // Reads back the stored chunks (each made exactly 254 characters long).
 void LireExpandedMorceau(const std::vector<QString>& Morceaux);
+// A category or item of a music sheet opened or closed by the user: on the song sheet
+// (Index 0) the stored state of ids 1001 to 1900 follows it.
+void PropertyGridMus_ItemExpandChanged(int Index, int Id, bool Expanded);
 
 // What the program needs installed besides itself, checked before anything starts.
 struct Prerequis {

@@ -5,6 +5,7 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/forms/Frm_MainBis.h"
+#include "grids/Lib_PropertyGrid_Morceau.h"
 #include "music/Lib_Musique.h"
 #include "music/Lib_Musique_Cadence.h"
 #include "platform/text/Cp1252.h"
@@ -101,5 +102,15 @@ bool SelectListeCategories(const QString& SongId, int16_t NoNature, const QStrin
         },
         true);
 }
+
+namespace {
+// The song sheet loads and filters its category lists through these.
+const bool kServicesMorceau = [] {
+    vl::grids::ServicesMorceau& s = vl::grids::servicesMorceau();
+    s.ChargerListeCategories = &ChargerListeCategories;
+    s.SelectListeCategories = &SelectListeCategories;
+    return true;
+}();
+} // namespace
 
 } // namespace vl::music

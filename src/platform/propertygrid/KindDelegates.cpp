@@ -122,6 +122,8 @@ public:
             e->setEchoMode(QLineEdit::Password);
         if (const EditMask* m = item.Mask())
             e->setInputMask(qtInputMask(*m));
+        else if (item.MaxLength() > 0)
+            e->setMaxLength(item.MaxLength());
         return e;
     }
     void setEditorData(QWidget* editor, const PropertyItem& item) const override

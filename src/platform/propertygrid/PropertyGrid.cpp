@@ -492,7 +492,10 @@ void PropertyGrid::setTopIndex(int row)
     if (row < 0)
         raiseVbError(vberr::InvalidPropertyValue);
     topIndex_ = row;
-    settle();
+    // A sheet being built keeps the row for the view, which takes it when it catches up
+    // with the sheet: putting it back must not show the sheet half built.
+    if (batch_)
+        return;
     applyTop();
 }
 

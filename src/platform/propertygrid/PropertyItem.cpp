@@ -406,6 +406,8 @@ void PropertyItem::setPictureFile(const QString& path, bool load)
 void PropertyItem::userEdit(const QVariant& value)
 {
     QVariant v = coerce(value);
+    if (kind_ == ItemString && MaxLength() > 0 && v.toString().size() > MaxLength())
+        v = v.toString().left(MaxLength());
     if (kind_ == ItemPicture) {
         // A picture the user picked that cannot be read changes nothing.
         extra().picture = readPicture(v.toString(), kThumbHeight);
@@ -539,6 +541,13 @@ void PropertyItem::setMultiLine(int rowHeight, int lines)
     structureChanged();
     extra().rowHeight = rowHeight;
     extra().lines = lines;
+}
+
+void PropertyItem::setMaxLength(int characters)
+{
+    if (characters < 0)
+        badValue();
+    extra().maxLength = characters;
 }
 
 void PropertyItem::setMask(const QString& mask, const QString& literal)

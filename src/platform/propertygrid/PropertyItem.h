@@ -164,6 +164,13 @@ public:
     int LineCount() const { return extra_ ? extra_->lines : 0; }
     // A taller row (pixels) showing up to `lines` lines of the text; 0 lines for one line.
     void setMultiLine(int rowHeight, int lines);
+    // The most characters a user may type in a text value; 0 for no limit. A value written
+    // by code is kept whole.
+    int MaxLength() const { return extra_ ? extra_->maxLength : 0; }
+    void setMaxLength(int characters);
+    // A text of the builder's own, carried with the item and never shown.
+    QString Tag() const { return extra_ ? extra_->tag : QString(); }
+    void setTag(const QString& tag) { extra().tag = tag; }
     const EditMask* Mask() const { return extra_ && !extra_->mask.isEmpty() ? &extra_->mask : nullptr; }
     void setMask(const QString& mask, const QString& literal = {});
     RangeStyle Range() const { return extra_ ? extra_->range : RangeStyle::None; }
@@ -215,6 +222,8 @@ private:
         RangeStyle range = RangeStyle::None;
         int32_t min = INT32_MIN;
         int32_t max = INT32_MAX;
+        int maxLength = 0;
+        QString tag;
     };
     Extra& extra();
     // The value in the type of the kind, or error 13.

@@ -209,8 +209,10 @@ PropertyDelegate::buttonRects(const PropertyItem& item, const QRect& cell, bool 
 {
     std::vector<std::pair<InplaceButton*, QRect>> out;
     const InplaceButtons* list = item.ButtonsIfAny();
-    if (!list || list->Count() == 0 || item.IsCategory())
+    if (!list || list->Count() == 0)
         return out;
+    // A category's buttons stand at the right of its row at all times.
+    selected = selected || item.IsCategory();
     const QFontMetrics fm = grid_.parts_->view->fontMetrics();
     const int h = std::min(cell.height(), lineHeight());
     int right = cell.right();
@@ -413,8 +415,24 @@ void PropertyTreeView::drawRow(QPainter* p, const QStyleOptionViewItem& option,
     p->setFont(bold);
     p->setPen(fore);
     const QRect text = r.adjusted(indentation() + 2, 0, -2, 0);
-    p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                p->fontMetrics().elidedText(it->Caption(), Qt::ElideRight, text.width()));
+    const auto buttons = grid_.parts_->delegate->buttonRects(*it, r, true);
+    QRect captionRect = text;
+    if (!buttons.empty())
+        captionRect.setRight(buttons.front().second.left() - 2);
+    p->drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                p->fontMetrics().elidedText(it->Caption(), Qt::ElideRight, captionRect.width()));
+    p->setFont(option.font);
+    for (const auto& [b, br] : buttons) {
+        QStyleOptionToolButton tb;
+        tb.initFrom(this);
+        tb.rect = br;
+        tb.text = b->Caption();
+        tb.state = QStyle::State_Enabled | QStyle::State_Raised;
+        tb.subControls = QStyle::SC_ToolButton;
+        tb.toolButtonStyle = Qt::ToolButtonTextOnly;
+        tb.font = option.font;
+        QApplication::style()->drawComplexControl(QStyle::CC_ToolButton, &tb, p, this);
+    }
     if (currentIndex().isValid() && currentIndex().internalPointer() == it) {
         p->setPen(QPen(fore, 1, Qt::DotLine));
         p->drawRect(r.adjusted(0, 0, -1, -1));
@@ -444,6 +462,14 @@ void PropertyTreeView::mousePressEvent(QMouseEvent* e)
         if (it)
             grid_.rightClick(*it);
         return;
+    }
+    if (it && it->IsCategory() && e->button() == Qt::LeftButton) {
+        const QRect row = visualRect(at.siblingAtColumn(0)).united(visualRect(at.siblingAtColumn(1)));
+        for (const auto& [b, r] : grid_.parts_->delegate->buttonRects(*it, row, true))
+            if (r.contains(pos)) {
+                grid_.pressButton(*b);
+                return;
+            }
     }
     if (!it || it->IsCategory() || e->button() != Qt::LeftButton) {
         QTreeView::mousePressEvent(e);

@@ -232,6 +232,46 @@ TEST_F(EditingTest, AButtonUnderTheMouseIsPressedOnTheSelectedRowOrWhenShownAlwa
     EXPECT_EQ(changes, QStringList({"button 1 of 1", "button 1 of 2"}));
 }
 
+TEST_F(EditingTest, ACategoryCarriesItsButtonsAtTheRightOfItsRow)
+{
+    PropertyItem& cat = grid.AddCategory(QStringLiteral("Sonorités"));
+    cat.setId(1030);
+    cat.setFlags(2);
+    cat.Buttons()[0].setCaption(QStringLiteral("Saisie"));
+    cat.Buttons().Add(QStringLiteral("RAZ"), {}, true);
+    cat.AddChildItem(ItemString, QStringLiteral("Liste"), QStringLiteral("A, B"));
+    show();
+    const QRect row = grid.view()->visualRect(indexOf(cat)).united(
+        grid.view()->visualRect(indexOf(cat).siblingAtColumn(1)));
+    press(QPoint(row.right() - 3, row.center().y())); // the last button, "RAZ"
+    press(QPoint(row.left() + 40, row.center().y())); // the caption: no button
+    EXPECT_EQ(changes, QStringList({"button 2 of 1030"}));
+    // "Saisie" stands just left of "RAZ".
+    const int raz = grid.view()->fontMetrics().horizontalAdvance(QStringLiteral("RAZ")) + 10;
+    press(QPoint(row.right() - raz - 4, row.center().y()));
+    EXPECT_EQ(changes, QStringList({"button 2 of 1030", "button 1 of 1030"}));
+}
+
+TEST_F(EditingTest, AMaximumLengthLimitsWhatTheUserTypesNotWhatCodeWrites)
+{
+    PropertyItem& titre = item(ItemString, 1005, QStringLiteral("Un titre bien plus long que dix"));
+    titre.setMaxLength(10);
+    titre.setTag(QStringLiteral("B0001"));
+    EXPECT_EQ(titre.Value(), QStringLiteral("Un titre bien plus long que dix"));
+    auto* line = qobject_cast<QLineEdit*>(editorFor(titre));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->maxLength(), 10);
+    line->setText(QStringLiteral("Abcdefghij"));
+    commit(line, titre);
+    EXPECT_EQ(titre.Value(), QStringLiteral("Abcdefghij"));
+    // A paste or a handler's edit longer than the limit is cut.
+    grid.model()->setData(indexOf(titre), QStringLiteral("0123456789ABC"), Qt::EditRole);
+    EXPECT_EQ(titre.Value(), QStringLiteral("0123456789"));
+    EXPECT_EQ(titre.Tag(), QStringLiteral("B0001"));
+    EXPECT_EQ(changes, QStringList({"1005=Abcdefghij", "1005=0123456789"}));
+    EXPECT_EQ(test::vbErrorOf([&] { titre.setMaxLength(-1); }), 380);
+}
+
 TEST_F(EditingTest, VerbsRightClicksAndExpansionCarryWhatTheUserActedOn)
 {
     PropertyItem& group = item(ItemGroup, 6000);

@@ -1,0 +1,793 @@
+#include "grids/Lib_PropertyGrid_Morceau.h"
+
+#include "core/Globals.h"
+#include "core/Lib_Data_BTRieve.h"
+#include "core/Lib_Data_Layouts.h"
+#include "core/Lib_Public_Conversion.h"
+#include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Systeme_Info.h"
+#include "core/forms/Frm_MainBis.h"
+#include "core/forms/Lib_Resize_Controles.h"
+#include "grids/Lib_PropertyGrid.h"
+#include "grids/ReglagesTableur.h"
+#include "grids/StructuresData.h"
+#include "platform/clock/Clock.h"
+#include "platform/error/VbError.h"
+#include "platform/propertygrid/PropertyGrid.h"
+#include "platform/reset/ResetRegistry.h"
+
+#include <array>
+#include <optional>
+#include <source_location>
+#include <tuple>
+#include <utility>
+
+namespace vl::grids {
+
+namespace {
+
+using namespace vl::propertygrid;
+using vl::core::Failure;
+using vl::mainwindow::ControlesPages;
+
+constexpr vl::core::Module kLib{"Lib_PropertyGrid"};
+constexpr int16_t kFichierCodes = 21;
+constexpr int kPremierIdTable = 1001;
+constexpr int kDernierIdTable = 1900;
+
+constexpr std::array<const char*, 9> kNatures{"", "JIN", "LIN", "RUB", "INF", "EMI", "ANN", "CHR", "SPE"};
+constexpr std::array<const char*, 9> kLibellesNature{
+    "Musique", "Jingle", "Liner", "Rubrique", "Information", "Emission", "Annonce", "Chronique", "Speak"};
+
+QString txt(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// A build asked while one runs (a hook that lets events in, a handler of an event of the
+// build) is made once, after the running one.
+struct FeuilleMorceauState {
+    bool EnCours = false;
+    bool Redemandee = false;
+};
+FeuilleMorceauState feuilleMorceauState;
+const vl::reset::Registration kReset("FeuilleMorceau", vl::reset::Stage::Values,
+                                     [] { vl::reset::renew(feuilleMorceauState); });
+
+PropertyItem& objet(PropertyItem* p)
+{
+    if (!p)
+        vl::raiseVbError(91); // the category or parent of a failed step
+    return *p;
+}
+
+// One build of the song sheet: every statement guarded on its own. An invalid value given
+// to the grid (380) or an invalid picture (481) is passed over without a report; any other
+// failure is reported and the build goes on with the next statement.
+class Feuille {
+public:
+    explicit Feuille(PropertyGrid& grille) : grille_(grille) {}
+
+    PropertyGrid& grille() { return grille_; }
+
+    template <class F> void pas(F&& f, std::source_location where = std::source_location::current())
+    {
+        try {
+            f();
+        } catch (...) {
+            const Failure e = vl::core::currentFailure(where);
+            if (e.number == vl::vberr::InvalidPropertyValue || e.number == vl::vberr::InvalidPicture) {
+                vl::core::PbLErrNumber = e.number;
+                vl::core::PbSErrSource = e.source;
+                vl::core::PbSErrDescription = e.description;
+                vl::core::PbLErl = e.line;
+                vl::core::tolerateCurrent(id_, where);
+                return;
+            }
+            vl::core::trapCurrent(id_, where);
+        }
+    }
+
+    PropertyItem* categorie(const QString& caption, int id = 0)
+    {
+        PropertyItem* c = nullptr;
+        pas([&] { c = &grille_.AddCategory(caption); });
+        if (id)
+            pas([&] { objet(c).setId(id); });
+        return c;
+    }
+
+    // An item by the sheet's convention: added with its kind, caption and first value, then
+    // its id and its help text.
+    PropertyItem* item(PropertyItem* parent, int kind, const QString& caption, const QVariant& valeur, int id,
+                       const QString& aide = {})
+    {
+        PropertyItem* r = nullptr;
+        pas([&] { r = &objet(parent).AddChildItem(kind, caption); });
+        if (valeur.isValid())
+            pas([&] { objet(r).setValue(valeur); });
+        if (id)
+            pas([&] { objet(r).setId(id); });
+        if (!aide.isEmpty())
+            pas([&] { objet(r).setDescription(aide); });
+        return r;
+    }
+
+    template <class F>
+    void sur(PropertyItem* it, F&& f, std::source_location w = std::source_location::current())
+    {
+        pas([&] { f(objet(it)); }, w);
+    }
+    void cache(PropertyItem* it, bool on = true)
+    {
+        sur(it, [on](PropertyItem& i) { i.setHidden(on); });
+    }
+    void lectureSeule(PropertyItem* it)
+    {
+        sur(it, [](PropertyItem& i) { i.setReadOnly(true); });
+    }
+    void flags(PropertyItem* it, int f)
+    {
+        sur(it, [f](PropertyItem& i) { i.setFlags(f); });
+    }
+    void longueurMax(PropertyItem* it, int n)
+    {
+        sur(it, [n](PropertyItem& i) { i.setMaxLength(n); });
+    }
+    void ouvrir(PropertyItem* it, bool on)
+    {
+        sur(it, [on](PropertyItem& i) { i.setExpanded(on); });
+    }
+    // The stored expanded state of the category or item, read once it has its id and items.
+    void ouvrirSelonTable(PropertyItem* it, int id)
+    {
+        pas([&] {
+            const auto& lire = servicesMorceau().EtatOuvert;
+            const bool ouvert = id >= kPremierIdTable && id <= kDernierIdTable && lire && lire(id);
+            objet(it).setExpanded(ouvert);
+        });
+    }
+    // An added in-place button: number, then caption and tooltip; shown at all times.
+    void bouton(PropertyItem* it, const QString& caption, const QString& tip)
+    {
+        sur(it, [&](PropertyItem& i) { i.Buttons().Add(caption, tip, true); });
+    }
+    // The item's own button (edit flags 2): shown at all times, with the caption given.
+    void boutonPropre(PropertyItem* it, const QString& caption = {}, const QString& tip = {})
+    {
+        sur(it, [&](PropertyItem& i) {
+            if (InplaceButton* b = i.Buttons().Find(1)) {
+                b->setShowAlways(true);
+                if (!caption.isEmpty())
+                    b->setCaption(caption);
+                if (!tip.isEmpty())
+                    b->setToolTip(tip);
+            }
+        });
+    }
+    void choix(PropertyItem* it, const QString& caption, int32_t data)
+    {
+        sur(it, [&](PropertyItem& i) { i.Choices().Add(caption, data); });
+    }
+
+private:
+    vl::core::Identity id_ = kLib("InitGeneralPropertyGridMusique_01_Morceau");
+    PropertyGrid& grille_;
+};
+
+// What every category reads: the grid, the base, the station and the song.
+struct Contexte {
+    Feuille& f;
+    int16_t NoBase;
+    int16_t NoStation;
+    DonneesMorceau& m;
+};
+
+bool ongletVisible(int n)
+{
+    const std::vector<bool>& v = reglagesLook().CheckMusTabVisible;
+    return n >= 0 && n < int(v.size()) && v[size_t(n)];
+}
+
+bool blanc(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+// "MMM:SS" of a number of seconds: the minutes on three digits (only the rightmost three
+// are kept), the seconds on two.
+QString mmmss(int32_t secondes)
+{
+    using vl::core::N2S;
+    const QString zero = QStringLiteral("0");
+    return N2S(double(secondes / 60), 3, 0, zero) + u':' + N2S(double(secondes % 60), 2, 0, zero);
+}
+
+QString avecDeuxPoints(QString s)
+{
+    return s.replace(u'.', u':');
+}
+
+// ---- The categories, in the order of the sheet
+
+void duplication(Contexte& c)
+{
+    if (!c.m.Duplication)
+        return;
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(QStringLiteral("Duplication"));
+    const std::array<std::tuple<int, const char*, bool>, 3> options{{
+        {1900, "Image", c.m.DuplicationImage()},
+        {1901, "Bloc-Notes", c.m.DuplicationBlocNote()},
+        {1902, "Fichier Son", c.m.DuplicationFichierSon()},
+    }};
+    for (const auto& [id, caption, valeur] : options)
+        f.item(cat, ItemBool, txt(caption), valeur, id);
+    int16_t podcast = 0;
+    f.pas([&] { podcast = vl::core::TypeDePodcast(); });
+    if (podcast == 0 || podcast == 2)
+        f.item(cat, ItemBool, QStringLiteral("Podcast"), c.m.DuplicationPodcast(), 1903);
+    f.ouvrir(cat, true);
+}
+
+void morceau(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(QStringLiteral("Morceau"), 1001);
+    PropertyItem* nature = f.item(cat, ItemEnum, QStringLiteral("Nature"), c.m.Nature + 1, 1002,
+                                  QStringLiteral("Nature du morceau"));
+    if (!blanc(c.m.SongId))
+        f.lectureSeule(nature);
+    for (int n = 0; n <= 8; ++n)
+        f.choix(nature, txt(kLibellesNature[size_t(n)]), n + 1);
+    PropertyItem* id =
+        f.item(cat, ItemString, QStringLiteral("Id"), c.m.SongId, 1003, txt("N° d'identification"));
+    f.lectureSeule(id);
+    f.longueurMax(f.item(cat, ItemString, txt("Libellé"), c.m.Titre, 1005), 40);
+    f.longueurMax(f.item(cat, ItemString, txt("Libellé d'export"), c.m.LibelleExport, 1006), 40);
+    f.longueurMax(f.item(cat, ItemString, QStringLiteral("Version"), c.m.Version, 1007), 20);
+    f.ouvrirSelonTable(cat, 1001);
+}
+
+// The search row's colours: caption in the read-only colour's background with the text in
+// colour 15's background, which the value cell takes as its background too.
+void couleursRecherche(Feuille& f, PropertyItem* it)
+{
+    const ReglagesLook& look = reglagesLook();
+    f.sur(it, [&](PropertyItem& i) { i.setCaptionBackColor(int32_t(look.ColorPickerFond18)); });
+    f.sur(it, [&](PropertyItem& i) { i.setCaptionForeColor(int32_t(look.ColorPickerFond15)); });
+    f.sur(it, [&](PropertyItem& i) { i.setValueBackColor(int32_t(look.ColorPickerFond15)); });
+}
+
+void artistes(Contexte& c)
+{
+    Feuille& f = c.f;
+    const QString aide =
+        txt("Tapez les premières lettres du nom de l'artiste pour avoir une liste restreinte "
+            "des artistes");
+    const QString liste = QStringLiteral("Liste     ");
+    PropertyItem* cat = f.categorie(QStringLiteral("Artistes"), 1008);
+    f.cache(f.item(cat, ItemString, QStringLiteral("Artiste principal Id"), c.m.Artistes[1], 1009));
+    couleursRecherche(
+        f, f.item(cat, ItemString, QStringLiteral("Recherche"), c.m.ArtistePrincipalRecherche, 1011, aide));
+    PropertyItem* l1 = f.item(cat, ItemEnum, liste, QVariant(), 1012);
+    f.cache(l1, blanc(c.m.ArtistePrincipalRecherche));
+    couleursRecherche(f, l1);
+    f.cache(f.item(cat, ItemEnum, liste, QVariant(), 1013));
+    PropertyItem* principal =
+        f.item(cat, ItemString, QStringLiteral("Artiste principal"), c.m.Artiste1Libelle, 1010);
+    f.flags(principal, blanc(c.m.Artistes[1]) ? EditText : EditNone);
+    f.bouton(principal, QStringLiteral("..."), txt("Sélectionner un artiste"));
+
+    f.cache(f.item(principal, ItemString, QStringLiteral("Artiste secondaire Id"), c.m.Artistes[2], 1014));
+    couleursRecherche(f, f.item(principal, ItemString, QStringLiteral("Recherche"),
+                                c.m.ArtisteSecondaireRecherche, 1016, aide));
+    PropertyItem* l2 = f.item(principal, ItemEnum, liste, QVariant(), 1017);
+    f.cache(l2, blanc(c.m.ArtisteSecondaireRecherche));
+    couleursRecherche(f, l2);
+    f.cache(f.item(principal, ItemEnum, liste, QVariant(), 1018));
+    PropertyItem* second =
+        f.item(principal, ItemString, QStringLiteral("Artiste secondaire"), c.m.Artiste2Libelle, 1015);
+    f.flags(second, blanc(c.m.Artistes[2]) ? EditText : EditNone);
+    f.bouton(second, QStringLiteral("RAZ"), txt("Remise à zéro de l'artiste"));
+    f.bouton(second, QStringLiteral("..."), txt("Sélectionner un artiste"));
+    f.ouvrir(principal, !blanc(c.m.Artistes[1]));
+    f.ouvrirSelonTable(cat, 1008);
+}
+
+void categorie(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(txt("Catégorie"), 1020);
+    vl::ui::DataList& liste = vl::mainwindow::Frm_MainBis::instance().ListeCategories;
+    const ServicesMorceau& s = servicesMorceau();
+    if (liste.ListCount() == 0 && s.ChargerListeCategories)
+        f.pas([&] { s.ChargerListeCategories(c.NoBase, c.NoStation); });
+    // The entries the song's nature accepts, each with its count from 1.
+    std::vector<QString> acceptees;
+    f.pas([&] {
+        for (int i = 0; i < liste.ListCount(); ++i) {
+            const QString& e = liste.List(i);
+            if (!s.SelectListeCategories || s.SelectListeCategories(c.m.SongId, c.m.Nature, e.mid(30, 3)))
+                acceptees.push_back(e);
+        }
+    });
+    int position = 0;
+    if (!blanc(c.m.Categorie))
+        for (size_t i = 0; i < acceptees.size(); ++i)
+            if (acceptees[i].mid(30, 5) == c.m.Categorie) {
+                position = int(i) + 1;
+                break;
+            }
+    PropertyItem* ids = f.item(cat, ItemEnum, txt("Catégorie Id"), position, 1021);
+    f.cache(ids);
+    for (size_t i = 0; i < acceptees.size(); ++i)
+        f.choix(ids, acceptees[i].mid(30, 5), int32_t(i) + 1);
+    PropertyItem* libelles = f.item(cat, ItemEnum, txt("Catégorie"), position, 1022);
+    for (size_t i = 0; i < acceptees.size(); ++i)
+        f.choix(libelles, acceptees[i].left(30).trimmed(), int32_t(i) + 1);
+    PropertyItem* sous = f.item(libelles, ItemEnum, txt("Sous Catégorie"), c.m.SousCategorie + 1, 1023,
+                                txt("Permet de différencier les morceaux dans une même catégorie"));
+    for (int i = 0; i < 9; ++i)
+        f.pas([&] { objet(sous).Choices().Add(TexteMusSSCat(i), i + 1); });
+    f.ouvrir(libelles, c.m.SousCategorie > 0);
+    f.ouvrirSelonTable(cat, 1020);
+}
+
+void caracteristiques(Contexte& c)
+{
+    Feuille& f = c.f;
+    const bool musique = c.m.Nature == 0;
+    PropertyItem* cat = f.categorie(txt("Caractéristiques"), 1025);
+    f.cache(f.item(cat, ItemString, QStringLiteral("Album Id"), c.m.Album, 1026));
+    PropertyItem* album = f.item(cat, ItemString, QStringLiteral("Album"), c.m.AlbumLibelle, 1027);
+    f.flags(album, EditNone);
+    f.bouton(album, QStringLiteral("RAZ"), txt("Remise à zéro de l'album"));
+    f.bouton(album, QStringLiteral("..."), txt("Sélectionner un album"));
+    f.cache(album, !ongletVisible(12) || !musique);
+    f.cache(f.item(cat, ItemString, QStringLiteral("Exclusion Id"), c.m.Exclusion, 1028));
+    PropertyItem* exclusion =
+        f.item(cat, ItemString, QStringLiteral("Exclusion"), c.m.ExclusionLibelle, 1029);
+    f.flags(exclusion, EditNone);
+    f.bouton(exclusion, QStringLiteral("RAZ"), txt("Remise à zéro de l'exclusion"));
+    f.bouton(exclusion, QStringLiteral("..."), txt("Sélectionner une exclusion"));
+
+    PropertyItem* quota = f.item(cat, ItemEnum, QStringLiteral("Quota"), c.m.Quota, 1232,
+                                 txt("Morceau faisant partie des quotas de chanson française"));
+    for (const auto& [caption, data] :
+         {std::pair{"Français", 1}, {"Etranger", 2}, {"Instrumental", 3}, {"Nouveau Talent/Prod.", 4}})
+        f.choix(quota, txt(caption), data);
+    f.cache(quota, !musique);
+    f.cache(f.item(cat, ItemBool, QStringLiteral("Live"), c.m.Live, 1230, QStringLiteral("Morceau en Live")),
+            !musique);
+    f.cache(f.item(cat, ItemBool, QStringLiteral("Open Air"), c.m.OpenAir, 1231, txt("Morceau ''fort''")),
+            !musique);
+    f.item(cat, ItemBool, txt("Protégé"), c.m.Protege, 1236,
+           txt("Morceau protégé en diffusion: il ne pourra pas être coupé par une optimisation"));
+    f.item(cat, ItemNumber, txt("Année"), c.m.Annee, 1234, txt("Année de sortie du morceau"));
+    PropertyItem* bpm =
+        f.item(cat, ItemNumber, QStringLiteral("BPM"), c.m.BPM, 1235, QStringLiteral("BPM du morceau"));
+    f.sur(bpm, [](PropertyItem& i) { i.setRange(40, 240); });
+    f.cache(bpm, !musique);
+    PropertyItem* coef =
+        f.item(cat, ItemNumber, QStringLiteral("Coefficient"), c.m.Coefficient, 1237,
+               QStringLiteral("Coefficient de remise dans la pile lors de la programmation"));
+    f.sur(coef, [](PropertyItem& i) { i.setRange(10, 100); });
+    PropertyItem* diffusions =
+        f.item(cat, ItemString, QStringLiteral("Nombre de diffusion"), QString::number(c.m.NbDiffusions),
+               1238, QStringLiteral("Nombre de diffusion pour ce morceau"));
+    f.bouton(diffusions, QStringLiteral("RAZ"), txt("Remise à zéro du nombre de diffusion"));
+    f.ouvrirSelonTable(cat, 1025);
+}
+
+void dates(Contexte& c)
+{
+    Feuille& f = c.f;
+    using vl::core::S2D;
+    PropertyItem* cat = f.categorie(QStringLiteral("Dates"), 1239);
+    PropertyItem* premiere = f.item(cat, ItemDate, txt("Première diffusion"), S2D(c.m.DatePremiereDiffusion),
+                                    1240, txt("Date de première diffusion"));
+    f.lectureSeule(premiere);
+    f.cache(premiere, blanc(c.m.DatePremiereDiffusion));
+    f.lectureSeule(f.item(cat, ItemDate, txt("Création"), c.m.DateCreation, 1241,
+                          txt("Date de création de la fiche morceau")));
+    f.lectureSeule(f.item(cat, ItemDate, QStringLiteral("Modification"), c.m.DateModification, 1242,
+                          txt("Dernière date de modification de la fiche morceau")));
+    // A music code begins with three digits.
+    const QString debut = c.m.SongId.left(3);
+    if (debut >= QLatin1String("000") && debut <= QLatin1String("999") && !blanc(c.m.Prog))
+        f.lectureSeule(f.item(cat, ItemDate, QStringLiteral("Programmation"), S2D(c.m.Prog), 1243,
+                              QStringLiteral("Dernière date de programmation du morceau")));
+    f.ouvrirSelonTable(cat, 1239);
+}
+
+// A category of codes of one list: a hidden item of the codes and a read-only one of their
+// labels; nothing is typed, the category's own button "Saisie" opens the picker.
+void codes(Contexte& c, const QString& caption, int id, const QString& libelles, const QString& aide,
+           const QString& champ, const QString& type, bool cinqCaracteres, int ongletLook = -1)
+{
+    Feuille& f = c.f;
+    QString ids;
+    QString libs;
+    f.pas([&] {
+        if (cinqCaracteres)
+            InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(c.NoBase, c.NoStation, champ, type,
+                                                                         15, ids, libs);
+        else
+            InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(c.NoBase, c.NoStation, champ,
+                                                                            type, ids, libs);
+    });
+    PropertyItem* cat = f.categorie(caption, id);
+    f.flags(cat, EditButton);
+    f.boutonPropre(cat, QStringLiteral("Saisie"), QStringLiteral("Saisie / Modification"));
+    f.sur(cat, [](PropertyItem& i) { i.setValueForeColor(0); });
+    f.cache(f.item(cat, ItemString, QStringLiteral("Id"), ids, id + 1));
+    PropertyItem* l = f.item(cat, ItemString, libelles, libs, id + 2, aide);
+    f.lectureSeule(l);
+    f.sur(l, [](PropertyItem& i) { i.setMultiLine(40, 4); });
+    f.ouvrir(cat, !blanc(libs));
+    if (ongletLook >= 0)
+        f.cache(cat, !ongletVisible(ongletLook));
+}
+
+void listesDeCodes(Contexte& c)
+{
+    const QString max15 = QStringLiteral("Maximum 15");
+    codes(c, txt("Sonorités"), 1030, txt("Liste Sonorités"), QStringLiteral("Maximum 5"), c.m.Sonorite,
+          QStringLiteral("SONOR"), false);
+    codes(c, QStringLiteral("Voix"), 1033, QStringLiteral("Liste Voix"), QStringLiteral("Maximum 5"),
+          c.m.Voix, QStringLiteral("VOIX "), false);
+    const std::array<std::tuple<int, const QString*, const char*>, 3> libres{{
+        {1036, &c.m.Frequence, "LIB01"},
+        {1039, &c.m.Climat, "LIB02"},
+        {1042, &c.m.NatureId, "LIB03"},
+    }};
+    for (int n = 0; n < 3; ++n) {
+        const auto& [id, champ, type] = libres[size_t(n)];
+        QString nom;
+        c.f.pas([&] { nom = TexteMusFCN(n); });
+        codes(c, nom, id, QStringLiteral("Liste ") + nom, max15, *champ, QString::fromLatin1(type), false,
+              9 + n);
+    }
+    codes(c, QStringLiteral("Sujets"), 1045, QStringLiteral("Liste Sujet"), max15, c.m.Sujets,
+          QStringLiteral("THEME"), true);
+}
+
+void durees(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(txt("Durées"), 1060);
+    c.m.DureeJeuAffichee = mmmss(c.m.DureeJeu);
+    PropertyItem* jeu = f.item(cat, ItemString, txt("Durée de jeu"), QVariant(), 1061,
+                               txt("Durée de jeu du morceau en MMM:SS"));
+    f.sur(jeu, [&](PropertyItem& i) {
+        i.setMask(QStringLiteral("000:00"), QStringLiteral("___:__"));
+        i.setValue(avecDeuxPoints(c.m.DureeJeuAffichee));
+    });
+    f.cache(f.item(cat, ItemString, txt("Durée de jeu en s"), QString::number(c.m.DureeJeu), 1062));
+    PropertyItem* intro = f.item(cat, ItemString, txt("Durée de l'intro"), QVariant(), 1063,
+                                 txt("Durée de l'intro du morceau en MM:SS"));
+    f.sur(intro, [&](PropertyItem& i) {
+        i.setMask(QStringLiteral("00:00"), QStringLiteral("__:__"));
+        i.setValue(avecDeuxPoints(c.m.IntroAffichee));
+    });
+    f.cache(f.item(cat, ItemNumber, txt("Durée de l'intro en s"), c.m.Intro, 1064));
+    f.item(cat, ItemBool, txt("Durée théorique active"), c.m.DureeTheoriqueActive, 1065);
+    c.m.DureeTheoriqueAffichee = mmmss(c.m.DureeTheorique);
+    PropertyItem* theorique = f.item(cat, ItemString, txt("Durée théorique"), QVariant(), 1066,
+                                     txt("Durée théorique du morceau en MMM:SS"));
+    f.sur(theorique, [&](PropertyItem& i) {
+        i.setMask(QStringLiteral("000:00"), QStringLiteral("___:__"));
+        i.setValue(avecDeuxPoints(c.m.DureeTheoriqueAffichee));
+    });
+    f.cache(theorique, !c.m.DureeTheoriqueActive);
+    f.cache(f.item(cat, ItemNumber, txt("Durée théorique en s"), c.m.DureeTheorique, 1067));
+    f.cache(f.item(cat, ItemBool, QStringLiteral("Pitcher"), c.m.Pitcher, 1068,
+                   txt("Pitcher la diffusion du son sur la durée théorique")),
+            !c.m.DureeTheoriqueActive);
+    f.ouvrirSelonTable(cat, 1060);
+}
+
+bool coche(const QString& drapeaux, int n)
+{
+    return n >= 1 && n <= drapeaux.size() && drapeaux.at(n - 1) == u'O';
+}
+
+// Hidden for the periods that do not use it; a period outside 0 to 3 leaves it as it is.
+void selonPeriode(Feuille& f, PropertyItem* it, int16_t periode, std::initializer_list<int16_t> montree)
+{
+    if (periode < 0 || periode > 3)
+        return;
+    bool voir = false;
+    for (int16_t p : montree)
+        voir = voir || p == periode;
+    f.cache(it, !voir);
+}
+
+void validite(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(txt("Validité"), 1070);
+    f.flags(cat, EditNone);
+    f.bouton(cat, QStringLiteral("..."), txt("Gérer les périodes des validité"));
+
+    PropertyItem* stations = f.item(cat, ItemString, QStringLiteral("Stations"), QString(), 1071,
+                                    QStringLiteral("Gestion des zones actives"));
+    f.ouvrirSelonTable(stations, 1071);
+    for (int n = 0; n < kNbLibellesStation; ++n) {
+        QString libelle;
+        f.pas([&] {
+            if (servicesMorceau().LibStation)
+                libelle = servicesMorceau().LibStation(int16_t(n));
+        });
+        f.cache(f.item(stations, ItemBool, libelle, coche(c.m.ValiditeStations, n + 1), 1072 + n),
+                blanc(libelle));
+    }
+    PropertyItem* semaines = f.item(cat, ItemString, QStringLiteral("Semaine du mois"), QString(), 1244,
+                                    QStringLiteral("Gestion des semaines dans le mois"));
+    f.ouvrirSelonTable(semaines, 1244);
+    for (int n = 1; n <= 5; ++n)
+        f.item(semaines, ItemBool, txt("Semaine n°") + QString::number(n), coche(c.m.SemainesDuMois, n),
+               1244 + n);
+    PropertyItem* tranches = f.item(cat, ItemString, QStringLiteral("Tranches"), QString(), 1082,
+                                    QStringLiteral("Gestion des Tranches. Cochez pour interdire."));
+    f.ouvrirSelonTable(tranches, 1082);
+    int nbTranches = 0;
+    f.pas([&] { nbTranches = NbTexteMusTranche(); });
+    for (int n = 0; n < nbTranches; ++n) {
+        QString nom;
+        f.pas([&] { nom = TexteMusTranche(n); });
+        f.cache(f.item(tranches, ItemBool, nom, coche(c.m.ValiditeTranches, n + 1), 1083 + n), blanc(nom));
+    }
+    PropertyItem* periode =
+        f.item(cat, ItemEnum, txt("Période"), c.m.ValiditePeriode + 1, 1092, txt("Nature de la période"));
+    for (const auto& [caption, data] :
+         {std::pair{"Permanente", 1}, {"Par date", 2}, {"Par semaine", 3}, {"Par anniversaire", 4}})
+        f.choix(periode, txt(caption), data);
+    // A date of the year 1999 is the record's empty date: it shows as the moment of the build.
+    const auto dateOuMaintenant = [&](QDateTime& d) {
+        if (d.date().year() == 1999)
+            d = vl::clock::Now();
+    };
+    const QString aideDate = txt(". Pour les validités par anniversaire, seuls les jours et mois comptent.");
+    dateOuMaintenant(c.m.ValiditeDebut);
+    selonPeriode(f,
+                 f.item(cat, ItemDate, txt("Début"), c.m.ValiditeDebut, 1093,
+                        txt("Date de début de validité") + aideDate),
+                 c.m.ValiditePeriode, {1, 3});
+    dateOuMaintenant(c.m.ValiditeFin);
+    selonPeriode(f,
+                 f.item(cat, ItemDate, QStringLiteral("Fin"), c.m.ValiditeFin, 1094,
+                        txt("Date de fin de validité") + aideDate),
+                 c.m.ValiditePeriode, {1, 3});
+    QString actives;
+    for (int n = 1; n <= 53; ++n)
+        if (coche(c.m.ValiditeSemaines, n))
+            actives += vl::core::N2S(n, 2, 0, QStringLiteral("0")) + u',';
+    PropertyItem* semainesAn = f.item(cat, ItemString, QStringLiteral("Semaines"), actives, 1095);
+    selonPeriode(f, semainesAn, c.m.ValiditePeriode, {2});
+    f.flags(semainesAn, EditNone);
+    f.bouton(semainesAn, QStringLiteral("..."), QStringLiteral("Modifier les semaines actives"));
+    f.cache(f.item(cat, ItemString, QStringLiteral("Semaines Id"), c.m.ValiditeSemaines, 1096));
+    f.ouvrirSelonTable(cat, 1070);
+}
+
+void couleurPuissance(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(QStringLiteral("Couleur, Puissance, Style, Type, Tempo"), 1200);
+    const std::array<std::tuple<const char*, int, int16_t, int>, 9> lignes{{
+        {"Couleur", 1201, c.m.Couleur, 0},
+        {"Puissance début", 1202, c.m.Puissance[1], 1},
+        {"Puissance milieu", 1203, c.m.Puissance[2], 1},
+        {"Puissance fin", 1204, c.m.Puissance[3], 1},
+        {"Style", 1205, c.m.Style, 2},
+        {"Type", 1206, c.m.Type, 3},
+        {"Tempo début", 1207, c.m.Tempo[1], 4},
+        {"Tempo milieu", 1208, c.m.Tempo[2], 4},
+        {"Tempo fin", 1209, c.m.Tempo[3], 4},
+    }};
+    for (const auto& [caption, id, valeur, echelle] : lignes) {
+        PropertyItem* it = f.item(cat, ItemEnum, txt(caption), valeur, 0);
+        f.choix(it, QString(), 0);
+        for (int i = 0; i < 5; ++i)
+            f.pas([&, e = echelle] { objet(it).Choices().Add(TexteMusAttribut(e, i), i + 1); });
+        f.sur(it, [id = id](PropertyItem& p) { p.setId(id); });
+    }
+    f.ouvrirSelonTable(cat, 1200);
+}
+
+// A reference of the "Divers" category: hidden code, label changed only by its buttons.
+void reference(Feuille& f, PropertyItem* cat, int id, const char* caption, const QString& code,
+               const QString& libelle, int onglet, const char* raz, const char* choisir)
+{
+    f.cache(f.item(cat, ItemString, txt(caption) + QStringLiteral(" Id"), code, id));
+    PropertyItem* it = f.item(cat, ItemString, txt(caption), libelle, id + 1);
+    f.flags(it, EditNone);
+    f.bouton(it, QStringLiteral("RAZ"), txt(raz));
+    f.bouton(it, QStringLiteral("..."), txt(choisir));
+    f.cache(it, !ongletVisible(onglet));
+}
+
+void personnes(Contexte& c, PropertyItem* cat, int id, const char* caption, const char* liste,
+               const QString& champ, const QString& type, int onglet)
+{
+    Feuille& f = c.f;
+    QString ids;
+    QString libs;
+    f.pas([&] {
+        InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(c.NoBase, c.NoStation, champ, type, 10,
+                                                                     ids, libs);
+    });
+    f.cache(f.item(cat, ItemString, txt(caption) + QStringLiteral(" Id"), ids, id));
+    PropertyItem* saisie = f.item(cat, ItemString, txt(caption), QString(), id + 1);
+    f.flags(saisie, EditButton);
+    f.boutonPropre(saisie, QStringLiteral("Saisie"), QStringLiteral("Saisie / Modification"));
+    f.cache(saisie, !ongletVisible(onglet));
+    PropertyItem* l = f.item(cat, ItemString, txt(liste), libs, id + 2, QStringLiteral("Maximum 10"));
+    f.lectureSeule(l);
+    f.sur(l, [](PropertyItem& i) { i.setMultiLine(40, 4); });
+    f.cache(l, !ongletVisible(onglet));
+}
+
+void divers(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(QStringLiteral("Divers"), 1100);
+    f.cache(cat, c.m.Nature != 0);
+    reference(f, cat, 1101, "Lot", c.m.Lot, c.m.LotLibelle, 13, "Remise à zéro du Lot",
+              "Sélectionner un Lot");
+    reference(f, cat, 1103, "Début", c.m.Debut, c.m.DebutLibelle, 14, "Remise à zéro du Début",
+              "Sélectionner un Début");
+    reference(f, cat, 1105, "Fin", c.m.Fin, c.m.FinLibelle, 15, "Remise à zéro de la Fin",
+              "Sélectionner une Fin");
+    personnes(c, cat, 1107, "Auteur", "Liste des Auteurs", c.m.Auteurs, QStringLiteral("AUTEU"), 16);
+    personnes(c, cat, 1110, "Compositeur", "Liste des Compositeurs", c.m.Compositeurs,
+              QStringLiteral("COMPO"), 17);
+    personnes(c, cat, 1113, "Interprète", "Liste des Interprètes", c.m.Interpretes, QStringLiteral("INTER"),
+              18);
+    reference(f, cat, 1116, "Label", c.m.Label, c.m.LabelLibelle, 19, "Remise à zéro du Label",
+              "Sélectionner un Label");
+    reference(f, cat, 1118, "Distributeur", c.m.Distributeur, c.m.DistributeurLibelle, 20,
+              "Remise à zéro du Distributeur", "Sélectionner un Distributeur");
+    f.ouvrirSelonTable(cat, 1100);
+}
+
+// The rows the look settings hide.
+void lignesMasquees(Feuille& f)
+{
+    for (const LigneVisible& l : reglagesLook().ListeMorceauxLigVisibles) {
+        if (l.Selected)
+            continue;
+        f.pas([&] {
+            if (PropertyItem* it = f.grille().FindItem(int(vl::core::vbValLong(l.Id))))
+                it->setHidden(true);
+        });
+    }
+}
+
+void construire()
+{
+    PropertyGrid& grille = ControlesPages::instance().PropertyGridMus(0);
+    Feuille f(grille);
+    DonneesMorceau& m = FicheMorceau;
+    Contexte c{f, vl::core::PbINoBase, 1, m};
+    f.pas([&] { c.NoStation = int16_t(StationCourante()); });
+    f.pas([&] { m.Nature = NatureDuCode(m.Duplication ? m.CodeOrigine : m.SongId); });
+    SheetRebuild cadre(grille);
+    for (auto etape : {&duplication, &morceau, &artistes, &categorie, &caracteristiques, &dates,
+                       &listesDeCodes, &durees, &validite, &couleurPuissance, &divers})
+        f.pas([&] { etape(c); });
+    lignesMasquees(f);
+    f.pas([&] { cadre.done(); });
+}
+
+// One code read from file 21 by its key 0 (kind + code); its trimmed label when found.
+std::optional<QString> libelleCode(int16_t NoBase, int16_t NoStation, const QString& Type,
+                                   const QString& Code, const QString& Appelant)
+{
+    using namespace vl::core;
+    PbIOP = 5;
+    PbSCle = Type + Code;
+    PbINoCle = 0;
+    PbINoFichier = kFichierCodes;
+    BTRieve(NoBase, PbIOP, PbSCle, PbINoCle, PbINoFichier, NoStation, Appelant);
+    if (PbIStatus != 0)
+        return std::nullopt;
+    return Current<kFichierCodes>().label().str().trimmed();
+}
+
+void ajouter(QString& Ids, QString& Libelles, const QString& code, const QString& libelle)
+{
+    if (Ids.isEmpty()) {
+        Ids = code;
+        Libelles = libelle;
+    } else {
+        Ids += code;
+        Libelles += QStringLiteral(", ") + libelle;
+    }
+}
+
+} // namespace
+
+int16_t NatureDuCode(const QString& Code)
+{
+    if (blanc(Code))
+        return 0;
+    const QString debut = Code.left(3);
+    for (int n = 1; n <= 8; ++n)
+        if (debut == QLatin1String(kNatures[size_t(n)]))
+            return int16_t(n);
+    return 0;
+}
+
+QString LibelleNature(int16_t Nature)
+{
+    return Nature >= 0 && Nature <= 8 ? txt(kLibellesNature[size_t(Nature)]) : QString();
+}
+
+void InitGeneralPropertyGridMusique_01_Morceau()
+{
+    if (vl::core::PbBQuitter)
+        return;
+    FeuilleMorceauState& s = feuilleMorceauState;
+    if (s.EnCours) {
+        s.Redemandee = true;
+        return;
+    }
+    s.EnCours = true;
+    do {
+        s.Redemandee = false;
+        vl::core::guard(kLib("InitGeneralPropertyGridMusique_01_Morceau"), [] { construire(); });
+    } while (s.Redemandee && !vl::core::PbBQuitter);
+    s.EnCours = false;
+}
+
+void InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(int16_t NoBase, int16_t NoStation,
+                                                                  const QString& Codes, const QString& Type,
+                                                                  int16_t NbCodes, QString& Ids,
+                                                                  QString& Libelles)
+{
+    const auto id = kLib("InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt");
+    const QString appelant = id.text();
+    Ids.clear();
+    Libelles.clear();
+    for (int n = 0; n < NbCodes; ++n) {
+        vl::core::guard(id, [&] {
+            const QString code = Codes.mid(n * 5, 5).leftJustified(5, u' ');
+            if (blanc(code))
+                return;
+            if (const auto libelle = libelleCode(NoBase, NoStation, Type, code, appelant))
+                ajouter(Ids, Libelles, code, *libelle);
+        });
+    }
+}
+
+void InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(int16_t NoBase, int16_t NoStation,
+                                                                     const QString& Codes,
+                                                                     const QString& Type, QString& Ids,
+                                                                     QString& Libelles)
+{
+    const auto id = kLib("InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN");
+    const QString appelant = id.text();
+    Ids.clear();
+    Libelles.clear();
+    for (const QChar ch : Codes) {
+        vl::core::guard(id, [&] {
+            if (ch == u' ')
+                return;
+            if (const auto libelle =
+                    libelleCode(NoBase, NoStation, Type, QString(ch) + QStringLiteral("    "), appelant))
+                ajouter(Ids, Libelles, QString(ch), *libelle);
+        });
+    }
+}
+
+ServicesMorceau& servicesMorceau()
+{
+    // Code installed by the layers above, not values of a run: a reset keeps it.
+    static ServicesMorceau s;
+    return s;
+}
+
+} // namespace vl::grids

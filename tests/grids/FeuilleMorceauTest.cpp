@@ -1,0 +1,595 @@
+// The song sheet: what it shows of a song of each kind (golden dumps on the fixture
+// library), what it leaves in the record, the items that follow the nature, the code lists
+// read from the database, the stored expanded states it follows and the tabs the
+// dispatcher builds.
+#include "core/Lib_Data_Layouts.h"
+#include "core/forms/Frm_MainBis.h"
+#include "core/forms/Lib_Resize_Controles.h"
+#include "grids/Lib_PropertyGrid.h"
+#include "grids/Lib_PropertyGrid_Donnees.h"
+#include "grids/Lib_PropertyGrid_Morceau.h"
+#include "grids/ReglagesTableur.h"
+#include "grids/StructuresData.h"
+#include "platform/propertygrid/PropertyGrid.h"
+#include "platform/registry/Registry.h"
+#include "settings/FrmSetup.h"
+#include "support/Bibliotheque.h"
+#include "support/Golden.h"
+
+#include <QAbstractItemModel>
+#include <QTreeView>
+#include <functional>
+#include <map>
+#include <tuple>
+
+using namespace vl::grids;
+using vl::mainwindow::ControlesPages;
+using vl::propertygrid::PropertyGrid;
+using vl::propertygrid::PropertyItem;
+using vl::settings::FrmSetup;
+namespace pg = vl::propertygrid;
+
+namespace {
+
+PropertyGrid& feuille()
+{
+    return ControlesPages::instance().PropertyGridMus(0);
+}
+
+QString genre(int kind)
+{
+    static const std::map<int, const char*> noms{
+        {-1, "category"},       {pg::ItemString, "text"}, {pg::ItemNumber, "number"}, {pg::ItemBool, "bool"},
+        {pg::ItemDate, "date"}, {pg::ItemEnum, "choice"}, {pg::ItemGroup, "group"}};
+    const auto it = noms.find(kind);
+    return it == noms.end() ? QString::number(kind) : QString::fromLatin1(it->second);
+}
+
+void ligne(QStringList& out, const PropertyItem& i, int niveau)
+{
+    QStringList l;
+    l << QString(niveau * 2, u' ') + u'"' + i.Caption() + u'"';
+    if (i.Id())
+        l << QStringLiteral("#%1").arg(i.Id());
+    l << genre(i.Kind());
+    if (!i.IsCategory())
+        l << QStringLiteral("= \"%1\"").arg(i.DisplayText());
+    if (i.ReadOnly())
+        l << QStringLiteral("ro");
+    if (i.Hidden())
+        l << QStringLiteral("hidden");
+    if (i.Expanded())
+        l << QStringLiteral("open");
+    if (i.ReadOnly() && i.CaptionBackColor() == int32_t(reglagesLook().ColorPickerFond18))
+        l << QStringLiteral("grey");
+    if (const pg::EditMask* m = i.Mask())
+        l << QStringLiteral("mask %1 %2").arg(m->mask(), m->literal());
+    if (i.MaxLength())
+        l << QStringLiteral("max %1").arg(i.MaxLength());
+    if (i.MultiLine())
+        l << QStringLiteral("lines %1/%2").arg(i.RowHeight()).arg(i.LineCount());
+    if (i.Range() != pg::RangeStyle::None)
+        l << QStringLiteral("range %1..%2").arg(i.Min()).arg(i.Max());
+    l << QStringLiteral("edit=%1").arg(i.Flags());
+    if (i.CaptionForeColor() != -1 && !i.ReadOnly())
+        l << QStringLiteral("captionColours=%1/%2").arg(i.CaptionForeColor()).arg(i.CaptionBackColor());
+    if (i.ValueForeColor() != -1 && !i.ReadOnly())
+        l << QStringLiteral("valueColour=%1").arg(i.ValueForeColor());
+    if (i.ValueBackColor() != -1 && !i.ReadOnly())
+        l << QStringLiteral("valueBack=%1").arg(i.ValueBackColor());
+    if (const pg::InplaceButtons* b = i.ButtonsIfAny())
+        for (int k = 0; k < b->Count(); ++k)
+            l << QStringLiteral("[%1 \"%2\" \"%3\"%4]")
+                     .arg((*b)[k].Id())
+                     .arg((*b)[k].Caption(), (*b)[k].ToolTip(),
+                          (*b)[k].ShowAlways() ? QStringLiteral(" always") : QString());
+    if (const pg::Constraints* c = i.ChoicesIfAny(); c && c->Count()) {
+        QStringList choix;
+        for (int k = 0; k < c->Count(); ++k)
+            choix << QStringLiteral("%1=%2").arg(c->Caption(k)).arg(c->Data(k));
+        l << u'{' + choix.join(QStringLiteral(", ")) + u'}';
+    }
+    if (!i.Description().isEmpty())
+        l << QStringLiteral("help \"%1\"").arg(i.Description());
+    out << l.join(u' ');
+    for (int k = 0; k < i.ChildCount(); ++k)
+        ligne(out, i.Child(k), niveau + 1);
+}
+
+// The sheet as a text: every category and item in order with what it shows and how.
+QString dump(const PropertyGrid& g)
+{
+    QStringList out;
+    for (int c = 0; c < g.CategoryCount(); ++c)
+        ligne(out, g.Category(c), 0);
+    return out.join(u'\n') + u'\n';
+}
+
+bool cache(int id)
+{
+    const PropertyItem* i = feuille().FindItem(id);
+    return !i || i->Hidden();
+}
+
+QString texte(int id)
+{
+    const PropertyItem* i = feuille().FindItem(id);
+    return i ? i->DisplayText() : QStringLiteral("<absent>");
+}
+
+// The index of an item in the sheet's view, as the user reaches it.
+QModelIndex indexDe(const PropertyItem& item, const QModelIndex& parent = {})
+{
+    QAbstractItemModel* m = feuille().model();
+    for (int r = 0; r < m->rowCount(parent); ++r) {
+        const QModelIndex i = m->index(r, 0, parent);
+        if (i.internalPointer() == &item)
+            return i;
+        if (const QModelIndex j = indexDe(item, i); j.isValid())
+            return j;
+    }
+    return {};
+}
+
+class FeuilleMorceau : public vl::test::Bibliotheque {
+protected:
+    void SetUp() override
+    {
+        Bibliotheque::SetUp();
+        FrmSetup& s = FrmSetup::instance();
+        for (int i = 0; i < 9; ++i)
+            (*s.TexteMusSSCat)(i).setText(QStringLiteral("Sous %1").arg(i + 1));
+        const char* libres[] = {"Fréquence", "Climat", "Nature"};
+        for (int i = 0; i < 3; ++i)
+            (*s.TexteMusFCN)(i).setText(QString::fromUtf8(libres[i]));
+        for (int i = 0; i < 9; ++i)
+            (*s.TexteMusTranche)(i).setText(i == 4 ? QString() : QStringLiteral("Tranche %1").arg(i));
+        for (int i = 0; i < 5; ++i) {
+            (*s.TexteMusCouleur)(i).setText(QStringLiteral("Couleur %1").arg(i + 1));
+            (*s.TexteMusPuissance)(i).setText(i == 2 ? QString() : QStringLiteral("Puissance %1").arg(i + 1));
+            (*s.TexteMusStyle)(i).setText(QStringLiteral("Style %1").arg(i + 1));
+            (*s.TexteMusType)(i).setText(QStringLiteral("Type %1").arg(i + 1));
+            (*s.TexteMusTempo)(i).setText(QStringLiteral("Tempo %1").arg(i + 1));
+        }
+        const char* stations[] = {"Radio Nord", "Radio Sud", "Radio Est"};
+        for (int i = 0; i < 3; ++i)
+            vl::core::PbTBase[0].Station[size_t(i)].Lib = QString::fromLatin1(stations[i]);
+        // Codes of the lists the sheet reads, on station 1.
+        for (const auto& [type, code, libelle] :
+             std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+                 {"SONOR", "B    ", "Brillant"},
+                 {"LIB01", "X    ", "Rapide"},
+                 {"THEME", "TH1  ", "Été"},
+                 {"THEME", "TH003", "Hiver"},
+                 {"AUTEU", "00077", "Anne Auteur"},
+                 {"AUTEU", "00078", "Bruno Auteur"},
+                 {"COMPO", "CO001", "Chopin"},
+                 {"INTER", "IN001", "Orchestre"}})
+            code21(type, code, libelle);
+        vl::core::reportedErrors().clear();
+    }
+    static void code21(const char* type, const char* code, const char* libelle)
+    {
+        vl::core::RecordCode& r = vl::core::Current<21>();
+        r.clear();
+        r.kind() = QString::fromLatin1(type);
+        r.code() = QString::fromLatin1(code);
+        r.label() = QString::fromUtf8(libelle);
+        inserer(21, 1, QString::fromLatin1(type) + QString::fromLatin1(code));
+    }
+
+    static void podcast(int variante)
+    {
+        // The machine's own setting, which the program only reads.
+        ASSERT_TRUE(vl::registry::seed::setDword(vl::registry::Root::LocalMachine,
+                                                 QStringLiteral("Software\\Brenmark\\Velmora"),
+                                                 QStringLiteral("TypeDePodcast"), variante));
+    }
+
+    // A music song of the fixture as the selection fills it, with a value in every
+    // category of the sheet, some of them unusual.
+    static void musique(DonneesMorceau& m)
+    {
+        m.SongId = QStringLiteral("00000001");
+        m.Titre = QString::fromUtf8("Été indien");
+        m.LibelleExport = QStringLiteral("ETE INDIEN");
+        m.Version = QStringLiteral("Radio Edit");
+        m.Artistes[1] = QStringLiteral("A0001");
+        m.Artiste1Libelle = QString::fromUtf8("Céline Martin");
+        m.ArtisteSecondaireRecherche = QStringLiteral("Les");
+        m.Categorie = QStringLiteral("00002");
+        m.SousCategorie = 3;
+        m.Album = QStringLiteral("AL001");
+        m.AlbumLibelle = QStringLiteral("Premier album");
+        m.Quota = 1;
+        m.Live = true;
+        m.Annee = QStringLiteral("1998");
+        m.BPM = 120;
+        m.Coefficient = 50;
+        m.NbDiffusions = 321;
+        m.DiffusionNombre = 7;
+        // Two sonorities of which only "B" has a record; a blank between two subjects.
+        m.Sonorite = QStringLiteral("ZB   ");
+        m.Voix = QStringLiteral("F    ");
+        m.Frequence = QStringLiteral("X").leftJustified(15);
+        m.Sujets = (QStringLiteral("TH1  ") + QString(5, u' ') + QStringLiteral("TH003")).leftJustified(75);
+        m.DatePremiereDiffusion = QStringLiteral("20240131");
+        m.DateCreation = QDateTime(QDate(2020, 5, 6), QTime(7, 8, 9));
+        m.DateModification = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+        m.Prog = QStringLiteral("20261215");
+        m.DureeJeu = 245;
+        m.DureeJeuAffichee = QStringLiteral("ancien");
+        m.Intro = 90;
+        m.IntroAffichee = QStringLiteral("01.30");
+        m.DureeTheoriqueActive = true;
+        m.DureeTheorique = 59;
+        m.ValiditeStations = QStringLiteral("ONOOOOOOOO");
+        m.SemainesDuMois = QStringLiteral("O N O");
+        m.ValiditeTranches = QStringLiteral("NONNONNNO");
+        m.ValiditePeriode = 2;
+        m.ValiditeDebut = QDateTime(QDate(1999, 11, 30), QTime(0, 0));
+        m.ValiditeFin = QDateTime(QDate(1998, 1, 2), QTime(0, 0));
+        m.ValiditeSemaines =
+            (QStringLiteral("O") + QString(12, u'N') + QStringLiteral("O")).leftJustified(52) +
+            QStringLiteral("O");
+        m.Couleur = 2;
+        m.Puissance = {0, 1, 3, 5};
+        m.Style = 0;
+        m.Type = 7; // matches no step
+        m.Tempo = {0, 5, 4, 3};
+        m.Lot = QStringLiteral("LOT01");
+        m.LotLibelle = QStringLiteral("Lot un");
+        m.Auteurs =
+            (QStringLiteral("00012") + QStringLiteral("00077") + QString(5, u' ') + QStringLiteral("00078"))
+                .leftJustified(50);
+        m.Compositeurs = QStringLiteral("CO001").leftJustified(50);
+        m.Interpretes = QString(50, u' ');
+        m.Label = QStringLiteral("LB001");
+        m.LabelLibelle = QStringLiteral("Label un");
+    }
+
+    static void jingle(DonneesMorceau& m)
+    {
+        m.SongId = QStringLiteral("JIN00001");
+        m.Titre = QStringLiteral("Jingle du matin");
+        m.Categorie = QStringLiteral("JIN01");
+        m.Prog = QStringLiteral("20261215");
+        m.DureeJeu = 12;
+        m.Album = QStringLiteral("AL001");
+        m.AlbumLibelle = QStringLiteral("Premier album");
+        m.ValiditePeriode = 1;
+    }
+
+    // Builds the sheet the way the row selection does, with a counter on value changes.
+    int construire()
+    {
+        int changements = 0;
+        feuille().ValueChanged = [&](PropertyItem&) { ++changements; };
+        InitGeneralPropertyGridMusique(0);
+        feuille().ValueChanged = nullptr;
+        return changements;
+    }
+};
+
+// ---- What each kind of song shows
+
+TEST_F(FeuilleMorceau, EachKindOfSongShowsItsSheetAndTheBuildChangesOnlyWhatItWorksOut)
+{
+    const QDateTime maintenant = vl::clock::Now();
+    struct Cas {
+        const char* nom;
+        int variantePodcast;
+        std::function<void(DonneesMorceau&)> remplir;
+        // What the build works out in the record.
+        std::function<void(DonneesMorceau&)> attendu;
+    };
+    const Cas cas[] = {
+        {"musique", 0, &musique,
+         [&](DonneesMorceau& m) {
+             m.DureeJeuAffichee = QStringLiteral("004:05");
+             m.DureeTheoriqueAffichee = QStringLiteral("000:59");
+             m.ValiditeDebut = maintenant; // the year 1999 is a date not set
+         }},
+        {"jingle", 0, &jingle,
+         [](DonneesMorceau& m) {
+             m.Nature = 1;
+             m.DureeJeuAffichee = QStringLiteral("000:12");
+             m.DureeTheoriqueAffichee = QStringLiteral("000:00");
+         }},
+        // The copy of a jingle not yet saved: nature from the source code, nature choosable.
+        {"jingle-duplique", 1,
+         [](DonneesMorceau& m) {
+             jingle(m);
+             m.Duplication = true;
+             m.CodeOrigine = m.SongId;
+             PbTDuplicationMorceau = {true, false, true, true};
+             m.SongId = vl::grids::blancs(8);
+         },
+         [](DonneesMorceau& m) {
+             m.Nature = 1;
+             m.DureeJeuAffichee = QStringLiteral("000:12");
+             m.DureeTheoriqueAffichee = QStringLiteral("000:00");
+         }},
+        {"nouveau", 2, [](DonneesMorceau&) {},
+         [](DonneesMorceau& m) {
+             m.DureeJeuAffichee = QStringLiteral("000:00");
+             m.DureeTheoriqueAffichee = QStringLiteral("000:00");
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        podcast(c.variantePodcast);
+        InitStructureData(0, 0);
+        c.remplir(FicheMorceau);
+        FicheMorceau.Nature = 5; // worked out again by the build
+        DonneesMorceau attendu = FicheMorceau;
+        c.attendu(attendu);
+        attendu.Nature = c.nom == std::string("musique") || c.nom == std::string("nouveau") ? 0 : 1;
+        EXPECT_EQ(construire(), 0);
+        EXPECT_TRUE(vl::test::matchesGolden(QStringLiteral("grids/morceau/%1.txt").arg(QLatin1String(c.nom)),
+                                            dump(feuille())));
+        EXPECT_TRUE(FicheMorceau == attendu);
+        EXPECT_FALSE(PbBMorceauModifie);
+        EXPECT_TRUE(vl::core::reportedErrors().isEmpty())
+            << vl::core::reportedErrors().join(u'\n').toStdString();
+    }
+}
+
+// ---- Items that follow the nature and the look
+
+TEST_F(FeuilleMorceau, ItemsOfMusicOnlyAreHiddenForEveryOtherNature)
+{
+    // Always shown / music only.
+    const int partout[] = {1029, 1236, 1234, 1237, 1238};
+    const int musiqueSeule[] = {1027, 1232, 1230, 1231, 1235};
+    for (const char* code : {"00000001", "JIN00001", "LIN00001", "SPE00001", "PUB00001", "        "}) {
+        SCOPED_TRACE(code);
+        InitStructureData(0, 0);
+        FicheMorceau.SongId = QString::fromLatin1(code);
+        construire();
+        const bool musique = FicheMorceau.Nature == 0;
+        for (int id : partout)
+            EXPECT_FALSE(cache(id)) << id;
+        for (int id : musiqueSeule)
+            EXPECT_EQ(cache(id), !musique) << id;
+        EXPECT_EQ(feuille().FindItem(1100)->Hidden(), !musique);
+        // Only a saved song has its nature fixed.
+        EXPECT_EQ(feuille().FindItem(1002)->ReadOnly(), !FicheMorceau.SongId.trimmed().isEmpty());
+    }
+    EXPECT_EQ(NatureDuCode(QStringLiteral("PUB00001")), 0);
+    EXPECT_EQ(NatureDuCode(QStringLiteral("SPE00001")), 8);
+}
+
+TEST_F(FeuilleMorceau, TheLookHidesTabsListsAndTheRowsTheUserUnticked)
+{
+    ReglagesLook& look = reglagesLook();
+    InitStructureData(0, 0);
+    musique(FicheMorceau);
+    for (int t : {9, 12, 16})
+        look.CheckMusTabVisible[size_t(t)] = false;
+    look.ListeMorceauxLigVisibles = {{QStringLiteral("Morceau Id"), QStringLiteral("1003"), true},
+                                     {QStringLiteral("Morceau Titre"), QStringLiteral("1005"), false},
+                                     {QStringLiteral("Rien"), QStringLiteral("1999"), false}};
+    construire();
+    EXPECT_TRUE(cache(1027)); // the album, its code still held
+    EXPECT_EQ(texte(1026), QStringLiteral("AL001"));
+    EXPECT_TRUE(cache(1036)); // the first free list, built all the same
+    EXPECT_EQ(texte(1038), QStringLiteral("Rapide"));
+    EXPECT_TRUE(cache(1108) && cache(1109));
+    EXPECT_FALSE(cache(1111) || cache(1112));
+    EXPECT_TRUE(cache(1005));
+    EXPECT_FALSE(cache(1003));
+    // Renaming a free list renames its category and labels item at the next build.
+    (*FrmSetup::instance().TexteMusFCN)(1).setText(QStringLiteral("Humeur"));
+    construire();
+    EXPECT_EQ(feuille().FindItem(1039)->Caption(), QStringLiteral("Humeur"));
+    EXPECT_EQ(feuille().FindItem(1041)->Caption(), QStringLiteral("Liste Humeur"));
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
+}
+
+// ---- Durations and validity, edge values
+
+TEST_F(FeuilleMorceau, DurationsShowMinutesOnThreeDigitsAndValidityFollowsThePeriod)
+{
+    struct Cas {
+        int32_t secondes;
+        const char* texte;
+    };
+    // 1000 minutes keep only their rightmost three digits, as the three-digit mask can show.
+    for (const Cas& c : {Cas{0, "000:00"},
+                         {59, "000:59"},
+                         {60, "001:00"},
+                         {245, "004:05"},
+                         {60000, "000:00"},
+                         {61234, "020:34"}}) {
+        InitStructureData(0, 0);
+        FicheMorceau.DureeJeu = c.secondes;
+        construire();
+        EXPECT_EQ(FicheMorceau.DureeJeuAffichee, QLatin1String(c.texte)) << c.secondes;
+        EXPECT_EQ(feuille().FindItem(1061)->Value().toString(), QLatin1String(c.texte)) << c.secondes;
+    }
+    struct Periode {
+        int16_t periode;
+        bool debutFin;
+        bool semaines;
+    };
+    for (const Periode& p :
+         {Periode{0, false, false}, {1, true, false}, {2, false, true}, {3, true, false}}) {
+        InitStructureData(0, 0);
+        FicheMorceau.ValiditePeriode = p.periode;
+        construire();
+        EXPECT_EQ(!cache(1093), p.debutFin) << p.periode;
+        EXPECT_EQ(!cache(1094), p.debutFin) << p.periode;
+        EXPECT_EQ(!cache(1095), p.semaines) << p.periode;
+        EXPECT_TRUE(cache(1096));
+    }
+}
+
+// ---- Code lists read from the database
+
+TEST_F(FeuilleMorceau, CodeListsShowOnlyTheCodesFoundAndKeepTheField)
+{
+    struct Cas {
+        QString champ;
+        const char* type;
+        bool cinq;
+        int16_t nb;
+        const char* ids;
+        const char* libelles;
+    };
+    const Cas cas[] = {
+        {QStringLiteral("ZB   "), "SONOR", false, 0, "B", "Brillant"},
+        {QStringLiteral("BA   "), "SONOR", false, 0, "BA", "Brillant, Acoustique"},
+        {QStringLiteral("F    "), "VOIX ", false, 0, "F", "Féminine"},
+        {QStringLiteral("F    "), "VOIX", false, 0, "", ""}, // the kind ends with a blank
+        {QString(5, u' '), "SONOR", false, 0, "", ""},
+        {QStringLiteral("TH1       TH003"), "THEME", true, 15, "TH1  TH003", "Été, Hiver"},
+        {QStringLiteral("TH003TH1  "), "THEME", true, 1, "TH003", "Hiver"},
+        {QStringLiteral("0001200077"), "AUTEU", true, 10, "00077", "Anne Auteur"},
+    };
+    for (const Cas& c : cas) {
+        QString ids = QStringLiteral("x");
+        QString libs = QStringLiteral("x");
+        if (c.cinq)
+            InitGeneralPropertyGridMusique_01_Morceau_IdLib_SujAutComInt(0, 1, c.champ, QLatin1String(c.type),
+                                                                         c.nb, ids, libs);
+        else
+            InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(0, 1, c.champ,
+                                                                            QLatin1String(c.type), ids, libs);
+        EXPECT_EQ(ids, QLatin1String(c.ids)) << c.champ.toStdString();
+        EXPECT_EQ(libs, QString::fromUtf8(c.libelles)) << c.champ.toStdString();
+    }
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty());
+    // A code without a record stays in the field.
+    InitStructureData(0, 0);
+    FicheMorceau.Sonorite = QStringLiteral("ZB   ");
+    construire();
+    EXPECT_EQ(FicheMorceau.Sonorite, QStringLiteral("ZB   "));
+    EXPECT_TRUE(feuille().FindItem(1030)->Expanded());
+    EXPECT_FALSE(feuille().FindItem(1033)->Expanded());
+}
+
+// ---- The category list
+
+TEST_F(FeuilleMorceau, TheCategoryListOffersTheCategoriesOfTheNatureOnly)
+{
+    struct Cas {
+        const char* code;
+        const char* categorie;
+        const char* libelles;
+        int position;
+    };
+    const Cas cas[] = {
+        {"00000001", "00002", "Pop=1, Rock=2", 2},
+        {"JIN00001", "JIN01", "Jingles=1", 1},
+        // A category of another nature, or unknown, or blank: nothing chosen.
+        {"JIN00001", "00001", "Jingles=1", 0},
+        {"00000001", "ZZZZZ", "Pop=1, Rock=2", 0},
+        {"00000001", "     ", "Pop=1, Rock=2", 0},
+    };
+    for (const Cas& c : cas) {
+        InitStructureData(0, 0);
+        FicheMorceau.SongId = QLatin1String(c.code);
+        FicheMorceau.Categorie = QLatin1String(c.categorie);
+        construire();
+        const PropertyItem& libelles = *feuille().FindItem(1022);
+        QStringList choix;
+        for (int k = 0; k < libelles.ChoicesIfAny()->Count(); ++k)
+            choix << QStringLiteral("%1=%2")
+                         .arg(libelles.ChoicesIfAny()->Caption(k))
+                         .arg(libelles.ChoicesIfAny()->Data(k));
+        EXPECT_EQ(choix.join(QStringLiteral(", ")), QString::fromUtf8(c.libelles)) << c.code << c.categorie;
+        EXPECT_EQ(libelles.Value().toInt(), c.position);
+        EXPECT_EQ(feuille().FindItem(1021)->Value().toInt(), c.position);
+        EXPECT_EQ(libelles.DisplayText().isEmpty(), c.position == 0);
+    }
+}
+
+// ---- Expanded states, scroll position and builds asked during a build
+
+TEST_F(FeuilleMorceau, ARebuildRepaintsOnceAndKeepsTheFirstRowAndTheStatesTheUserLeft)
+{
+    InitStructureData(0, 0);
+    musique(FicheMorceau);
+    std::map<int, bool> table;
+    const auto avant = servicesMorceau().EtatOuvert;
+    servicesMorceau().EtatOuvert = [&](int id) { return table[id]; };
+    feuille().ItemExpandChanged = [&](PropertyItem& i) { table[i.Id()] = i.Expanded(); };
+    construire();
+    feuille().settle();
+    EXPECT_FALSE(feuille().FindItem(1001)->Expanded());
+    // The user opens "Morceau" and "Validité" and its "Stations", and closes nothing else.
+    for (int id : {1001, 1070, 1071})
+        feuille().view()->expand(indexDe(*feuille().FindItem(id)));
+    feuille().setTopIndex(4);
+    // The view is not touched while the sheet is built: it catches up once, afterwards.
+    int debuts = 0, fins = 0, lignes = 0;
+    QAbstractItemModel* m = feuille().model();
+    const QMetaObject::Connection liens[] = {
+        QObject::connect(m, &QAbstractItemModel::modelAboutToBeReset, [&] { ++debuts; }),
+        QObject::connect(m, &QAbstractItemModel::modelReset, [&] { ++fins; }),
+        QObject::connect(m, &QAbstractItemModel::dataChanged, [&] { ++lignes; }),
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, [&] { ++lignes; })};
+    construire();
+    EXPECT_EQ(std::tuple(debuts, fins, lignes), std::tuple(1, 0, 0));
+    feuille().settle();
+    EXPECT_EQ(std::tuple(debuts, fins, lignes), std::tuple(1, 1, 0));
+    for (const auto& l : liens)
+        QObject::disconnect(l);
+    for (int id : {1001, 1070, 1071})
+        EXPECT_TRUE(feuille().FindItem(id)->Expanded()) << id;
+    EXPECT_FALSE(feuille().FindItem(1008)->Expanded());
+    EXPECT_EQ(feuille().TopIndex(), 4);
+    feuille().view()->collapse(indexDe(*feuille().FindItem(1001)));
+    construire();
+    EXPECT_FALSE(feuille().FindItem(1001)->Expanded());
+    feuille().ItemExpandChanged = nullptr;
+    servicesMorceau().EtatOuvert = avant;
+}
+
+TEST_F(FeuilleMorceau, ABuildAskedDuringABuildIsMadeOnceAfterIt)
+{
+    InitStructureData(0, 0);
+    musique(FicheMorceau);
+    ServicesMorceau& s = servicesMorceau();
+    const auto avant = s.LibStation;
+    int appels = 0;
+    s.LibStation = [&](int16_t i) {
+        ++appels;
+        // An event handled while the sheet is built asks for the sheet three times.
+        if (appels == 1)
+            for (int k = 0; k < 3; ++k)
+                InitGeneralPropertyGridMusique_01_Morceau();
+        return avant(i);
+    };
+    construire();
+    s.LibStation = avant;
+    EXPECT_EQ(appels, 2 * kNbLibellesStation);
+    EXPECT_EQ(feuille().FindItem(1005)->DisplayText(), QString::fromUtf8("Été indien"));
+}
+
+// ---- The dispatcher
+
+TEST_F(FeuilleMorceau, TheDispatcherBuildsTheSongSheetOnTabZeroAndNothingWhereThereIsNoSheet)
+{
+    std::map<int16_t, int> appels;
+    std::map<int16_t, SheetBuilder> avant;
+    for (int16_t t = 1; t <= 29; ++t)
+        avant[t] = setMusicSheetBuilder(t, [&appels, t] { ++appels[t]; });
+    for (int16_t t : {4, 26, 27, 28, -1, 30, 99, 1, 29})
+        InitGeneralPropertyGridMusique(t);
+    for (int16_t t = 1; t <= 29; ++t)
+        setMusicSheetBuilder(t, avant[t]);
+    EXPECT_EQ(appels, (std::map<int16_t, int>{{1, 1}, {29, 1}}));
+    InitStructureData(0, 0);
+    InitGeneralPropertyGridMusique(0);
+    EXPECT_EQ(feuille().Category(0).Caption(), QStringLiteral("Morceau"));
+    // While the program quits, nothing is built.
+    vl::core::PbBQuitter = true;
+    feuille().RemoveAllCategories();
+    InitGeneralPropertyGridMusique(0);
+    vl::core::PbBQuitter = false;
+    EXPECT_EQ(feuille().CategoryCount(), 0);
+}
+
+} // namespace
