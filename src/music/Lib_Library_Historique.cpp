@@ -46,9 +46,15 @@ constexpr int kCasesVersion = 9;
 const vl::reset::Registration kReset("Lib_Library_Historique", vl::reset::Stage::Values,
                                      [] { vl::reset::renew(historiqueState); });
 
-void trace(const QString& texte) { TraceLog(-1, -1, -1, texte); }
+void trace(const QString& texte)
+{
+    TraceLog(-1, -1, -1, texte);
+}
 
-bool versionsGerees() { return vl::grids::reglagesLook().CheckVersionSon0 == 1; }
+bool versionsGerees()
+{
+    return vl::grids::reglagesLook().CheckVersionSon0 == 1;
+}
 
 bool estMusique(const QString& code)
 {
@@ -77,7 +83,8 @@ void InitGeneralVersionSons(int16_t NoBase, int16_t NoStation)
     if (!liste)
         return;
     KeyRangeWalk modele(NoBase, NoStation, kFichierRenseignements, 0, kVersions.text());
-    modele.setBornes(QStringLiteral("000") + QString(7, QChar(0)), QStringLiteral("999") + QString(7, QChar(0xFF)));
+    modele.setBornes(QStringLiteral("000") + QString(7, QChar(0)),
+                     QStringLiteral("999") + QString(7, QChar(0xFF)));
     QString debut = modele.debut();
     // A deleted record moves the position: the walk then takes up at its key.
     for (int reprise = 0; reprise < 1000000; ++reprise) {
@@ -119,7 +126,8 @@ void InitGeneralVersionSons(int16_t NoBase, int16_t NoStation)
                 if (corrige) {
                     r.text() = texte;
                     QString cle = cleLue;
-                    if (AppelBase(NoBase, NoStation, kFichierRenseignements, 3, 0, cle, kVersions.text()) != 0)
+                    if (AppelBase(NoBase, NoStation, kFichierRenseignements, 3, 0, cle, kVersions.text()) !=
+                        0)
                         ErreurBTrieve(NoBase, kFichierRenseignements, cle, kVersions.text(), false, false);
                 }
                 liste->AddItem(ligne);
@@ -156,7 +164,8 @@ public:
         for (int i = 1; i <= g_.MaxRows(); ++i) {
             const QDate d = fin_.addDays(-(i - 1));
             const QDateTime dt(d, QTime(0, 0));
-            g_.SetText(vl::spread::SpreadHeader, i, Date2StringEx(dt, QStringLiteral("ddd")).left(1).toUpper());
+            g_.SetText(vl::spread::SpreadHeader, i,
+                       Date2StringEx(dt, QStringLiteral("ddd")).left(1).toUpper());
             g_.SetText(vl::spread::SpreadHeader + 1, i, Date2StringEx(dt, QStringLiteral("dd/MM")));
             g_.setCol(-1);
             g_.setRow(i);
@@ -257,7 +266,8 @@ void ajouterVersions(int16_t NoBase, const QString& C, vl::ui::DataList& codes, 
 } // namespace
 
 void AfficherHistorique(int16_t NoBase, int16_t NoStation, int16_t NoSheet, int16_t TypeHisto,
-                        const QString& IdHisto, const QString& LibHisto, QDateTime DateRepere, int16_t HeureRepere)
+                        const QString& IdHisto, const QString& LibHisto, QDateTime DateRepere,
+                        int16_t HeureRepere)
 {
     if (PbBFermetureEnCours)
         return;
@@ -354,7 +364,8 @@ void AfficherHistorique(int16_t NoBase, int16_t NoStation, int16_t NoSheet, int1
                 guard(kHisto, [&] {
                     const QString code = codes.List(i);
                     QString cle = QStringLiteral("M") + code.leftJustified(10, u' ', true);
-                    const int16_t st = AppelBase(NoBase, NoStation, kFichierHistorique, 5, 0, cle, kHisto.text());
+                    const int16_t st =
+                        AppelBase(NoBase, NoStation, kFichierHistorique, 5, 0, cle, kHisto.text());
                     if (st == 4)
                         return;
                     if (st != 0) {
@@ -394,10 +405,10 @@ QDateTime DateAffichee2Date(const QString& DateAffichee, const QDateTime& DateDe
         [&] {
             const QString t = DateAffichee.trimmed();
             const QLocale locale = LocaleNoms();
-            const QStringList formats = {locale.dateTimeFormat(QLocale::ShortFormat),
-                                         locale.dateFormat(QLocale::ShortFormat),
-                                         QStringLiteral("dd/MM/yyyy HH:mm:ss"), QStringLiteral("dd/MM/yyyy"),
-                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd")};
+            const QStringList formats = {
+                locale.dateTimeFormat(QLocale::ShortFormat), locale.dateFormat(QLocale::ShortFormat),
+                QStringLiteral("dd/MM/yyyy HH:mm:ss"),       QStringLiteral("dd/MM/yyyy"),
+                QStringLiteral("yyyy-MM-dd HH:mm:ss"),       QStringLiteral("yyyy-MM-dd")};
             for (const QString& f : formats) {
                 const QDateTime d = locale.toDateTime(t, f);
                 if (d.isValid())

@@ -73,12 +73,21 @@ constexpr int16_t kFichierImagesPodcast = 45;
 const vl::reset::Registration kReset("Lib_Musique_Detail", vl::reset::Stage::Values,
                                      [] { vl::reset::renew(detailMusiqueState); });
 
-Spread& detail(int16_t tab) { return g::Grilles::instance().fpSpreadMusiqueDetail(tab); }
+Spread& detail(int16_t tab)
+{
+    return g::Grilles::instance().fpSpreadMusiqueDetail(tab);
+}
 
-QString dossierImage() { return PbTBase[static_cast<size_t>(PbINoBase)].DossierImage; }
+QString dossierImage()
+{
+    return PbTBase[static_cast<size_t>(PbINoBase)].DossierImage;
+}
 
 // A song's play duration in seconds: the two high digits, then the four low ones.
-int32_t dureeJeu(const RecordMorceau& m) { return vbValLong(m.durationHigh() + m.durationLow()); }
+int32_t dureeJeu(const RecordMorceau& m)
+{
+    return vbValLong(m.durationHigh() + m.durationLow());
+}
 
 // The play duration as the detail lists show it: minutes on at least three places with
 // blanks in front, a point, two-digit seconds.
@@ -109,7 +118,8 @@ QString artistes(int16_t NoBase, int16_t NoStation, const RecordMorceau& m)
 // One song list being written into sheet 1 of a detail grid.
 class ListeMorceaux {
 public:
-    ListeMorceaux(int16_t base, int16_t station, int16_t tab) : base_(base), station_(station), g_(detail(tab))
+    ListeMorceaux(int16_t base, int16_t station, int16_t tab)
+        : base_(base), station_(station), g_(detail(tab))
     {
     }
 
@@ -303,11 +313,21 @@ void listeCodeLibre(Contexte& c, ListeMorceaux& l)
         const RecordMorceau& m = Current<kFichierMorceaux>();
         QString champ;
         switch (c.NoTableur) {
-        case 7: champ = m.sonorityCode(); break;
-        case 8: champ = m.voiceCode(); break;
-        case 9: champ = m.freeList1Value(); break;
-        case 10: champ = m.freeList2Value(); break;
-        default: champ = m.freeList3Value(); break;
+        case 7:
+            champ = m.sonorityCode();
+            break;
+        case 8:
+            champ = m.voiceCode();
+            break;
+        case 9:
+            champ = m.freeList1Value();
+            break;
+        case 10:
+            champ = m.freeList2Value();
+            break;
+        default:
+            champ = m.freeList3Value();
+            break;
         }
         if (champ.trimmed().contains(code))
             guard(kDetail, [&] { l.ligne(m); });
@@ -355,7 +375,8 @@ void listeParIndex(Contexte& c, ListeMorceaux& l)
             }
             const int reponse = vl::interaction::current().msgBox(
                 QStringLiteral("Le morceau '") + morceau +
-                    QStringLiteral("' n'existe plus dans la base, voulez-vous nettoyer ses données de la base ?"),
+                    QStringLiteral(
+                        "' n'existe plus dans la base, voulez-vous nettoyer ses données de la base ?"),
                 vl::interaction::vbYesNo | vl::interaction::vbQuestion,
                 vl::mainwindow::Frm_Main::instance().Caption());
             if (reponse != vl::interaction::vbYes)
@@ -469,7 +490,8 @@ void compteArtiste(const Contexte& c)
             liste.SetText(8, ligne, QStringLiteral("1"));
         }
     });
-    const vl::ui::Menu* toutes = vl::mainwindow::Frm_Main::instance().Mnu(QStringLiteral("MnuArtSaveAllStations"));
+    const vl::ui::Menu* toutes =
+        vl::mainwindow::Frm_Main::instance().Mnu(QStringLiteral("MnuArtSaveAllStations"));
     const int16_t premiere = toutes && toutes->Checked() ? int16_t{1} : c.NoStation;
     const int16_t derniere =
         toutes && toutes->Checked() ? static_cast<int16_t>(PbTBase[size_t(c.NoBase)].NbStation) : c.NoStation;
@@ -637,7 +659,7 @@ void SelectLigneMusMasterDetail_Son(int16_t NoBase, int16_t NoStation, int16_t N
     const int lignes = s.MaxRows();
     const auto dateTexte = [](const QDateTime& d) {
         return !d.isValid() || d.date().year() == 1899 ? QString()
-                                                         : d.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+                                                       : d.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     };
     for (int r = 1; r <= lignes; ++r) {
         QString code;
@@ -702,7 +724,10 @@ template <class T> T nombre(const QString& texte)
     return static_cast<T>(v);
 }
 
-QString ajuste(const QString& texte, int largeur) { return texte.leftJustified(largeur, u' ', true); }
+QString ajuste(const QString& texte, int largeur)
+{
+    return texte.leftJustified(largeur, u' ', true);
+}
 
 // A date cell: "YYYY-MM-DD" as the grid writes it, or a date and time.
 QDateTime lireDate(const QString& texte)
@@ -794,8 +819,12 @@ void ligneArticle(int32_t NoLig)
     });
     const auto cellule = [&](int col) { return s.GetText(col, NoLig); };
     const auto texte = [&](QString& m, int col) { guard(kLigne, [&] { m = cellule(col); }); };
-    const auto fixe = [&](QString& m, int col, int n) { guard(kLigne, [&] { m = ajuste(cellule(col), n); }); };
-    const auto drapeau = [&](bool& m, int col) { guard(kLigne, [&] { m = cellule(col) == QLatin1String("1"); }); };
+    const auto fixe = [&](QString& m, int col, int n) {
+        guard(kLigne, [&] { m = ajuste(cellule(col), n); });
+    };
+    const auto drapeau = [&](bool& m, int col) {
+        guard(kLigne, [&] { m = cellule(col) == QLatin1String("1"); });
+    };
     const auto n16 = [&](int16_t& m, int col) { guard(kLigne, [&] { m = nombre<int16_t>(cellule(col)); }); };
     const auto dateOuMaintenant = [&](QDateTime& m, int col) {
         guard(kLigne, [&] {
@@ -967,7 +996,8 @@ void SelectLigneMusMasterDetail_Artistes_ImageMorceaux()
                 TraceLog(-1, -1, -1, QStringLiteral("Err: Unable to load picture file: ") + chemin);
                 if (!PbBBatchArtisteEnCours)
                     vl::interaction::current().msgBox(
-                        QStringLiteral("Impossible d'afficher l'image correspondant au fichier:\r\n\r\n") + chemin,
+                        QStringLiteral("Impossible d'afficher l'image correspondant au fichier:\r\n\r\n") +
+                            chemin,
                         vl::interaction::vbExclamation, vl::mainwindow::Frm_Main::instance().Caption());
             });
         }

@@ -34,7 +34,10 @@ constexpr int16_t kFichierSponsors = 36;
 constexpr int16_t kFichierArticles = 44;
 constexpr int16_t kFichierImagesPodcast = 45;
 
-Spread& detail(int16_t tab) { return g::Grilles::instance().fpSpreadMusiqueDetail(tab); }
+Spread& detail(int16_t tab)
+{
+    return g::Grilles::instance().fpSpreadMusiqueDetail(tab);
+}
 
 int32_t ajouter(Spread& s)
 {
@@ -116,7 +119,9 @@ void ligneArticle(int16_t NoBase, int16_t NoStation, Spread& s, const QString& e
 {
     const RecordPodcastArticle a = Current<kFichierArticles>();
     const int32_t r = ajouter(s);
-    const auto ecrire = [&](int col, const QString& texte) { guard(kDetail, [&] { s.SetText(col, r, texte); }); };
+    const auto ecrire = [&](int col, const QString& texte) {
+        guard(kDetail, [&] { s.SetText(col, r, texte); });
+    };
     ecrire(1, a.code());
     ecrire(2, a.showId());
     ecrire(3, a.orderNumber());
@@ -140,7 +145,8 @@ void ligneArticle(int16_t NoBase, int16_t NoStation, Spread& s, const QString& e
     ecrire(7, publie ? QStringLiteral("1") : QStringLiteral("0"));
     const bool date = publie && !a.scheduledDate().trimmed().isEmpty();
     guard(kDetail, [&] {
-        s.SetText(8, r, date ? Date2StringEx(S2D(a.scheduledDate()), QStringLiteral("dd/MM/yyyy")) : QString());
+        s.SetText(8, r,
+                  date ? Date2StringEx(S2D(a.scheduledDate()), QStringLiteral("dd/MM/yyyy")) : QString());
         const QString h = a.scheduledTime();
         s.SetText(9, r, date ? h.mid(0, 2) + u':' + h.mid(2, 2) + u':' + h.mid(4, 2) : QString());
     });
@@ -154,9 +160,11 @@ void ligneArticle(int16_t NoBase, int16_t NoStation, Spread& s, const QString& e
     ecrire(22, xml.contains(QStringLiteral(".xml"), Qt::CaseInsensitive) ? xml : QString());
     ecrire(23, QStringLiteral("1"));
     const int32_t frequence = a.sampleRate();
-    ecrire(24, frequence == 44100 || frequence == 48000 ? QString::number(frequence) : QStringLiteral("44100"));
+    ecrire(24,
+           frequence == 44100 || frequence == 48000 ? QString::number(frequence) : QStringLiteral("44100"));
     const int16_t debit = a.bitRate();
-    const bool debitConnu = debit == 64 || debit == 96 || debit == 128 || debit == 192 || debit == 256 || debit == 320;
+    const bool debitConnu =
+        debit == 64 || debit == 96 || debit == 128 || debit == 192 || debit == 256 || debit == 320;
     ecrire(25, debitConnu ? QString::number(debit) : QStringLiteral("128"));
     const bool correction = a.bedLevel() == QLatin1String("O");
     ecrire(26, correction ? QStringLiteral("1") : QStringLiteral("0"));
@@ -377,10 +385,17 @@ void listePromo(int16_t NoBase, int16_t NoStation, const QString& Code)
 void listesDetailEnregistrements(int16_t NoBase, int16_t NoStation, int16_t NoTableur, const QString& Code)
 {
     switch (NoTableur) {
-    case 21: listeArticles(NoBase, NoStation, Code); break;
-    case 23: listeSponsors(NoBase, NoStation, Code); break;
-    case 25: listePromo(NoBase, NoStation, Code); break;
-    default: break;
+    case 21:
+        listeArticles(NoBase, NoStation, Code);
+        break;
+    case 23:
+        listeSponsors(NoBase, NoStation, Code);
+        break;
+    case 25:
+        listePromo(NoBase, NoStation, Code);
+        break;
+    default:
+        break;
     }
 }
 

@@ -84,10 +84,10 @@ TEST_F(DetailListes, TheArtistPaneListsItsSongsWithTheirPictures)
     for (const char* code : {"00000008", "00000004"}) {
         const QString h = vl::paths::toHost(dossier + QString::fromLatin1(code) + QStringLiteral(".jpg"));
         QDir().mkpath(QFileInfo(h).absolutePath());
-        ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
-                                    {QStringLiteral("-size"), QStringLiteral("120x90"),
-                                     QStringLiteral("plasma:fractal"), h}),
-                  0);
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("120x90"),
+                                                          QStringLiteral("plasma:fractal"), h}),
+            0);
     }
     ControlesPages::instance().SftTabsMusArtiste.setCurrent(1);
     ASSERT_NO_FATAL_FAILURE(choisir(1, QStringLiteral("A0009")));
@@ -101,8 +101,9 @@ TEST_F(DetailListes, TheArtistPaneListsItsSongsWithTheirPictures)
     images.setRow(3);
     EXPECT_TRUE(images.TypePictPicture().isNull());
     // The artist had no stored figures: its row now counts its three songs.
-    EXPECT_EQ(vl::grids::Grilles::instance().fpSpreadMusique(1).GetText(5, int(codes(1).indexOf("A0009")) + 1),
-              QStringLiteral("3"));
+    EXPECT_EQ(
+        vl::grids::Grilles::instance().fpSpreadMusique(1).GetText(5, int(codes(1).indexOf("A0009")) + 1),
+        QStringLiteral("3"));
     photo();
 }
 
@@ -114,10 +115,10 @@ TEST_F(DetailListes, EachKindFillsItsPaneAtTheNextTick)
         const char* tag;
     };
     for (const Cas& c : std::vector<Cas>{{6, "G0001", "GROUPG0001"},
-                                        {23, "S0001", "SPONSS0001"},
-                                        {25, "P0001", "PROMO00002"},
-                                        {21, "POD00003", "POD00003"},
-                                        {22, "B0001", "BANKSB0001"}}) {
+                                         {23, "S0001", "SPONSS0001"},
+                                         {25, "P0001", "PROMO00002"},
+                                         {21, "POD00003", "POD00003"},
+                                         {22, "B0001", "BANKSB0001"}}) {
         SCOPED_TRACE(c.code);
         vl::mainwindow::Frm_MainBis::instance().ListeDoubleClick.setTag(QString());
         ASSERT_NO_FATAL_FAILURE(choisir(c.onglet, QString::fromLatin1(c.code)));

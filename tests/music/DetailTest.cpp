@@ -238,7 +238,8 @@ TEST_F(DetailMusique, TheArtistPaneCleansRepairsAndCountsTheIndex)
     EXPECT_EQ(Current<20>().hasCount(), QStringLiteral("O"));
 
     // Again: every song now through the index, in title order, no question, nothing written.
-    const QString versionAvant = sqlite(QStringLiteral("ZEREA20.bt6"), QStringLiteral("select version from rec"));
+    const QString versionAvant =
+        sqlite(QStringLiteral("ZEREA20.bt6"), QStringLiteral("select version from rec"));
     remplir(1, QStringLiteral("ARTIS"), QStringLiteral("A0100"));
     EXPECT_EQ(colonneDetail(1, 1), (QStringList{"00000901", "00000902", "00000903"}));
     EXPECT_EQ(entreesDe(QStringLiteral("00000902")), 2);
@@ -256,12 +257,14 @@ TEST_F(DetailMusique, AnArtistWithoutSongsShowsNoneAndNoAnswerKeepsTheEntries)
     EXPECT_EQ(colonneDetail(1, 1), QStringList());
     EXPECT_EQ(entreesDe(QStringLiteral("00000998")), 1);
     Spread& liste = vl::grids::Grilles::instance().fpSpreadMusique(1);
-    EXPECT_EQ((QStringList{liste.GetText(5, 1), liste.GetText(6, 1), liste.GetText(9, 1), liste.GetText(8, 1)}),
-              (QStringList{"0", "", "", "1"}));
+    EXPECT_EQ(
+        (QStringList{liste.GetText(5, 1), liste.GetText(6, 1), liste.GetText(9, 1), liste.GetText(8, 1)}),
+        (QStringList{"0", "", "", "1"}));
     QString cle = QStringLiteral("A0200");
     ASSERT_EQ(AppelBase(0, 1, 20, 5, 0, cle, QStringLiteral("Test")), 0);
-    EXPECT_EQ((QStringList{Current<20>().hasCount(), Current<20>().detailCount(), Current<20>().detailTotal()}),
-              (QStringList{"N", "0000", "00000000"}));
+    EXPECT_EQ(
+        (QStringList{Current<20>().hasCount(), Current<20>().detailCount(), Current<20>().detailTotal()}),
+        (QStringList{"N", "0000", "00000000"}));
 }
 
 TEST_F(DetailMusique, StoredCountsSaturateAtTheirWidth)
@@ -271,8 +274,12 @@ TEST_F(DetailMusique, StoredCountsSaturateAtTheirWidth)
         int chiffres;
         int64_t attendu;
     };
-    for (const Cas& c : std::vector<Cas>{{9999, 4, 9999}, {10000, 4, 9999}, {123456, 4, 9999}, {0, 4, 0},
-                                         {100000000, 8, 99999999}, {-5, 4, 0}})
+    for (const Cas& c : std::vector<Cas>{{9999, 4, 9999},
+                                         {10000, 4, 9999},
+                                         {123456, 4, 9999},
+                                         {0, 4, 0},
+                                         {100000000, 8, 99999999},
+                                         {-5, 4, 0}})
         EXPECT_EQ(vl::music::SatureChiffres(c.valeur, c.chiffres), c.attendu) << c.valeur;
 }
 
@@ -309,6 +316,17 @@ TEST_F(DetailMusique, TheSoundSheetAndThePreListeningOfADetailRow)
     vl::music::SelectLigneMusMasterDetail(12, 0);
     vl::music::SelectLigneMusMasterDetail(3, 1);
     EXPECT_EQ(bis.LabelCodeMorceauPreEcoute.Caption(), QStringLiteral("00000901"));
+    EXPECT_FALSE(vl::music::PbBPreEcouteARelancer);
+
+    // Nothing playing: the change of song only loads it, whatever a previous stop left to
+    // restart; here the row is chosen on the sound sheet itself.
+    bis.LabelCodeMorceauPreEcoute.setCaption(QStringLiteral("00000777"));
+    vl::music::PbBPreEcouteARelancer = true;
+    vl::sound::PbLPositionPreEcoute = 1234;
+    detail(12).setActiveSheet(2);
+    vl::music::SelectLigneMusMasterDetail(12, 1);
+    EXPECT_EQ(bis.LabelCodeMorceauPreEcoute.Caption(), QStringLiteral("00000901"));
+    EXPECT_EQ(vl::sound::PbLPositionPreEcoute, 1234);
     EXPECT_FALSE(vl::music::PbBPreEcouteARelancer);
 }
 
@@ -407,19 +425,19 @@ TEST_F(DetailMusique, APodcastShowListsItsArticles)
         QStringList attendu;
     };
     for (const Cas& c : std::vector<Cas>{{5, {"Episode un", "Episode un"}},
-                                        {10, {"2", "4"}},
-                                        {24, {"44100", "48000"}},
-                                        {25, {"128", "192"}},
-                                        {7, {"0", "1"}},
-                                        {8, {"", "01/12/2026"}},
-                                        {9, {"", "09:30:15"}},
-                                        {22, {"", ""}},
-                                        {23, {"1", "1"}},
-                                        {29, {"Alpha", "Alpha"}},
-                                        {31, {"??? 00000777", "??? 00000777"}},
-                                        {32, {"", ""}},
-                                        {34, {"Gamma", "Gamma"}},
-                                        {43, {"0", "0"}}})
+                                         {10, {"2", "4"}},
+                                         {24, {"44100", "48000"}},
+                                         {25, {"128", "192"}},
+                                         {7, {"0", "1"}},
+                                         {8, {"", "01/12/2026"}},
+                                         {9, {"", "09:30:15"}},
+                                         {22, {"", ""}},
+                                         {23, {"1", "1"}},
+                                         {29, {"Alpha", "Alpha"}},
+                                         {31, {"??? 00000777", "??? 00000777"}},
+                                         {32, {"", ""}},
+                                         {34, {"Gamma", "Gamma"}},
+                                         {43, {"0", "0"}}})
         EXPECT_EQ(colonneDetail(21, c.col), c.attendu) << "column " << c.col;
     const auto& art = vl::grids::PbTPodcastArticleSelectionne;
     EXPECT_EQ(art.Id, QStringLiteral("ART00001"));
@@ -462,7 +480,8 @@ TEST_F(DetailMusique, LargePanesAreFilledQuickly)
         entree("ARTIS", "A9000", code.constData(), titre.constData());
     }
     for (int i = 0; i < 20000; ++i) {
-        const QByteArray code = QByteArray(1, char('B' + i / 10000)) + QByteArray::number(i % 10000).rightJustified(4, '0');
+        const QByteArray code =
+            QByteArray(1, char('B' + i / 10000)) + QByteArray::number(i % 10000).rightJustified(4, '0');
         artiste(code.constData(), "Autre", {"G0001"});
     }
     user_.dontCheckAtEnd();

@@ -46,7 +46,15 @@ protected:
         Musique::SetUp();
         vl::grids::InitGeneralTableurMusique_Historique(0);
         vl::grids::InitGeneralTableurMusique_Historique(1);
+        versionsAvant_ = vl::grids::reglagesLook().CheckVersionSon0;
     }
+    // The look's settings outlive a test.
+    void TearDown() override
+    {
+        vl::grids::reglagesLook().CheckVersionSon0 = versionsAvant_;
+        Musique::TearDown();
+    }
+    int16_t versionsAvant_ = 0;
 
     template <int F> static int16_t inserer(int16_t station, const typename RecordOfFile<F>::type& r)
     {
@@ -83,7 +91,10 @@ protected:
         k.title() = QString::fromLatin1(code);
         ASSERT_EQ(inserer<29>(1, k), 0);
     }
-    static Spread& grille(int type) { return vl::grids::Grilles::instance().fpSpreadMusMorceauHistorique(type); }
+    static Spread& grille(int type)
+    {
+        return vl::grids::Grilles::instance().fpSpreadMusMorceauHistorique(type);
+    }
     // The cells that hold a count, as "row:column=text".
     static QStringList comptes(int type)
     {
@@ -121,9 +132,9 @@ TEST_F(Historique, TheSongGridCountsEachHourOnceForAMusicSongWithItsVersions)
                 {2026, 12, 15, 11, 0, 0},
                 {2026, 12, 15, 11, 14, 59}, // 899 s after the one before: not counted
                 {2026, 12, 14, 12, 41, 0},
-                {2025, 12, 8, 8, 0, 0},     // before the last row
-                {2026, 12, 20, 8, 0, 0}},   // after the first row
-               9);                          // two stamps past the block's end
+                {2025, 12, 8, 8, 0, 0},   // before the last row
+                {2026, 12, 20, 8, 0, 0}}, // after the first row
+               9);                        // two stamps past the block's end
     historique("00000902", " ", {{2026, 12, 16, 9, 30, 0}});
     afficher(0, "00000901");
     Spread& g = grille(0);
@@ -165,7 +176,8 @@ TEST_F(Historique, TheSongGridCountsEachHourOnceForAMusicSongWithItsVersions)
 
 TEST_F(Historique, OtherSoundsCountEveryBroadcastAndArtistsTheirMusicSongs)
 {
-    historique("JIN00901", "X", {{2026, 12, 16, 8, 0, 0}, {2026, 12, 16, 8, 20, 0}, {2026, 12, 16, 8, 40, 0}});
+    historique("JIN00901", "X",
+               {{2026, 12, 16, 8, 0, 0}, {2026, 12, 16, 8, 20, 0}, {2026, 12, 16, 8, 40, 0}});
     historique("JIN00902", "S", {{2026, 12, 16, 7, 0, 0}, {2026, 12, 16, 7, 20, 7}});
     afficher(0, "JIN00901", -1);
     EXPECT_EQ(comptes(0), (QStringList{"3:9=3"}));
@@ -186,7 +198,8 @@ TEST_F(Historique, OtherSoundsCountEveryBroadcastAndArtistsTheirMusicSongs)
     EXPECT_EQ(grille(1).GetText(25, vl::spread::SpreadHeader + 1), QStringLiteral("2"));
 
     // A blank code names the sheet and reads nothing; the counts stay.
-    vl::music::AfficherHistorique(0, 1, 1, 1, QStringLiteral("     "), QStringLiteral("Vide"), vl::clock::Now(), 9);
+    vl::music::AfficherHistorique(0, 1, 1, 1, QStringLiteral("     "), QStringLiteral("Vide"),
+                                  vl::clock::Now(), 9);
     EXPECT_EQ(grille(1).SheetName(), QStringLiteral("Vide"));
     EXPECT_EQ(comptes(1), (QStringList{"3:7=1", "4:7=1"}));
     // While the program closes nothing happens.
@@ -226,8 +239,9 @@ TEST_F(Historique, TheVersionListsAreRebuiltAndTidied)
     EXPECT_EQ(liste.List(0), QStringLiteral("00000901,00000903,"));
     EXPECT_EQ(liste.List(1), QStringLiteral("00000905,"));
     EXPECT_EQ(vl::music::PbSCodesVersionSon, QStringLiteral("00000901,00000903,00000905,"));
-    const QString stockes = sqlite(QStringLiteral("ZEREA32.bt6"),
-                                   QStringLiteral("select substr(cast(data as text), 1, 10) from rec order by 1"));
+    const QString stockes =
+        sqlite(QStringLiteral("ZEREA32.bt6"),
+               QStringLiteral("select substr(cast(data as text), 1, 10) from rec order by 1"));
     EXPECT_FALSE(stockes.contains(QStringLiteral("0000090403")));
     EXPECT_TRUE(stockes.contains(QStringLiteral("ARTA010005")));
     // The self-listing master is now blank and goes at the next rebuild.
@@ -256,13 +270,11 @@ TEST_F(Historique, TheArtistSongPicturesComeFromTheirFiles)
                                  QStringLiteral(".jpg"));
     };
     QDir().mkpath(QFileInfo(fichier("x")).absolutePath());
-    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
-                                {QStringLiteral("-size"), QStringLiteral("40x30"), QStringLiteral("xc:red"),
-                                 fichier("00000901")}),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("40x30"),
+                                                            QStringLiteral("xc:red"), fichier("00000901")}),
               0);
-    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
-                                {QStringLiteral("-size"), QStringLiteral("20x20"), QStringLiteral("xc:blue"),
-                                 fichier("00000902")}),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("20x20"),
+                                                            QStringLiteral("xc:blue"), fichier("00000902")}),
               0);
     QFile(fichier("00000903")).open(QIODevice::WriteOnly);
     QFile texte(fichier("00000904"));
@@ -282,8 +294,8 @@ TEST_F(Historique, TheArtistSongPicturesComeFromTheirFiles)
         bool haute;
     };
     const double hauteurNormale = im.RowHeight(5);
-    for (const Cas& c : std::vector<Cas>{{1, true, true}, {2, true, true}, {3, false, false}, {4, false, true},
-                                        {5, false, false}}) {
+    for (const Cas& c : std::vector<Cas>{
+             {1, true, true}, {2, true, true}, {3, false, false}, {4, false, true}, {5, false, false}}) {
         im.setCol(4);
         im.setRow(c.ligne);
         EXPECT_EQ(!im.TypePictPicture().isNull(), c.image) << c.ligne;
