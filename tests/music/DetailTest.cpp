@@ -11,6 +11,7 @@
 #include "grids/StructuresData.h"
 #include "music/Lib_Musique_Detail.h"
 #include "music/Lib_Musique_Selection.h"
+#include "platform/recordengine/RecordEngine.h"
 #include "settings/FrmSetup.h"
 #include "sound/preecoute/Lib_PreEcoute.h"
 
@@ -328,6 +329,33 @@ TEST_F(DetailMusique, TheSoundSheetAndThePreListeningOfADetailRow)
     EXPECT_EQ(bis.LabelCodeMorceauPreEcoute.Caption(), QStringLiteral("00000901"));
     EXPECT_EQ(vl::sound::PbLPositionPreEcoute, 1234);
     EXPECT_FALSE(vl::music::PbBPreEcouteARelancer);
+}
+
+// A sound record that cannot be read is reported; its row keeps no sound data and the
+// sheet goes on with the next song.
+TEST_F(DetailMusique, AnUnreadableSoundRecordLeavesItsRowWithoutSoundData)
+{
+    bibliothequeArtiste();
+    RecordMagnetophone s;
+    s.soundCode() = "00000902";
+    s.durationMs() = 3600000;
+    ASSERT_EQ(inserer<26>(1, s), 0);
+    vl::menus::PbBAfficherDataSons = true;
+    int lectures = 0;
+    installeAppelMoteur([&](int16_t op, void* bloc, void* donnees, int32_t* lg, void* cle, int16_t lgCle,
+                            int16_t noCle) -> int16_t {
+        // The first read of a sound record (150 bytes) fails with an I/O error.
+        if (op == 5 && *lg == RecordMagnetophone::kLength && lectures++ == 0)
+            return 2;
+        return vl::recordengine::BTRCALL(op, bloc, donnees, lg, cle, lgCle, noCle);
+    });
+    // The database call reports the status, then the sound sheet reports it as its own.
+    user_.expectMsgBox(QStringLiteral("Zerex26"), ia::vbIgnore);
+    user_.expectMsgBox(QStringLiteral("Zerex26"), ia::vbIgnore);
+    remplir(12, QStringLiteral("ALBUM"), QStringLiteral("AL900"));
+    installeAppelMoteur({});
+    EXPECT_EQ(colonneDetail(12, 5, 2), (QStringList{"0", "3600000"}));
+    EXPECT_EQ(colonneDetail(12, 8, 2)[0], QString());
 }
 
 TEST_F(DetailMusique, ASponsorShowsItsPeriodsAndPurgesThoseOverAYearOld)

@@ -312,3 +312,23 @@ TEST_F(Historique, TheArtistSongPicturesComeFromTheirFiles)
 }
 
 } // namespace vl::test
+
+namespace vl::test {
+
+TEST(DateAffichee, ATextThatNamesNoDayGivesTheDefault)
+{
+    const QDateTime defaut(QDate(1899, 12, 30), QTime(0, 0));
+    struct Cas {
+        const char* texte;
+        QDateTime attendu;
+    };
+    for (const Cas& c :
+         std::vector<Cas>{{"25/12/2026", QDateTime(QDate(2026, 12, 25), QTime(0, 0))},
+                          {"2026-12-25 10:30:00", QDateTime(QDate(2026, 12, 25), QTime(10, 30))},
+                          {"31/02/2026", defaut},
+                          {"", defaut},
+                          {"demain", defaut}})
+        EXPECT_EQ(vl::music::DateAffichee2Date(QString::fromLatin1(c.texte), defaut), c.attendu) << c.texte;
+}
+
+} // namespace vl::test
