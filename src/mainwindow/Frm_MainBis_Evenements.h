@@ -1,6 +1,7 @@
 #pragma once
 #include "core/forms/Frm_MainBis.h"
 #include "music/Lib_Musique.h"
+#include "music/Lib_Musique_Detail.h"
 #include "music/Lib_Musique_Selection.h"
 #include "platform/ui/Controls.h"
 #include "core/Lib_Public_Trace.h"
@@ -83,7 +84,8 @@ public:
     // message and station, and how many message grids the global running order shows.
     std::function<void(int16_t NoBase, int16_t NoStation, int16_t Onglet, const QString& Nature,
                        const QString& Code)>
-        SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD;
+        SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD =
+            &vl::music::SelectLigneMusMasterDetail_ACSHEGSVFCNALDFACILD;
     std::function<void(int16_t NoMessage, int16_t NoStation)> MAJNbSpot;
     std::function<int()> NbGrillesPassagesGlobale;
 

@@ -25,6 +25,7 @@
 #include "grids/Lib_Tableur.h"
 #include "grids/StructuresData.h"
 #include "music/Lib_Library.h"
+#include "music/Lib_Library_Historique.h"
 #include "music/Lib_Musique.h"
 #include "music/Lib_Musique_Commandes.h"
 #include "platform/clock/Clock.h"
@@ -53,15 +54,23 @@ namespace g = vl::grids;
 
 const Module kMusique{"Lib_Musique"};
 
+// The routines of this layer that the selection reaches through its hooks.
+CrochetsSelection crochetsParDefaut()
+{
+    CrochetsSelection c;
+    c.AfficherHistorique = &AfficherHistorique;
+    return c;
+}
+
 CrochetsSelection& crochetsInstalles()
 {
-    static CrochetsSelection c;
+    static CrochetsSelection c = crochetsParDefaut();
     return c;
 }
 
 const vl::reset::Registration kReset("Lib_Musique_Selection", vl::reset::Stage::Values, [] {
     vl::reset::renew(selectionMusiqueState);
-    crochetsInstalles() = CrochetsSelection{};
+    crochetsInstalles() = crochetsParDefaut();
 });
 
 template <class F, class... A> void appeler(const F& crochet, A&&... args)
