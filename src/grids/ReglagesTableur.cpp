@@ -32,6 +32,12 @@ ReglagesLook& reglagesLook()
     return r;
 }
 
+namespace {
+// A new run starts from the look of a new workstation until the look window reads its own.
+const vl::reset::Registration kResetLook("ReglagesLook", vl::reset::Stage::Values,
+                                         [] { reglagesLook() = reglagesNeufs(); });
+} // namespace
+
 Color CouleurFondLook(int entree)
 {
     const ReglagesLook& l = reglagesLook();
