@@ -623,3 +623,189 @@ TEST_F(SauvegardeMorceau, WithoutAFreeCodeNothingIsWritten)
         QStringLiteral("0"));
     EXPECT_FALSE(g::StructureDataMorceau.EnCoursDeSauvegarde);
 }
+
+namespace {
+
+// The song of the crash sweep: 00000001 moved to another category with other subjects and
+// a longer duration, saved on stations 1 (where it is updated) and 2 (where it is missing).
+void morceauBalayage()
+{
+    g::DonneesMorceau d = morceauFixture();
+    d.SongId = QStringLiteral("00000001");
+    d.Titre = QStringLiteral("Été indien");
+    d.Version = QString();
+    d.Artistes[2] = b(5);
+    d.Categorie = QStringLiteral("00002");
+    d.Sujets = QStringLiteral("TH002") + b(70);
+    d.DureeJeu = 215;
+    d.MorceauxInterdits = b(40);
+    d.ArtistesInitiaux = {QString(), QStringLiteral("A0001"), b(5)};
+    d.CategorieInitiale = QStringLiteral("00001");
+    d.SujetsInitiaux = QStringLiteral("TH001") + b(70);
+    d.DureeJeuInitiale = 205;
+    g::StructureDataMorceau = d;
+}
+
+constexpr int16_t kStationsBalayage = 2;
+constexpr const char* kEnvApres = "VL_SAUVEGARDE_ARRET_APRES";
+constexpr const char* kEnvDossier = "VL_SAUVEGARDE_DOSSIER";
+
+} // namespace
+
+// The child of the crash sweep: opens the base the parent prepared and saves the song,
+// ending itself at once after the engine call whose number the parent gives.
+TEST_F(SauvegardeMorceau, DISABLED_EnfantDuBalayage)
+{
+    const QString dossier = qEnvironmentVariable(kEnvDossier);
+    const int apres = qEnvironmentVariableIntValue(kEnvApres);
+    ASSERT_FALSE(dossier.isEmpty());
+    PervasiveFermetureFichiers(0, 1, kNbStationsBTR);
+    PbTBase[0].DossierData = dossier;
+    PervasiveOuvertureFichiers(0, 1, 3);
+    ASSERT_TRUE(PbBBaseOuverte[0]);
+    for (int16_t st = 1; st <= 3; ++st) {
+        sujet(st, QStringLiteral("TH001"), 2, 400);
+        sujet(st, QStringLiteral("TH002"), 0, 0);
+    }
+    morceauBalayage();
+    int appels = 0;
+    installeAppelMoteur([&](int16_t op, void* bloc, void* donnees, int32_t* lg, void* cle, int16_t lc,
+                            int16_t nc) -> int16_t {
+        const int16_t s = vl::recordengine::BTRCALL(op, bloc, donnees, lg, cle, lc, nc);
+        if (++appels == apres)
+            ::raise(SIGKILL);
+        return s;
+    });
+    QString code = QStringLiteral("00000001");
+    EXPECT_TRUE(sauver(code, 1, kStationsBalayage));
+    installeAppelMoteur({});
+    std::printf("APPELS %d\n", appels);
+}
+
+// A save killed after each of its engine calls: every station then holds the song and its
+// tied records, counts included, all as they were or all as the save leaves them; saving
+// again brings every station to the song as saved.
+TEST_F(SauvegardeMorceau, ASaveKilledAfterAnyEngineCallLeavesEveryStationWhole)
+{
+    // Every record tied to the song on a station, read by the sqlite3 tool in one run.
+    const auto lire = [&](const QString& dossier, int16_t st, bool totauxAussi) {
+        const QString l(QChar(u'A' + st - 1));
+        const auto f = [&](int n) {
+            return dossier + QStringLiteral("/ZERE") + l + QString::number(n) + ".bt6";
+        };
+        QString sql;
+        for (int n : {23, 24, 26, 29, 32, 20, 21})
+            sql += QStringLiteral("attach '%1' as f%2;").arg(f(n)).arg(n);
+        const QString m = QStringLiteral("cast(substr(data,1,8) as text) = '00000001'");
+        sql += QStringLiteral("select 22, hex(data) from rec where ") + m;
+        for (int n : {23, 24, 26, 32})
+            sql += QStringLiteral(" union all select %1, hex(data) from f%1.rec where ").arg(n) + m;
+        sql += QStringLiteral(" union all select 29, hex(data) from f29.rec where "
+                              "cast(substr(data,11,8) as text) = '00000001'");
+        if (totauxAussi)
+            sql += QStringLiteral(" union all select 20, hex(data) from f20.rec where "
+                                  "cast(substr(data,1,5) as text) in ('A0001','A0002')"
+                                  " union all select 21, hex(data) from f21.rec where "
+                                  "cast(substr(data,1,5) as text) in ('CATEG','THEME')");
+        sql += QStringLiteral(" order by 1, 2;");
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {f(22), sql});
+        p.waitForFinished(30000);
+        return QString::fromLatin1(p.readAllStandardOutput() + p.readAllStandardError());
+    };
+    using Etat = std::array<QString, kStationsBalayage>;
+    const auto etat = [&](const QString& dossier, bool totauxAussi) {
+        Etat e;
+        for (int16_t st = 1; st <= kStationsBalayage; ++st)
+            e[static_cast<size_t>(st - 1)] = lire(dossier, st, totauxAussi);
+        return e;
+    };
+    const auto preparer = [&](const QString& nom) {
+        const QString hote = root_.hostPath(QStringLiteral("C/Balayage/") + nom);
+        QDir().mkpath(hote);
+        EXPECT_EQ(vl::test::copyFixtureLibrary(hote), QString());
+        return hote;
+    };
+    struct Enfant {
+        int apres = 0;
+        QString hote;
+        std::unique_ptr<QProcess> p;
+    };
+    const auto lancer = [&](int apres) {
+        Enfant e;
+        e.apres = apres;
+        e.hote = preparer(QString::number(apres));
+        e.p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kEnvApres), QString::number(apres));
+        env.insert(QString::fromLatin1(kEnvDossier),
+                   QStringLiteral("Z:") + QString(e.hote).replace(u'/', u'\\') + u'\\');
+        // The child's own run root goes under ours: a killed child leaves nothing behind.
+        const QString tmp = root_.hostPath(QStringLiteral("tmp"));
+        QDir().mkpath(tmp);
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        e.p->setProcessEnvironment(env);
+        e.p->start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_also_run_disabled_tests"),
+                    QStringLiteral("--gtest_filter=SauvegardeMorceau.DISABLED_EnfantDuBalayage")});
+        return e;
+    };
+    const QString dossierBase = root_.hostPath(QStringLiteral("C/Velmora/Data"));
+    // The two ends: the base as the fixture has it, and after the whole save.
+    Enfant reference = lancer(0);
+    ASSERT_TRUE(reference.p->waitForFinished(120000));
+    const QString sortie = QString::fromLocal8Bit(reference.p->readAllStandardOutput());
+    ASSERT_EQ(reference.p->exitStatus(), QProcess::NormalExit) << sortie.toStdString();
+    const int total = sortie.section(QStringLiteral("APPELS "), 1).section(u'\n', 0, 0).toInt();
+    ASSERT_GT(total, 100) << sortie.toStdString();
+    const Etat apres = etat(reference.hote, true);
+    const Etat apresSansTotaux = etat(reference.hote, false);
+    PervasiveFermetureFichiers(0, 1, kNbStationsBTR);
+    const Etat avant = etat(dossierBase, true);
+    for (size_t i = 0; i < avant.size(); ++i)
+        ASSERT_NE(avant[i], apres[i]) << "station " << i + 1;
+
+    // Four children at a time, each killed after its own call.
+    constexpr int kEnParallele = 4;
+    std::vector<Enfant> enCours;
+    int suivant = 1;
+    int mixtes = 0;
+    while (suivant < total || !enCours.empty()) {
+        while (suivant < total && static_cast<int>(enCours.size()) < kEnParallele)
+            enCours.push_back(lancer(suivant++));
+        Enfant e = std::move(enCours.front());
+        enCours.erase(enCours.begin());
+        if (e.p->state() != QProcess::NotRunning) {
+            ASSERT_TRUE(e.p->waitForFinished(120000)) << "call " << e.apres;
+        }
+        ASSERT_EQ(e.p->exitStatus(), QProcess::CrashExit)
+            << "call " << e.apres << ": " << e.p->readAllStandardOutput().toStdString();
+        const Etat apresArret = etat(e.hote, true);
+        int sauvees = 0;
+        for (size_t i = 0; i < apresArret.size(); ++i) {
+            EXPECT_TRUE(apresArret[i] == avant[i] || apresArret[i] == apres[i])
+                << "station " << i + 1 << " after call " << e.apres << "\n"
+                << vl::test::lineDiff(apres[i], apresArret[i]).toStdString();
+            sauvees += apresArret[i] == apres[i] ? 1 : 0;
+        }
+        if (sauvees == 1)
+            ++mixtes;
+        // Saved again (at a sample of the calls, a save taking its time), every station holds
+        // the song as the whole save leaves it.
+        if (e.apres % 16 == 1 || (sauvees == 1 && mixtes == 1)) {
+            PbTBase[0].DossierData = QStringLiteral("C:\\Balayage\\") + QString::number(e.apres) + u'\\';
+            PervasiveOuvertureFichiers(0, 1, 3);
+            ASSERT_TRUE(PbBBaseOuverte[0]);
+            morceauBalayage();
+            QString code = QStringLiteral("00000001");
+            EXPECT_TRUE(sauver(code, 1, kStationsBalayage)) << "call " << e.apres;
+            PervasiveFermetureFichiers(0, 1, kNbStationsBTR);
+            EXPECT_EQ(etat(e.hote, false), apresSansTotaux) << "call " << e.apres;
+            ASSERT_TRUE(reportedErrors().isEmpty()) << reportedErrors().join(u'\n').toStdString();
+        }
+        QDir(e.hote).removeRecursively();
+    }
+    EXPECT_GT(mixtes, 0) << "some calls fall between the two stations' units";
+    PbTBase[0].DossierData = QStringLiteral("C:\\Velmora\\Data\\");
+    PervasiveOuvertureFichiers(0, 1, 3);
+}
