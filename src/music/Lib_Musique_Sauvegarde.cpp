@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace vl::music {
 
@@ -489,7 +490,10 @@ bool Sauvegarde::pileCategorie(int16_t st, bool nouveauMorceau)
     RecordPile& p = Current<kFichierPileCategories>();
     if (nouveau)
         p.clear();
+    const RecordPile lu = p;
     remplirPile(p, d.Categorie, nouveau);
+    if (!nouveau && std::memcmp(lu.data(), p.data(), RecordPile::kLength) == 0)
+        return true;
     k = nouveau ? blancs(8) : code;
     if (appel(st, kFichierPileCategories, nouveau ? 2 : 3, 0, k) != 0) {
         rapport(kFichierPileCategories, k);
@@ -510,6 +514,7 @@ bool Sauvegarde::magnetophone(int16_t st)
     RecordMagnetophone& r = Current<kFichierMagneto>();
     if (nouveau)
         r.clear();
+    const RecordMagnetophone lu = r;
     const QString lettre = LettreNature(code);
     const QString titre40 = champ(titreAffiche, 40);
     r.soundCode() = code;
@@ -552,6 +557,9 @@ bool Sauvegarde::magnetophone(int16_t st)
         }
         r.formatCode() = format;
     }
+    // A record that already holds the same bytes is not written again.
+    if (!nouveau && std::memcmp(lu.data(), r.data(), RecordMagnetophone::kLength) == 0)
+        return true;
     k = nouveau ? blancs(8) : code;
     if (appel(st, kFichierMagneto, nouveau ? 2 : 3, 0, k) != 0) {
         rapport(kFichierMagneto, k);
@@ -574,10 +582,13 @@ bool Sauvegarde::renseignements(int16_t st, const RecordMorceau& m)
         const bool existe = s == 0;
         if (ecrire) {
             RecordRenseignement& r = Current<kFichierRenseignements>();
+            const RecordRenseignement lu = r;
             r.clear();
             r.owner() = code;
             r.kind() = genre;
             r.text() = texte;
+            if (existe && std::memcmp(lu.data(), r.data(), RecordRenseignement::kLength) == 0)
+                return;
             k = existe ? code + genre : blancs(10);
             if (appel(st, kFichierRenseignements, existe ? 3 : 2, 0, k) != 0) {
                 rapport(kFichierRenseignements, k);
@@ -1078,6 +1089,12 @@ bool CommandButton_01_Sauvegarder_01_Action_01_Morceau(int16_t NoBase, int16_t N
             // The code may have been drawn again on the first station.
             SongId = sv.code;
             cur.SongId = sv.code;
+        }
+        // A copy starts its own broadcast history, as its records do.
+        if (sv.d.Duplication) {
+            cur.DatePremiereDiffusion = blancs(8);
+            cur.NbDiffusions = 0;
+            cur.DiffusionNombre = 0;
         }
         sv.apres(StationDebut, StationFin, dernierNouveau);
         reussi = tout;

@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+#include <cstring>
+
 namespace vl::music {
 
 using namespace vl::core;
@@ -140,18 +142,23 @@ bool CommandButton_01_Sauvegarder_01_Action_01_Morceau_Fradx29_Action(int16_t No
             const QString code = champ(SongId, 8);
             const QString cle = champ(Cle, 10) + code;
             QString k = cle;
-            const int16_t lu = AppelBase(NoBase, NoStation, kFichierIndex, 5, 0, k, appelant);
-            if (lu != 0 && lu != 4)
+            const int16_t statut = AppelBase(NoBase, NoStation, kFichierIndex, 5, 0, k, appelant);
+            if (statut != 0 && statut != 4)
                 ErreurBTrieve(NoBase, kFichierIndex, k, appelant, false, false);
-            const bool existe = lu != 4;
+            const bool existe = statut != 4;
+            const int16_t lu0 = statut;
             RecordCleMorceau& r = Current<kFichierIndex>();
             // A new entry starts from blanks, never from the entry the buffer held before.
             if (!existe)
                 r.clear();
+            const RecordCleMorceau lu = r;
             r.attributeKind() = cle.left(5);
             r.attributeValue() = cle.mid(5, 5);
             r.songCode() = code;
             r.title() = Titre;
+            // An entry that already holds the same bytes is not written again.
+            if (existe && lu0 == 0 && std::memcmp(lu.data(), r.data(), RecordCleMorceau::kLength) == 0)
+                return true;
             k = existe ? cle : QString(18, QLatin1Char(' '));
             const int16_t s = AppelBase(NoBase, NoStation, kFichierIndex, existe ? 3 : 2, 0, k, appelant);
             if (s != 0) {

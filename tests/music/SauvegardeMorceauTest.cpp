@@ -355,6 +355,36 @@ TEST_F(SauvegardeMorceau, ANewSongReadsBackAsTheGoldenRecords)
     EXPECT_TRUE(reportedErrors().isEmpty()) << reportedErrors().join(u'\n').toStdString();
 }
 
+// A copy not yet saved becomes a new song with its own code, today's creation date and no
+// broadcast history; its row is added to the list but not selected.
+TEST_F(SauvegardeMorceau, ACopyStartsWithoutBroadcastHistory)
+{
+    g::StructureDataMorceau = morceauFixture();
+    g::DonneesMorceau& d = g::StructureDataMorceau;
+    d.MorceauxInterdits = b(40);
+    d.Duplication = true;
+    d.CodeOrigine = QStringLiteral("00000001");
+    d.DatePremiereDiffusion = QStringLiteral("20200101");
+    d.NbDiffusions = 5;
+    d.DiffusionNombre = 3;
+    QString code;
+    ASSERT_TRUE(sauver(code, 1, 1));
+    EXPECT_EQ(
+        sqlite(QStringLiteral("ZEREA22.bt6"),
+               QStringLiteral("select cast(substr(data,470,1) as text) || '|' || "
+                              "cast(substr(data,565,8) as text) || '|' || cast(substr(data,847,8) as text) "
+                              "|| '|' || hex(substr(data,855,2)) from rec where "
+                              "cast(substr(data,1,8) as text) = '%1'")
+                   .arg(code))
+            .toStdString(),
+        "0|20261216|        |0000");
+    EXPECT_EQ(d.DatePremiereDiffusion, b(8));
+    EXPECT_EQ(d.NbDiffusions, 0);
+    EXPECT_EQ(d.DiffusionNombre, 0);
+    EXPECT_EQ(codes().last(), code);
+    EXPECT_TRUE(selections_.empty());
+}
+
 TEST_F(SauvegardeMorceau, TheSampleRateOfAWaveSoundGivesItsFormat)
 {
     const struct {
@@ -517,7 +547,7 @@ TEST_F(SauvegardeMorceau, AStationThatFailsMidwayKeepsItsRecordsWhole)
     } cas[] = {
         {"another workstation changed the category meanwhile", 21, 80, 1, false},
         {"another workstation updated the same song meanwhile", 22, 80, 1, false},
-        {"the index file stays busy a while", 29, 85, 11, true},
+        {"the song file stays busy a while", 22, 85, 11, true},
     };
     for (const auto& c : cas) {
         chargerExistant();
@@ -535,7 +565,7 @@ TEST_F(SauvegardeMorceau, AStationThatFailsMidwayKeepsItsRecordsWhole)
             return vl::recordengine::BTRCALL(op, bloc, donnees, lg, cle, lc, nc);
         });
         if (c.statut == 85)
-            user_.expectMsgBox(QStringLiteral("Zerex29"), vl::interaction::vbIgnore);
+            user_.expectMsgBox(QStringLiteral("Zerex22"), vl::interaction::vbIgnore);
         QString code = QStringLiteral("00000001");
         EXPECT_EQ(sauver(code, 1, 3), c.sauve) << c.nom;
         installeAppelMoteur({});
