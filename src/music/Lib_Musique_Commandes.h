@@ -11,8 +11,9 @@ namespace vl::music {
 void Supprimer(int16_t NoBase, int16_t NoStation, int16_t NoTableur, const QString& Appelant);
 
 // Saves the current record of a tab as the "Sauvegarder" command does (for a song, with its
-// secondary records, its sound-data record among them); Sortie tells the caller whether it
-// was saved. The record saves are not built yet: nothing is written and Sortie is false.
+// secondary records, its sound-data record among them) on the workstation's station, a new
+// song on every station; Sortie tells the caller whether it was saved. Only the songs are
+// saved yet: for the other kinds nothing is written and Sortie is false.
 void CommandButton_01_Sauvegarder(int16_t NoBase, int16_t NoStation, int16_t NoTableur, bool& Sortie);
 
 } // namespace vl::music

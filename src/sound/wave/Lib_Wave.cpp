@@ -547,6 +547,22 @@ bool WaveFileCreate(const QString& Source, const QString& Cible, const std::vect
     });
 }
 
+int32_t WaveFileFrequence(const QString& Fichier)
+{
+    return vl::core::guard(
+        vl::core::Identity(QStringLiteral("Lib_Wave:WaveFileFrequence")),
+        [&]() -> int32_t {
+            QFile f(vl::paths::toHost(Fichier));
+            if (!f.open(QIODevice::ReadOnly))
+                return 0;
+            Marche m;
+            if (marcher(f, m) != Issue::Ok || !m.FormatLu)
+                return 0;
+            return m.Format.Frequence;
+        },
+        int32_t{0});
+}
+
 void WaveFileCreateGPX(const QString& FichierSon, int32_t Duree)
 {
     const vl::core::Identity id = kWave("WaveFileCreateGPX");

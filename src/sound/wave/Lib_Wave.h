@@ -52,6 +52,10 @@ inline std::vector<int16_t>& TabEchantillons16 = libWaveState.TabEchantillons16;
 // NonSigne the most significant byte is signed; a single byte is always unsigned.
 double Bytes2NumEx(const std::vector<uint8_t>& Octets, int32_t& Premier, int32_t& Dernier, bool& NonSigne);
 
+// The sample rate a WAV file's format chunk gives; 0 for a missing file or one that is not
+// a WAV file. Reads the header only and shows nothing.
+int32_t WaveFileFrequence(const QString& Fichier);
+
 // The frames of 24 ms at a sample rate (1058 for a rate the table does not know).
 int16_t GetWaveSamplesToS48Samples(int32_t Frequence);
 
