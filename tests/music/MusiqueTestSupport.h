@@ -86,7 +86,8 @@ protected:
         return l;
     }
     // The entries of `codes`, row for row with `liste`, at the rows ticked in `liste`.
-    template <class Liste, class Codes> static QStringList codesCoches(const Liste& liste, const Codes& codes)
+    template <class Liste, class Codes>
+    static QStringList codesCoches(const Liste& liste, const Codes& codes)
     {
         QStringList l;
         for (int i = 0; i < liste.ListCount(); ++i)
@@ -96,7 +97,8 @@ protected:
     }
     // One modal use of the window `nom`: the script plays the user's part on it, the answer
     // comes back.
-    template <class Fenetre> int utiliserModal(const QString& nom, const std::function<void(Fenetre&)>& geste)
+    template <class Fenetre>
+    int utiliserModal(const QString& nom, const std::function<void(Fenetre&)>& geste)
     {
         user_.expectModal(nom, [geste](QWidget*) {
             geste(Fenetre::instance());

@@ -242,6 +242,39 @@ std::vector<Plage>::iterator plageDe(std::vector<Plage>& p, int64_t f)
     return std::find_if(p.begin(), p.end(), [f](const Plage& r) { return r.Premier <= f && f <= r.Dernier; });
 }
 
+// A sound read whole for a cut or a copy of its ranges.
+struct SonLu {
+    Marche m;
+    std::vector<Plage> liste; // the ranges, in frames
+    int64_t total = 0;        // their length, ms
+    int64_t nbTrames = 0;
+    int64_t ba = 0; // bytes of a frame
+    const uint8_t* octets = nullptr;
+};
+
+// Walks the sound (the module's records take what the walk read) and reads its samples; a file
+// that is refused is reported, one of a width we do not handle is passed over.
+bool lireSource(const QString& Source, const std::vector<int32_t>& Debuts,
+                const std::vector<int32_t>& Longueurs, SonLu& l)
+{
+    QFile f;
+    ouvrirLecture(f, Source);
+    const Issue issue = marcher(f, l.m);
+    retenir(l.m);
+    if (issue == Issue::Refuse) {
+        f.close();
+        refuser(Source);
+        return false;
+    }
+    if (!l.m.Data || !largeurTraitee(l.m.Format))
+        return false;
+    l.liste = plages(Debuts, Longueurs, l.m.Format.Frequence, l.total);
+    l.octets = lireTable(f, l.m, l.nbTrames);
+    f.close();
+    l.ba = alignement(l.m.Format);
+    return true;
+}
+
 // One 24 ms block after another, each reduced to one byte from its channel-1 samples.
 class MesureEnergie {
 public:
@@ -379,24 +412,13 @@ bool WaveFileCut(const QString& Source, const QString& Cible, const std::vector<
     return vl::core::guard(kWave("WaveFileCut"), [&] {
         if (Source.trimmed().isEmpty() || Cible.trimmed().isEmpty())
             return false;
-        QFile f;
-        ouvrirLecture(f, Source);
-        Marche m;
-        const Issue issue = marcher(f, m);
-        retenir(m);
-        if (issue == Issue::Refuse) {
-            f.close();
-            refuser(Source);
+        SonLu l;
+        if (!lireSource(Source, Debuts, Longueurs, l))
             return false;
-        }
-        if (!m.Data || !largeurTraitee(m.Format))
-            return false;
-        int64_t total = 0;
-        std::vector<Plage> liste = plages(Debuts, Longueurs, m.Format.Frequence, total);
-        int64_t nbTrames = 0;
-        const uint8_t* source = lireTable(f, m, nbTrames);
-        f.close();
-        const int64_t ba = alignement(m.Format);
+        const Marche& m = l.m;
+        std::vector<Plage>& liste = l.liste;
+        const int64_t total = l.total, nbTrames = l.nbTrames, ba = l.ba;
+        const uint8_t* source = l.octets;
         const int64_t reste =
             m.TailleData - arrondi(m.Format.Frequence / 1000.0 * static_cast<double>(total) * ba);
         const int64_t nbResultat = std::max<int64_t>(0, arrondi(static_cast<double>(reste) / ba));
@@ -508,24 +530,13 @@ bool WaveFileCreate(const QString& Source, const QString& Cible, const std::vect
     return vl::core::guard(kWave("WaveFileCreate"), [&] {
         if (Source.trimmed().isEmpty() || Cible.trimmed().isEmpty())
             return false;
-        QFile f;
-        ouvrirLecture(f, Source);
-        Marche m;
-        const Issue issue = marcher(f, m);
-        retenir(m);
-        if (issue == Issue::Refuse) {
-            f.close();
-            refuser(Source);
+        SonLu l;
+        if (!lireSource(Source, Debuts, Longueurs, l))
             return false;
-        }
-        if (!m.Data || !largeurTraitee(m.Format))
-            return false;
-        int64_t total = 0;
-        std::vector<Plage> liste = plages(Debuts, Longueurs, m.Format.Frequence, total);
-        int64_t nbTrames = 0;
-        const uint8_t* source = lireTable(f, m, nbTrames);
-        f.close();
-        const int64_t ba = alignement(m.Format);
+        const Marche& m = l.m;
+        std::vector<Plage>& liste = l.liste;
+        const int64_t total = l.total, nbTrames = l.nbTrames, ba = l.ba;
+        const uint8_t* source = l.octets;
         const int64_t taille = arrondi(m.Format.Frequence / 1000.0 * static_cast<double>(total) * ba);
         const int64_t nbResultat = std::max<int64_t>(0, arrondi(static_cast<double>(taille) / ba));
         std::vector<uint8_t> resultat(static_cast<size_t>(nbResultat * ba), 0);
