@@ -242,6 +242,16 @@ std::vector<Plage>::iterator plageDe(std::vector<Plage>& p, int64_t f)
     return std::find_if(p.begin(), p.end(), [f](const Plage& r) { return r.Premier <= f && f <= r.Dernier; });
 }
 
+// Writes a frame of `ba` bytes at the next frame of the result while it has room; the next
+// frame moves on in any case.
+void ajouterTrame(std::vector<uint8_t>& resultat, int64_t& suivante, int64_t nbResultat, const uint8_t* octets,
+                  int64_t ba)
+{
+    if (suivante < nbResultat)
+        std::memcpy(resultat.data() + suivante * ba, octets, static_cast<size_t>(ba));
+    ++suivante;
+}
+
 // A sound read whole for a cut or a copy of its ranges.
 struct SonLu {
     Marche m;
@@ -433,9 +443,7 @@ bool WaveFileCut(const QString& Source, const QString& Cible, const std::vector<
                     continue;
                 }
             }
-            if (suivante < nbResultat)
-                std::memcpy(resultat.data() + suivante * ba, source + (t - 1) * ba, static_cast<size_t>(ba));
-            ++suivante;
+            ajouterTrame(resultat, suivante, nbResultat, source + (t - 1) * ba, ba);
         }
         ecrireWave(Cible, m.Format, resultat);
         return true;
@@ -509,10 +517,7 @@ bool WaveFileInsert(const QString& Cible, const QString& Partie, const QString& 
             for (int64_t t = 1; t <= nbCible; ++t) {
                 if (t == insertion)
                     placerExtrait();
-                if (suivante < nbResultat)
-                    std::memcpy(resultat.data() + suivante * ba, cible + (t - 1) * ba,
-                                static_cast<size_t>(ba));
-                ++suivante;
+                ajouterTrame(resultat, suivante, nbResultat, cible + (t - 1) * ba, ba);
             }
             // A position past the end of the sound puts the part at its end.
             if (insertion > nbCible)
@@ -549,9 +554,7 @@ bool WaveFileCreate(const QString& Source, const QString& Cible, const std::vect
                 liste.erase(p);
                 continue;
             }
-            if (suivante < nbResultat)
-                std::memcpy(resultat.data() + suivante * ba, source + (t - 1) * ba, static_cast<size_t>(ba));
-            ++suivante;
+            ajouterTrame(resultat, suivante, nbResultat, source + (t - 1) * ba, ba);
         }
         ecrireWave(Cible, m.Format, resultat);
         return true;
