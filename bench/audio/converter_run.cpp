@@ -11,28 +11,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
-#include "BenchSupport.h"
+#include "ConversionSupport.h"
 
-using vl::bench::Timing;
 using vl::bench::seconds;
 using vl::bench::measureInChild;
 using vl::bench::measuredSide;
 using vl::bench::ratio;
-using vl::bench::residentKb;
 using vl::bench::runBenchmarks;
-using vl::bench::runDirect;
 using vl::bench::timedRuns;
 
 namespace {
@@ -42,33 +33,10 @@ using vl::converter::Encoding;
 constexpr int kSeconds = 180;
 
 // The run root with the source song, made once per process.
-struct Site {
-    QTemporaryDir dir;
-    QString source;    // host path
-    QString directOut; // host path written by the direct start
-    QString runnerOut; // logical path written by the runner
-    QString ffmpeg;
+struct Site : vl::bench::ConversionSite {
+    QString runnerOut = QStringLiteral("C:\\Sons\\runner.s48"); // logical path written by the runner
 
-    Site()
-    {
-        qputenv("VELMORA_ROOT", dir.path().toLocal8Bit());
-        QDir().mkpath(dir.path() + QStringLiteral("/C/Sons"));
-        source = dir.path() + QStringLiteral("/C/Sons/song.wav");
-        directOut = dir.path() + QStringLiteral("/C/Sons/direct.s48");
-        runnerOut = QStringLiteral("C:\\Sons\\runner.s48");
-        // Material that keeps the encoder busy: a sweeping tone on one side, pink noise on the other.
-        QProcess::execute(QStringLiteral("sox"),
-                          {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                           QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                           QStringLiteral("16"), source, QStringLiteral("synth"), QString::number(kSeconds),
-                           QStringLiteral("sine"), QStringLiteral("220-880"), QStringLiteral("pinknoise"),
-                           QStringLiteral("vol"), QStringLiteral("0.5")});
-        ffmpeg = vl::converter::locate().path;
-    }
-    QStringList directArguments() const
-    {
-        return vl::converter::conversionArguments(source, directOut, Encoding{});
-    }
+    Site() : ConversionSite(kSeconds) {}
     vl::converter::Request request() const
     {
         return {QStringLiteral("C:\\Sons\\song.wav"), runnerOut, Encoding{}, {}};
@@ -88,41 +56,19 @@ void BM_Converter_Runner(benchmark::State& state)
 
 void BM_Converter_Ffmpeg(benchmark::State& state)
 {
-    timedRuns(state, "ffmpeg", [] { return runDirect(site().ffmpeg, site().directArguments()) >= 0; });
+    timedRuns(state, "ffmpeg", [] { return site().runFfmpeg() >= 0; });
 }
 
 // One conversion per repetition, the repetitions of both sides interleaved (see main): the
 // load of a shared machine drifts, and should weigh on both alike.
-BENCHMARK(BM_Converter_Runner)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(6)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Converter_Ffmpeg)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(6)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Converter_Runner)->Apply(vl::bench::sixConversions);
+BENCHMARK(BM_Converter_Ffmpeg)->Apply(vl::bench::sixConversions);
 
 // One conversion alone in this fresh process; prints its peak memory in KiB.
 int measureAlone(const std::string& side)
 {
-    Site& s = site();
-    if (side == "runner") {
-        vl::converter::locate();
-        const long before = residentKb().first;
-        if (!vl::converter::convert(s.request()).ok())
-            return 1;
-        struct rusage children {};
-        getrusage(RUSAGE_CHILDREN, &children);
-        std::printf("%ld\n", children.ru_maxrss + std::max(0L, residentKb().second - before));
-        return 0;
-    }
-    const long peak = runDirect(s.ffmpeg, s.directArguments());
-    std::printf("%ld\n", peak);
-    return peak < 0 ? 1 : 0;
+    return vl::bench::measureConversionAlone(side == "runner", site(),
+                                             [] { return vl::converter::convert(site().request()).ok(); });
 }
 
 } // namespace
@@ -137,7 +83,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // Both sides start with the source in the page cache and the converter known.
-    runDirect(site().ffmpeg, site().directArguments());
+    site().runFfmpeg();
     vl::converter::convert(site().request());
 
     runBenchmarks(argc, argv, true);

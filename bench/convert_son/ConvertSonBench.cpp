@@ -16,25 +16,19 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
-#include "BenchSupport.h"
+#include "ConversionSupport.h"
 
 using vl::bench::measureInChild;
 using vl::bench::measuredSide;
 using vl::bench::offscreenByDefault;
 using vl::bench::ratio;
-using vl::bench::residentKb;
 using vl::bench::runBenchmarks;
-using vl::bench::runDirect;
 using vl::bench::timedRuns;
 using vl::bench::seconds;
 
@@ -42,25 +36,9 @@ namespace {
 
 constexpr int kSeconds = 180;
 
-struct Site {
-    QTemporaryDir dir;
-    QString source;    // host path
-    QString directOut; // host path written by the direct start
-    QString ffmpeg;
-
-    Site()
+struct Site : vl::bench::ConversionSite {
+    Site() : ConversionSite(kSeconds)
     {
-        qputenv("VELMORA_ROOT", dir.path().toLocal8Bit());
-        QDir().mkpath(dir.path() + QStringLiteral("/C/Sons"));
-        source = dir.path() + QStringLiteral("/C/Sons/song.wav");
-        directOut = dir.path() + QStringLiteral("/C/Sons/direct.s48");
-        QProcess::execute(QStringLiteral("sox"),
-                          {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                           QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                           QStringLiteral("16"), source, QStringLiteral("synth"), QString::number(kSeconds),
-                           QStringLiteral("sine"), QStringLiteral("220-880"), QStringLiteral("pinknoise"),
-                           QStringLiteral("vol"), QStringLiteral("0.5")});
-        ffmpeg = vl::converter::locate().path;
         // The workstation as the driver finds it: a base with its log folder, the settings
         // file's folder, the wait window already up as during a run of the queue.
         vl::core::PbBFrmSetupEnChargement = true;
@@ -70,10 +48,6 @@ struct Site {
         QDir().mkpath(vl::paths::toHost(QStringLiteral("C:\\Log\\")));
         QDir().mkpath(vl::paths::toHost(QStringLiteral("C:\\Settings\\")));
         vl::core::AfficherFrmMsg(-1, QStringLiteral("Bench"));
-    }
-    QStringList directArguments() const
-    {
-        return vl::converter::conversionArguments(source, directOut, vl::converter::Encoding{});
     }
     static bool driver()
     {
@@ -96,38 +70,15 @@ void BM_ConvertSon(benchmark::State& state)
 
 void BM_Ffmpeg(benchmark::State& state)
 {
-    timedRuns(state, "ffmpeg", [] { return runDirect(site().ffmpeg, site().directArguments()) >= 0; });
+    timedRuns(state, "ffmpeg", [] { return site().runFfmpeg() >= 0; });
 }
 
-BENCHMARK(BM_ConvertSon)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(6)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Ffmpeg)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(6)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConvertSon)->Apply(vl::bench::sixConversions);
+BENCHMARK(BM_Ffmpeg)->Apply(vl::bench::sixConversions);
 
 int measureAlone(const std::string& side)
 {
-    Site& s = site();
-    if (side == "driver") {
-        vl::converter::locate();
-        const long before = residentKb().first;
-        if (!Site::driver())
-            return 1;
-        struct rusage children {};
-        getrusage(RUSAGE_CHILDREN, &children);
-        std::printf("%ld\n", children.ru_maxrss + std::max(0L, residentKb().second - before));
-        return 0;
-    }
-    const long peak = runDirect(s.ffmpeg, s.directArguments());
-    std::printf("%ld\n", peak);
-    return peak < 0 ? 1 : 0;
+    return vl::bench::measureConversionAlone(side == "driver", site(), [] { return Site::driver(); });
 }
 
 } // namespace
@@ -143,7 +94,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // Both sides start with the source in the page cache and the converter known.
-    runDirect(site().ffmpeg, site().directArguments());
+    site().runFfmpeg();
     if (!Site::driver()) {
         std::printf("the driver cannot convert: %s\n", qPrintable(vl::sound::PbSConvertErreur));
         return 1;
