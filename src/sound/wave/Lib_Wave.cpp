@@ -607,34 +607,39 @@ void WaveFileCreateGPX(const QString& FichierSon, int32_t Duree)
     });
 }
 
+namespace {
+
+// The energy file of samples held in a table of their width, from channel 1 of each frame (the
+// channels of the module's format).
+template <class Echantillon>
+void energieDeTable(const std::vector<Echantillon>& Echantillons, int16_t Bits, int32_t Frequence,
+                    const QString& FichierSon, int32_t Duree)
+{
+    const int canaux = std::max<int>(1, WaveFormat.Canaux);
+    const int64_t nbTrames = static_cast<int64_t>(Echantillons.size()) / canaux;
+    MesureEnergie mesure(Bits, Frequence, nbTrames);
+    for (int64_t t = 0; t < nbTrames; ++t)
+        mesure.ajouter(Echantillons[static_cast<size_t>(t * canaux)]);
+    std::vector<uint8_t>& valeurs = mesure.terminer();
+    CreateGPX(FichierSon, Duree, static_cast<int32_t>(valeurs.size() - 1), valeurs);
+}
+
+} // namespace
+
 void GetWave16Value(const std::vector<int16_t>& Echantillons, uint8_t Bits, int32_t Frequence,
                     const QString& FichierSon, int32_t Duree)
 {
     (void)Bits;
-    vl::core::guard(kWave("GetWave16Value"), [&] {
-        const int canaux = std::max<int>(1, WaveFormat.Canaux);
-        const int64_t nbTrames = static_cast<int64_t>(Echantillons.size()) / canaux;
-        MesureEnergie mesure(16, Frequence, nbTrames);
-        for (int64_t t = 0; t < nbTrames; ++t)
-            mesure.ajouter(Echantillons[static_cast<size_t>(t * canaux)]);
-        std::vector<uint8_t>& valeurs = mesure.terminer();
-        CreateGPX(FichierSon, Duree, static_cast<int32_t>(valeurs.size() - 1), valeurs);
-    });
+    vl::core::guard(kWave("GetWave16Value"),
+                    [&] { energieDeTable(Echantillons, 16, Frequence, FichierSon, Duree); });
 }
 
 void GetWave08Value(const std::vector<uint8_t>& Echantillons, uint8_t Bits, int32_t Frequence,
                     const QString& FichierSon, int32_t Duree)
 {
     (void)Bits;
-    vl::core::guard(kWave("GetWave08Value"), [&] {
-        const int canaux = std::max<int>(1, WaveFormat.Canaux);
-        const int64_t nbTrames = static_cast<int64_t>(Echantillons.size()) / canaux;
-        MesureEnergie mesure(8, Frequence, nbTrames);
-        for (int64_t t = 0; t < nbTrames; ++t)
-            mesure.ajouter(Echantillons[static_cast<size_t>(t * canaux)]);
-        std::vector<uint8_t>& valeurs = mesure.terminer();
-        CreateGPX(FichierSon, Duree, static_cast<int32_t>(valeurs.size() - 1), valeurs);
-    });
+    vl::core::guard(kWave("GetWave08Value"),
+                    [&] { energieDeTable(Echantillons, 8, Frequence, FichierSon, Duree); });
 }
 
 void CreateGPX(const QString& FichierSon, int32_t Duree, int32_t NbValeurs,
