@@ -23,9 +23,13 @@ namespace vl::bench {
 // Makes, in `dossier`, a one-station library of `songs` songs, `artists` artists and `entries`
 // list entries with vl_create_base and vl_make_library, unless a "ready" file says it is
 // made already. With `markReady`, the library is marked made at once; otherwise the caller
-// marks it when it has added what it needs.
+// marks it when it has added what it needs. A failure is told on stderr.
 inline bool makeLibrary(const QString& dossier, long songs, long artists, long entries, bool markReady)
 {
+    const auto echec = [] {
+        std::fprintf(stderr, "the library could not be made (tools vl_create_base, vl_make_library)\n");
+        return false;
+    };
     if (QFileInfo::exists(dossier + QStringLiteral("/ready")))
         return true;
     QDir(dossier).removeRecursively();
@@ -33,15 +37,15 @@ inline bool makeLibrary(const QString& dossier, long songs, long artists, long e
     const QString outils = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/");
     std::fprintf(stderr, "making the library of %ld songs in %s...\n", songs, qPrintable(dossier));
     if (QProcess::execute(outils + QStringLiteral("vl_create_base"), {dossier, QStringLiteral("1")}) != 0)
-        return false;
+        return echec();
     if (QProcess::execute(outils + QStringLiteral("vl_make_library"),
                           {dossier, QStringLiteral("bench"), QString::number(songs), QString::number(artists),
                            QString::number(entries)}) != 0)
-        return false;
+        return echec();
     if (!markReady)
         return true;
     QFile f(dossier + QStringLiteral("/ready"));
-    return f.open(QIODevice::WriteOnly);
+    return f.open(QIODevice::WriteOnly) || echec();
 }
 
 // Opens the library whose data lie in the host folder `data` as base 0 with one station, and

@@ -163,6 +163,22 @@ inline void keepBest(const std::string& key, double value)
     r[key] = it == r.end() ? value : std::min(it->second, value);
 }
 
+// Registers the two sides of a case, timed by hand in milliseconds: ours as "Ours/<name>", the
+// peer as "<peer>/<name>".
+template <class Case>
+void registerSides(const char* name, const char* peer, void (*ours)(benchmark::State&, const Case*),
+                   void (*theirs)(benchmark::State&, const Case*), const Case* c, int iterations)
+{
+    benchmark::RegisterBenchmark((std::string("Ours/") + name).c_str(), ours, c)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
+    benchmark::RegisterBenchmark((std::string(peer) + "/" + name).c_str(), theirs, c)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
+}
+
 // A program run with its output thrown away.
 struct Spawned {
     double seconds = 0;   // wall time

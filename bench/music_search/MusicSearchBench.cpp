@@ -257,21 +257,11 @@ int main(int argc, char** argv)
         g_data = QString::fromStdString(base);
     if (const std::string mesure = measuredSide(argc, argv); !mesure.empty())
         return mesurerSeul(mesure);
-    if (!makeLibrary(g_data, kSongs, kArtists, kEntries, true)) {
-        std::fprintf(stderr, "the library could not be made (tools vl_create_base, vl_make_library)\n");
+    if (!makeLibrary(g_data, kSongs, kArtists, kEntries, true))
         return 1;
-    }
     ouvrirBase();
-    for (const Cas& c : kCas) {
-        benchmark::RegisterBenchmark((std::string("Ours/") + c.nom).c_str(), BM_Ours, &c)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-        benchmark::RegisterBenchmark((std::string("Sqlite3CLI/") + c.nom).c_str(), BM_Peer, &c)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    }
+    for (const Cas& c : kCas)
+        vl::bench::registerSides(c.nom, "Sqlite3CLI", BM_Ours, BM_Peer, &c, 1);
     runBenchmarks(argc, argv);
     vl::core::PervasiveFermetureFichiers(0, 1, 1);
 

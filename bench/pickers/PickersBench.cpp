@@ -322,10 +322,8 @@ int main(int argc, char** argv)
     if (const std::string mesure = vl::bench::measuredSide(argc, argv); !mesure.empty())
         return mesurerSeul(mesure);
     // The base is marked ready once the category of the song picker is in.
-    if (!vl::bench::makeLibrary(g_data, kSongsTool, kArtists, kEntries, false)) {
-        std::fprintf(stderr, "the library could not be made (tools vl_create_base, vl_make_library)\n");
+    if (!vl::bench::makeLibrary(g_data, kSongsTool, kArtists, kEntries, false))
         return 1;
-    }
     vl::bench::openLibrary(g_data);
     if (!ajouterCategorie()) {
         std::fprintf(stderr, "the category of the song picker could not be added\n");
@@ -336,16 +334,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "walk of the albums: %.1f ms\n",
                      vl::bench::bestOf(kTours, chargerAlbums) * 1000);
     }
-    for (const Cas& c : cas()) {
-        benchmark::RegisterBenchmark((std::string("Ours/") + c.nom).c_str(), BM_Ours, &c)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-        benchmark::RegisterBenchmark((std::string("Peer/") + c.nom).c_str(), BM_Peer, &c)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    }
+    for (const Cas& c : cas())
+        vl::bench::registerSides(c.nom, "Peer", BM_Ours, BM_Peer, &c, 1);
     vl::bench::runBenchmarks(argc, argv);
     vl::core::PervasiveFermetureFichiers(0, 1, 1);
     auto& r = vl::bench::results();
