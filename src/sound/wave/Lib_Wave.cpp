@@ -260,6 +260,17 @@ struct SonLu {
     int64_t nbTrames = 0;
     int64_t ba = 0; // bytes of a frame
     const uint8_t* octets = nullptr;
+
+    // The bytes the ranges cover.
+    int64_t octetsDesPlages() const
+    {
+        return arrondi(m.Format.Frequence / 1000.0 * static_cast<double>(total) * ba);
+    }
+    // The whole frames of a length in bytes, none below zero.
+    int64_t trames(int64_t longueur) const
+    {
+        return std::max<int64_t>(0, arrondi(static_cast<double>(longueur) / ba));
+    }
 };
 
 // Walks the sound (the module's records take what the walk read) and reads its samples; a file
@@ -425,16 +436,12 @@ bool WaveFileCut(const QString& Source, const QString& Cible, const std::vector<
         SonLu l;
         if (!lireSource(Source, Debuts, Longueurs, l))
             return false;
-        const Marche& m = l.m;
         std::vector<Plage>& liste = l.liste;
-        const int64_t total = l.total, nbTrames = l.nbTrames, ba = l.ba;
-        const uint8_t* source = l.octets;
-        const int64_t reste =
-            m.TailleData - arrondi(m.Format.Frequence / 1000.0 * static_cast<double>(total) * ba);
-        const int64_t nbResultat = std::max<int64_t>(0, arrondi(static_cast<double>(reste) / ba));
+        const int64_t ba = l.ba;
+        const int64_t nbResultat = l.trames(l.m.TailleData - l.octetsDesPlages());
         std::vector<uint8_t> resultat(static_cast<size_t>(nbResultat * ba), 0);
         int64_t suivante = 0;
-        for (int64_t t = 1; t <= nbTrames; ++t) {
+        for (int64_t t = 1; t <= l.nbTrames; ++t) {
             if (!liste.empty()) {
                 const auto p = plageDe(liste, t);
                 if (p != liste.end()) {
@@ -443,9 +450,9 @@ bool WaveFileCut(const QString& Source, const QString& Cible, const std::vector<
                     continue;
                 }
             }
-            ajouterTrame(resultat, suivante, nbResultat, source + (t - 1) * ba, ba);
+            ajouterTrame(resultat, suivante, nbResultat, l.octets + (t - 1) * ba, ba);
         }
-        ecrireWave(Cible, m.Format, resultat);
+        ecrireWave(Cible, l.m.Format, resultat);
         return true;
     });
 }
@@ -538,15 +545,12 @@ bool WaveFileCreate(const QString& Source, const QString& Cible, const std::vect
         SonLu l;
         if (!lireSource(Source, Debuts, Longueurs, l))
             return false;
-        const Marche& m = l.m;
         std::vector<Plage>& liste = l.liste;
-        const int64_t total = l.total, nbTrames = l.nbTrames, ba = l.ba;
-        const uint8_t* source = l.octets;
-        const int64_t taille = arrondi(m.Format.Frequence / 1000.0 * static_cast<double>(total) * ba);
-        const int64_t nbResultat = std::max<int64_t>(0, arrondi(static_cast<double>(taille) / ba));
+        const int64_t ba = l.ba;
+        const int64_t nbResultat = l.trames(l.octetsDesPlages());
         std::vector<uint8_t> resultat(static_cast<size_t>(nbResultat * ba), 0);
         int64_t suivante = 0;
-        for (int64_t t = 1; t <= nbTrames && !liste.empty(); ++t) {
+        for (int64_t t = 1; t <= l.nbTrames && !liste.empty(); ++t) {
             const auto p = plageDe(liste, t);
             if (p == liste.end())
                 continue;
@@ -554,9 +558,9 @@ bool WaveFileCreate(const QString& Source, const QString& Cible, const std::vect
                 liste.erase(p);
                 continue;
             }
-            ajouterTrame(resultat, suivante, nbResultat, source + (t - 1) * ba, ba);
+            ajouterTrame(resultat, suivante, nbResultat, l.octets + (t - 1) * ba, ba);
         }
-        ecrireWave(Cible, m.Format, resultat);
+        ecrireWave(Cible, l.m.Format, resultat);
         return true;
     });
 }
