@@ -1,4 +1,6 @@
 #pragma once
+#include "BenchSupport.h"
+
 #include "core/Globals.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Site.h"
@@ -46,6 +48,17 @@ inline bool makeLibrary(const QString& dossier, long songs, long artists, long e
         return true;
     QFile f(dossier + QStringLiteral("/ready"));
     return f.open(QIODevice::WriteOnly) || echec();
+}
+
+// The host folder of the library's data: the one a measure alone is given with "--base=",
+// else "<name>/Data" beside the program.
+inline QString libraryData(int argc, char** argv, const char* name)
+{
+    const std::string base = option(argc, argv, "--base=");
+    if (!base.empty())
+        return QString::fromStdString(base);
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name) +
+           QStringLiteral("/Data");
 }
 
 // Opens the library whose data lie in the host folder `data` as base 0 with one station, and

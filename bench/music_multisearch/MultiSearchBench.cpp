@@ -169,9 +169,7 @@ int main(int argc, char** argv)
     vl::interaction::ScriptedInteraction personne;
     vl::interaction::install(&personne);
     vl::clock::install(&horloge());
-    g_data = QCoreApplication::applicationDirPath() + QStringLiteral("/music_multisearch_base/Data");
-    if (const std::string base = option(argc, argv, "--base="); !base.empty())
-        g_data = QString::fromStdString(base);
+    g_data = libraryData(argc, argv, "music_multisearch_base");
     if (const std::string mesure = measuredSide(argc, argv); !mesure.empty())
         return mesurerSeul(mesure);
     if (!makeLibrary(g_data, kSongs, kArtists, kEntries, true))
