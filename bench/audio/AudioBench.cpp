@@ -46,9 +46,10 @@
 #include "BenchSupport.h"
 
 using vl::bench::peakResident;
+using vl::bench::measureInChild;
 using vl::bench::ratio;
-
-extern char** environ;
+using vl::bench::Spawned;
+using vl::bench::spawnQuiet;
 
 namespace {
 
@@ -162,42 +163,6 @@ void note(const char* what, Clock::time_point since)
     seconds()[what].runs.push_back(std::chrono::duration<double>(Clock::now() - since).count());
 }
 
-struct Spawned {
-    double seconds = 0;
-    double peakBytes = 0;
-    double cpuSeconds = 0;
-    bool ok = false;
-};
-
-// Runs a tool with its output thrown away; its wall time, peak memory and processor time.
-Spawned spawnTool(const std::vector<std::string>& args, char** env = environ)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    Spawned s;
-    pid_t pid = 0;
-    const auto t0 = Clock::now();
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env) == 0) {
-        int status = 0;
-        rusage u{};
-        if (wait4(pid, &status, 0, &u) == pid) {
-            s.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-            s.peakBytes = static_cast<double>(u.ru_maxrss) * 1024.0;
-            s.cpuSeconds = static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-                           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-            s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return s;
-}
-
 std::string str(const QString& s)
 {
     return QFile::encodeName(s).toStdString();
@@ -256,7 +221,7 @@ void BM_Decode_OursThenMpg123(benchmark::State& state)
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(decodeAll(f));
         note("decode_ours", t0);
-        seconds()["decode_peer"].runs.push_back(spawnTool({"mpg123", "-q", "-s", tool}).seconds);
+        seconds()["decode_peer"].runs.push_back(spawnQuiet({"mpg123", "-q", "-s", tool}).seconds);
     }
 }
 
@@ -268,7 +233,7 @@ void BM_Tempo_OursThenFfmpeg(benchmark::State& state)
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(renderAtTempo(f));
         note("tempo_ours", t0);
-        seconds()["tempo_peer"].runs.push_back(spawnTool({"ffmpeg", "-v", "error", "-nostdin", "-i", tool,
+        seconds()["tempo_peer"].runs.push_back(spawnQuiet({"ffmpeg", "-v", "error", "-nostdin", "-i", tool,
                                                           "-af", "atempo=1.05", "-f", "null", "-"})
                                                    .seconds);
     }
@@ -285,7 +250,7 @@ void BM_FirstFrame_OursThenMpg123(benchmark::State& state)
     for (auto _ : state) {
         seconds()["first_ours"].runs.push_back(firstFrameOnce(engine, hour));
         seconds()["first_ours_short"].runs.push_back(firstFrameOnce(engine, second));
-        seconds()["first_peer"].runs.push_back(spawnTool({"mpg123", "-q", "-n", "1", "-s", tool}).seconds);
+        seconds()["first_peer"].runs.push_back(spawnQuiet({"mpg123", "-q", "-n", "1", "-s", tool}).seconds);
     }
 }
 
@@ -309,15 +274,6 @@ int measureAlone(const std::string& task)
     }
     std::printf("%.0f\n", peakResident());
     return 0;
-}
-
-double ourPeak(const char* task)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure=") + QLatin1String(task)});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0)
-        return 0;
-    return p.readAllStandardOutput().trimmed().toDouble();
 }
 
 // ---- a stream playing in real time, on a private sound server ---------------------------
@@ -377,7 +333,9 @@ void streamCpu()
     for (std::string& kv : peerEnv)
         envp.push_back(kv.data());
     envp.push_back(nullptr);
-    const Spawned peer = spawnTool({"mpg123", "-q", "-o", "pulse", str(file)}, envp.data());
+    vl::bench::SpawnOptions options;
+    options.env = envp.data();
+    const Spawned peer = spawnQuiet({"mpg123", "-q", "-o", "pulse", str(file)}, options);
     const double peerPercent = peer.seconds > 0 ? peer.cpuSeconds * 100.0 / peer.seconds : 0;
     ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
     server.waitForFinished(5000);
@@ -392,14 +350,14 @@ void streamCpu()
 
 const vl::bench::Summary kAudioLines([] {
     auto& s = seconds();
-    const double oursDecodeMem = ourPeak("decode");
-    const double oursTempoMem = ourPeak("tempo");
-    const double oursFirstMem = ourPeak("first");
+    const double oursDecodeMem = measureInChild(QStringLiteral("decode"));
+    const double oursTempoMem = measureInChild(QStringLiteral("tempo"));
+    const double oursFirstMem = measureInChild(QStringLiteral("first"));
     const std::string hour = str(hourFile());
-    const Spawned decodePeer = spawnTool({"mpg123", "-q", "-s", hour});
-    const Spawned tempoPeer = spawnTool({"ffmpeg", "-v", "error", "-nostdin", "-i", str(tenMinutesFile()),
+    const Spawned decodePeer = spawnQuiet({"mpg123", "-q", "-s", hour});
+    const Spawned tempoPeer = spawnQuiet({"ffmpeg", "-v", "error", "-nostdin", "-i", str(tenMinutesFile()),
                                          "-af", "atempo=1.05", "-f", "null", "-"});
-    const Spawned firstPeer = spawnTool({"mpg123", "-q", "-n", "1", "-s", hour});
+    const Spawned firstPeer = spawnQuiet({"mpg123", "-q", "-n", "1", "-s", hour});
 
     std::printf("decode of an hour: ours %.3f s, mpg123 %.3f s (best of 5)\n", s["decode_ours"].best(),
                 s["decode_peer"].best());
@@ -425,14 +383,9 @@ const vl::bench::Summary kAudioLines([] {
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--measure=", 0) == 0)
-            return measureAlone(a.substr(10));
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const std::string task = vl::bench::measuredSide(argc, argv); !task.empty())
+        return measureAlone(task);
+    vl::bench::runBenchmarks(argc, argv);
     for (const auto& print : vl::bench::summaries())
         print();
     return 0;

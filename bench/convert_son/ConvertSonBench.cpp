@@ -16,51 +16,29 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
-#include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
 
-#include "BenchSupport.h"
+#include "ConversionSupport.h"
 
 using vl::bench::measureInChild;
+using vl::bench::measuredSide;
+using vl::bench::offscreenByDefault;
 using vl::bench::ratio;
+using vl::bench::runBenchmarks;
+using vl::bench::timedRuns;
 using vl::bench::seconds;
-
-extern char** environ;
 
 namespace {
 
 constexpr int kSeconds = 180;
 
-struct Site {
-    QTemporaryDir dir;
-    QString source;    // host path
-    QString directOut; // host path written by the direct start
-    QString ffmpeg;
-
-    Site()
+struct Site : vl::bench::ConversionSite {
+    Site() : ConversionSite(kSeconds)
     {
-        qputenv("VELMORA_ROOT", dir.path().toLocal8Bit());
-        QDir().mkpath(dir.path() + QStringLiteral("/C/Sons"));
-        source = dir.path() + QStringLiteral("/C/Sons/song.wav");
-        directOut = dir.path() + QStringLiteral("/C/Sons/direct.s48");
-        QProcess::execute(QStringLiteral("sox"),
-                          {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                           QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                           QStringLiteral("16"), source, QStringLiteral("synth"), QString::number(kSeconds),
-                           QStringLiteral("sine"), QStringLiteral("220-880"), QStringLiteral("pinknoise"),
-                           QStringLiteral("vol"), QStringLiteral("0.5")});
-        ffmpeg = vl::converter::locate().path;
         // The workstation as the driver finds it: a base with its log folder, the settings
         // file's folder, the wait window already up as during a run of the queue.
         vl::core::PbBFrmSetupEnChargement = true;
@@ -70,10 +48,6 @@ struct Site {
         QDir().mkpath(vl::paths::toHost(QStringLiteral("C:\\Log\\")));
         QDir().mkpath(vl::paths::toHost(QStringLiteral("C:\\Settings\\")));
         vl::core::AfficherFrmMsg(-1, QStringLiteral("Bench"));
-    }
-    QStringList directArguments() const
-    {
-        return vl::converter::conversionArguments(source, directOut, vl::converter::Encoding{});
     }
     static bool driver()
     {
@@ -89,132 +63,44 @@ Site& site()
     return s;
 }
 
-long runDirect(const QString& program, const QStringList& arguments)
-{
-    std::vector<std::string> args{QFile::encodeName(program).toStdString()};
-    for (const QString& a : arguments)
-        args.push_back(QFile::encodeName(a).toStdString());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int err = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (err != 0)
-        return -1;
-    int status = 0;
-    struct rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
-}
-
-template <typename F> void timed(benchmark::State& state, const std::string& name, F&& f)
-{
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        if (!f()) {
-            state.SkipWithError("conversion failed");
-            return;
-        }
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.SetIterationTime(s);
-        seconds()[name].total += s;
-        ++seconds()[name].runs;
-    }
-}
-
 void BM_ConvertSon(benchmark::State& state)
 {
-    timed(state, "driver", [] { return Site::driver(); });
+    timedRuns(state, "driver", [] { return Site::driver(); });
 }
 
 void BM_Ffmpeg(benchmark::State& state)
 {
-    timed(state, "ffmpeg", [] { return runDirect(site().ffmpeg, site().directArguments()) >= 0; });
+    timedRuns(state, "ffmpeg", [] { return site().runFfmpeg() >= 0; });
 }
 
-BENCHMARK(BM_ConvertSon)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(6)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Ffmpeg)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(6)
-    ->ReportAggregatesOnly(true);
-
-std::pair<long, long> resident()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    long now = 0, peak = 0;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            now = std::stol(line.substr(6));
-        if (line.rfind("VmHWM:", 0) == 0)
-            peak = std::stol(line.substr(6));
-    }
-    return {now, peak};
-}
+BENCHMARK(BM_ConvertSon)->Apply(vl::bench::sixConversions);
+BENCHMARK(BM_Ffmpeg)->Apply(vl::bench::sixConversions);
 
 int measureAlone(const std::string& side)
 {
-    Site& s = site();
-    if (side == "driver") {
-        vl::converter::locate();
-        const long before = resident().first;
-        if (!Site::driver())
-            return 1;
-        struct rusage children {};
-        getrusage(RUSAGE_CHILDREN, &children);
-        std::printf("%ld\n", children.ru_maxrss + std::max(0L, resident().second - before));
-        return 0;
-    }
-    const long peak = runDirect(s.ffmpeg, s.directArguments());
-    std::printf("%ld\n", peak);
-    return peak < 0 ? 1 : 0;
+    return vl::bench::measureConversionAlone(side == "driver", site(), [] { return Site::driver(); });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--measure=", 0) == 0)
-            return measureAlone(a.substr(10));
-    }
+    if (const std::string side = measuredSide(argc, argv); !side.empty())
+        return measureAlone(side);
     if (site().ffmpeg.isEmpty()) {
         std::printf("no usable converter on this machine\n");
         return 1;
     }
     // Both sides start with the source in the page cache and the converter known.
-    runDirect(site().ffmpeg, site().directArguments());
+    site().runFfmpeg();
     if (!Site::driver()) {
         std::printf("the driver cannot convert: %s\n", qPrintable(vl::sound::PbSConvertErreur));
         return 1;
     }
 
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv, true);
 
     const double oursMem = measureInChild(QStringLiteral("driver"));
     const double peerMem = measureInChild(QStringLiteral("ffmpeg"));

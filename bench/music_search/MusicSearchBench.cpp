@@ -17,13 +17,12 @@
 // model's. The longest time the window went without handling its events during the whole
 // list is printed too. With VL_BENCH_TRACE set, a measure alone prints the search's own trace
 // (its steps and the time spent writing rows).
-#include "core/Globals.h"
-#include "core/Lib_Data_BTRieve.h"
+#include "../BenchLibrary.h"
+#include "../BenchSupport.h"
+
 #include "core/Lib_Data_BTRieve_2.h"
 #include "core/Lib_Public_Trace.h"
-#include "core/Lib_Site.h"
 #include "core/forms/FrmMenu.h"
-#include "core/forms/Frm_Main.h"
 #include "core/forms/Grilles.h"
 #include "grids/Lib_Tableur.h"
 #include "music/Lib_Musique.h"
@@ -33,26 +32,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QStandardItemModel>
 
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
-#include <malloc.h>
-#include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
+
+using namespace vl::bench;
 
 constexpr long kSongs = 100000;
 constexpr long kArtists = 50000;
@@ -117,126 +106,9 @@ QString peerSql(const Cas& c)
         .arg(QLatin1String(c.where));
 }
 
-// Runs a program with its output thrown away; answers its wall time in seconds and its peak
-// resident memory in bytes, as GNU time measures it in a process of its own (a child spawned
-// from this big process would count this process's pages until it starts the program).
-std::pair<double, double> spawn(const std::vector<std::string>& programme, const std::string& folder)
-{
-    const std::string mesure = folder + "/../peak-memory.txt";
-    std::vector<std::string> args = programme;
-    const bool time = QFileInfo::exists(QStringLiteral("/usr/bin/time"));
-    if (time)
-        args.insert(args.begin(), {"/usr/bin/time", "-f", "%M", "-o", mesure});
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        return {0, 0};
-    int status = 0;
-    struct rusage ru {};
-    wait4(pid, &status, 0, &ru);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    posix_spawn_file_actions_destroy(&actions);
-    double octets = double(ru.ru_maxrss) * 1024.0;
-    QFile f(QString::fromStdString(mesure));
-    if (time && f.open(QIODevice::ReadOnly))
-        octets = f.readAll().trimmed().toDouble() * 1024.0;
-    return {s, octets};
-}
-
-long statusKb(const char* field)
-{
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return 0;
-    char line[256];
-    long v = 0;
-    const size_t n = std::strlen(field);
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, field, n) == 0)
-            v = std::atol(line + n + 1);
-    std::fclose(f);
-    return v;
-}
-
-double tasUtilise()
-{
-    const struct mallinfo2 mi = mallinfo2();
-    return double(mi.uordblks + mi.hblkhd);
-}
-
-// The clock of the program that notes the longest time between two turns of the message loop.
-class ClockMesure : public vl::clock::SystemClock {
-public:
-    void yieldOnce() override
-    {
-        noter();
-        SystemClock::yieldOnce();
-    }
-    void noter()
-    {
-        const auto t = std::chrono::steady_clock::now();
-        const double ecart = std::chrono::duration<double>(t - dernier).count();
-        if (actif && ecart > plusLong) {
-            plusLong = ecart;
-            finPlusLong = t;
-        }
-        if (actif && ecart > 0.035 && qEnvironmentVariableIsSet("VL_BENCH_TRACE"))
-            std::fprintf(stderr, "wait of %.0f ms\n", ecart * 1000);
-        dernier = t;
-    }
-    bool actif = false;
-    double plusLong = 0;
-    std::chrono::steady_clock::time_point dernier;
-    std::chrono::steady_clock::time_point finPlusLong;
-};
-ClockMesure& horloge()
-{
-    static ClockMesure c;
-    return c;
-}
-
-bool faireBase(const QString& dossier)
-{
-    if (QFileInfo::exists(dossier + QStringLiteral("/ready")))
-        return true;
-    QDir(dossier).removeRecursively();
-    const QString outils = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/");
-    std::fprintf(stderr, "making the library of %ld songs in %s...\n", kSongs, qPrintable(dossier));
-    if (QProcess::execute(outils + QStringLiteral("vl_create_base"), {dossier, QStringLiteral("1")}) != 0)
-        return false;
-    if (QProcess::execute(outils + QStringLiteral("vl_make_library"),
-                          {dossier, QStringLiteral("bench"), QString::number(kSongs),
-                           QString::number(kArtists), QString::number(kEntries)}) != 0)
-        return false;
-    QFile f(dossier + QStringLiteral("/ready"));
-    return f.open(QIODevice::WriteOnly);
-}
-
 void ouvrirBase()
 {
-    using namespace vl::core;
-    const QString racine = QFileInfo(g_data).absolutePath();
-    qputenv("VELMORA_ROOT", QFile::encodeName(racine));
-    PbTBase[0].DossierData = QStringLiteral("C:\\") + QFileInfo(g_data).fileName() + QLatin1Char('\\');
-    PbTBase[0].NbStation = 1;
-    PbINoBase = 0;
-    QDir().mkpath(racine + QStringLiteral("/C"));
-    // The base lies under the run root's drive C.
-    const QString lien = racine + QStringLiteral("/C/") + QFileInfo(g_data).fileName();
-    if (!QFileInfo::exists(lien))
-        QFile::link(g_data, lien);
-    PervasiveOuvertureFichiers(0, 1, 1);
-    auto& f = vl::mainwindow::Frm_Main::instance();
-    f.ComboRecherche(2).AddItem(QStringLiteral("Station 1"));
-    f.ComboRecherche(2).setListIndex(0);
+    openLibrary(g_data);
     for (int16_t t : {0, 1, 12})
         vl::grids::InitGeneralTableur(0, t);
     // The menu window is loaded at start-up, which sets the song list's filters through it.
@@ -247,28 +119,20 @@ void ouvrirBase()
 double chercher(const Cas& c)
 {
     vl::menus::PbIFiltreNature = c.nature;
-    const auto t0 = std::chrono::steady_clock::now();
-    if (c.tableur == 0)
-        vl::music::RechercheDansLaBase_01_Morceau(0, 1, 0, c.champ, c.mode, QString::fromUtf8(c.texte), 0);
-    else
-        vl::music::RechercheDansLaBase(0, 1, c.tableur, c.champ, c.mode, QString::fromUtf8(c.texte));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-struct Mesures {
-    std::map<std::string, double> v;
-};
-Mesures& mesures()
-{
-    static Mesures m;
-    return m;
+    return secondsOf([&] {
+        if (c.tableur == 0)
+            vl::music::RechercheDansLaBase_01_Morceau(0, 1, 0, c.champ, c.mode, QString::fromUtf8(c.texte),
+                                                      0);
+        else
+            vl::music::RechercheDansLaBase(0, 1, c.tableur, c.champ, c.mode, QString::fromUtf8(c.texte));
+    });
 }
 
 void BM_Ours(benchmark::State& state, const Cas* c)
 {
     for (auto _ : state) {
         const double s = chercher(*c);
-        mesures().v[std::string(c->nom) + "_ours"] = s;
+        results()[std::string(c->nom) + "_ours"] = s;
         state.SetIterationTime(s);
     }
     state.counters["rows"] = vl::grids::Grilles::instance().fpSpreadMusique(c->tableur).MaxRows();
@@ -277,12 +141,12 @@ void BM_Ours(benchmark::State& state, const Cas* c)
 void BM_Peer(benchmark::State& state, const Cas* c)
 {
     for (auto _ : state) {
-        const auto [s, rss] =
-            spawn({"sqlite3", "-batch", c->fichier, c->sql ? std::string(c->sql) : peerSql(*c).toStdString()},
-                  g_data.toStdString());
-        mesures().v[std::string(c->nom) + "_peer"] = s;
-        mesures().v[std::string(c->nom) + "_peer_mem"] = rss;
-        state.SetIterationTime(s);
+        const Spawned p = spawnUnderTime(
+            {"sqlite3", "-batch", c->fichier, c->sql ? std::string(c->sql) : peerSql(*c).toStdString()},
+            g_data.toStdString(), g_data.toStdString() + "/../peak-memory.txt");
+        results()[std::string(c->nom) + "_peer"] = p.seconds;
+        results()[std::string(c->nom) + "_peer_mem"] = p.peakBytes;
+        state.SetIterationTime(p.seconds);
     }
 }
 
@@ -332,22 +196,22 @@ int mesurerSeul(const std::string& quoi)
         vl::grids::InitGeneralTableur(0, 0);
         vl::grids::Grilles::instance().fpSpreadMusique(0).setMaxRows(0);
         QStandardItemModel m;
-        const double avant = tasUtilise();
-        const auto t0 = std::chrono::steady_clock::now();
-        if (quoi == "model")
-            remplirModele(m, t);
-        else
-            remplirGrille(vl::grids::Grilles::instance().fpSpreadMusique(0), t);
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        std::printf("%.6f %.0f\n", s, tasUtilise() - avant);
+        const double avant = heapInUse();
+        const double s = secondsOf([&] {
+            if (quoi == "model")
+                remplirModele(m, t);
+            else
+                remplirGrille(vl::grids::Grilles::instance().fpSpreadMusique(0), t);
+        });
+        std::printf("%.6f %.0f\n", s, heapInUse() - avant);
         return 0;
     }
     for (const Cas& c : kCas)
         if (quoi == c.nom) {
             // The private memory the search takes: the database files' pages, read through a
             // memory map, are the system's cache and not counted.
-            const long avant = statusKb("RssAnon:");
-            const double tasAvant = tasUtilise();
+            const double avant = procStatusBytes("RssAnon:");
+            const double tasAvant = heapInUse();
             horloge().noter();
             horloge().actif = true;
             if (qEnvironmentVariableIsSet("VL_BENCH_TRACE"))
@@ -363,72 +227,43 @@ int mesurerSeul(const std::string& quoi)
             if (qEnvironmentVariableIsSet("VL_BENCH_TRACE"))
                 for (const QString& l : vl::core::ListeLogTemp())
                     std::fprintf(stderr, "%s\n", qPrintable(l));
-            std::printf("%.6f %.0f %.6f %.0f %d\n", s, double(statusKb("RssAnon:") - avant) * 1024.0,
-                        horloge().plusLong, tasUtilise() - tasAvant,
+            std::printf("%.6f %.0f %.6f %.0f %d\n", s, procStatusBytes("RssAnon:") - avant,
+                        horloge().plusLong, heapInUse() - tasAvant,
                         vl::grids::Grilles::instance().fpSpreadMusique(c.tableur).MaxRows());
             return 0;
         }
     return 1;
 }
 
+// A measure alone in a fresh copy of this program, on the same base.
 std::vector<double> mesurerEnfant(const QString& quoi)
 {
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--measure=") + quoi, QStringLiteral("--base=") + g_data});
-    std::vector<double> v;
-    if (!p.waitForFinished(1800000) || p.exitCode() != 0)
-        return v;
-    for (const QString& x : QString::fromLatin1(p.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts))
-        v.push_back(x.trimmed().toDouble());
-    return v;
+    return measureInChildAll(quoi, {QStringLiteral("--base=") + g_data}, 1800000);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
     // No song of the library asks anything; a prompt would be answered, never waited for.
     vl::interaction::ScriptedInteraction personne;
     vl::interaction::install(&personne);
+    horloge().traceWaits = qEnvironmentVariableIsSet("VL_BENCH_TRACE");
     vl::clock::install(&horloge());
-    g_data = QCoreApplication::applicationDirPath() + QStringLiteral("/music_search_base/Data");
-    std::string mesure;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--measure=", 0) == 0)
-            mesure = a.substr(10);
-        if (a.rfind("--base=", 0) == 0)
-            g_data = QString::fromStdString(a.substr(7));
-    }
-    if (!mesure.empty())
+    g_data = libraryData(argc, argv, "music_search_base");
+    if (const std::string mesure = measuredSide(argc, argv); !mesure.empty())
         return mesurerSeul(mesure);
-    QDir().mkpath(g_data);
-    if (!faireBase(g_data)) {
-        std::fprintf(stderr, "the library could not be made (tools vl_create_base, vl_make_library)\n");
+    if (!makeLibrary(g_data, kSongs, kArtists, kEntries, true))
         return 1;
-    }
     ouvrirBase();
-    for (const Cas& c : kCas) {
-        benchmark::RegisterBenchmark((std::string("Ours/") + c.nom).c_str(), BM_Ours, &c)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-        benchmark::RegisterBenchmark((std::string("Sqlite3CLI/") + c.nom).c_str(), BM_Peer, &c)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    for (const Cas& c : kCas)
+        vl::bench::registerSides(c.nom, "Sqlite3CLI", BM_Ours, BM_Peer, &c, 1);
+    runBenchmarks(argc, argv);
     vl::core::PervasiveFermetureFichiers(0, 1, 1);
 
-    auto& m = mesures().v;
-    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    auto& m = results();
     for (const Cas& c : kCas) {
         // A case the benchmark filter left out has nothing to compare.
         if (!m.contains(std::string(c.nom) + "_ours") || !m.contains(std::string(c.nom) + "_peer"))
@@ -440,8 +275,7 @@ int main(int argc, char** argv)
             std::printf(
                 "%s: %.0f rows in %.0f ms alone, longest time without events %.0f ms, heap %.1f MiB\n", c.nom,
                 seul[4], seul[0] * 1000, seul[2] * 1000, seul[3] / 1048576);
-        std::printf("RATIO %s time=%.3f mem=%.3f ours=%.0fms\n", c.nom, ratio(m[k + "_ours"], m[k + "_peer"]),
-                    ratio(memOurs, m[k + "_peer_mem"]), m[k + "_ours"] * 1000);
+        printRatioMs(c.nom, m[k + "_ours"], m[k + "_peer"], memOurs, m[k + "_peer_mem"]);
     }
     const std::vector<double> grille = mesurerEnfant(QStringLiteral("grid"));
     const std::vector<double> modele = mesurerEnfant(QStringLiteral("model"));

@@ -16,6 +16,7 @@
 //
 // Time is wall time, the best of three runs of each side; memory is the heap each side's
 // filled list holds, measured alone in a fresh process.
+#include "../BenchLibrary.h"
 #include "../BenchSupport.h"
 
 #include "core/Globals.h"
@@ -34,16 +35,12 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QProcess>
 #include <QStandardItemModel>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 
 namespace {
@@ -56,41 +53,6 @@ constexpr long kEntries = 400 + 8 * 10000;
 const QString kCategorie = QStringLiteral("V2000");
 
 QString g_data;
-
-bool faireBase(const QString& dossier)
-{
-    if (QFileInfo::exists(dossier + QStringLiteral("/ready")))
-        return true;
-    QDir(dossier).removeRecursively();
-    QDir().mkpath(dossier);
-    const QString outils = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/");
-    std::fprintf(stderr, "making the library in %s...\n", qPrintable(dossier));
-    if (QProcess::execute(outils + QStringLiteral("vl_create_base"), {dossier, QStringLiteral("1")}) != 0)
-        return false;
-    if (QProcess::execute(outils + QStringLiteral("vl_make_library"),
-                          {dossier, QStringLiteral("bench"), QString::number(kSongsTool),
-                           QString::number(kArtists), QString::number(kEntries)}) != 0)
-        return false;
-    return true;
-}
-
-void ouvrirBase()
-{
-    using namespace vl::core;
-    const QString racine = QFileInfo(g_data).absolutePath();
-    qputenv("VELMORA_ROOT", QFile::encodeName(racine));
-    PbTBase[0].DossierData = QStringLiteral("C:\\") + QFileInfo(g_data).fileName() + QLatin1Char('\\');
-    PbTBase[0].NbStation = 1;
-    PbINoBase = 0;
-    QDir().mkpath(racine + QStringLiteral("/C"));
-    const QString lien = racine + QStringLiteral("/C/") + QFileInfo(g_data).fileName();
-    if (!QFileInfo::exists(lien))
-        QFile::link(g_data, lien);
-    PervasiveOuvertureFichiers(0, 1, 1);
-    auto& f = vl::mainwindow::Frm_Main::instance();
-    f.ComboRecherche(2).AddItem(QStringLiteral("Station 1"));
-    f.ComboRecherche(2).setListIndex(0);
-}
 
 // The category of 20 000 songs, added once to the tools' library through the database call.
 bool ajouterCategorie()
@@ -289,29 +251,13 @@ const std::vector<Cas>& cas()
     return c;
 }
 
-double mesurer(const std::function<void()>& f)
-{
-    double meilleur = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        meilleur =
-            std::min(meilleur, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return meilleur;
-}
-
-std::map<std::string, double>& resultats()
-{
-    static std::map<std::string, double> r;
-    return r;
-}
+constexpr int kTours = 3; // runs of each side; the time is the best of them
 
 void BM_Ours(benchmark::State& state, const Cas* c)
 {
     for (auto _ : state) {
-        const double s = mesurer(c->ours);
-        resultats()[std::string(c->nom) + "_ours"] = s;
+        const double s = vl::bench::bestOf(kTours, c->ours);
+        vl::bench::results()[std::string(c->nom) + "_ours"] = s;
         state.SetIterationTime(s);
     }
     state.counters["rows"] = c->lignes();
@@ -321,8 +267,8 @@ void BM_Peer(benchmark::State& state, const Cas* c)
 {
     QStandardItemModel m;
     for (auto _ : state) {
-        const double s = mesurer([&] { c->peer(m); });
-        resultats()[std::string(c->nom) + "_peer"] = s;
+        const double s = vl::bench::bestOf(kTours, [&] { c->peer(m); });
+        vl::bench::results()[std::string(c->nom) + "_peer"] = s;
         state.SetIterationTime(s);
     }
     state.counters["rows"] = m.rowCount();
@@ -344,7 +290,7 @@ void chargerAlbums()
 // One side alone in this fresh process: prints the heap its filled list holds.
 int mesurerSeul(const std::string& quoi)
 {
-    ouvrirBase();
+    vl::bench::openLibrary(g_data);
     chargerAlbums();
     for (const Cas& c : cas()) {
         if (quoi == std::string(c.nom) + "_ours") {
@@ -368,57 +314,38 @@ int mesurerSeul(const std::string& quoi)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    vl::bench::offscreenByDefault();
     QApplication app(argc, argv);
     vl::interaction::ScriptedInteraction personne;
     vl::interaction::install(&personne);
     g_data = QCoreApplication::applicationDirPath() + QStringLiteral("/pickers_base/Data");
-    std::string mesure;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--measure=", 0) == 0)
-            mesure = a.substr(10);
-    }
-    if (!mesure.empty())
+    if (const std::string mesure = vl::bench::measuredSide(argc, argv); !mesure.empty())
         return mesurerSeul(mesure);
-    if (!faireBase(g_data)) {
-        std::fprintf(stderr, "the library could not be made (tools vl_create_base, vl_make_library)\n");
+    // The base is marked ready once the category of the song picker is in.
+    if (!vl::bench::makeLibrary(g_data, kSongsTool, kArtists, kEntries, false))
         return 1;
-    }
-    ouvrirBase();
+    vl::bench::openLibrary(g_data);
     if (!ajouterCategorie()) {
         std::fprintf(stderr, "the category of the song picker could not be added\n");
         return 1;
     }
     chargerAlbums();
     if (qEnvironmentVariableIsSet("VL_BENCH_TRACE")) {
-        std::fprintf(stderr, "walk of the albums: %.1f ms\n", mesurer(chargerAlbums) * 1000);
+        std::fprintf(stderr, "walk of the albums: %.1f ms\n",
+                     vl::bench::bestOf(kTours, chargerAlbums) * 1000);
     }
-    for (const Cas& c : cas()) {
-        benchmark::RegisterBenchmark((std::string("Ours/") + c.nom).c_str(), BM_Ours, &c)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-        benchmark::RegisterBenchmark((std::string("Peer/") + c.nom).c_str(), BM_Peer, &c)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    for (const Cas& c : cas())
+        vl::bench::registerSides(c.nom, "Peer", BM_Ours, BM_Peer, &c, 1);
+    vl::bench::runBenchmarks(argc, argv);
     vl::core::PervasiveFermetureFichiers(0, 1, 1);
-    auto& r = resultats();
+    auto& r = vl::bench::results();
     for (const Cas& c : cas()) {
         const std::string k = c.nom;
         if (!r.contains(k + "_ours") || !r.contains(k + "_peer"))
             continue;
         const double memOurs = vl::bench::measureInChild(QString::fromStdString(k + "_ours"));
         const double memPeer = vl::bench::measureInChild(QString::fromStdString(k + "_peer"));
-        std::printf("RATIO %s time=%.3f mem=%.3f ours=%.0fms\n", c.nom,
-                    vl::bench::ratio(r[k + "_ours"], r[k + "_peer"]), vl::bench::ratio(memOurs, memPeer),
-                    r[k + "_ours"] * 1000);
+        vl::bench::printRatioMs(c.nom, r[k + "_ours"], r[k + "_peer"], memOurs, memPeer);
     }
     return 0;
 }

@@ -31,6 +31,11 @@ using vl::bench::Timing;
 using vl::bench::seconds;
 using vl::bench::measureInChild;
 using vl::bench::peakResident;
+using vl::bench::measuredSide;
+using vl::bench::note;
+using vl::bench::offscreenByDefault;
+using vl::bench::ratio;
+using vl::bench::runBenchmarks;
 
 namespace {
 
@@ -275,9 +280,7 @@ template <class Side> void buildAndClear(benchmark::State& state, const char* na
             QApplication::processEvents();
             side.clear();
         }
-        Timing& t = seconds()[name];
-        t.total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++t.runs;
+        note(name, t0);
     }
 }
 
@@ -319,19 +322,14 @@ template <class Side> int measureAlone()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--measure=ours")
-            return measureAlone<Ours>();
-        if (a == "--measure=peer")
-            return measureAlone<Peer>();
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const std::string side = measuredSide(argc, argv);
+    if (side == "ours")
+        return measureAlone<Ours>();
+    if (side == "peer")
+        return measureAlone<Peer>();
+    runBenchmarks(argc, argv);
 
     const double ours = measureInChild(QStringLiteral("ours"));
     const double peer = measureInChild(QStringLiteral("peer"));
@@ -341,7 +339,6 @@ int main(int argc, char** argv)
         s["ours"].mean(), s["peer"].mean());
     std::printf("peak resident growth: ours %.1f MiB, QStandardItemModel %.1f MiB\n", ours / 1048576,
                 peer / 1048576);
-    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("RATIO propertygrid_build time=%.3f mem=%.3f ours=%.1fMiB\n",
                 ratio(s["ours"].mean(), s["peer"].mean()), ratio(ours, peer), ours / 1048576);
     return 0;

@@ -32,6 +32,10 @@ using vl::bench::seconds;
 using vl::bench::note;
 using vl::bench::measureInChild;
 using vl::bench::procStatusBytes;
+using vl::bench::measuredSide;
+using vl::bench::offscreenByDefault;
+using vl::bench::ratio;
+using vl::bench::runBenchmarks;
 
 namespace {
 
@@ -214,17 +218,11 @@ int measureAlone(const std::string& side)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--measure=", 0) == 0)
-            return measureAlone(a.substr(10));
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const std::string side = measuredSide(argc, argv); !side.empty())
+        return measureAlone(side);
+    runBenchmarks(argc, argv);
 
     // A set-up whose steps failed would be quick for nothing.
     if (!vl::core::reportedErrors().isEmpty())
@@ -236,7 +234,6 @@ int main(int argc, char** argv)
     std::printf("set-up of 30 sheets and 300 rows written, mean seconds: ours %.3f, QStandardItemModel %.3f"
                 " (%.3f more to free it); peak growth: ours %.1f MiB, QStandardItemModel %.1f MiB\n",
                 s["ours"].mean(), s["peer"].mean(), s["peer_free"].mean(), ours / 1048576, peer / 1048576);
-    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("RATIO skeleton_grid_setup time=%.3f mem=%.3f ours=%.1fMiB\n",
                 ratio(s["ours"].mean(), s["peer"].mean()), ratio(ours, peer), ours / 1048576);
     return 0;

@@ -29,6 +29,12 @@
 
 using vl::bench::heapInUse;
 using vl::bench::measureInChild;
+using vl::bench::measuredSide;
+using vl::bench::offscreenByDefault;
+using vl::bench::ratio;
+using vl::bench::runBenchmarks;
+using vl::bench::seconds;
+using vl::bench::secondsOf;
 
 namespace {
 
@@ -74,18 +80,6 @@ const std::vector<std::vector<QString>>& textes()
     return t;
 }
 
-struct Mesures {
-    std::map<std::string, double> somme;
-    std::map<std::string, int> n;
-    void add(const std::string& k, double s) { somme[k] += s; ++n[k]; }
-    double moyenne(const std::string& k) { return n[k] ? somme[k] / n[k] : 0; }
-};
-Mesures& mesures()
-{
-    static Mesures m;
-    return m;
-}
-
 vl::grids::Spread& grille() { return vl::grids::Grilles::instance().fpSpreadMusique(0); }
 
 void remplirNotre()
@@ -113,19 +107,11 @@ void remplirPair(QStandardItemModel& m)
             m.setItem(r - 1, kColonnes[i] - 1, new QStandardItem(t[i][size_t(r - 1)]));
 }
 
-template <class F>
-double chrono(F&& f)
-{
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 void BM_Fill_SongGrid(benchmark::State& state)
 {
     for (auto _ : state) {
-        const double s = chrono(remplirNotre);
-        mesures().add("fill_ours", s);
+        const double s = secondsOf(remplirNotre);
+        seconds()["fill_ours"].add(s);
         state.SetIterationTime(s);
     }
 }
@@ -134,8 +120,8 @@ void BM_Fill_QStandardItemModel(benchmark::State& state)
 {
     QStandardItemModel m;
     for (auto _ : state) {
-        const double s = chrono([&] { remplirPair(m); });
-        mesures().add("fill_peer", s);
+        const double s = secondsOf([&] { remplirPair(m); });
+        seconds()["fill_peer"].add(s);
         state.SetIterationTime(s);
     }
 }
@@ -156,8 +142,8 @@ void BM_Scroll_SongGrid(benchmark::State& state)
     g.resize(1400, 700);
     g.show();
     for (auto _ : state) {
-        const double s = chrono([&] { defiler(*g.view()); });
-        mesures().add("scroll_ours", s);
+        const double s = secondsOf([&] { defiler(*g.view()); });
+        seconds()["scroll_ours"].add(s);
         state.SetIterationTime(s);
     }
     g.hide();
@@ -190,8 +176,8 @@ void BM_Scroll_QStandardItemModel(benchmark::State& state)
     disposerComme(v, *grille().view());
     v.show();
     for (auto _ : state) {
-        const double s = chrono([&] { defiler(v); });
-        mesures().add("scroll_peer", s);
+        const double s = secondsOf([&] { defiler(v); });
+        seconds()["scroll_peer"].add(s);
         state.SetIterationTime(s);
     }
 }
@@ -226,18 +212,17 @@ int mesurerSeul(const std::string& cote)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
     // The grid set-up never asks anything; a prompt would be answered, never waited for.
     vl::interaction::ScriptedInteraction personne;
     vl::interaction::install(&personne);
     vl::mainwindow::Frm_Main::instance().ComboRecherche(2).AddItem(QStringLiteral("Station 1"));
     vl::core::PbBFrmSetupCharge = true;
+    if (const std::string cote = measuredSide(argc, argv); !cote.empty())
+        return mesurerSeul(cote);
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a.rfind("--measure=", 0) == 0)
-            return mesurerSeul(a.substr(10));
         // A picture of the filled grid as a user sees it, to look at.
         if (a.rfind("--screenshot=", 0) == 0) {
             remplirNotre();
@@ -252,20 +237,16 @@ int main(int argc, char** argv)
         }
     }
     textes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv);
 
     const double notre = measureInChild(QStringLiteral("ours"));
     const double pair = measureInChild(QStringLiteral("peer"));
-    auto& m = mesures();
-    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    auto& m = seconds();
     std::printf("heap of the filled song grid: ours %.1f MiB, QStandardItemModel %.1f MiB\n", notre / 1048576,
                 pair / 1048576);
-    std::printf("RATIO song_grid_fill time=%.3f mem=%.3f ours=%.0fms\n",
-                ratio(m.moyenne("fill_ours"), m.moyenne("fill_peer")), ratio(notre, pair),
-                m.moyenne("fill_ours") * 1000);
+    vl::bench::printRatioMs("song_grid_fill", m["fill_ours"].mean(), m["fill_peer"].mean(), notre, pair);
     std::printf("RATIO song_grid_scroll time=%.3f mem=- ours=%.2fms/page\n",
-                ratio(m.moyenne("scroll_ours"), m.moyenne("scroll_peer")), m.moyenne("scroll_ours") / kPages * 1000);
+                ratio(m["scroll_ours"].mean(), m["scroll_peer"].mean()),
+                m["scroll_ours"].mean() / kPages * 1000);
     return 0;
 }

@@ -23,14 +23,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
+
+using vl::bench::Spawned;
+using vl::bench::spawnQuiet;
 
 using Clock = std::chrono::steady_clock;
 
@@ -117,46 +114,14 @@ int32_t construire(const char* nom, const char* gpx, int32_t duree)
 constexpr int32_t kHeure = 3600000;
 constexpr int32_t kDixMinutes = 600000;
 
-struct Lance {
-    double secondes = 0;
-    double pic = 0;
-    bool ok = false;
-};
-
-Lance lancer(const std::vector<std::string>& args)
+Spawned& pairS48()
 {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    Lance l;
-    pid_t pid = 0;
-    const auto t0 = Clock::now();
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage u{};
-        if (wait4(pid, &status, 0, &u) == pid) {
-            l.secondes = std::chrono::duration<double>(Clock::now() - t0).count();
-            l.pic = static_cast<double>(u.ru_maxrss) * 1024.0;
-            l.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    static Spawned l;
     return l;
 }
-
-Lance& pairS48()
+Spawned& pairWav()
 {
-    static Lance l;
-    return l;
-}
-Lance& pairWav()
-{
-    static Lance l;
+    static Spawned l;
     return l;
 }
 
@@ -168,9 +133,7 @@ std::string str(const QString& s)
 // The mean of a step's runs.
 double meilleur(const char* etape)
 {
-    return vl::bench::seconds()[etape].runs
-               ? vl::bench::seconds()[etape].total / vl::bench::seconds()[etape].runs
-               : 0;
+    return vl::bench::seconds()[etape].mean();
 }
 
 void BM_EnergieMaison(benchmark::State& state)
@@ -181,10 +144,10 @@ void BM_EnergieMaison(benchmark::State& state)
         vl::bench::note("s48_ours", t0);
     }
     // The peer takes a minute or more for the hour: one run gives its time and its memory.
-    pairS48() = lancer({"ffmpeg", "-v", "error", "-nostdin", "-i", str(hote("hour.s48")), "-af",
-                        "astats=metadata=1:reset=1", "-f", "null", "-"});
+    pairS48() = spawnQuiet({"ffmpeg", "-v", "error", "-nostdin", "-i", str(hote("hour.s48")), "-af",
+                            "astats=metadata=1:reset=1", "-f", "null", "-"});
     if (pairS48().ok)
-        vl::bench::seconds()["s48_peer"].total += pairS48().secondes, ++vl::bench::seconds()["s48_peer"].runs;
+        vl::bench::seconds()["s48_peer"].add(pairS48().seconds);
 }
 
 void BM_EnergieWav(benchmark::State& state)
@@ -195,10 +158,9 @@ void BM_EnergieWav(benchmark::State& state)
         vl::bench::note("wav_ours", t0);
     }
     for (int i = 0; i < 5; ++i) {
-        pairWav() = lancer({"sox", str(hote("ten-minutes.wav")), "-n", "stat"});
+        pairWav() = spawnQuiet({"sox", str(hote("ten-minutes.wav")), "-n", "stat"});
         if (pairWav().ok)
-            vl::bench::seconds()["wav_peer"].total += pairWav().secondes,
-                ++vl::bench::seconds()["wav_peer"].runs;
+            vl::bench::seconds()["wav_peer"].add(pairWav().seconds);
     }
 }
 
@@ -221,32 +183,27 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     qputenv("VELMORA_ROOT", racine().toUtf8());
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--measure=", 0) == 0)
-            return seul(a.substr(10));
-    }
+    if (const std::string quoi = vl::bench::measuredSide(argc, argv); !quoi.empty())
+        return seul(quoi);
     fabriquer();
     lecteur();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    vl::bench::runBenchmarks(argc, argv);
     const std::vector<double> s48 = vl::bench::measureInChildAll(QStringLiteral("s48"));
     const std::vector<double> wav = vl::bench::measureInChildAll(QStringLiteral("wav"));
-    const Lance& picS48 = pairS48();
-    const Lance& picWav = pairWav();
+    const Spawned& picS48 = pairS48();
+    const Spawned& picWav = pairWav();
     std::printf("energy of an hour of house sound: ours %.3f s (%.0f values), ffmpeg astats %.3f s\n",
                 meilleur("s48_ours"), s48.size() > 1 ? s48[1] : 0, meilleur("s48_peer"));
     std::printf("energy of ten minutes of WAV: ours %.3f s (%.0f values), sox stat %.3f s\n",
                 meilleur("wav_ours"), wav.size() > 1 ? wav[1] : 0, meilleur("wav_peer"));
     std::printf("peak memory: ours %.1f MB and %.1f MB; ffmpeg %.1f MB, sox %.1f MB\n",
-                (s48.empty() ? 0 : s48[0]) / 1e6, (wav.empty() ? 0 : wav[0]) / 1e6, picS48.pic / 1e6,
-                picWav.pic / 1e6);
+                (s48.empty() ? 0 : s48[0]) / 1e6, (wav.empty() ? 0 : wav[0]) / 1e6, picS48.peakBytes / 1e6,
+                picWav.peakBytes / 1e6);
     std::printf("RATIO energy_build_s48 time=%.3f mem=%.3f ours=%.3fs/hour\n",
                 vl::bench::ratio(meilleur("s48_ours"), meilleur("s48_peer")),
-                vl::bench::ratio(s48.empty() ? 0 : s48[0], picS48.pic), meilleur("s48_ours"));
+                vl::bench::ratio(s48.empty() ? 0 : s48[0], picS48.peakBytes), meilleur("s48_ours"));
     std::printf("RATIO energy_build_wav time=%.3f mem=%.3f ours=%.3fs/10min\n",
                 vl::bench::ratio(meilleur("wav_ours"), meilleur("wav_peer")),
-                vl::bench::ratio(wav.empty() ? 0 : wav[0], picWav.pic), meilleur("wav_ours"));
+                vl::bench::ratio(wav.empty() ? 0 : wav[0], picWav.peakBytes), meilleur("wav_ours"));
     return 0;
 }

@@ -34,6 +34,11 @@ using vl::bench::seconds;
 using vl::bench::note;
 using vl::bench::heapInUse;
 using vl::bench::peakResident;
+using vl::bench::measuredSide;
+using vl::bench::measureInChildAll;
+using vl::bench::offscreenByDefault;
+using vl::bench::ratio;
+using vl::bench::runBenchmarks;
 
 namespace {
 
@@ -268,21 +273,15 @@ int measureAlone(const std::string& side)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenByDefault();
     QApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--measure=", 0) == 0)
-            return measureAlone(a.substr(10));
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const std::string side = measuredSide(argc, argv); !side.empty())
+        return measureAlone(side);
+    runBenchmarks(argc, argv);
 
     // Each side prints "<heap bytes> <peak bytes>".
     const auto measured = [](const char* side) {
-        std::vector<double> v = vl::bench::measureInChildAll(QString::fromLatin1(side));
+        std::vector<double> v = measureInChildAll(QString::fromLatin1(side));
         v.resize(2, 0.0);
         return std::pair<double, double>{v[0], v[1]};
     };
@@ -294,7 +293,6 @@ int main(int argc, char** argv)
     auto& s = seconds();
     std::printf("refill, mean seconds: ours %.3f, QStandardItemModel %.3f\n",
                 s["fill_ours"].mean(), s["fill_peer"].mean());
-    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("RATIO spread_fill time=%.3f mem=%.3f ours=%.1fMiB\n",
                 ratio(s["fill_ours"].mean(), s["fill_peer"].mean()), ratio(oursPeak, peerPeak),
                 oursPeak / 1048576);

@@ -171,6 +171,8 @@ private:
 
     // Lets the message loop run when the walk's cadence says so; answers the stop request.
     bool ceder();
+    // The numbers first to last, zero-padded to the width, as label and code of the candidates.
+    void listerNombres(int premier, int dernier, int largeur);
     // The walk of the ticked natures; the visitor answers false to end the whole walk.
     void parcourirNatures(const QString& Appelant, bool arretable, const std::function<bool()>& Visite);
     // The songs of the ticked natures with the values of the criterion (and the titles when

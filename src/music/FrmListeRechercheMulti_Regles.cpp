@@ -109,49 +109,30 @@ void FrmListeRechercheMulti::InitOperation(int16_t Row, int16_t Kind)
 
 // ---- Candidates -------------------------------------------------------------------------------
 
-namespace {
-
-// The numbers first to last, zero-padded to the width, as label and code.
-template <class F> void compter(int premier, int dernier, int largeur, F&& ajouter)
+void FrmListeRechercheMulti::listerNombres(int premier, int dernier, int largeur)
 {
-    for (int v = premier; v <= dernier; ++v)
-        if (!ajouter(vl::core::N2S(v, static_cast<int16_t>(largeur), 0, QStringLiteral("0"))))
+    for (int v = premier; v <= dernier; ++v) {
+        const QString t = vl::core::N2S(v, static_cast<int16_t>(largeur), 0, QStringLiteral("0"));
+        Liste[0].AddItem(t);
+        Liste[1].AddItem(t);
+        if (ceder())
             return;
+    }
 }
-
-} // namespace
 
 void FrmListeRechercheMulti::LireAnnees()
 {
-    guard(kFrm("LireAnnees"), [&] {
-        compter(1950, 2050, 4, [&](const QString& t) {
-            Liste[0].AddItem(t);
-            Liste[1].AddItem(t);
-            return !ceder();
-        });
-    });
+    guard(kFrm("LireAnnees"), [&] { listerNombres(1950, 2050, 4); });
 }
 
 void FrmListeRechercheMulti::LireBPM()
 {
-    guard(kFrm("LireBPM"), [&] {
-        compter(60, 180, 3, [&](const QString& t) {
-            Liste[0].AddItem(t);
-            Liste[1].AddItem(t);
-            return !ceder();
-        });
-    });
+    guard(kFrm("LireBPM"), [&] { listerNombres(60, 180, 3); });
 }
 
 void FrmListeRechercheMulti::LireDurees()
 {
-    guard(kFrm("LireDurees"), [&] {
-        compter(1, 3600, 4, [&](const QString& t) {
-            Liste[0].AddItem(t);
-            Liste[1].AddItem(t);
-            return !ceder();
-        });
-    });
+    guard(kFrm("LireDurees"), [&] { listerNombres(1, 3600, 4); });
 }
 
 void FrmListeRechercheMulti::LireArtistes()

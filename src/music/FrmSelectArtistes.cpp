@@ -11,6 +11,7 @@
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Frm_MainBis.h"
 #include "grids/ReglagesTableur.h"
+#include "music/FenetreSelection.h"
 #include "music/AttenteSelection.h"
 #include "music/Lib_Library.h"
 #include "music/Lib_Musique_Cadence.h"
@@ -85,11 +86,7 @@ FrmSelectArtistes::~FrmSelectArtistes() = default;
 
 void FrmSelectArtistes::Form_Load()
 {
-    guard(kFrm("Form_Load"), [&] { LookFenetre(*this); });
-    guard(kFrm("Form_Load"), [&] {
-        QString suffixe;
-        PositionFeuille(*this, suffixe);
-    });
+    LookEtPosition(*this, kFrm("Form_Load"));
     guard(kFrm("Form_Load"), [&] {
         // Both buttons take the window's background, as the look gave it.
         const QColor fond = palette().color(QPalette::Window);
@@ -111,10 +108,7 @@ void FrmSelectArtistes::Form_Unload(bool& Cancel)
 {
     if (Cancel)
         return;
-    guard(kFrm("Form_Unload"), [&] {
-        QString suffixe;
-        PositionFeuilleSauvegarde(*this, suffixe);
-    });
+    SauverPosition(*this, kFrm("Form_Unload"));
     guard(kFrm("Form_Unload"), [&] {
         // A caller still waiting (the program quitting) reads a cancel.
         if (PbBFrmSelectArtistesAttente)
@@ -248,36 +242,13 @@ void FrmSelectArtistes::ListeArtiste_Click(int Item)
 
 void FrmSelectArtistes::TexteRecherche_Change()
 {
-    guard(kFrm("TexteRecherche_Change"), [&] {
-        const QString texte = TexteRecherche.Text().trimmed();
-        if (ListeArtiste.ListCount() == 0)
-            return;
-        if (texte.isEmpty()) {
-            ListeArtiste.setTopIndex(0);
-            return;
-        }
-        // Character-code order of the upper-cased texts; the typed text is not cleaned.
-        const QString cherche = vl::text::upper1252(texte);
-        for (int i = 0; i < ListeArtisteRecherche.ListCount(); ++i)
-            if (vl::text::upper1252(ListeArtisteRecherche.List(i)) >= cherche) {
-                ListeArtiste.setTopIndex(i);
-                return;
-            }
-    });
+    guard(kFrm("TexteRecherche_Change"),
+          [&] { PlacerSurTexte(ListeArtiste, ListeArtisteRecherche, TexteRecherche.Text()); });
 }
 
 void FrmSelectArtistes::TimerSelectData_Timer()
 {
-    guard(kFrm("TimerSelectData_Timer"), [&] {
-        if (PbBFermetureEnCours) {
-            TimerSelectData.setEnabled(false);
-            return;
-        }
-        if (!Visible())
-            return;
-        TimerSelectData.setEnabled(false);
-        TexteRecherche.SetFocus();
-    });
+    guard(kFrm("TimerSelectData_Timer"), [&] { FocusRecherche(*this, TimerSelectData, TexteRecherche); });
 }
 
 void FrmSelectArtistes::CommandFermer_Click(int Index)

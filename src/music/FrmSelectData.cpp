@@ -7,6 +7,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Settings.h"
 #include "grids/ReglagesTableur.h"
+#include "music/FenetreSelection.h"
 #include "platform/reset/ResetRegistry.h"
 #include "settings/FrmSetupServeursFTP.h"
 
@@ -98,11 +99,7 @@ FrmSelectData::~FrmSelectData() = default;
 
 void FrmSelectData::Form_Load()
 {
-    guard(kFrm("Form_Load"), [&] { LookFenetre(*this); });
-    guard(kFrm("Form_Load"), [&] {
-        QString suffixe;
-        PositionFeuille(*this, suffixe);
-    });
+    LookEtPosition(*this, kFrm("Form_Load"));
     InitTableur();
 }
 
@@ -151,10 +148,7 @@ void FrmSelectData::Form_Unload(bool& Cancel)
 {
     if (Cancel)
         return;
-    guard(kFrm("Form_Unload"), [&] {
-        QString suffixe;
-        PositionFeuilleSauvegarde(*this, suffixe);
-    });
+    SauverPosition(*this, kFrm("Form_Unload"));
 }
 
 void FrmSelectData::fpSpreadSelection_Click(int /*Col*/, int Row)
@@ -207,16 +201,7 @@ void FrmSelectData::TexteRecherche_Change()
 
 void FrmSelectData::TimerSelectData_Timer()
 {
-    guard(kFrm("TimerSelectData_Timer"), [&] {
-        if (PbBFermetureEnCours) {
-            TimerSelectData.setEnabled(false);
-            return;
-        }
-        if (!Visible())
-            return;
-        TimerSelectData.setEnabled(false);
-        TexteRecherche.SetFocus();
-    });
+    guard(kFrm("TimerSelectData_Timer"), [&] { FocusRecherche(*this, TimerSelectData, TexteRecherche); });
 }
 
 // ---- Fills ----------------------------------------------------------------------------------------

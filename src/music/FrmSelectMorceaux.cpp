@@ -14,6 +14,7 @@
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Frm_MainBis.h"
 #include "grids/ReglagesTableur.h"
+#include "music/FenetreSelection.h"
 #include "music/AttenteSelection.h"
 #include "music/Lib_Library.h"
 #include "music/Lib_Musique_Cadence.h"
@@ -167,11 +168,7 @@ QString FrmSelectMorceaux::PlierTitre(const QString& Titre)
 
 void FrmSelectMorceaux::Form_Load()
 {
-    guard(kFrm("Form_Load"), [&] { LookFenetre(*this); });
-    guard(kFrm("Form_Load"), [&] {
-        QString suffixe;
-        PositionFeuille(*this, suffixe);
-    });
+    LookEtPosition(*this, kFrm("Form_Load"));
     guard(kFrm("Form_Load"), [&] {
         noBase_ = PbINoBase;
         noStation_ = static_cast<int16_t>(vl::grids::StationCourante());
@@ -491,35 +488,13 @@ void FrmSelectMorceaux::TexteRecherche_Change()
 {
     if (PbBFermetureEnCours)
         return;
-    guard(kFrm("TexteRecherche_Change"), [&] {
-        const QString texte = TexteRecherche.Text().trimmed();
-        if (ListeMorceau.ListCount() == 0)
-            return;
-        if (texte.isEmpty()) {
-            ListeMorceau.setTopIndex(0);
-            return;
-        }
-        const QString cherche = vl::text::upper1252(texte);
-        for (int i = 0; i < ListeMorceau.ListCount(); ++i)
-            if (vl::text::upper1252(ListeMorceau.List(i)) >= cherche) {
-                ListeMorceau.setTopIndex(i);
-                return;
-            }
-    });
+    guard(kFrm("TexteRecherche_Change"),
+          [&] { PlacerSurTexte(ListeMorceau, ListeMorceau, TexteRecherche.Text()); });
 }
 
 void FrmSelectMorceaux::TimerSelectData_Timer()
 {
-    guard(kFrm("TimerSelectData_Timer"), [&] {
-        if (PbBFermetureEnCours) {
-            TimerSelectData.setEnabled(false);
-            return;
-        }
-        if (!Visible())
-            return;
-        TimerSelectData.setEnabled(false);
-        TexteRecherche.SetFocus();
-    });
+    guard(kFrm("TimerSelectData_Timer"), [&] { FocusRecherche(*this, TimerSelectData, TexteRecherche); });
 }
 
 void FrmSelectMorceaux::CommandFermer_Click(int Index)
@@ -577,10 +552,7 @@ void FrmSelectMorceaux::Form_Unload(bool& Cancel)
 {
     if (Cancel)
         return;
-    guard(kFrm("Form_Unload"), [&] {
-        QString suffixe;
-        PositionFeuilleSauvegarde(*this, suffixe);
-    });
+    SauverPosition(*this, kFrm("Form_Unload"));
     guard(kFrm("Form_Unload"), [&] {
         // A caller still waiting (the program quitting) reads a cancel.
         if (PbBFrmSelectMorceauxAttente)

@@ -7,6 +7,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Settings.h"
 #include "grids/ReglagesTableur.h"
+#include "music/FenetreSelection.h"
 #include "music/Lib_Musique_Cadence.h"
 #include "platform/error/VbError.h"
 #include "platform/reset/ResetRegistry.h"
@@ -115,11 +116,7 @@ FrmSelectSVFCN::~FrmSelectSVFCN() = default;
 
 void FrmSelectSVFCN::Form_Load()
 {
-    guard(kFrm("Form_Load"), [&] { LookFenetre(*this); });
-    guard(kFrm("Form_Load"), [&] {
-        QString suffixe;
-        PositionFeuille(*this, suffixe);
-    });
+    LookEtPosition(*this, kFrm("Form_Load"));
 }
 
 void FrmSelectSVFCN::Form_QueryUnload(bool& Cancel, int UnloadMode)
@@ -136,10 +133,7 @@ void FrmSelectSVFCN::Form_Unload(bool& Cancel)
 {
     if (Cancel)
         return;
-    guard(kFrm("Form_Unload"), [&] {
-        QString suffixe;
-        PositionFeuilleSauvegarde(*this, suffixe);
-    });
+    SauverPosition(*this, kFrm("Form_Unload"));
 }
 
 void FrmSelectSVFCN::ajouter(const QString& libelle, const QString& code, bool coche)

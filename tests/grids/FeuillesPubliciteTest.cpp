@@ -589,43 +589,25 @@ TEST_F(JournalSynchro, EachSheetShowsItsOwnEntryOnItsStationAndNoOther)
         const char* date;
         const char* heure;
     };
+    // The record of a kind takes the id, the web id and the synchronisation flag.
+    const auto fixer = [&](auto& donnees, QString& idDonnees) {
+        return [&donnees, &idDonnees, id](int32_t w, bool s) {
+            idDonnees = id;
+            donnees.IdWeb = w;
+            donnees.Synchroniser = s;
+        };
+    };
     const Cas cas[] = {
-        {"commercial", 4,
-         [&](int32_t w, bool s) {
-             StructureDataCommercial.IdCommercial = id;
-             StructureDataCommercial.IdWeb = w;
-             StructureDataCommercial.Synchroniser = s;
-         },
-         3212, "31/01/2024", "09:00:00"},
-        {"secteur", 3,
-         [&](int32_t w, bool s) {
-             StructureDataSecteur.IdSecteur = id;
-             StructureDataSecteur.IdWeb = w;
-             StructureDataSecteur.Synchroniser = s;
-         },
-         3105, "31/01/2024", "09:00:01"},
-        {"client", 1,
-         [&](int32_t w, bool s) {
-             StructureDataClient.IdClient = id;
-             StructureDataClient.IdWeb = w;
-             StructureDataClient.Synchroniser = s;
-         },
-         2527, "31/01/2024", "14:25:01"},
+        {"commercial", 4, fixer(StructureDataCommercial, StructureDataCommercial.IdCommercial), 3212,
+         "31/01/2024", "09:00:00"},
+        {"secteur", 3, fixer(StructureDataSecteur, StructureDataSecteur.IdSecteur), 3105, "31/01/2024",
+         "09:00:01"},
+        {"client", 1, fixer(StructureDataClient, StructureDataClient.IdClient), 2527, "31/01/2024",
+         "14:25:01"},
         // A date the service wrote with letters shows nothing rather than a made-up day.
-        {"produit", 2,
-         [&](int32_t w, bool s) {
-             StructureDataProduit.IdProduit = id;
-             StructureDataProduit.IdWeb = w;
-             StructureDataProduit.Synchroniser = s;
-         },
-         3023, "", "09:30:05"},
-        {"canevas", 6,
-         [&](int32_t w, bool s) {
-             StructureDataCanevas.IdCanevas = id;
-             StructureDataCanevas.IdWeb = w;
-             StructureDataCanevas.Synchroniser = s;
-         },
-         3414, "31/01/2024", "09:30:05"},
+        {"produit", 2, fixer(StructureDataProduit, StructureDataProduit.IdProduit), 3023, "", "09:30:05"},
+        {"canevas", 6, fixer(StructureDataCanevas, StructureDataCanevas.IdCanevas), 3414, "31/01/2024",
+         "09:30:05"},
     };
     for (const Cas& c : cas) {
         const auto construire = [&](int station, int32_t idWeb, bool synchro) {

@@ -9,6 +9,7 @@
 #include "music/Lib_Musique.h"
 #include "support/Bibliotheque.h"
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -64,6 +65,46 @@ protected:
                                QStringLiteral("\r\n\r\nVeuillez revalider les données pour ce morceau."),
                            vl::interaction::vbOK, vl::mainwindow::Frm_Main::instance().Caption(),
                            vl::interaction::vbCritical);
+    }
+
+    // An entry of the code file of a station.
+    static void code(int16_t station, const char* genre, const char* code, const char* libelle)
+    {
+        vl::core::RecordCode& r = vl::core::Current<21>();
+        r.clear();
+        r.kind() = QString::fromLatin1(genre);
+        r.code() = QString::fromLatin1(code);
+        r.label() = QString::fromUtf8(libelle);
+        inserer(21, station, QString());
+    }
+    // The texts of a list, entry by entry.
+    template <class Liste> static QStringList textes(const Liste& liste)
+    {
+        QStringList l;
+        for (int i = 0; i < liste.ListCount(); ++i)
+            l << liste.List(i);
+        return l;
+    }
+    // The entries of `codes`, row for row with `liste`, at the rows ticked in `liste`.
+    template <class Liste, class Codes>
+    static QStringList codesCoches(const Liste& liste, const Codes& codes)
+    {
+        QStringList l;
+        for (int i = 0; i < liste.ListCount(); ++i)
+            if (liste.Selected(i))
+                l << codes.List(i);
+        return l;
+    }
+    // One modal use of the window `nom`: the script plays the user's part on it, the answer
+    // comes back.
+    template <class Fenetre>
+    int utiliserModal(const QString& nom, const std::function<void(Fenetre&)>& geste)
+    {
+        user_.expectModal(nom, [geste](QWidget*) {
+            geste(Fenetre::instance());
+            return Fenetre::instance().ModalResult();
+        });
+        return Fenetre::instance().Show(vl::ui::vbModal, &vl::mainwindow::Frm_Main::instance());
     }
 
     std::vector<DemandeSelection> selections_;

@@ -18,21 +18,8 @@ constexpr int kAuPremierPlan = 0x10000;
 class SelectArtistes : public vl::test::Musique {
 protected:
     static FrmSelectArtistes& f() { return FrmSelectArtistes::instance(); }
-    static QStringList noms()
-    {
-        QStringList l;
-        for (int i = 0; i < f().ListeArtiste.ListCount(); ++i)
-            l << f().ListeArtiste.List(i);
-        return l;
-    }
-    static QStringList cochees()
-    {
-        QStringList l;
-        for (int i = 0; i < f().ListeArtiste.ListCount(); ++i)
-            if (f().ListeArtiste.Selected(i))
-                l << f().ListeArtisteCode.List(i);
-        return l;
-    }
+    static QStringList noms() { return textes(f().ListeArtiste); }
+    static QStringList cochees() { return codesCoches(f().ListeArtiste, f().ListeArtisteCode); }
     static int ligne(const char* nom) { return static_cast<int>(noms().indexOf(QString::fromUtf8(nom))); }
     static void artiste(int16_t station, const char* code, const char* nom)
     {

@@ -26,15 +26,6 @@ protected:
         code(2, "DISTR", "D0002", "Diffusion");
         vl::mainwindow::Frm_Main::instance().ComboRecherche(2).setListIndex(1);
     }
-    static void code(int16_t station, const char* genre, const char* code, const char* libelle)
-    {
-        RecordCode& r = Current<21>();
-        r.clear();
-        r.kind() = QString::fromLatin1(genre);
-        r.code() = QString::fromLatin1(code);
-        r.label() = QString::fromUtf8(libelle);
-        inserer(21, station, QString());
-    }
     static FrmSelectData& f() { return FrmSelectData::instance(); }
     static QStringList colonne(int col)
     {
@@ -46,11 +37,7 @@ protected:
     // One modal use: the script plays the user's part on the window, the answer comes back.
     int utiliser(const std::function<void(FrmSelectData&)>& geste)
     {
-        user_.expectModal(QStringLiteral("FrmSelectData"), [geste](QWidget*) {
-            geste(f());
-            return f().ModalResult();
-        });
-        return f().Show(vl::ui::vbModal, &vl::mainwindow::Frm_Main::instance());
+        return utiliserModal<FrmSelectData>(QStringLiteral("FrmSelectData"), geste);
     }
 };
 

@@ -20,21 +20,8 @@ public:
 
 protected:
     static FrmSelectMorceaux& f() { return FrmSelectMorceaux::instance(); }
-    static QStringList codes()
-    {
-        QStringList l;
-        for (int i = 0; i < f().ListeMorceauCode.ListCount(); ++i)
-            l << f().ListeMorceauCode.List(i);
-        return l;
-    }
-    static QStringList cochees()
-    {
-        QStringList l;
-        for (int i = 0; i < f().ListeMorceau.ListCount(); ++i)
-            if (f().ListeMorceau.Selected(i))
-                l << f().ListeMorceauCode.List(i);
-        return l;
-    }
+    static QStringList codes() { return textes(f().ListeMorceauCode); }
+    static QStringList cochees() { return codesCoches(f().ListeMorceau, f().ListeMorceauCode); }
     static int ligne(const char* code)
     {
         return static_cast<int>(codes().indexOf(QString::fromLatin1(code)));

@@ -17,15 +17,6 @@ protected:
         code(2, "SONOR", "B    ", "Brillant");
         code(2, "SPONS", "S0003", "Cave");
     }
-    static void code(int16_t station, const char* genre, const char* code, const char* libelle)
-    {
-        RecordCode& r = Current<21>();
-        r.clear();
-        r.kind() = QString::fromLatin1(genre);
-        r.code() = QString::fromLatin1(code);
-        r.label() = QString::fromUtf8(libelle);
-        inserer(21, station, QString());
-    }
     static FrmSelectSVFCN& f() { return FrmSelectSVFCN::instance(); }
     static void init(const QString& genre, const QString& codes, int32_t max)
     {
@@ -42,11 +33,7 @@ protected:
     }
     int utiliser(const std::function<void(FrmSelectSVFCN&)>& geste)
     {
-        user_.expectModal(QStringLiteral("FrmSelectSVFCN"), [geste](QWidget*) {
-            geste(f());
-            return f().ModalResult();
-        });
-        return f().Show(vl::ui::vbModal, &vl::mainwindow::Frm_Main::instance());
+        return utiliserModal<FrmSelectSVFCN>(QStringLiteral("FrmSelectSVFCN"), geste);
     }
 };
 

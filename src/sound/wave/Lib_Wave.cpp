@@ -242,6 +242,60 @@ std::vector<Plage>::iterator plageDe(std::vector<Plage>& p, int64_t f)
     return std::find_if(p.begin(), p.end(), [f](const Plage& r) { return r.Premier <= f && f <= r.Dernier; });
 }
 
+// Writes a frame of `ba` bytes at the next frame of the result while it has room; the next
+// frame moves on in any case.
+void ajouterTrame(std::vector<uint8_t>& resultat, int64_t& suivante, int64_t nbResultat, const uint8_t* octets,
+                  int64_t ba)
+{
+    if (suivante < nbResultat)
+        std::memcpy(resultat.data() + suivante * ba, octets, static_cast<size_t>(ba));
+    ++suivante;
+}
+
+// A sound read whole for a cut or a copy of its ranges.
+struct SonLu {
+    Marche m;
+    std::vector<Plage> liste; // the ranges, in frames
+    int64_t total = 0;        // their length, ms
+    int64_t nbTrames = 0;
+    int64_t ba = 0; // bytes of a frame
+    const uint8_t* octets = nullptr;
+
+    // The bytes the ranges cover.
+    int64_t octetsDesPlages() const
+    {
+        return arrondi(m.Format.Frequence / 1000.0 * static_cast<double>(total) * ba);
+    }
+    // The whole frames of a length in bytes, none below zero.
+    int64_t trames(int64_t longueur) const
+    {
+        return std::max<int64_t>(0, arrondi(static_cast<double>(longueur) / ba));
+    }
+};
+
+// Walks the sound (the module's records take what the walk read) and reads its samples; a file
+// that is refused is reported, one of a width we do not handle is passed over.
+bool lireSource(const QString& Source, const std::vector<int32_t>& Debuts,
+                const std::vector<int32_t>& Longueurs, SonLu& l)
+{
+    QFile f;
+    ouvrirLecture(f, Source);
+    const Issue issue = marcher(f, l.m);
+    retenir(l.m);
+    if (issue == Issue::Refuse) {
+        f.close();
+        refuser(Source);
+        return false;
+    }
+    if (!l.m.Data || !largeurTraitee(l.m.Format))
+        return false;
+    l.liste = plages(Debuts, Longueurs, l.m.Format.Frequence, l.total);
+    l.octets = lireTable(f, l.m, l.nbTrames);
+    f.close();
+    l.ba = alignement(l.m.Format);
+    return true;
+}
+
 // One 24 ms block after another, each reduced to one byte from its channel-1 samples.
 class MesureEnergie {
 public:
@@ -379,30 +433,15 @@ bool WaveFileCut(const QString& Source, const QString& Cible, const std::vector<
     return vl::core::guard(kWave("WaveFileCut"), [&] {
         if (Source.trimmed().isEmpty() || Cible.trimmed().isEmpty())
             return false;
-        QFile f;
-        ouvrirLecture(f, Source);
-        Marche m;
-        const Issue issue = marcher(f, m);
-        retenir(m);
-        if (issue == Issue::Refuse) {
-            f.close();
-            refuser(Source);
+        SonLu l;
+        if (!lireSource(Source, Debuts, Longueurs, l))
             return false;
-        }
-        if (!m.Data || !largeurTraitee(m.Format))
-            return false;
-        int64_t total = 0;
-        std::vector<Plage> liste = plages(Debuts, Longueurs, m.Format.Frequence, total);
-        int64_t nbTrames = 0;
-        const uint8_t* source = lireTable(f, m, nbTrames);
-        f.close();
-        const int64_t ba = alignement(m.Format);
-        const int64_t reste =
-            m.TailleData - arrondi(m.Format.Frequence / 1000.0 * static_cast<double>(total) * ba);
-        const int64_t nbResultat = std::max<int64_t>(0, arrondi(static_cast<double>(reste) / ba));
+        std::vector<Plage>& liste = l.liste;
+        const int64_t ba = l.ba;
+        const int64_t nbResultat = l.trames(l.m.TailleData - l.octetsDesPlages());
         std::vector<uint8_t> resultat(static_cast<size_t>(nbResultat * ba), 0);
         int64_t suivante = 0;
-        for (int64_t t = 1; t <= nbTrames; ++t) {
+        for (int64_t t = 1; t <= l.nbTrames; ++t) {
             if (!liste.empty()) {
                 const auto p = plageDe(liste, t);
                 if (p != liste.end()) {
@@ -411,11 +450,9 @@ bool WaveFileCut(const QString& Source, const QString& Cible, const std::vector<
                     continue;
                 }
             }
-            if (suivante < nbResultat)
-                std::memcpy(resultat.data() + suivante * ba, source + (t - 1) * ba, static_cast<size_t>(ba));
-            ++suivante;
+            ajouterTrame(resultat, suivante, nbResultat, l.octets + (t - 1) * ba, ba);
         }
-        ecrireWave(Cible, m.Format, resultat);
+        ecrireWave(Cible, l.m.Format, resultat);
         return true;
     });
 }
@@ -487,10 +524,7 @@ bool WaveFileInsert(const QString& Cible, const QString& Partie, const QString& 
             for (int64_t t = 1; t <= nbCible; ++t) {
                 if (t == insertion)
                     placerExtrait();
-                if (suivante < nbResultat)
-                    std::memcpy(resultat.data() + suivante * ba, cible + (t - 1) * ba,
-                                static_cast<size_t>(ba));
-                ++suivante;
+                ajouterTrame(resultat, suivante, nbResultat, cible + (t - 1) * ba, ba);
             }
             // A position past the end of the sound puts the part at its end.
             if (insertion > nbCible)
@@ -508,29 +542,15 @@ bool WaveFileCreate(const QString& Source, const QString& Cible, const std::vect
     return vl::core::guard(kWave("WaveFileCreate"), [&] {
         if (Source.trimmed().isEmpty() || Cible.trimmed().isEmpty())
             return false;
-        QFile f;
-        ouvrirLecture(f, Source);
-        Marche m;
-        const Issue issue = marcher(f, m);
-        retenir(m);
-        if (issue == Issue::Refuse) {
-            f.close();
-            refuser(Source);
+        SonLu l;
+        if (!lireSource(Source, Debuts, Longueurs, l))
             return false;
-        }
-        if (!m.Data || !largeurTraitee(m.Format))
-            return false;
-        int64_t total = 0;
-        std::vector<Plage> liste = plages(Debuts, Longueurs, m.Format.Frequence, total);
-        int64_t nbTrames = 0;
-        const uint8_t* source = lireTable(f, m, nbTrames);
-        f.close();
-        const int64_t ba = alignement(m.Format);
-        const int64_t taille = arrondi(m.Format.Frequence / 1000.0 * static_cast<double>(total) * ba);
-        const int64_t nbResultat = std::max<int64_t>(0, arrondi(static_cast<double>(taille) / ba));
+        std::vector<Plage>& liste = l.liste;
+        const int64_t ba = l.ba;
+        const int64_t nbResultat = l.trames(l.octetsDesPlages());
         std::vector<uint8_t> resultat(static_cast<size_t>(nbResultat * ba), 0);
         int64_t suivante = 0;
-        for (int64_t t = 1; t <= nbTrames && !liste.empty(); ++t) {
+        for (int64_t t = 1; t <= l.nbTrames && !liste.empty(); ++t) {
             const auto p = plageDe(liste, t);
             if (p == liste.end())
                 continue;
@@ -538,11 +558,9 @@ bool WaveFileCreate(const QString& Source, const QString& Cible, const std::vect
                 liste.erase(p);
                 continue;
             }
-            if (suivante < nbResultat)
-                std::memcpy(resultat.data() + suivante * ba, source + (t - 1) * ba, static_cast<size_t>(ba));
-            ++suivante;
+            ajouterTrame(resultat, suivante, nbResultat, l.octets + (t - 1) * ba, ba);
         }
-        ecrireWave(Cible, m.Format, resultat);
+        ecrireWave(Cible, l.m.Format, resultat);
         return true;
     });
 }
@@ -609,34 +627,39 @@ void WaveFileCreateGPX(const QString& FichierSon, int32_t Duree)
     });
 }
 
+namespace {
+
+// The energy file of samples held in a table of their width, from channel 1 of each frame (the
+// channels of the module's format).
+template <class Echantillon>
+void energieDeTable(const std::vector<Echantillon>& Echantillons, int16_t Bits, int32_t Frequence,
+                    const QString& FichierSon, int32_t Duree)
+{
+    const int canaux = std::max<int>(1, WaveFormat.Canaux);
+    const int64_t nbTrames = static_cast<int64_t>(Echantillons.size()) / canaux;
+    MesureEnergie mesure(Bits, Frequence, nbTrames);
+    for (int64_t t = 0; t < nbTrames; ++t)
+        mesure.ajouter(Echantillons[static_cast<size_t>(t * canaux)]);
+    std::vector<uint8_t>& valeurs = mesure.terminer();
+    CreateGPX(FichierSon, Duree, static_cast<int32_t>(valeurs.size() - 1), valeurs);
+}
+
+} // namespace
+
 void GetWave16Value(const std::vector<int16_t>& Echantillons, uint8_t Bits, int32_t Frequence,
                     const QString& FichierSon, int32_t Duree)
 {
     (void)Bits;
-    vl::core::guard(kWave("GetWave16Value"), [&] {
-        const int canaux = std::max<int>(1, WaveFormat.Canaux);
-        const int64_t nbTrames = static_cast<int64_t>(Echantillons.size()) / canaux;
-        MesureEnergie mesure(16, Frequence, nbTrames);
-        for (int64_t t = 0; t < nbTrames; ++t)
-            mesure.ajouter(Echantillons[static_cast<size_t>(t * canaux)]);
-        std::vector<uint8_t>& valeurs = mesure.terminer();
-        CreateGPX(FichierSon, Duree, static_cast<int32_t>(valeurs.size() - 1), valeurs);
-    });
+    vl::core::guard(kWave("GetWave16Value"),
+                    [&] { energieDeTable(Echantillons, 16, Frequence, FichierSon, Duree); });
 }
 
 void GetWave08Value(const std::vector<uint8_t>& Echantillons, uint8_t Bits, int32_t Frequence,
                     const QString& FichierSon, int32_t Duree)
 {
     (void)Bits;
-    vl::core::guard(kWave("GetWave08Value"), [&] {
-        const int canaux = std::max<int>(1, WaveFormat.Canaux);
-        const int64_t nbTrames = static_cast<int64_t>(Echantillons.size()) / canaux;
-        MesureEnergie mesure(8, Frequence, nbTrames);
-        for (int64_t t = 0; t < nbTrames; ++t)
-            mesure.ajouter(Echantillons[static_cast<size_t>(t * canaux)]);
-        std::vector<uint8_t>& valeurs = mesure.terminer();
-        CreateGPX(FichierSon, Duree, static_cast<int32_t>(valeurs.size() - 1), valeurs);
-    });
+    vl::core::guard(kWave("GetWave08Value"),
+                    [&] { energieDeTable(Echantillons, 8, Frequence, FichierSon, Duree); });
 }
 
 void CreateGPX(const QString& FichierSon, int32_t Duree, int32_t NbValeurs,
