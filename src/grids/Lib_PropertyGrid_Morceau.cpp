@@ -1,11 +1,14 @@
 #include "grids/Lib_PropertyGrid_Morceau.h"
 
 #include "core/Globals.h"
+#include "core/KeyRangeWalk.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
+#include "core/Lib_Public_Trace.h"
 #include "core/Lib_Systeme_Info.h"
+#include "core/forms/Frm_Main.h"
 #include "core/forms/Frm_MainBis.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "grids/Lib_PropertyGrid.h"
@@ -653,6 +656,277 @@ void divers(Contexte& c)
     f.ouvrirSelonTable(cat, 1100);
 }
 
+// The caption of association kind n (0 to 15) in the kind list; the free lists carry the
+// names the settings give them.
+QString LibelleTypeAssociation(int16_t n)
+{
+    static constexpr std::array<const char*, 16> kTypes{
+        "Aucune", "Morceau", "Artiste", "Voix", "Sonorité", "", "", "", "Couleur", "Puissance", "Style",
+        "Type", "Tempo", "Quotas", "Année", "Catégorie"};
+    if (n >= 5 && n <= 7)
+        return TexteMusFCN(n - 5);
+    return n >= 0 && n <= 15 ? txt(kTypes[size_t(n)]) : QString();
+}
+
+// A rule's separation in days, hours and minutes, shown only while the rule is active.
+void separation(Feuille& f, PropertyItem* cat, int premierId, bool actif, int16_t jour, int16_t heure,
+                int16_t minute)
+{
+    const std::array<std::tuple<const char*, int16_t, int, const char*>, 3> lignes{{
+        {"Jour", jour, 99, "Séparation en Jour"},
+        {"Heure", heure, 23, "Séparation en Heure"},
+        {"Minute", minute, 59, "Séparation en Minute"},
+    }};
+    int id = premierId;
+    for (const auto& [caption, valeur, max, aide] : lignes) {
+        PropertyItem* it = f.item(cat, ItemNumber, txt(caption), valeur, id++, txt(aide));
+        f.cache(it, !actif);
+        f.sur(it, [m = max](PropertyItem& i) { i.setRange(0, m); });
+    }
+}
+
+QString titreMorceau(Contexte& c, const QString& code)
+{
+    const auto& lib = servicesMorceau().LibMorceau;
+    return lib ? lib(c.NoBase, c.NoStation, code, 0) : QString();
+}
+
+void protection(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(txt("Morceau protégé"), 1550);
+    f.item(cat, ItemBool, QStringLiteral("Actif"), c.m.ProtegeActif, 1551);
+    separation(f, cat, 1552, c.m.ProtegeActif, c.m.ProtegeJour, c.m.ProtegeHeure, c.m.ProtegeMinute);
+    f.ouvrir(cat, c.m.ProtegeActif);
+}
+
+void interdits(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(QStringLiteral("Morceaux interdits"), 1220);
+    f.sur(cat, [](PropertyItem& i) { i.setValueForeColor(0); });
+    f.bouton(cat, QStringLiteral("RAZ"), QStringLiteral("RAZ des morceaux interdits"));
+    f.bouton(cat, QStringLiteral("Saisie"), QStringLiteral("Saisie / Modification"));
+    f.item(cat, ItemBool, QStringLiteral("Actif"), c.m.InterditActif, 1221);
+    separation(f, cat, 1222, c.m.InterditActif, c.m.InterditJour, c.m.InterditHeure, c.m.InterditMinute);
+    QString ids;
+    QString titres;
+    f.pas([&] {
+        InitGeneralPropertyGridMusique_01_Morceau_Morceaux_Interdits(c.NoBase, c.NoStation,
+                                                                     c.m.MorceauxInterdits, ids, titres);
+    });
+    f.cache(f.item(cat, ItemString, QStringLiteral("Id"), ids, 1225));
+    PropertyItem* liste = f.item(cat, ItemString, QStringLiteral("Liste"), titres, 1226,
+                                 QStringLiteral("Maximum 5"));
+    f.lectureSeule(liste);
+    f.sur(liste, [](PropertyItem& i) { i.setMultiLine(40, 4); });
+    f.cache(liste, !c.m.InterditActif);
+    f.ouvrir(cat, !blanc(titres));
+}
+
+void enteteEtPied(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(txt("Entête et Pied de morceau"), 1250);
+    const std::array<std::tuple<int, const char*, const QString*, const char*, const char*>, 2> lignes{{
+        {1251, "Entête", &c.m.Entete, "Remise à zéro de l'entête", "Sélectionner un entête"},
+        {1253, "Pied", &c.m.Pied, "Remise à zéro du pied", "Sélectionner un pied"},
+    }};
+    for (const auto& [id, caption, code, raz, choisir] : lignes) {
+        PropertyItem* cache = f.item(cat, ItemString, txt(caption) + QStringLiteral(" Id"), *code, id);
+        f.flags(cache, EditButton);
+        f.cache(cache);
+        QString titre;
+        f.pas([&, code = code] { titre = titreMorceau(c, *code); });
+        // Only its buttons change the reference: a typed title would not be kept.
+        PropertyItem* it = f.item(cat, ItemString, txt(caption), titre, id + 1);
+        f.flags(it, EditNone);
+        f.bouton(it, QStringLiteral("RAZ"), txt(raz));
+        f.bouton(it, QStringLiteral("..."), txt(choisir));
+    }
+    f.ouvrir(cat, !blanc(c.m.Entete + c.m.Pied));
+}
+
+void classifications(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(QStringLiteral("Classifications diverses"), 1260);
+    QString toutes;
+    for (int n = 1; n <= 3; ++n) {
+        const QString texte = c.m.Classifications[size_t(n)].trimmed();
+        toutes += texte;
+        f.longueurMax(f.item(cat, ItemString, QStringLiteral("Classification %1").arg(n), texte, 1260 + n),
+                      10);
+    }
+    f.ouvrir(cat, !blanc(toutes));
+}
+
+void association(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(QStringLiteral("Association"), 1270);
+    PropertyItem* type = f.item(cat, ItemEnum, QStringLiteral("Association"), c.m.TypeAssociation, 1271,
+                                txt("Type d'association du morceau"));
+    for (int n = 0; n <= 15; ++n) {
+        QString caption;
+        f.pas([&] { caption = LibelleTypeAssociation(int16_t(n)); });
+        f.choix(type, caption, n);
+    }
+    f.cache(f.item(cat, ItemString, QStringLiteral("Association Id"), c.m.Association, 1272));
+    c.m.AssociationLibelle.clear();
+    f.pas([&] { c.m.AssociationLibelle = LibelleAssociation(c.NoBase, c.NoStation, c.m.TypeAssociation,
+                                                              c.m.Association); });
+    PropertyItem* libelle = f.item(cat, ItemString, txt("Libellé"), c.m.AssociationLibelle, 1273);
+    f.flags(libelle, EditNone);
+    f.bouton(libelle, QStringLiteral("..."), txt("Sélectionner une association"));
+    f.cache(libelle, c.m.TypeAssociation == 0);
+    f.ouvrir(cat, c.m.TypeAssociation != 0);
+}
+
+bool gestionDesBanques()
+{
+    const vl::ui::Menu* m = vl::mainwindow::Frm_Main::instance().Mnu(QStringLiteral("MnuMorBanks"));
+    return m && m->Checked();
+}
+
+struct BanquesState {
+    // Whether the banks the sheet cannot number were traced in this run.
+    bool TropSignale = false;
+};
+BanquesState banquesState;
+const vl::reset::Registration kResetBanques("FeuilleMorceauBanques", vl::reset::Stage::Values,
+                                            [] { vl::reset::renew(banquesState); });
+
+void banques(Contexte& c)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(QStringLiteral("Banques"), 1450);
+    const QString aide = txt("Banques auxquelles peut appartenir le morceau");
+    f.sur(cat, [&](PropertyItem& i) { i.setDescription(aide); });
+    vl::ui::DataList& liste = vl::mainwindow::Frm_MainBis::instance().ListeTriee;
+    const QString appelant = kLib("InitGeneralPropertyGridMusique_01_Morceau").text();
+    f.pas([&] {
+        liste.Clear();
+        vl::core::KeyRangeWalk walk(c.NoBase, c.NoStation, kFichierCodes, 0, appelant);
+        walk.setPrefixe(QStringLiteral("BANKS"), 10);
+        walk.parcourir([&](const QString&) {
+            vl::core::RecordCode& r = vl::core::Current<kFichierCodes>();
+            liste.AddItem(r.label().str().leftJustified(30, u' ', true) +
+                          r.code().str().leftJustified(5, u' ', true));
+            return true;
+        });
+    });
+    const bool avecCode = !blanc(c.m.SongId);
+    int n = 0;
+    f.pas([&] {
+        for (; n < liste.ListCount() && n < kNbBanquesMax; ++n) {
+            const QString ligne = liste.List(n);
+            const QString code = ligne.mid(30, 5);
+            bool membre = false;
+            if (avecCode) {
+                QString cle = QStringLiteral("BANKS") + code + c.m.SongId.leftJustified(8, u' ', true);
+                membre = vl::core::AppelBase(c.NoBase, c.NoStation, 29, 5, 0, cle, appelant) == 0;
+            }
+            PropertyItem* it =
+                f.item(cat, ItemBool, ligne.left(30).trimmed(), membre, kPremierIdBanque + n);
+            f.sur(it, [&](PropertyItem& i) { i.setTag(code); });
+        }
+    });
+    // Past 99 banks the ids would reach the next category's: those banks are not shown.
+    if (liste.ListCount() > kNbBanquesMax && !banquesState.TropSignale) {
+        banquesState.TropSignale = true;
+        vl::core::TraceLog(c.NoBase, -1, -1,
+                           QStringLiteral("Banques: %1 banques, seules les %2 premieres sont affichees")
+                               .arg(liste.ListCount())
+                               .arg(kNbBanquesMax));
+    }
+    f.ouvrir(cat, true);
+}
+
+// A limit of the sound: "Actif", then numbers shown only while it is active.
+void limite(Contexte& c, const char* caption, int id, bool actif, const char* aideActif,
+            std::initializer_list<std::tuple<const char*, int16_t, int, int, const char*>> nombres)
+{
+    Feuille& f = c.f;
+    PropertyItem* cat = f.categorie(txt(caption), id);
+    f.item(cat, ItemBool, QStringLiteral("Actif"), actif, id + 1, txt(aideActif));
+    int n = id + 2;
+    for (const auto& [libelle, valeur, min, max, aide] : nombres) {
+        PropertyItem* it = f.item(cat, ItemNumber, txt(libelle), valeur, n++, txt(aide));
+        f.sur(it, [mi = min, ma = max](PropertyItem& i) { i.setRange(mi, ma); });
+        f.cache(it, !actif);
+    }
+    f.ouvrir(cat, actif);
+}
+
+void limitesDeDiffusion(Contexte& c)
+{
+    limite(c, "Diffusion du son", 1350, c.m.DiffusionMaxActive,
+           "Active le compteur de diffusion avant de bloquer la diffusion du son",
+           {{"Nb diffusion max", c.m.DiffusionMax, 1, 9, "Nombre de diffusions maximum du son"},
+            {"Nb diffusion", c.m.DiffusionNombre, 1, 9, "Nombre de diffusion en cours"}});
+    limite(c, "Date de modification du son trop ancienne", 1360, c.m.EcartActif,
+           "Active le test sur la dernière date de modification du son (pour ne pas diffuser un son "
+           "trop ancien)",
+           {{"Nb minimum de jours", c.m.EcartJours, 0, 30,
+             "Nombre de jours max depuis la dernière modification du son"},
+            {"Nb minimum d'heures", c.m.EcartHeures, 0, 23,
+             "Nombre d'heures max depuis la dernière modification du son"},
+            {"Nb minimum de minutes", c.m.EcartMinutes, 0, 59,
+             "Nombre de minutes max depuis la dernière modification du son"}});
+}
+
+void banquesSiDemandees(Contexte& c)
+{
+    if (gestionDesBanques())
+        banques(c);
+}
+
+void son(Contexte& c)
+{
+    Feuille& f = c.f;
+    const ReglagesLook& look = reglagesLook();
+    PropertyItem* cat = f.categorie(QStringLiteral("Son"), 1400);
+    f.item(cat, ItemString, QStringLiteral("Fichier Velmora"), c.m.FichierSon, 1401);
+    f.item(cat, ItemString, txt("Fichier importé"), c.m.FichierImporte, 1402);
+    PropertyItem* versions = f.item(cat, ItemString, QStringLiteral("Versions du son"), QString(), 1409);
+    f.bouton(versions, txt("Créer..."), txt("Créer les différentes versions du son..."));
+    f.ouvrir(versions, false);
+    // A song reached through the versions list of the main window shows no version rows:
+    // the list keeps the versions of the song the user came from.
+    bool parVersion = false;
+    f.pas([&] { parVersion = ControlesPages::instance().ComboVersionSon.Tag() == QLatin1String("2"); });
+    if (!parVersion) {
+        for (int n = 0; n < 9; ++n) {
+            const QString nom = look.TexteVersionSon[size_t(n)];
+            const QString& code = c.m.SongIdVersions[size_t(n)];
+            PropertyItem* cle = f.item(versions, ItemString, nom, code, 1410 + n);
+            f.flags(cle, EditButton);
+            f.cache(cle);
+            QString titre;
+            f.pas([&] {
+                if (const auto& lib = servicesMorceau().LibMorceau)
+                    titre = lib(c.NoBase, c.NoStation, code, -1);
+            });
+            PropertyItem* it = f.item(versions, ItemString, nom, titre, 0);
+            if (const Color couleur = look.ColorPickerVersionsSon[size_t(n)])
+                f.sur(it, [couleur](PropertyItem& i) { i.setValueBackColor(int32_t(couleur)); });
+            f.sur(it, [n](PropertyItem& i) { i.setId(1419 + n); });
+            f.bouton(it, QStringLiteral("RAZ"), txt("Remise à zéro du morceau"));
+            f.bouton(it, QStringLiteral("..."), txt("Sélectionner un morceau"));
+            f.cache(it, blanc(nom));
+            if (!blanc(code))
+                f.ouvrir(versions, true);
+        }
+    }
+    // The category opens when a version is named or a file was just imported.
+    bool ouvert = false;
+    f.sur(versions, [&](PropertyItem& i) { ouvert = i.Expanded(); });
+    f.ouvrir(cat, ouvert || !blanc(c.m.FichierImporte));
+    if (look.CheckVersionSon0 == 0)
+        f.cache(versions);
+}
+
 // The rows the look settings hide.
 void lignesMasquees(Feuille& f)
 {
@@ -676,7 +950,9 @@ void construire()
     f.pas([&] { m.Nature = NatureDuCode(m.Duplication ? m.CodeOrigine : m.SongId); });
     SheetRebuild cadre(grille);
     for (auto etape : {&duplication, &morceau, &artistes, &categorie, &caracteristiques, &dates,
-                       &listesDeCodes, &durees, &validite, &couleurPuissance, &divers})
+                       &listesDeCodes, &durees, &validite, &couleurPuissance, &divers, &protection,
+                       &interdits, &enteteEtPied, &classifications, &association, &banquesSiDemandees,
+                       &limitesDeDiffusion, &son})
         f.pas([&] { etape(c); });
     lignesMasquees(f);
     f.pas([&] { cadre.done(); });
@@ -780,6 +1056,77 @@ void InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(int16_t NoB
                     libelleCode(NoBase, NoStation, Type, QString(ch) + QStringLiteral("    "), appelant))
                 ajouter(Ids, Libelles, QString(ch), *libelle);
         });
+    }
+}
+
+void InitGeneralPropertyGridMusique_01_Morceau_Morceaux_Interdits(int16_t NoBase, int16_t NoStation,
+                                                                  const QString& Codes, QString& Ids,
+                                                                  QString& Titres)
+{
+    const auto id = kLib("InitGeneralPropertyGridMusique_01_Morceau_Morceaux_Interdits");
+    Ids.clear();
+    Titres.clear();
+    for (int n = 0; n < 5; ++n) {
+        vl::core::guard(id, [&] {
+            const QString code = Codes.mid(n * 8, 8).leftJustified(8, u' ');
+            if (blanc(code))
+                return;
+            const auto& lib = servicesMorceau().LibMorceau;
+            const QString titre = lib ? lib(NoBase, NoStation, code, 0) : QString();
+            if (!titre.isEmpty())
+                ajouter(Ids, Titres, code, titre);
+        });
+    }
+}
+
+QString LibelleAssociation(int16_t NoBase, int16_t NoStation, int16_t Type, const QString& Id)
+{
+    using namespace vl::core;
+    const QString appelant = kLib("InitGeneralPropertyGridMusique_01_Morceau").text();
+    const QString id = Id.leftJustified(10, u' ', true);
+    const auto lire = [&](int16_t fichier, const QString& cle) {
+        QString k = cle;
+        return AppelBase(NoBase, NoStation, fichier, 5, 0, k, appelant) == 0;
+    };
+    const auto code = [&](const char* kind, const QString& repli) {
+        const auto l = libelleCode(NoBase, NoStation, QString::fromLatin1(kind), id.left(5), appelant);
+        return l ? *l : repli + id;
+    };
+    switch (Type) {
+    case 1:
+        return lire(22, id.left(8)) ? Current<22>().title().str().trimmed()
+                                    : QStringLiteral("Morceau: ") + id;
+    case 2:
+        return lire(20, id.left(5)) ? Current<20>().name().str().trimmed() : QStringLiteral("Artiste: ") + id;
+    case 3: return code("VOIX ", QStringLiteral("Voix: "));
+    case 4: return code("SONOR", txt("Sonorité: "));
+    case 5:
+    case 6:
+    case 7: {
+        const QString nom = TexteMusFCN(Type - 5);
+        return code(Type == 5 ? "LIB01" : Type == 6 ? "LIB02" : "LIB03", nom + QStringLiteral(": "));
+    }
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12: {
+        // Values 1 to 5 of the scale; anything else (a blank id the kind list just cleared)
+        // names no value.
+        const int32_t n = vbValLong(id);
+        return n >= 1 && n <= 5 ? TexteMusAttribut(Type - 8, int(n) - 1) : QString();
+    }
+    case 13: {
+        const QChar q = id.at(0);
+        return q == u'O'   ? txt("Français")
+               : q == u'N' ? QStringLiteral("Etranger")
+               : q == u'-' ? QStringLiteral("Instrumental")
+               : q == u'1' ? QStringLiteral("Nouveaux Talents")
+                           : QString();
+    }
+    case 14: return id.left(4);
+    case 15: return code("CATEG", txt("Catégorie: "));
+    default: return QString();
     }
 }
 

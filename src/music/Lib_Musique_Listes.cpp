@@ -6,6 +6,7 @@
 #include "core/Lib_Public_Erreur.h"
 #include "core/forms/Frm_MainBis.h"
 #include "grids/Lib_PropertyGrid_Morceau.h"
+#include "music/Lib_Library.h"
 #include "music/Lib_Musique.h"
 #include "music/Lib_Musique_Cadence.h"
 #include "platform/text/Cp1252.h"
@@ -109,6 +110,9 @@ const bool kServicesMorceau = [] {
     vl::grids::ServicesMorceau& s = vl::grids::servicesMorceau();
     s.ChargerListeCategories = &ChargerListeCategories;
     s.SelectListeCategories = &SelectListeCategories;
+    s.LibMorceau = [](int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t AvecVersion) {
+        return LibMorceau(NoBase, NoStation, SongId, AvecVersion);
+    };
     return true;
 }();
 } // namespace

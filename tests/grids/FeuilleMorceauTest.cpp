@@ -18,6 +18,7 @@
 
 #include <QAbstractItemModel>
 #include <QTreeView>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -590,6 +591,281 @@ TEST_F(FeuilleMorceau, TheDispatcherBuildsTheSongSheetOnTabZeroAndNothingWhereTh
     InitGeneralPropertyGridMusique(0);
     vl::core::PbBQuitter = false;
     EXPECT_EQ(feuille().CategoryCount(), 0);
+}
+
+// ---- The lower categories: rules, head and foot, association, banks and limits
+
+class FeuilleMorceauSuite : public FeuilleMorceau {
+protected:
+    void SetUp() override
+    {
+        FeuilleMorceau::SetUp();
+        // A song whose title is blank; the fixture already lists the category "Pop".
+        vl::core::RecordMorceau& r = vl::core::Current<22>();
+        r.clear();
+        r.code() = QStringLiteral("00000099");
+        inserer(22, 1, QStringLiteral("00000099"));
+        for (const auto& [type, code, libelle] :
+             std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+                 {"LIB02", "C    ", "Chaud"}, {"LIB03", "N    ", "Nuit"}})
+            code21(type, code, libelle);
+        vl::core::reportedErrors().clear();
+    }
+    static void banques(bool on)
+    {
+        vl::ui::Menu* m = vl::mainwindow::Frm_Main::instance().Mnu(QStringLiteral("MnuMorBanks"));
+        ASSERT_NE(m, nullptr);
+        if (m->Checked() != on)
+            m->raiseClick();
+        ASSERT_EQ(m->Checked(), on);
+    }
+    static void banque(const QString& code, const QString& libelle)
+    {
+        code21("BANKS", code.toLatin1().constData(), libelle.toUtf8().constData());
+    }
+    static void membre(const QString& banque, const QString& song)
+    {
+        vl::core::RecordCleMorceau& r = vl::core::Current<29>();
+        r.clear();
+        r.attributeKind() = QStringLiteral("BANKS");
+        r.attributeValue() = banque;
+        r.songCode() = song;
+        inserer(29, 1, QStringLiteral("BANKS") + banque + song);
+    }
+    // Every lower category holding something, some of it unusual.
+    static void suite(DonneesMorceau& m)
+    {
+        m.SongId = QStringLiteral("00000002");
+        m.Titre = QStringLiteral("Hello");
+        m.ProtegeActif = true;
+        m.ProtegeJour = 2;
+        m.ProtegeHeure = 3;
+        m.ProtegeMinute = 45;
+        m.InterditActif = false; // the list stays hidden, the category opens
+        m.InterditJour = 1;
+        // A song, a blank slot, a song with a blank title, a deleted song, a jingle.
+        m.MorceauxInterdits = QStringLiteral("00000001") + QString(8, u' ') + QStringLiteral("00000099") +
+                              QStringLiteral("00000777") + QStringLiteral("JIN00002");
+        m.Entete = QStringLiteral("JIN00001");
+        m.Classifications = {QString(), QStringLiteral("  Rock FM "), QString(10, u' '), QStringLiteral("A")};
+        m.TypeAssociation = 1;
+        m.Association = QStringLiteral("00000777  "); // a deleted song
+        m.DiffusionMaxActive = true;
+        m.DiffusionMax = 4;
+        m.DiffusionNombre = 2;
+        m.EcartActif = false;
+        m.EcartJours = 30;
+        m.FichierSon = QStringLiteral("C:\\Sons\\Musique\\00000002.mp3");
+        m.SongIdVersions[0] = QStringLiteral("00000003");
+        m.SongIdVersions[2] = QStringLiteral("00000099");
+        m.SongIdVersions[3] = QStringLiteral("00000777");
+        ReglagesLook& look = reglagesLook();
+        look.CheckVersionSon0 = 1;
+        look.TexteVersionSon = {QStringLiteral("Radio"), QStringLiteral("Club"), QStringLiteral("Acoustique"),
+                                QStringLiteral("Live")};
+        look.ColorPickerVersionsSon[1] = 0x00FF00;
+    }
+};
+
+TEST_F(FeuilleMorceauSuite, TheLowerCategoriesShowTheSongAndTheBuildOnlyWorksOutTheAssociationLabel)
+{
+    banque(QStringLiteral("B0002"), QStringLiteral("Autres"));
+    membre(QStringLiteral("B0001"), QStringLiteral("00000002"));
+    banques(true);
+    InitStructureData(0, 0);
+    suite(FicheMorceau);
+    DonneesMorceau attendu = FicheMorceau;
+    attendu.AssociationLibelle = QStringLiteral("Morceau: 00000777  ");
+    attendu.DureeJeuAffichee = QStringLiteral("000:00");
+    attendu.DureeTheoriqueAffichee = QStringLiteral("000:00");
+    EXPECT_EQ(construire(), 0);
+    EXPECT_TRUE(vl::test::matchesGolden(QStringLiteral("grids/morceau/suite.txt"), dump(feuille())));
+    EXPECT_TRUE(FicheMorceau == attendu);
+    EXPECT_EQ(feuille().FindItem(1451)->Tag(), QStringLiteral("B0002"));
+    EXPECT_EQ(feuille().FindItem(1452)->Tag(), QStringLiteral("B0001"));
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
+}
+
+TEST_F(FeuilleMorceauSuite, TheForbiddenSongsKeepOnlyTheSongsFound)
+{
+    struct Cas {
+        QString codes;
+        QString ids;
+        QString titres;
+    } const cas[] = {
+        {QString(40, u' '), {}, {}},
+        {QStringLiteral("00000001        00000004"), QStringLiteral("0000000100000004"),
+         QString::fromUtf8("Été indien, Über alles")},
+        {QStringLiteral("00000777000000990000000"), QStringLiteral("00000099"),
+         QStringLiteral("Morceau: 00000099")},
+        // A short field: the codes it holds are read, the rest is blank.
+        {QStringLiteral("JIN00001"), QStringLiteral("JIN00001"), QStringLiteral("Jingle du matin")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.codes.toStdString());
+        QString ids = QStringLiteral("old");
+        QString titres = QStringLiteral("old");
+        InitGeneralPropertyGridMusique_01_Morceau_Morceaux_Interdits(0, 1, c.codes, ids, titres);
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(titres, c.titres);
+    }
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty());
+}
+
+TEST_F(FeuilleMorceauSuite, TheAssociationLabelOfEveryKind)
+{
+    code21("VOIX ", "A    ", "Grave");
+    code21("LIB01", "Y    ", "Lent");
+    struct Cas {
+        int16_t type;
+        const char* id;
+        const char* libelle;
+    } const cas[] = {
+        {0, "00000001  ", ""},
+        {1, "00000001  ", "Été indien"},
+        {1, "00000777  ", "Morceau: 00000777  "},
+        {1, "00000099  ", ""}, // found with a blank title
+        {2, "A0002     ", "Les Matinaux"},
+        {2, "A0999     ", "Artiste: A0999     "},
+        {3, "A         ", "Grave"},
+        {3, "Z         ", "Voix: Z         "},
+        {4, "A         ", "Acoustique"},
+        {4, "Q         ", "Sonorité: Q         "},
+        {5, "Y         ", "Lent"},
+        {6, "C         ", "Chaud"},
+        {6, "D         ", "Climat: D         "},
+        {7, "N         ", "Nuit"},
+        {8, "3         ", "Couleur 3"},
+        {8, "0         ", ""},
+        {8, "          ", ""},
+        {9, "3         ", ""}, // the settings leave this power without a label
+        {9, "5         ", "Puissance 5"},
+        {10, "1         ", "Style 1"},
+        {11, "2         ", "Type 2"},
+        {12, "5         ", "Tempo 5"},
+        {12, "6         ", ""},
+        {13, "O         ", "Français"},
+        {13, "N         ", "Etranger"},
+        {13, "-         ", "Instrumental"},
+        {13, "1         ", "Nouveaux Talents"},
+        {13, "X         ", ""},
+        {14, "1998      ", "1998"},
+        {14, "19        ", "19  "},
+        {15, "00001     ", "Pop"},
+        {15, "00009     ", "Catégorie: 00009     "},
+        {16, "00001     ", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.id);
+        EXPECT_EQ(LibelleAssociation(0, 1, c.type, QString::fromUtf8(c.id)), QString::fromUtf8(c.libelle));
+        // The sheet shows it, hides it for no association and lists the free lists by name.
+        InitStructureData(0, 0);
+        FicheMorceau.SongId = QStringLiteral("00000001");
+        FicheMorceau.TypeAssociation = c.type;
+        FicheMorceau.Association = QString::fromUtf8(c.id);
+        FicheMorceau.AssociationLibelle = QStringLiteral("from the song before");
+        construire();
+        EXPECT_EQ(FicheMorceau.AssociationLibelle, QString::fromUtf8(c.libelle));
+        EXPECT_EQ(texte(1273), QString::fromUtf8(c.libelle));
+        EXPECT_EQ(cache(1273), c.type == 0);
+        EXPECT_EQ(feuille().FindItem(1270)->Expanded(), c.type != 0);
+        EXPECT_EQ(texte(1272), QString::fromUtf8(c.id));
+    }
+    const pg::Constraints& choix = feuille().FindItem(1271)->Choices();
+    ASSERT_EQ(choix.Count(), 16);
+    EXPECT_EQ(choix.Caption(6), QStringLiteral("Climat"));
+    EXPECT_EQ(choix.Caption(15), QString::fromUtf8("Catégorie"));
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
+}
+
+TEST_F(FeuilleMorceauSuite, TheSoundVersionsFollowTheSettingsAndTheWayTheSongWasReached)
+{
+    struct Cas {
+        const char* nom;
+        int16_t gestion;
+        const char* marque;
+        int slotCode; // the one slot given a code, -1 none
+        const char* importe;
+        bool versionsCachees;
+        int lignes;
+        bool versionsOuvertes;
+        bool categorieOuverte;
+    } const cas[] = {
+        {"no code, nothing imported", 1, "", -1, "", false, 18, false, false},
+        {"a named slot with a code", 1, "", 1, "", false, 18, true, true},
+        {"a code in a slot without a name", 1, "", 5, "", false, 18, true, true},
+        {"an imported file", 1, "", -1, "D:\\x.wav", false, 18, false, true},
+        {"versions not managed", 0, "", 1, "", true, 18, true, true},
+        {"reached through the versions list", 1, "2", 1, "", false, 0, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        InitStructureData(0, 0);
+        FicheMorceau.SongId = QStringLiteral("00000002");
+        reglagesLook().CheckVersionSon0 = c.gestion;
+        reglagesLook().TexteVersionSon = {QStringLiteral("Radio"), QStringLiteral("Club")};
+        ControlesPages::instance().ComboVersionSon.setTag(QString::fromLatin1(c.marque));
+        if (c.slotCode >= 0)
+            FicheMorceau.SongIdVersions[size_t(c.slotCode)] = QStringLiteral("00000002");
+        FicheMorceau.FichierImporte = QString::fromLatin1(c.importe);
+        construire();
+        const PropertyItem& versions = *feuille().FindItem(1409);
+        EXPECT_EQ(versions.Hidden(), c.versionsCachees);
+        EXPECT_EQ(versions.ChildCount(), c.lignes);
+        EXPECT_EQ(versions.Expanded(), c.versionsOuvertes);
+        EXPECT_EQ(feuille().FindItem(1400)->Expanded(), c.categorieOuverte);
+        if (c.lignes) {
+            // Title rows of unnamed slots are hidden, code rows always.
+            EXPECT_FALSE(cache(1419));
+            EXPECT_FALSE(cache(1420));
+            EXPECT_TRUE(cache(1421));
+            EXPECT_TRUE(cache(1410));
+            const int titre = 1419 + std::max(c.slotCode, 0);
+            EXPECT_EQ(texte(titre), c.slotCode >= 0 ? QStringLiteral("Hello [Radio Edit]") : QString());
+        }
+    }
+    ControlesPages::instance().ComboVersionSon.setTag(QString());
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
+}
+
+TEST_F(FeuilleMorceauSuite, BanksShowOnlyWhileTheMenuEntryIsCheckedAndAtMostNinetyNine)
+{
+    InitStructureData(0, 0);
+    FicheMorceau.SongId = QStringLiteral("00000003");
+    construire();
+    EXPECT_EQ(feuille().FindItem(1450), nullptr);
+    banques(true);
+    construire();
+    ASSERT_NE(feuille().FindItem(1450), nullptr);
+    EXPECT_EQ(texte(1451), QStringLiteral("Non"));
+    EXPECT_EQ(feuille().FindItem(1451)->Caption(), QStringLiteral("Banque du matin"));
+    membre(QStringLiteral("B0001"), QStringLiteral("00000003"));
+    construire();
+    EXPECT_EQ(texte(1451), QStringLiteral("Oui"));
+    // 120 banks: the first 99 by label get 1451 to 1549, the protection keeps 1550, and
+    // the banks left out are traced once.
+    for (int n = 2; n <= 120; ++n)
+        banque(QStringLiteral("B%1").arg(n, 4, 10, QLatin1Char('0')),
+               QStringLiteral("Banque %1").arg(n, 3, 10, QLatin1Char('0')));
+    const qsizetype avant = vl::core::ListeLogTemp().size() + vl::core::ListeLog().size();
+    construire();
+    construire();
+    const PropertyItem& cat = *feuille().FindItem(1450);
+    ASSERT_EQ(cat.ChildCount(), 99);
+    EXPECT_EQ(cat.Child(0).Caption(), QStringLiteral("Banque 002"));
+    EXPECT_EQ(cat.Child(98).Id(), 1549);
+    EXPECT_EQ(cat.Child(98).Caption(), QStringLiteral("Banque 100"));
+    EXPECT_EQ(feuille().FindItem(1550)->Caption(), QString::fromUtf8("Morceau protégé"));
+    EXPECT_TRUE(cat.Expanded());
+    EXPECT_EQ(vl::core::ListeLogTemp().size() + vl::core::ListeLog().size(), avant + 1);
+    // A new song reads no membership: every bank unticked.
+    InitStructureData(0, 0);
+    construire();
+    EXPECT_EQ(texte(1451), QStringLiteral("Non"));
+    banques(false);
+    construire();
+    EXPECT_EQ(feuille().FindItem(1450), nullptr);
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
 }
 
 } // namespace
