@@ -7,6 +7,8 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/Lib_Public_Trace.h"
+#include "core/Lib_Site.h"
+#include "core/Lib_Systeme_Fichier.h"
 #include "core/Lib_Systeme_Info.h"
 #include "core/forms/Frm_Main.h"
 #include "core/forms/Frm_MainBis.h"
@@ -927,6 +929,96 @@ void son(Contexte& c)
         f.cache(versions);
 }
 
+// A picture item: its path, and the picture decoded from the file when it has content.
+void image(Feuille& f, PropertyItem* cat, const char* caption, const QString& chemin, int id,
+           const QString& appelant)
+{
+    PropertyItem* it = f.item(cat, ItemPicture, txt(caption), QVariant(), id);
+    bool present = false;
+    f.pas([&] { present = !chemin.isEmpty() && vl::core::File_Exist(chemin, appelant, true); });
+    f.pas([&] {
+        PropertyItem& i = objet(it);
+        i.setPictureFile(chemin, false);
+        if (!present)
+            return;
+        try {
+            i.setPictureFile(chemin, true);
+        } catch (const vl::VbError& e) {
+            if (e.number() != vl::vberr::InvalidPicture)
+                throw;
+            vl::raiseVbError(vl::vberr::InvalidPicture,
+                             QStringLiteral("Err: Unable to load picture file: ") + chemin);
+        }
+    });
+    f.boutonPropre(it, QStringLiteral("..."), QStringLiteral("Charger un fichier image"));
+}
+
+void donneesAssociees(Contexte& c)
+{
+    Feuille& f = c.f;
+    const QString appelant = kLib("InitGeneralPropertyGridMusique_01_Morceau").text();
+    const vl::core::StructureBase& base = vl::core::PbTBase[size_t(c.NoBase)];
+    const QString code = c.m.SongId.trimmed();
+    PropertyItem* entete = f.categorie(txt("Données associées"), 1500);
+    f.sur(entete, [](PropertyItem& i) { i.setCaptionForeColor(255); });
+    const QString aide = txt("Données associées au morceau (Image, Vidéo,...)");
+    f.sur(entete, [&](PropertyItem& i) { i.setDescription(aide); });
+
+    PropertyItem* cat = f.categorie(QStringLiteral("Image"), 1050);
+    f.sur(cat, [](PropertyItem& i) { i.setValueForeColor(0); });
+    f.bouton(cat, QStringLiteral("RAZ"), txt("Supprimer l'image"));
+    f.bouton(cat, QStringLiteral("Editer Std"), txt("Editer l'image Standard"));
+    f.bouton(cat, QStringLiteral("Editer DAB"), txt("Editer l'image DAB+"));
+    if (code.isEmpty()) {
+        c.m.ImageStandard.clear();
+        c.m.ImageDAB.clear();
+    } else {
+        c.m.ImageStandard = base.DossierImage + QStringLiteral("Morceau\\") + code + QStringLiteral(".jpg");
+        c.m.ImageDAB = base.DossierImage + QStringLiteral("Morceau\\") + code + QStringLiteral("_DAB.jpg");
+    }
+    image(f, cat, "Image standard", c.m.ImageStandard, 1051, appelant);
+    image(f, cat, "Image DAB+", c.m.ImageDAB, 1052, appelant);
+    f.pas([&] {
+        if (const auto& charger = servicesMorceau().ChargerFrmPicture)
+            charger(c.m.ImageStandard, 0);
+    });
+    f.ouvrirSelonTable(cat, 1050);
+
+    PropertyItem* video = f.categorie(txt("Vidéo"), 1600);
+    f.sur(video, [](PropertyItem& i) { i.setValueForeColor(0); });
+    f.bouton(video, QStringLiteral("RAZ"), txt("Supprimer le lien vers le fichier vidéo"));
+    f.bouton(video, QStringLiteral("Visualiser"), txt("Visualiser la vidéo"));
+    f.bouton(f.item(video, ItemString, QStringLiteral("Fichier"), c.m.FichierVideo, 1601),
+             QStringLiteral("..."), txt("Sélectionner un fichier vidéo"));
+    f.ouvrirSelonTable(video, 1600);
+
+    PropertyItem* note = f.categorie(QStringLiteral("Bloc-Note"), 1056);
+    f.flags(note, EditButton);
+    f.boutonPropre(note, QStringLiteral("Editer"), QStringLiteral("Saisie / Modification"));
+    f.sur(note, [](PropertyItem& i) { i.setValueForeColor(0); });
+    c.m.FichierBlocNote = base.DossierNotes + QStringLiteral("Disque\\") + code + QStringLiteral(".rtf");
+    bool existe = false;
+    f.pas([&] { existe = !code.isEmpty() && vl::core::File_Exist(c.m.FichierBlocNote, appelant, false); });
+    PropertyItem* fichier = f.item(note, ItemString, QStringLiteral("Fichier Bloc-Note"),
+                                   c.m.FichierBlocNote, 1057, txt("Bloc note lié au morceau"));
+    f.lectureSeule(fichier);
+    f.cache(fichier, !existe);
+    f.ouvrirSelonTable(note, 1056);
+
+    // Addresses are shown as text: nothing is opened while the sheet is built.
+    PropertyItem* internet = f.categorie(QStringLiteral("Internet"), 1300);
+    PropertyItem* url = f.item(internet, ItemString, QStringLiteral("URL du clip"), c.m.UrlClip, 1304);
+    f.flags(url, EditText | EditButton);
+    f.boutonPropre(url, {}, QStringLiteral("Visualiser..."));
+    PropertyItem* recherche = f.item(internet, ItemString, QStringLiteral("Recherche"), QString(), 1301);
+    f.bouton(f.item(recherche, ItemString, QStringLiteral("Google"), QString(), 1302),
+             QStringLiteral("..."), QStringLiteral("Recherche Google..."));
+    f.bouton(f.item(recherche, ItemString, QStringLiteral("iTunes"), QString(), 1303),
+             QStringLiteral("..."), QStringLiteral("Recherche iTunes..."));
+    f.ouvrir(recherche, true);
+    f.ouvrirSelonTable(internet, 1300);
+}
+
 // The rows the look settings hide.
 void lignesMasquees(Feuille& f)
 {
@@ -952,7 +1044,7 @@ void construire()
     for (auto etape : {&duplication, &morceau, &artistes, &categorie, &caracteristiques, &dates,
                        &listesDeCodes, &durees, &validite, &couleurPuissance, &divers, &protection,
                        &interdits, &enteteEtPied, &classifications, &association, &banquesSiDemandees,
-                       &limitesDeDiffusion, &son})
+                       &limitesDeDiffusion, &son, &donneesAssociees})
         f.pas([&] { etape(c); });
     lignesMasquees(f);
     f.pas([&] { cadre.done(); });

@@ -65,6 +65,9 @@ struct ServicesMorceau {
     // or no such song, "Morceau: " and the code for a song with a blank title.
     std::function<QString(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t AvecVersion)>
         LibMorceau;
+    // Makes an open picture editor follow a record's picture (kind 0: a song's standard
+    // picture); does nothing while no editor is open.
+    std::function<void(const QString& Chemin, int16_t TypeImage)> ChargerFrmPicture;
 };
 ServicesMorceau& servicesMorceau();
 

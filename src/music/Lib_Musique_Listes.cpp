@@ -113,6 +113,15 @@ const bool kServicesMorceau = [] {
     s.LibMorceau = [](int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t AvecVersion) {
         return LibMorceau(NoBase, NoStation, SongId, AvecVersion);
     };
+    s.ChargerFrmPicture = [](const QString& Chemin, int16_t TypeImage) {
+        int16_t non = 0;
+        int16_t morceau = 0;
+        int16_t artiste = 0;
+        int16_t dab = 0;
+        ChargerFrmPicture(Chemin, TypeImage,
+                          QStringLiteral("Lib_PropertyGrid:InitGeneralPropertyGridMusique_01_Morceau"), non,
+                          morceau, artiste, dab);
+    };
     return true;
 }();
 } // namespace

@@ -17,6 +17,8 @@
 #include "support/Golden.h"
 
 #include <QAbstractItemModel>
+#include <QBuffer>
+#include <QImage>
 #include <QTreeView>
 #include <algorithm>
 #include <functional>
@@ -41,7 +43,8 @@ QString genre(int kind)
 {
     static const std::map<int, const char*> noms{
         {-1, "category"},       {pg::ItemString, "text"}, {pg::ItemNumber, "number"}, {pg::ItemBool, "bool"},
-        {pg::ItemDate, "date"}, {pg::ItemEnum, "choice"}, {pg::ItemGroup, "group"}};
+        {pg::ItemDate, "date"}, {pg::ItemEnum, "choice"}, {pg::ItemGroup, "group"},
+        {pg::ItemPicture, "picture"}};
     const auto it = noms.find(kind);
     return it == noms.end() ? QString::number(kind) : QString::fromLatin1(it->second);
 }
@@ -261,6 +264,17 @@ protected:
         m.ValiditePeriode = 1;
     }
 
+    // The attached files the build names for the song it shows.
+    static void fichiersAssocies(DonneesMorceau& m)
+    {
+        const vl::core::StructureBase& base = vl::core::PbTBase[0];
+        const QString code = m.SongId.trimmed();
+        const QString images = base.DossierImage + QStringLiteral("Morceau\\") + code;
+        m.ImageStandard = code.isEmpty() ? QString() : images + QStringLiteral(".jpg");
+        m.ImageDAB = code.isEmpty() ? QString() : images + QStringLiteral("_DAB.jpg");
+        m.FichierBlocNote = base.DossierNotes + QStringLiteral("Disque\\") + code + QStringLiteral(".rtf");
+    }
+
     // Builds the sheet the way the row selection does, with a counter on value changes.
     int construire()
     {
@@ -325,6 +339,7 @@ TEST_F(FeuilleMorceau, EachKindOfSongShowsItsSheetAndTheBuildChangesOnlyWhatItWo
         FicheMorceau.Nature = 5; // worked out again by the build
         DonneesMorceau attendu = FicheMorceau;
         c.attendu(attendu);
+        fichiersAssocies(attendu);
         attendu.Nature = c.nom == std::string("musique") || c.nom == std::string("nouveau") ? 0 : 1;
         EXPECT_EQ(construire(), 0);
         EXPECT_TRUE(vl::test::matchesGolden(QStringLiteral("grids/morceau/%1.txt").arg(QLatin1String(c.nom)),
@@ -678,6 +693,7 @@ TEST_F(FeuilleMorceauSuite, TheLowerCategoriesShowTheSongAndTheBuildOnlyWorksOut
     attendu.AssociationLibelle = QStringLiteral("Morceau: 00000777  ");
     attendu.DureeJeuAffichee = QStringLiteral("000:00");
     attendu.DureeTheoriqueAffichee = QStringLiteral("000:00");
+    fichiersAssocies(attendu);
     EXPECT_EQ(construire(), 0);
     EXPECT_TRUE(vl::test::matchesGolden(QStringLiteral("grids/morceau/suite.txt"), dump(feuille())));
     EXPECT_TRUE(FicheMorceau == attendu);
@@ -826,6 +842,67 @@ TEST_F(FeuilleMorceauSuite, TheSoundVersionsFollowTheSettingsAndTheWayTheSongWas
     }
     ControlesPages::instance().ComboVersionSon.setTag(QString());
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
+}
+
+TEST_F(FeuilleMorceauSuite, PicturesShowWhenTheirFileHoldsOneAndTheNoteWhenItExists)
+{
+    vl::core::PbTBase[0].DossierImage = QStringLiteral("C:\\Velmora\\Images\\");
+    vl::core::PbTBase[0].DossierNotes = QStringLiteral("C:\\Velmora\\Notes\\");
+    const auto jpeg = [](int largeur) {
+        QImage i(largeur, largeur / 2, QImage::Format_RGB32);
+        i.fill(Qt::blue);
+        QByteArray b;
+        QBuffer buffer(&b);
+        buffer.open(QIODevice::WriteOnly);
+        i.save(&buffer, "JPEG");
+        return b;
+    };
+    const QString dossier = QStringLiteral("C:\\Velmora\\Images\\Morceau\\");
+    // 00000001: a picture and a damaged slide; 00000002: an empty picture, a slide and a
+    // PNG twin that the sheet does not show; 00000003: nothing but an empty note.
+    ecrire(dossier + QStringLiteral("00000001.jpg"), jpeg(1200));
+    ecrire(dossier + QStringLiteral("00000001_DAB.jpg"), jpeg(320).left(200));
+    ecrire(dossier + QStringLiteral("00000002.jpg"), QByteArray());
+    ecrire(dossier + QStringLiteral("00000002.png"), jpeg(100));
+    ecrire(dossier + QStringLiteral("00000002_DAB.jpg"), jpeg(320));
+    ecrire(QStringLiteral("C:\\Velmora\\Notes\\Disque\\00000003.rtf"), QByteArray());
+    struct Cas {
+        const char* code;
+        bool standard;
+        bool dab;
+        bool note;
+    } const cas[] = {
+        {"00000001", true, false, false},
+        {"00000002", false, true, false},
+        {"00000003", false, false, true},
+        {"        ", false, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        InitStructureData(0, 0);
+        FicheMorceau.SongId = QString::fromLatin1(c.code);
+        construire();
+        const QString code = FicheMorceau.SongId.trimmed();
+        const QString image = code.isEmpty() ? QString() : dossier + code;
+        EXPECT_EQ(FicheMorceau.ImageStandard, code.isEmpty() ? QString() : image + QStringLiteral(".jpg"));
+        EXPECT_EQ(FicheMorceau.ImageDAB, code.isEmpty() ? QString() : image + QStringLiteral("_DAB.jpg"));
+        EXPECT_EQ(FicheMorceau.FichierBlocNote, QStringLiteral("C:\\Velmora\\Notes\\Disque\\") + code +
+                                                    QStringLiteral(".rtf"));
+        const PropertyItem& standard = *feuille().FindItem(1051);
+        const PropertyItem& dab = *feuille().FindItem(1052);
+        EXPECT_EQ(standard.Value().toString(), FicheMorceau.ImageStandard);
+        EXPECT_EQ(dab.Value().toString(), FicheMorceau.ImageDAB);
+        EXPECT_EQ(!standard.Picture().isNull(), c.standard);
+        EXPECT_EQ(!dab.Picture().isNull(), c.dab);
+        // Decoded scaled to the row, never at the file's size.
+        if (c.standard) {
+            EXPECT_LT(standard.Picture().width(), 1200);
+        }
+        EXPECT_EQ(cache(1057), !c.note);
+        // A damaged picture is passed over without a report.
+        EXPECT_TRUE(vl::core::reportedErrors().isEmpty())
+            << vl::core::reportedErrors().join(u'\n').toStdString();
+    }
 }
 
 TEST_F(FeuilleMorceauSuite, BanksShowOnlyWhileTheMenuEntryIsCheckedAndAtMostNinetyNine)
