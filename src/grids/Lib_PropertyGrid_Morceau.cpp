@@ -1019,6 +1019,125 @@ void donneesAssociees(Contexte& c)
     f.ouvrirSelonTable(internet, 1300);
 }
 
+// The number an id carries after its three-letter prefix.
+int32_t numeroDe(const QString& id)
+{
+    return vl::core::vbValLong(id.mid(3));
+}
+
+QString idEmission(int32_t numero)
+{
+    return QStringLiteral("POD") + vl::core::N2S(double(numero), 5, 0, QStringLiteral("0"));
+}
+
+// The articles of one show (an id of 8 characters) or of every show (an empty id), on
+// key 1 of file 44, in key order; the visitor answers false to end the walk.
+void articles(Contexte& c, const QString& emission, const std::function<bool()>& visite)
+{
+    vl::core::KeyRangeWalk walk(c.NoBase, c.NoStation, 44, 1,
+                                kLib("InitGeneralPropertyGridMusique_01_Morceau").text());
+    walk.setPrefixe(emission, 21);
+    walk.parcourir([&](const QString&) { return visite(); });
+}
+
+void podcast(Contexte& c)
+{
+    using vl::core::Current;
+    Feuille& f = c.f;
+    DonneesMorceau& m = c.m;
+    PropertyItem* cat = f.categorie(QStringLiteral("Podcast"), 1310);
+    PropertyItem* actif = f.item(cat, ItemBool, QStringLiteral("Podcast actif"), m.Podcast, 1311,
+                                 txt("Précise si ce morceau va déclencher un upload automatique lors de sa "
+                                     "diffusion vers votre Podcast"));
+    f.ouvrir(actif, true);
+    int16_t variante = 0;
+    f.pas([&] { variante = vl::core::TypeDePodcast(); });
+    if (variante >= 1 && variante <= 3) {
+        const int id = 1312 + variante;
+        const bool envoi = variante == 3;
+        PropertyItem* it = f.item(actif, ItemString, envoi ? QStringLiteral("Envoi") : txt("Paramètres"),
+                                  QVariant(), id);
+        f.flags(it, EditNone);
+        f.bouton(it, QStringLiteral("..."),
+                 envoi ? txt("Envoyer le morceau sur le site") : txt("Paramétrer le Podcast du morceau"));
+        f.cache(it, !m.Podcast);
+        f.ouvrir(cat, m.Podcast);
+        return;
+    }
+    // The show and article other readers left in the shared buffers, put back at the end.
+    const QString emissionLue = Current<43>().code().str();
+    const QString articleLu = Current<44>().code().str();
+    m.PodcastEmissionArticle = 0;
+    m.PodcastOrdre = 0;
+    m.PodcastArticle = 0;
+    if (m.Podcast && !blanc(m.SongId)) {
+        const QString songId = m.SongId.leftJustified(8, u' ', true);
+        // The key order puts the highest show, order and song code last: the last article
+        // of the song met is the one the sheet keeps.
+        f.pas([&] {
+            articles(c, m.PodcastEmission == 0 ? QString() : idEmission(m.PodcastEmission), [&] {
+                vl::core::RecordPodcastArticle& a = Current<44>();
+                if (a.songCode().str() == songId) {
+                    m.PodcastEmissionArticle = numeroDe(a.showId());
+                    m.PodcastOrdre = vl::core::vbValLong(a.orderNumber());
+                    m.PodcastArticle = numeroDe(a.code());
+                }
+                return true;
+            });
+        });
+    }
+    if (m.Duplication)
+        m.PodcastEmissionArticle = m.PodcastEmission;
+    else
+        m.PodcastEmission = m.PodcastEmissionArticle;
+    m.Article = m.PodcastArticle;
+
+    PropertyItem* emission = f.item(actif, ItemEnum, txt("Emission"), m.PodcastEmission, 1320,
+                                    txt("Choisissez une émission pour le Podcast"));
+    f.sur(emission, [](PropertyItem& i) { i.Choices().Clear(); });
+    if (m.Podcast) {
+        f.pas([&] { PodcastLectureEmission(c.NoBase, c.NoStation, objet(emission)); });
+        if (emissionLue.startsWith(QLatin1String("POD")))
+            f.pas([&] {
+                QString cle = emissionLue;
+                vl::core::AppelBase(c.NoBase, c.NoStation, 43, 5, 0, cle,
+                                    kLib("InitGeneralPropertyGridMusique_01_Morceau").text());
+            });
+    }
+    f.cache(emission, !m.Podcast);
+    PropertyItem* article = f.item(actif, ItemEnum, QStringLiteral("Article"), m.Article, 1321,
+                                   txt("Choisissez un article pour l'émission"));
+    f.sur(article, [](PropertyItem& i) { i.Choices().Clear(); });
+    if (m.Podcast) {
+        f.choix(article, QStringLiteral("Nouvel article"), 0);
+        if (m.PodcastEmissionArticle >= 1) {
+            // Highest order first: the key order, read from its end.
+            std::vector<std::pair<QString, int32_t>> liste;
+            f.pas([&] {
+                articles(c, idEmission(m.PodcastEmissionArticle), [&] {
+                    vl::core::RecordPodcastArticle& a = Current<44>();
+                    liste.emplace_back(a.label().str().trimmed(), numeroDe(a.code()));
+                    return true;
+                });
+            });
+            for (auto it = liste.rbegin(); it != liste.rend(); ++it)
+                f.choix(article, it->first, it->second);
+        }
+    }
+    f.cache(article, !m.Podcast);
+    if (articleLu.startsWith(QLatin1String("ART")))
+        f.pas([&] {
+            QString cle = articleLu;
+            vl::core::AppelBase(c.NoBase, c.NoStation, 44, 5, 0, cle,
+                                kLib("InitGeneralPropertyGridMusique_01_Morceau").text());
+        });
+    PropertyItem* generer = f.item(actif, ItemString, txt("Générer"), QString(), 1312,
+                                   txt("Génère un podcast immédiatement"));
+    f.bouton(generer, QStringLiteral("..."), txt("Envoie tous les podcats de cette émission"));
+    f.cache(generer, !m.Podcast);
+    f.ouvrir(cat, m.Podcast);
+}
+
 // The rows the look settings hide.
 void lignesMasquees(Feuille& f)
 {
@@ -1044,7 +1163,7 @@ void construire()
     for (auto etape : {&duplication, &morceau, &artistes, &categorie, &caracteristiques, &dates,
                        &listesDeCodes, &durees, &validite, &couleurPuissance, &divers, &protection,
                        &interdits, &enteteEtPied, &classifications, &association, &banquesSiDemandees,
-                       &limitesDeDiffusion, &son, &donneesAssociees})
+                       &limitesDeDiffusion, &son, &donneesAssociees, &podcast})
         f.pas([&] { etape(c); });
     lignesMasquees(f);
     f.pas([&] { cadre.done(); });

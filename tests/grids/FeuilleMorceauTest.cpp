@@ -2,6 +2,7 @@
 // library), what it leaves in the record, the items that follow the nature, the code lists
 // read from the database, the stored expanded states it follows and the tabs the
 // dispatcher builds.
+#include "core/KeyRangeWalk.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/forms/Frm_MainBis.h"
 #include "core/forms/Lib_Resize_Controles.h"
@@ -903,6 +904,105 @@ TEST_F(FeuilleMorceauSuite, PicturesShowWhenTheirFileHoldsOneAndTheNoteWhenItExi
         EXPECT_TRUE(vl::core::reportedErrors().isEmpty())
             << vl::core::reportedErrors().join(u'\n').toStdString();
     }
+}
+
+TEST_F(FeuilleMorceauSuite, ThePodcastRowsFollowTheVariantAndTheSongsArticle)
+{
+    using vl::core::Current;
+    for (const auto& [id, titre] : {std::pair{"POD00001", "Matin"}, {"POD00002", "Soir"}}) {
+        Current<43>().clear();
+        Current<43>().code() = QString::fromLatin1(id);
+        Current<43>().title() = QString::fromLatin1(titre);
+        inserer(43, 1, QString::fromLatin1(id));
+    }
+    // The show POD00009 was deleted; its article still names a song.
+    for (const auto& [id, emission, ordre, song, titre] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*, const char*, const char*>>{
+             {"ART00001", "POD00001", "00001", "00000002", "Un"},
+             {"ART00002", "POD00001", "00002", "00000009", "Deux"},
+             {"ART00003", "POD00002", "00001", "00000002", "Trois"},
+             {"ART00004", "POD00009", "00001", "00000003", "Orphelin"}}) {
+        vl::core::RecordPodcastArticle& a = Current<44>();
+        a.clear();
+        a.code() = QString::fromLatin1(id);
+        a.showId() = QString::fromLatin1(emission);
+        a.orderNumber() = QString::fromLatin1(ordre);
+        a.songCode() = QString::fromLatin1(song);
+        a.label() = QString::fromLatin1(titre);
+        inserer(44, 1, QString::fromLatin1(id));
+    }
+    struct Cas {
+        const char* nom;
+        bool actif;
+        const char* code;
+        int32_t emission;
+        bool duplication;
+        int32_t emissionApres;
+        int32_t articleApres;
+        int32_t ordre;
+        const char* articles;
+    } const cas[] = {
+        {"every show searched, the last article in key order", true, "00000002", 0, false, 2, 3, 1,
+         "Nouvel article=0, Trois=3"},
+        {"only the song's show searched", true, "00000002", 1, false, 1, 1, 1,
+         "Nouvel article=0, Deux=2, Un=1"},
+        {"the other show holding the song", true, "00000002", 2, false, 2, 3, 1, "Nouvel article=0, Trois=3"},
+        {"a show where the song is not", true, "00000009", 2, false, 0, 0, 0, "Nouvel article=0"},
+        {"a deleted show", true, "00000003", 0, false, 9, 4, 1, "Nouvel article=0, Orphelin=4"},
+        {"podcast off", false, "00000002", 1, false, 0, 0, 0, ""},
+        {"an unsaved copy keeps its show", true, "        ", 1, true, 1, 0, 0,
+         "Nouvel article=0, Deux=2, Un=1"},
+    };
+    podcast(0);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        InitStructureData(0, 0);
+        FicheMorceau.SongId = QString::fromLatin1(c.code);
+        FicheMorceau.Podcast = c.actif;
+        FicheMorceau.PodcastEmission = c.emission;
+        FicheMorceau.Article = 77;
+        FicheMorceau.Duplication = c.duplication;
+        FicheMorceau.CodeOrigine = QStringLiteral("00000002");
+        // What other readers left in the shared buffers comes back after the build.
+        QString cle = QStringLiteral("POD00002");
+        vl::core::AppelBase(0, 1, 43, 5, 0, cle, QStringLiteral("Test"));
+        cle = QStringLiteral("ART00002");
+        vl::core::AppelBase(0, 1, 44, 5, 0, cle, QStringLiteral("Test"));
+        construire();
+        EXPECT_EQ(FicheMorceau.PodcastEmission, c.emissionApres);
+        EXPECT_EQ(FicheMorceau.Article, c.articleApres);
+        EXPECT_EQ(FicheMorceau.PodcastArticle, c.articleApres);
+        EXPECT_EQ(FicheMorceau.PodcastOrdre, c.ordre);
+        EXPECT_EQ(Current<43>().code().str(), QStringLiteral("POD00002"));
+        EXPECT_EQ(Current<44>().code().str(), QStringLiteral("ART00002"));
+        const pg::Constraints& choix = feuille().FindItem(1321)->Choices();
+        QStringList l;
+        for (int k = 0; k < choix.Count(); ++k)
+            l << QStringLiteral("%1=%2").arg(choix.Caption(k)).arg(choix.Data(k));
+        EXPECT_EQ(l.join(QStringLiteral(", ")), QString::fromLatin1(c.articles));
+        EXPECT_EQ(feuille().FindItem(1320)->Choices().Count(), c.actif ? 3 : 0);
+        for (int id : {1320, 1321, 1312})
+            EXPECT_EQ(cache(id), !c.actif) << id;
+        EXPECT_EQ(feuille().FindItem(1310)->Expanded(), c.actif);
+    }
+    // The other variants: one row with its button, no list and no read.
+    for (int variante : {1, 2, 3}) {
+        SCOPED_TRACE(variante);
+        podcast(variante);
+        InitStructureData(0, 0);
+        FicheMorceau.SongId = QStringLiteral("00000002");
+        FicheMorceau.Podcast = true;
+        FicheMorceau.PodcastEmission = 1;
+        construire();
+        const PropertyItem& actif = *feuille().FindItem(1311);
+        ASSERT_EQ(actif.ChildCount(), 1);
+        EXPECT_EQ(actif.Child(0).Id(), 1312 + variante);
+        EXPECT_EQ(actif.Child(0).Caption(),
+                  variante == 3 ? QStringLiteral("Envoi") : QString::fromUtf8("Paramètres"));
+        EXPECT_FALSE(actif.Child(0).Hidden());
+        EXPECT_EQ(FicheMorceau.PodcastEmission, 1);
+    }
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
 }
 
 TEST_F(FeuilleMorceauSuite, BanksShowOnlyWhileTheMenuEntryIsCheckedAndAtMostNinetyNine)
