@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/KeyRangeWalk.h"
+#include "core/LIB_KWS.h"
 #include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
@@ -1138,6 +1139,71 @@ void podcast(Contexte& c)
     f.ouvrir(cat, m.Podcast);
 }
 
+void scenarios(Contexte& c)
+{
+    Feuille& f = c.f;
+    DonneesMorceau& m = c.m;
+    PropertyItem* cat = f.categorie(txt("Scénarios"), 1602);
+    f.sur(cat, [](PropertyItem& i) { i.setCaptionForeColor(255); });
+    const auto liste = [&](int id, const char* caption, int16_t valeur, const char* aide,
+                           std::initializer_list<const char*> choix) {
+        PropertyItem* it = f.item(cat, ItemEnum, txt(caption), valeur, id, txt(aide));
+        int data = 0;
+        for (const char* ch : choix)
+            f.choix(it, txt(ch), data++);
+    };
+    liste(1603, "Son", m.ScenarioSon, "Précise le son qui doit être diffusé à l'antenne",
+          {"Fichier son", "Fichier vidéo"});
+    liste(1604, "Image", m.ScenarioImage, "Précise ce qui doit être affiché à l'écran",
+          {"Aucun", "Image", "Selon le planning"});
+    liste(1605, "Site Web", m.ScenarioSiteWeb, "Précise ce qui doit être affiché sur le site Web",
+          {"Aucun", "Image", "Vidéo", "Selon le planning"});
+    liste(1606, "Web TV", m.ScenarioWebTV, "Précise ce qui doit être affiché sur le site Web",
+          {"Aucun", "Image", "Vidéo", "Selon le planning"});
+    f.ouvrir(cat, true);
+}
+
+// A category that only shows values, in red like the other headings of outside data.
+PropertyItem* valeursExternes(Feuille& f, const QString& caption, bool ouvert,
+                              std::initializer_list<std::tuple<int, QString, QString>> items)
+{
+    PropertyItem* cat = f.categorie(caption);
+    f.sur(cat, [](PropertyItem& i) { i.setCaptionForeColor(255); });
+    for (const auto& [id, libelle, valeur] : items)
+        f.lectureSeule(f.item(cat, ItemString, libelle, valeur, id));
+    f.ouvrir(cat, ouvert);
+    return cat;
+}
+
+void identifiantsExternes(Contexte& c)
+{
+    Feuille& f = c.f;
+    DonneesMorceau& m = c.m;
+    QString etat;
+    f.pas([&] { etat = vl::core::StatusLib(m.Web); });
+    valeursExternes(f, QStringLiteral("KWS"), false,
+                    {{1650, QStringLiteral("Etat"), etat},
+                     {1651, QStringLiteral("Id Web"), QString::number(m.WebNumero)}});
+    int16_t reseau = 0;
+    f.pas([&] { reseau = vl::core::ReseauRadio(); });
+    if (reseau == 1 || reseau == 2) {
+        const QString nom = reseau == 1 ? QStringLiteral("Belvane") : QStringLiteral("Orvana");
+        valeursExternes(f, nom, true,
+                        {{1700, QStringLiteral("Titre"), m.TitreReseau},
+                         {1701, QStringLiteral("Artiste"), m.Artiste},
+                         {1702, QStringLiteral("ICO Type"), m.IcoType},
+                         {1703, txt("Durée (ms)"), m.DureeMs},
+                         {1704, QStringLiteral("Id ") + nom, m.IdReseau},
+                         {1705, QStringLiteral("Id ITunes"), m.IdITunes}});
+    }
+    bool gselector = false;
+    f.pas([&] { gselector = vl::core::UseGSelector(); });
+    if (gselector)
+        valeursExternes(f, QStringLiteral("G-Selector"), true,
+                        {{1710, QStringLiteral("Id G-Selector"), m.IdGSelector},
+                         {1711, QStringLiteral("GUID G-Selector"), m.GuidGSelector}});
+}
+
 // The rows the look settings hide.
 void lignesMasquees(Feuille& f)
 {
@@ -1163,7 +1229,8 @@ void construire()
     for (auto etape : {&duplication, &morceau, &artistes, &categorie, &caracteristiques, &dates,
                        &listesDeCodes, &durees, &validite, &couleurPuissance, &divers, &protection,
                        &interdits, &enteteEtPied, &classifications, &association, &banquesSiDemandees,
-                       &limitesDeDiffusion, &son, &donneesAssociees, &podcast})
+                       &limitesDeDiffusion, &son, &donneesAssociees, &podcast,
+                       &scenarios, &identifiantsExternes})
         f.pas([&] { etape(c); });
     lignesMasquees(f);
     f.pas([&] { cadre.done(); });

@@ -1005,6 +1005,50 @@ TEST_F(FeuilleMorceauSuite, ThePodcastRowsFollowTheVariantAndTheSongsArticle)
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
 }
 
+TEST_F(FeuilleMorceauSuite, TheNetworkCategoryFollowsTheInstallationAndTheWebStateShowsItsLabel)
+{
+    struct Cas {
+        int reseau;
+        const char* lettre;
+        const char* categorie; // the network's, empty for none
+        const char* etat;
+    } const cas[] = {
+        {0, "O", "", "Synchronisé"},
+        {1, "M", "Belvane", "Modifié"},
+        {2, " ", "Orvana", "Inconnu:  "},
+        {7, "X", "", "Inconnu: X"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.reseau);
+        ASSERT_TRUE(vl::registry::seed::setDword(vl::registry::Root::LocalMachine,
+                                                 QStringLiteral("Software\\Brenmark\\Velmora"),
+                                                 QStringLiteral("ReseauRadio"), c.reseau));
+        InitStructureData(0, 0);
+        FicheMorceau.SongId = QStringLiteral("00000002");
+        FicheMorceau.Web = QString::fromLatin1(c.lettre);
+        FicheMorceau.WebNumero = 4321;
+        FicheMorceau.IdReseau = QStringLiteral("NET-1");
+        FicheMorceau.ScenarioSon = 2; // none of the choices
+        construire();
+        EXPECT_EQ(texte(1650), QString::fromUtf8(c.etat));
+        EXPECT_EQ(texte(1651), QStringLiteral("4321"));
+        EXPECT_TRUE(feuille().FindItem(1650)->ReadOnly());
+        EXPECT_EQ(texte(1603), QString());
+        const QString reseau = QString::fromLatin1(c.categorie);
+        if (reseau.isEmpty()) {
+            EXPECT_EQ(feuille().FindItem(1704), nullptr);
+        } else {
+            const PropertyItem& id = *feuille().FindItem(1704);
+            EXPECT_EQ(id.Caption(), QStringLiteral("Id ") + reseau);
+            EXPECT_EQ(id.DisplayText(), QStringLiteral("NET-1"));
+            EXPECT_TRUE(id.ReadOnly());
+            EXPECT_EQ(id.Parent()->Caption(), reseau);
+            EXPECT_TRUE(id.Parent()->Expanded());
+        }
+    }
+    EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
+}
+
 TEST_F(FeuilleMorceauSuite, BanksShowOnlyWhileTheMenuEntryIsCheckedAndAtMostNinetyNine)
 {
     InitStructureData(0, 0);
