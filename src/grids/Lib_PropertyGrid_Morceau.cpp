@@ -15,6 +15,7 @@
 #include "core/forms/Frm_MainBis.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "grids/Lib_PropertyGrid.h"
+#include "grids/Lib_PropertyGrid_Feuille.h"
 #include "grids/ReglagesTableur.h"
 #include "grids/StructuresData.h"
 #include "platform/clock/Clock.h"
@@ -60,126 +61,18 @@ FeuilleMorceauState feuilleMorceauState;
 const vl::reset::Registration kReset("FeuilleMorceau", vl::reset::Stage::Values,
                                      [] { vl::reset::renew(feuilleMorceauState); });
 
-PropertyItem& objet(PropertyItem* p)
+using feuille::Feuille;
+using feuille::objet;
+
+// The stored expanded state of the category or item, read once it has its id and items.
+void ouvrirSelonTable(Feuille& f, PropertyItem* it, int id)
 {
-    if (!p)
-        vl::raiseVbError(91); // the category or parent of a failed step
-    return *p;
+    f.pas([&] {
+        const auto& lire = servicesMorceau().EtatOuvert;
+        const bool ouvert = id >= kPremierIdTable && id <= kDernierIdTable && lire && lire(id);
+        objet(it).setExpanded(ouvert);
+    });
 }
-
-// One build of the song sheet: every statement guarded on its own. An invalid value given
-// to the grid (380) or an invalid picture (481) is passed over without a report; any other
-// failure is reported and the build goes on with the next statement.
-class Feuille {
-public:
-    explicit Feuille(PropertyGrid& grille) : grille_(grille) {}
-
-    PropertyGrid& grille() { return grille_; }
-
-    template <class F> void pas(F&& f, std::source_location where = std::source_location::current())
-    {
-        try {
-            f();
-        } catch (...) {
-            const Failure e = vl::core::currentFailure(where);
-            if (e.number == vl::vberr::InvalidPropertyValue || e.number == vl::vberr::InvalidPicture) {
-                vl::core::PbLErrNumber = e.number;
-                vl::core::PbSErrSource = e.source;
-                vl::core::PbSErrDescription = e.description;
-                vl::core::PbLErl = e.line;
-                vl::core::tolerateCurrent(id_, where);
-                return;
-            }
-            vl::core::trapCurrent(id_, where);
-        }
-    }
-
-    PropertyItem* categorie(const QString& caption, int id = 0)
-    {
-        PropertyItem* c = nullptr;
-        pas([&] { c = &grille_.AddCategory(caption); });
-        if (id)
-            pas([&] { objet(c).setId(id); });
-        return c;
-    }
-
-    // An item by the sheet's convention: added with its kind, caption and first value, then
-    // its id and its help text.
-    PropertyItem* item(PropertyItem* parent, int kind, const QString& caption, const QVariant& valeur, int id,
-                       const QString& aide = {})
-    {
-        PropertyItem* r = nullptr;
-        pas([&] { r = &objet(parent).AddChildItem(kind, caption); });
-        if (valeur.isValid())
-            pas([&] { objet(r).setValue(valeur); });
-        if (id)
-            pas([&] { objet(r).setId(id); });
-        if (!aide.isEmpty())
-            pas([&] { objet(r).setDescription(aide); });
-        return r;
-    }
-
-    template <class F>
-    void sur(PropertyItem* it, F&& f, std::source_location w = std::source_location::current())
-    {
-        pas([&] { f(objet(it)); }, w);
-    }
-    void cache(PropertyItem* it, bool on = true)
-    {
-        sur(it, [on](PropertyItem& i) { i.setHidden(on); });
-    }
-    void lectureSeule(PropertyItem* it)
-    {
-        sur(it, [](PropertyItem& i) { i.setReadOnly(true); });
-    }
-    void flags(PropertyItem* it, int f)
-    {
-        sur(it, [f](PropertyItem& i) { i.setFlags(f); });
-    }
-    void longueurMax(PropertyItem* it, int n)
-    {
-        sur(it, [n](PropertyItem& i) { i.setMaxLength(n); });
-    }
-    void ouvrir(PropertyItem* it, bool on)
-    {
-        sur(it, [on](PropertyItem& i) { i.setExpanded(on); });
-    }
-    // The stored expanded state of the category or item, read once it has its id and items.
-    void ouvrirSelonTable(PropertyItem* it, int id)
-    {
-        pas([&] {
-            const auto& lire = servicesMorceau().EtatOuvert;
-            const bool ouvert = id >= kPremierIdTable && id <= kDernierIdTable && lire && lire(id);
-            objet(it).setExpanded(ouvert);
-        });
-    }
-    // An added in-place button: number, then caption and tooltip; shown at all times.
-    void bouton(PropertyItem* it, const QString& caption, const QString& tip)
-    {
-        sur(it, [&](PropertyItem& i) { i.Buttons().Add(caption, tip, true); });
-    }
-    // The item's own button (edit flags 2): shown at all times, with the caption given.
-    void boutonPropre(PropertyItem* it, const QString& caption = {}, const QString& tip = {})
-    {
-        sur(it, [&](PropertyItem& i) {
-            if (InplaceButton* b = i.Buttons().Find(1)) {
-                b->setShowAlways(true);
-                if (!caption.isEmpty())
-                    b->setCaption(caption);
-                if (!tip.isEmpty())
-                    b->setToolTip(tip);
-            }
-        });
-    }
-    void choix(PropertyItem* it, const QString& caption, int32_t data)
-    {
-        sur(it, [&](PropertyItem& i) { i.Choices().Add(caption, data); });
-    }
-
-private:
-    vl::core::Identity id_ = kLib("InitGeneralPropertyGridMusique_01_Morceau");
-    PropertyGrid& grille_;
-};
 
 // What every category reads: the grid, the base, the station and the song.
 struct Contexte {
@@ -252,7 +145,7 @@ void morceau(Contexte& c)
     f.longueurMax(f.item(cat, ItemString, txt("Libellé"), c.m.Titre, 1005), 40);
     f.longueurMax(f.item(cat, ItemString, txt("Libellé d'export"), c.m.LibelleExport, 1006), 40);
     f.longueurMax(f.item(cat, ItemString, QStringLiteral("Version"), c.m.Version, 1007), 20);
-    f.ouvrirSelonTable(cat, 1001);
+    ouvrirSelonTable(f, cat, 1001);
 }
 
 // The search row's colours: caption in the read-only colour's background with the text in
@@ -298,7 +191,7 @@ void artistes(Contexte& c)
     f.bouton(second, QStringLiteral("RAZ"), txt("Remise à zéro de l'artiste"));
     f.bouton(second, QStringLiteral("..."), txt("Sélectionner un artiste"));
     f.ouvrir(principal, !blanc(c.m.Artistes[1]));
-    f.ouvrirSelonTable(cat, 1008);
+    ouvrirSelonTable(f, cat, 1008);
 }
 
 void categorie(Contexte& c)
@@ -337,7 +230,7 @@ void categorie(Contexte& c)
     for (int i = 0; i < 9; ++i)
         f.pas([&] { objet(sous).Choices().Add(TexteMusSSCat(i), i + 1); });
     f.ouvrir(libelles, c.m.SousCategorie > 0);
-    f.ouvrirSelonTable(cat, 1020);
+    ouvrirSelonTable(f, cat, 1020);
 }
 
 void caracteristiques(Contexte& c)
@@ -383,7 +276,7 @@ void caracteristiques(Contexte& c)
         f.item(cat, ItemString, QStringLiteral("Nombre de diffusion"), QString::number(c.m.NbDiffusions),
                1238, QStringLiteral("Nombre de diffusion pour ce morceau"));
     f.bouton(diffusions, QStringLiteral("RAZ"), txt("Remise à zéro du nombre de diffusion"));
-    f.ouvrirSelonTable(cat, 1025);
+    ouvrirSelonTable(f, cat, 1025);
 }
 
 void dates(Contexte& c)
@@ -404,7 +297,7 @@ void dates(Contexte& c)
     if (debut >= QLatin1String("000") && debut <= QLatin1String("999") && !blanc(c.m.Prog))
         f.lectureSeule(f.item(cat, ItemDate, QStringLiteral("Programmation"), S2D(c.m.Prog), 1243,
                               QStringLiteral("Dernière date de programmation du morceau")));
-    f.ouvrirSelonTable(cat, 1239);
+    ouvrirSelonTable(f, cat, 1239);
 }
 
 // A category of codes of one list: a hidden item of the codes and a read-only one of their
@@ -491,7 +384,7 @@ void durees(Contexte& c)
     f.cache(f.item(cat, ItemBool, QStringLiteral("Pitcher"), c.m.Pitcher, 1068,
                    txt("Pitcher la diffusion du son sur la durée théorique")),
             !c.m.DureeTheoriqueActive);
-    f.ouvrirSelonTable(cat, 1060);
+    ouvrirSelonTable(f, cat, 1060);
 }
 
 bool coche(const QString& drapeaux, int n)
@@ -519,7 +412,7 @@ void validite(Contexte& c)
 
     PropertyItem* stations = f.item(cat, ItemString, QStringLiteral("Stations"), QString(), 1071,
                                     QStringLiteral("Gestion des zones actives"));
-    f.ouvrirSelonTable(stations, 1071);
+    ouvrirSelonTable(f, stations, 1071);
     for (int n = 0; n < kNbLibellesStation; ++n) {
         QString libelle;
         f.pas([&] {
@@ -531,13 +424,13 @@ void validite(Contexte& c)
     }
     PropertyItem* semaines = f.item(cat, ItemString, QStringLiteral("Semaine du mois"), QString(), 1244,
                                     QStringLiteral("Gestion des semaines dans le mois"));
-    f.ouvrirSelonTable(semaines, 1244);
+    ouvrirSelonTable(f, semaines, 1244);
     for (int n = 1; n <= 5; ++n)
         f.item(semaines, ItemBool, txt("Semaine n°") + QString::number(n), coche(c.m.SemainesDuMois, n),
                1244 + n);
     PropertyItem* tranches = f.item(cat, ItemString, QStringLiteral("Tranches"), QString(), 1082,
                                     QStringLiteral("Gestion des Tranches. Cochez pour interdire."));
-    f.ouvrirSelonTable(tranches, 1082);
+    ouvrirSelonTable(f, tranches, 1082);
     int nbTranches = 0;
     f.pas([&] { nbTranches = NbTexteMusTranche(); });
     for (int n = 0; n < nbTranches; ++n) {
@@ -575,7 +468,7 @@ void validite(Contexte& c)
     f.flags(semainesAn, EditNone);
     f.bouton(semainesAn, QStringLiteral("..."), QStringLiteral("Modifier les semaines actives"));
     f.cache(f.item(cat, ItemString, QStringLiteral("Semaines Id"), c.m.ValiditeSemaines, 1096));
-    f.ouvrirSelonTable(cat, 1070);
+    ouvrirSelonTable(f, cat, 1070);
 }
 
 void couleurPuissance(Contexte& c)
@@ -600,7 +493,7 @@ void couleurPuissance(Contexte& c)
             f.pas([&, e = echelle] { objet(it).Choices().Add(TexteMusAttribut(e, i), i + 1); });
         f.sur(it, [id = id](PropertyItem& p) { p.setId(id); });
     }
-    f.ouvrirSelonTable(cat, 1200);
+    ouvrirSelonTable(f, cat, 1200);
 }
 
 // A reference of the "Divers" category: hidden code, label changed only by its buttons.
@@ -656,7 +549,7 @@ void divers(Contexte& c)
               "Sélectionner un Label");
     reference(f, cat, 1118, "Distributeur", c.m.Distributeur, c.m.DistributeurLibelle, 20,
               "Remise à zéro du Distributeur", "Sélectionner un Distributeur");
-    f.ouvrirSelonTable(cat, 1100);
+    ouvrirSelonTable(f, cat, 1100);
 }
 
 // The caption of association kind n (0 to 15) in the kind list; the free lists carry the
@@ -983,7 +876,7 @@ void donneesAssociees(Contexte& c)
         if (const auto& charger = servicesMorceau().ChargerFrmPicture)
             charger(c.m.ImageStandard, 0);
     });
-    f.ouvrirSelonTable(cat, 1050);
+    ouvrirSelonTable(f, cat, 1050);
 
     PropertyItem* video = f.categorie(txt("Vidéo"), 1600);
     f.sur(video, [](PropertyItem& i) { i.setValueForeColor(0); });
@@ -991,7 +884,7 @@ void donneesAssociees(Contexte& c)
     f.bouton(video, QStringLiteral("Visualiser"), txt("Visualiser la vidéo"));
     f.bouton(f.item(video, ItemString, QStringLiteral("Fichier"), c.m.FichierVideo, 1601),
              QStringLiteral("..."), txt("Sélectionner un fichier vidéo"));
-    f.ouvrirSelonTable(video, 1600);
+    ouvrirSelonTable(f, video, 1600);
 
     PropertyItem* note = f.categorie(QStringLiteral("Bloc-Note"), 1056);
     f.flags(note, EditButton);
@@ -1004,7 +897,7 @@ void donneesAssociees(Contexte& c)
                                    c.m.FichierBlocNote, 1057, txt("Bloc note lié au morceau"));
     f.lectureSeule(fichier);
     f.cache(fichier, !existe);
-    f.ouvrirSelonTable(note, 1056);
+    ouvrirSelonTable(f, note, 1056);
 
     // Addresses are shown as text: nothing is opened while the sheet is built.
     PropertyItem* internet = f.categorie(QStringLiteral("Internet"), 1300);
@@ -1017,7 +910,7 @@ void donneesAssociees(Contexte& c)
     f.bouton(f.item(recherche, ItemString, QStringLiteral("iTunes"), QString(), 1303),
              QStringLiteral("..."), QStringLiteral("Recherche iTunes..."));
     f.ouvrir(recherche, true);
-    f.ouvrirSelonTable(internet, 1300);
+    ouvrirSelonTable(f, internet, 1300);
 }
 
 // The number an id carries after its three-letter prefix.
@@ -1220,7 +1113,7 @@ void lignesMasquees(Feuille& f)
 void construire()
 {
     PropertyGrid& grille = ControlesPages::instance().PropertyGridMus(0);
-    Feuille f(grille);
+    Feuille f(grille, kLib("InitGeneralPropertyGridMusique_01_Morceau"));
     DonneesMorceau& m = FicheMorceau;
     Contexte c{f, vl::core::PbINoBase, 1, m};
     f.pas([&] { c.NoStation = int16_t(StationCourante()); });

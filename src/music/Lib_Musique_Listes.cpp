@@ -1,12 +1,15 @@
 // The pick lists of the song sheet: the artists whose name begins with what the user
 // typed, the categories of the station, and which categories a song may take.
 #include "core/KeyRangeWalk.h"
+#include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/forms/Frm_MainBis.h"
+#include "grids/Lib_PropertyGrid_Artiste.h"
 #include "grids/Lib_PropertyGrid_Morceau.h"
 #include "music/Lib_Library.h"
+#include "music/Lib_Musique_Selection.h"
 #include "music/Lib_Musique.h"
 #include "music/Lib_Musique_Cadence.h"
 #include "platform/text/Cp1252.h"
@@ -122,6 +125,9 @@ const bool kServicesMorceau = [] {
                           QStringLiteral("Lib_PropertyGrid:InitGeneralPropertyGridMusique_01_Morceau"), non,
                           morceau, artiste, dab);
     };
+    vl::grids::ServicesArtiste& a = vl::grids::servicesArtiste();
+    a.TraitementEnCours = [] { return PbBBatchArtisteEnCours || vl::core::PbBUtilitairesEnCours; };
+    a.FenetreMSOuverte = [] { return PbBFrmMSOuverte; };
     return true;
 }();
 } // namespace
