@@ -14,7 +14,10 @@
 #include "support/Golden.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
+#include <QWidget>
 #include <tuple>
 
 using namespace vl::grids;
@@ -184,6 +187,44 @@ TEST_F(FeuilleArtiste, ADamagedPictureIsToldOnceUnlessABatchRunsAndTheSheetIsBui
     EXPECT_EQ(feuille().CategoryCount(), categories);
     EXPECT_FALSE(cache(2024));
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
+}
+
+// The two sheets saved as pictures for a person to look at: the lower categories of the song
+// sheet and the artist sheet.
+TEST_F(FeuilleArtiste, PictureOfTheSheetsWhenAsked)
+{
+    const QString dossier = qEnvironmentVariable("VL_SHEET_SHOTS");
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "VL_SHEET_SHOTS not set";
+    QDir().mkpath(dossier);
+    InitStructureData(0, 0);
+    FicheMorceau.SongId = QStringLiteral("00000002");
+    FicheMorceau.ProtegeActif = true;
+    FicheMorceau.MorceauxInterdits = QStringLiteral("00000001");
+    FicheMorceau.TypeAssociation = 2;
+    FicheMorceau.Association = QStringLiteral("A0001");
+    InitGeneralPropertyGridMusique(0);
+    InitStructureData(0, 1);
+    complet(FicheArtiste);
+    construire();
+    for (int onglet : {0, 1}) {
+        PropertyGrid& g = ControlesPages::instance().PropertyGridMus(onglet);
+        // The song sheet from its "Morceau protégé" category on.
+        if (onglet == 0)
+            for (int c = 0; c < g.CategoryCount() && g.Category(c).Id() != 1550; ++c)
+                g.Category(c).setExpanded(false);
+        QWidget* w = g.widget();
+        QWidget* parent = w->parentWidget();
+        w->setParent(nullptr);
+        w->resize(520, 1400);
+        w->show();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        const QString nom = onglet ? QStringLiteral("/artiste.png") : QStringLiteral("/morceau.png");
+        ASSERT_TRUE(w->grab().save(dossier + nom));
+        w->hide();
+        w->setParent(parent);
+    }
 }
 
 } // namespace
