@@ -15,7 +15,6 @@
 #include "grids/Lib_PropertyGrid_Morceau.h"
 #include "grids/ReglagesTableur.h"
 #include "grids/StructuresData.h"
-#include "platform/interaction/Interaction.h"
 
 #include <array>
 #include <optional>
@@ -300,22 +299,12 @@ void identifiantsEtDates(Contexte& c)
     f.ouvrir(dates, true);
 }
 
-// A damaged picture is told to the user, unless a batch runs without anyone to read it.
-void imageInvalide()
-{
-    const auto& enCours = servicesArtiste().TraitementEnCours;
-    if (enCours && enCours())
-        return;
-    namespace ix = vl::interaction;
-    ix::current().msgBox(
-        txt("Image non valide pour le fichier:") + QStringLiteral("\n\n") + FicheArtiste.FichierImage,
-        ix::vbOKOnly | ix::vbExclamation | ix::vbSystemModal, vl::mainwindow::Frm_Main::instance().Caption());
-}
-
 void construire()
 {
     PropertyGrid& grille = ControlesPages::instance().PropertyGridMus(1);
-    Feuille f(grille, kLib("InitGeneralPropertyGridMusique_02_Artiste"), &imageInvalide);
+    // A damaged picture leaves its item empty and goes to the diagnostic log: the artist's
+    // picture panel, filled by the same selection, has already told the user about that file.
+    Feuille f(grille, kLib("InitGeneralPropertyGridMusique_02_Artiste"));
     Contexte c{f, vl::core::PbINoBase, 1, FicheArtiste};
     f.pas([&] { c.NoStation = int16_t(StationCourante()); });
     SheetRebuild cadre(grille);

@@ -20,11 +20,9 @@ void InitGeneralPropertyGridMusique_02_Artiste_Artistes_Interdits(int16_t NoBase
 void InitGeneralPropertyGridMusique_02_Artiste_Groupes(int16_t NoBase, int16_t NoStation,
                                                        const QString& Codes, QString& Ids, QString& Libelles);
 
-// What the artist sheet asks of the layers above it. Until they are installed, no batch is
-// running and the metadata window is closed.
+// What the artist sheet asks of the layers above it. Until it is installed, the metadata
+// window is closed.
 struct ServicesArtiste {
-    // The artist metadata batch or a library utility runs: a damaged picture is not shown.
-    std::function<bool()> TraitementEnCours;
     // The metadata service's window is open: the artist's id there is always shown.
     std::function<bool()> FenetreMSOuverte;
 };

@@ -1,7 +1,6 @@
 // The pick lists of the song sheet: the artists whose name begins with what the user
 // typed, the categories of the station, and which categories a song may take.
 #include "core/KeyRangeWalk.h"
-#include "core/Lib_Data_BTRieve.h"
 #include "core/Lib_Data_Layouts.h"
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
@@ -126,7 +125,6 @@ const bool kServicesMorceau = [] {
                           morceau, artiste, dab);
     };
     vl::grids::ServicesArtiste& a = vl::grids::servicesArtiste();
-    a.TraitementEnCours = [] { return PbBBatchArtisteEnCours || vl::core::PbBUtilitairesEnCours; };
     a.FenetreMSOuverte = [] { return PbBFrmMSOuverte; };
     return true;
 }();

@@ -1,6 +1,6 @@
 // The artist sheet: what it shows of an artist with and without links and outside ids
 // (golden dumps on the fixture library), the code lists it reads, the play count it trusts
-// only when the record says so, and a damaged picture told to the user once.
+// only when the record says so, and a damaged picture left out without a box.
 #include "core/Lib_Data_Layouts.h"
 #include "core/forms/Lib_Resize_Controles.h"
 #include "grids/FeuilleDump.h"
@@ -163,29 +163,21 @@ TEST_F(FeuilleArtiste, TheCodeLoadersKeepOnlyTheCodesFound)
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty());
 }
 
-TEST_F(FeuilleArtiste, ADamagedPictureIsToldOnceUnlessABatchRunsAndTheSheetIsBuiltWhole)
+TEST_F(FeuilleArtiste, ADamagedPictureLeavesItsItemEmptyWithoutABoxAndTheSheetIsBuiltWhole)
 {
-    ecrire(QStringLiteral("C:\\Velmora\\Images\\Artiste\\A0002.jpg"),
-           QByteArray("\xff\xd8\xff\xe0 not a jpeg", 16));
+    const QString chemin = QStringLiteral("C:\\Velmora\\Images\\Artiste\\A0002.jpg");
+    ecrire(chemin, QByteArray("\xff\xd8\xff\xe0 not a jpeg", 16));
     InitStructureData(0, 1);
     complet(FicheArtiste);
-    const QString chemin = QStringLiteral("C:\\Velmora\\Images\\Artiste\\A0002.jpg");
-    user_.expectMsgBox(QString::fromUtf8("Image non valide pour le fichier:\n\n") + chemin,
-                       vl::interaction::vbOK);
+    // The scripted user fails the test on any box: the picture panel of the selection tells
+    // the user about this file, not the sheet.
     construire();
     EXPECT_TRUE(feuille().FindItem(2102)->Picture().isNull());
     EXPECT_EQ(feuille().FindItem(2102)->Value().toString(), chemin);
     // Every category after the picture is built all the same.
     EXPECT_EQ(texte(2360), QStringLiteral("2026-12-01"));
-    const int categories = feuille().CategoryCount();
-    // During the metadata batch nobody reads it.
-    auto& s = servicesArtiste();
-    const auto avant = s.TraitementEnCours;
-    s.TraitementEnCours = [] { return true; };
-    construire();
-    s.TraitementEnCours = avant;
-    EXPECT_EQ(feuille().CategoryCount(), categories);
     EXPECT_FALSE(cache(2024));
+    EXPECT_EQ(vl::core::PbLErrNumber, 481);
     EXPECT_TRUE(vl::core::reportedErrors().isEmpty()) << vl::core::reportedErrors().join(u'\n').toStdString();
 }
 
