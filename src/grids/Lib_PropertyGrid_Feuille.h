@@ -22,15 +22,11 @@ inline PropertyItem& objet(PropertyItem* p)
 
 // One build of a property sheet: every statement guarded on its own under the builder's
 // identity. An invalid value given to the grid (380) or an invalid picture (481) fills the
-// last-error fields and goes to `SurInvalide` when the sheet gives one, else to the
-// diagnostic log only; any other failure is reported. Either way the build goes on with the
-// next statement.
+// last-error fields and goes to the diagnostic log only; any other failure is reported.
+// Either way the build goes on with the next statement.
 class Feuille {
 public:
-    Feuille(PropertyGrid& grille, vl::core::Identity id, std::function<void()> SurInvalide = {})
-        : id_(std::move(id)), grille_(grille), surInvalide_(std::move(SurInvalide))
-    {
-    }
+    Feuille(PropertyGrid& grille, vl::core::Identity id) : id_(std::move(id)), grille_(grille) {}
 
     PropertyGrid& grille() { return grille_; }
 
@@ -45,10 +41,7 @@ public:
                 vl::core::PbSErrSource = e.source;
                 vl::core::PbSErrDescription = e.description;
                 vl::core::PbLErl = e.line;
-                if (surInvalide_)
-                    surInvalide_();
-                else
-                    vl::core::tolerateCurrent(id_, where);
+                vl::core::tolerateCurrent(id_, where);
                 return;
             }
             vl::core::trapCurrent(id_, where);
@@ -131,7 +124,6 @@ public:
 private:
     vl::core::Identity id_;
     PropertyGrid& grille_;
-    std::function<void()> surInvalide_;
 };
 
 } // namespace vl::grids::feuille
