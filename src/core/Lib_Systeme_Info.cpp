@@ -534,4 +534,18 @@ int16_t TypeDePodcast()
     return 0;
 }
 
+int16_t ReseauRadio()
+{
+    try {
+        const auto v = vl::registry::getDword(vl::registry::Root::LocalMachine,
+                                              QStringLiteral("Software\\Brenmark\\Velmora"),
+                                              QStringLiteral("ReseauRadio"));
+        if (v && *v >= 0 && *v <= 2)
+            return static_cast<int16_t>(*v);
+    } catch (const std::exception& e) {
+        trapError(e, identite("ReseauRadio"));
+    }
+    return 0;
+}
+
 } // namespace vl::core

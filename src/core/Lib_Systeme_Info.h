@@ -82,5 +82,8 @@ QString ComputerName();
 // The installation's podcast publishing variant, 0 to 3 (0 the standard one): the value
 // "TypeDePodcast" of the program's machine key.
 int16_t TypeDePodcast();
+// The radio network whose song identifiers the library keeps: 0 none, 1 Belvane, 2 Orvana
+// (the value "ReseauRadio" of the program's machine key; any other value is none).
+int16_t ReseauRadio();
 
 } // namespace vl::core

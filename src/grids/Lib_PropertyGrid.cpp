@@ -7,6 +7,7 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/forms/Lib_Resize_Controles.h"
+#include "grids/Lib_PropertyGrid_Artiste.h"
 #include "grids/Lib_PropertyGrid_Morceau.h"
 #include "grids/Lib_PropertyGrid_Publicite.h"
 #include "grids/ReglagesTableur.h"
@@ -53,6 +54,7 @@ Constructeurs& constructeurs()
     static Constructeurs c = [] {
         Constructeurs d;
         d.musique[0] = &InitGeneralPropertyGridMusique_01_Morceau;
+        d.musique[1] = &InitGeneralPropertyGridMusique_02_Artiste;
         for (int16_t t = 0; t <= 8; ++t)
             d.publicite[t] = constructeurPublicite(t);
         d.message = &InitGeneralPropertyGridPublicite_01_Campagne_Message;

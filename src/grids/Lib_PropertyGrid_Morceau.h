@@ -25,6 +25,21 @@ void InitGeneralPropertyGridMusique_04_Horloge_Squelette_IdLib_SVFCN(int16_t NoB
                                                                      const QString& Type, QString& Ids,
                                                                      QString& Libelles);
 
+// The titles of the songs of a list of song codes run together, 8 characters a code, five
+// codes read: `Ids` receives the codes of the songs found, in their 8 characters and the
+// order of the list, and `Titres` their titles joined by ", "; blank codes and codes without
+// a song are left out of both.
+void InitGeneralPropertyGridMusique_01_Morceau_Morceaux_Interdits(int16_t NoBase, int16_t NoStation,
+                                                                  const QString& Codes, QString& Ids,
+                                                                  QString& Titres);
+
+// The label of what a song is associated with, from the kind (0 to 15) and the stored id.
+QString LibelleAssociation(int16_t NoBase, int16_t NoStation, int16_t Type, const QString& Id);
+
+// The bank items take the ids from here; the first id that is not a bank's follows the last.
+inline constexpr int kPremierIdBanque = 1451;
+inline constexpr int kNbBanquesMax = 99;
+
 // The nature of a song from its code's first three characters: 1 "JIN" to 8 "SPE", 0 for
 // music, a blank code or any other beginning.
 int16_t NatureDuCode(const QString& Code);
@@ -46,6 +61,13 @@ struct ServicesMorceau {
     std::function<QString(int16_t Index)> LibStation;
     // The stored expanded state of the song-sheet category or item `Id` (1001 to 1900).
     std::function<bool(int Id)> EtatOuvert;
+    // The title of a song code (`AvecVersion` -1: with its version), empty for a blank code
+    // or no such song, "Morceau: " and the code for a song with a blank title.
+    std::function<QString(int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t AvecVersion)>
+        LibMorceau;
+    // Makes an open picture editor follow a record's picture (kind 0: a song's standard
+    // picture); does nothing while no editor is open.
+    std::function<void(const QString& Chemin, int16_t TypeImage)> ChargerFrmPicture;
 };
 ServicesMorceau& servicesMorceau();
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -47,6 +48,10 @@ struct ReglagesLook {
     // Element 0 of the settings window's `CheckVersionSon`: 1 when sound versions are
     // managed.
     int16_t CheckVersionSon0 = 0;
+    // The nine sound-version slots of the music settings: their names (blank when the slot
+    // is not in use) and colours (0 when none is chosen).
+    std::array<QString, 9> TexteVersionSon{};
+    std::array<Color, 9> ColorPickerVersionsSon{};
     // The property sheets, pair by pair: 16 category captions (text) and the lines, the
     // category rows and the command bars (background); 17 items; 18 read-only items; 19 the
     // help pane.

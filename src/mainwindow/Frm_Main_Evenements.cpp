@@ -47,6 +47,11 @@ void Frm_Main_Evenements::relierEvenements()
     Mnu(QStringLiteral("MnuQuitter"))->Click = [this] { MnuQuitter_Click(); };
     Mnu(QStringLiteral("Mnu99APropos"))->Click = [this] { Mnu99APropos_Click(); };
     Mnu(QStringLiteral("Mnu01Options"))->Click = [this] { Mnu01Options_Click(); };
+    // The song sheet shows its banks from its next build while this is checked.
+    Mnu(QStringLiteral("MnuMorBanks"))->Click = [this] {
+        vl::ui::Menu* m = Mnu(QStringLiteral("MnuMorBanks"));
+        m->setChecked(!m->Checked());
+    };
     for (int i = 0; i <= 1; ++i) {
         Mnu(QStringLiteral("Mnu02Onglet"), i).Click = [this, i] { Mnu02Onglet_Click(i); };
         Mnu(QStringLiteral("Mnu02OngletSuivant"), i).Click = [this, i] { Mnu02OngletSuivant_Click(i); };

@@ -5,7 +5,10 @@
 #include "core/Lib_Public_Conversion.h"
 #include "core/Lib_Public_Erreur.h"
 #include "core/forms/Frm_MainBis.h"
+#include "grids/Lib_PropertyGrid_Artiste.h"
 #include "grids/Lib_PropertyGrid_Morceau.h"
+#include "music/Lib_Library.h"
+#include "music/Lib_Musique_Selection.h"
 #include "music/Lib_Musique.h"
 #include "music/Lib_Musique_Cadence.h"
 #include "platform/text/Cp1252.h"
@@ -109,6 +112,20 @@ const bool kServicesMorceau = [] {
     vl::grids::ServicesMorceau& s = vl::grids::servicesMorceau();
     s.ChargerListeCategories = &ChargerListeCategories;
     s.SelectListeCategories = &SelectListeCategories;
+    s.LibMorceau = [](int16_t NoBase, int16_t NoStation, const QString& SongId, int16_t AvecVersion) {
+        return LibMorceau(NoBase, NoStation, SongId, AvecVersion);
+    };
+    s.ChargerFrmPicture = [](const QString& Chemin, int16_t TypeImage) {
+        int16_t non = 0;
+        int16_t morceau = 0;
+        int16_t artiste = 0;
+        int16_t dab = 0;
+        ChargerFrmPicture(Chemin, TypeImage,
+                          QStringLiteral("Lib_PropertyGrid:InitGeneralPropertyGridMusique_01_Morceau"), non,
+                          morceau, artiste, dab);
+    };
+    vl::grids::ServicesArtiste& a = vl::grids::servicesArtiste();
+    a.FenetreMSOuverte = [] { return PbBFrmMSOuverte; };
     return true;
 }();
 } // namespace

@@ -156,6 +156,7 @@ constexpr MenuDessin kMenus[] = {
      "Enregistrer immédiatement les modifications sur les pointeurs dans la base", ""},
     {"MnuMorMain", "MnuMorMasquerSonMorceau", -1, "Masquer la gestion des sons", ""},
     {"MnuMorMain", "MnuMorPlusDeColonnes", -1, "Afficher plus de colonnes", ""},
+    {"MnuMorMain", "MnuMorBanks", -1, "Gestion des banques", ""},
     {nullptr, "MnuEcouteMain", -1, "Ecoute", ""},
     {nullptr, "MnuPointeurs", -1, "Sons", ""},
     {"MnuPointeurs", "MnuEditeur", 0, "Editeur standard", ""},
