@@ -26,6 +26,7 @@
 #include "grids/StructuresData.h"
 #include "music/Lib_Library.h"
 #include "music/Lib_Musique_Cadence.h"
+#include "music/Lib_Musique_Cellules.h"
 #include "music/Lib_Musique_Durees.h"
 #include "music/Lib_Musique_Selection.h"
 #include "platform/clock/Clock.h"
@@ -78,10 +79,7 @@ Spread& detail(int16_t tab)
     return g::Grilles::instance().fpSpreadMusiqueDetail(tab);
 }
 
-QString dossierImage()
-{
-    return PbTBase[static_cast<size_t>(PbINoBase)].DossierImage;
-}
+using cellules::dossierImage;
 
 // A song's play duration in seconds: the two high digits, then the four low ones.
 int32_t dureeJeu(const RecordMorceau& m)
@@ -715,19 +713,8 @@ void SelectLigneMusMasterDetail_Son(int16_t NoBase, int16_t NoStation, int16_t N
 
 namespace {
 
-template <class T> T nombre(const QString& texte)
-{
-    const double v = std::nearbyint(vbVal(texte));
-    if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
-        v > static_cast<double>(std::numeric_limits<T>::max()))
-        vl::raiseVbError(vl::vberr::Overflow);
-    return static_cast<T>(v);
-}
-
-QString ajuste(const QString& texte, int largeur)
-{
-    return texte.leftJustified(largeur, u' ', true);
-}
+using cellules::ajuste;
+using cellules::nombre;
 
 // A date cell: "YYYY-MM-DD" as the grid writes it, or a date and time.
 QDateTime lireDate(const QString& texte)
@@ -977,9 +964,7 @@ void SelectLigneMusMasterDetail_Artistes_ImageMorceaux()
                 return;
             // A picture is decoded under a size limit: a file announcing a huge picture
             // is refused as not valid instead of exhausting the memory.
-            QImageReader lecteur(vl::paths::toHost(chemin));
-            lecteur.setAllocationLimit(kLimiteImageMo);
-            const QImage image = lecteur.read();
+            const QImage image = cellules::lireImage(chemin);
             im.setRow(r);
             im.setCol(4);
             if (image.isNull())

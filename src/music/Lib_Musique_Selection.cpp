@@ -27,6 +27,7 @@
 #include "music/Lib_Library.h"
 #include "music/Lib_Library_Historique.h"
 #include "music/Lib_Musique.h"
+#include "music/Lib_Musique_Cellules.h"
 #include "music/Lib_Musique_Commandes.h"
 #include "platform/clock/Clock.h"
 #include "platform/error/VbError.h"
@@ -81,22 +82,9 @@ template <class F, class... A> void appeler(const F& crochet, A&&... args)
 
 // ---- Cells --------------------------------------------------------------------------------
 
-// The number a cell's text begins with, rounded half to even; a value beyond the member's
-// width is an overflow, which leaves the member at its default.
-template <class T> T nombre(const QString& texte)
-{
-    const double v = std::nearbyint(vbVal(texte));
-    if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
-        v > static_cast<double>(std::numeric_limits<T>::max()))
-        vl::raiseVbError(vl::vberr::Overflow);
-    return static_cast<T>(v);
-}
-
-// A fixed-width text: cut, or completed with blanks on the right.
-QString ajuste(const QString& texte, int largeur)
-{
-    return texte.leftJustified(largeur, QLatin1Char(' '), true);
-}
+using cellules::ajuste;
+using cellules::dossierImage;
+using cellules::nombre;
 
 // One selection: its base, station, row, clicked column and the picture state; each step
 // is guarded on its own, so a failing cell leaves its member at its default and the
@@ -179,19 +167,12 @@ QString identite()
 void chargerImage(vl::ui::PictureBox& boite, const QString& fichier)
 {
     selectionMusiqueState.FichierImage = fichier;
-    QImageReader lecteur(vl::paths::toHost(fichier));
-    lecteur.setAllocationLimit(kLimiteImageMo);
-    const QImage image = lecteur.read();
+    const QImage image = cellules::lireImage(fichier);
     if (image.isNull()) {
         TraceLog(-1, -1, -1, QStringLiteral("Err: Unable to load picture file: ") + fichier);
         vl::raiseVbError(vl::vberr::InvalidPicture, QStringLiteral("Invalid picture"));
     }
     boite.setPicture(QPixmap::fromImage(image));
-}
-
-QString dossierImage()
-{
-    return PbTBase[static_cast<size_t>(PbINoBase)].DossierImage;
 }
 
 // ---- Song ---------------------------------------------------------------------------------
